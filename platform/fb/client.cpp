@@ -1,0 +1,92 @@
+#include "platform/fb/client.h"
+
+#include "platform/fb/error.h"
+#include "platform/text/codepage.h"
+
+#include <ibase.h>
+
+#include <algorithm>
+
+namespace fb::detail {
+
+using namespace Firebird;
+
+IMaster *master()
+{
+    static IMaster *const m = fb_get_master_interface();
+    return m;
+}
+
+IProvider *provider()
+{
+    static IProvider *const p = master()->getDispatcher();
+    return p;
+}
+
+IUtil *util()
+{
+    static IUtil *const u = master()->getUtilInterface();
+    return u;
+}
+
+namespace {
+
+struct ThreadStatus {
+    IStatus *raw = master()->getStatus();
+    CheckStatusWrapper wrapper{raw};
+    ~ThreadStatus() { raw->dispose(); }
+};
+
+}  // namespace
+
+CheckStatusWrapper *status()
+{
+    thread_local ThreadStatus s;
+    return &s.wrapper;
+}
+
+void raise(CheckStatusWrapper *st, const QString &charset)
+{
+    char buffer[2048];
+    const unsigned length = util()->formatStatus(buffer, sizeof buffer, st);
+    const intptr_t *errors = st->getErrors();
+    char state[6] = {};
+    fb_sqlstate(state, errors);
+    const int sqlCode = isc_sqlcode(errors);
+    const intptr_t gds = errors[0] == isc_arg_gds ? errors[1] : 0;
+    const QString message = decode(buffer, std::min<qsizetype>(length, sizeof buffer), charset);
+    // 40001 is Firebird's answer to every lock conflict, deadlock and
+    // update conflict: what a retry of the whole transaction can cure.
+    const QString sqlState = QString::fromLatin1(state, 5);
+    const ErrorKind kind = sqlState == QLatin1String("40001") ? ErrorKind::UpdateConflict : ErrorKind::Database;
+    throw Error(kind, message, sqlCode, sqlState, gds);
+}
+
+bool isAscii(QStringView text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+namespace {
+
+bool isAscii(const char *bytes, qsizetype size)
+{
+    return std::all_of(bytes, bytes + size, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+}  // namespace
+
+QByteArray encode(const QString &text, const QString &charset)
+{
+    // Every character set the suite uses is a superset of ASCII.
+    if (isAscii(text)) return text.toLatin1();
+    return text::toCodePage(text, charset);
+}
+
+QString decode(const char *bytes, qsizetype size, const QString &charset)
+{
+    if (isAscii(bytes, size)) return QString::fromLatin1(bytes, size);
+    return text::fromCodePage(QByteArray(bytes, size), charset);
+}
+
+}  // namespace fb::detail

@@ -1,0 +1,61 @@
+#pragma once
+// An attachment to a Firebird database. A local path opens the embedded
+// engine; "host:path" or "host/port:path" goes to a server.
+
+#include <QString>
+
+namespace Firebird {
+class IAttachment;
+}
+
+namespace fb {
+
+struct ConnectParams {
+    QString database;
+    QString user;
+    QString password;
+    // Character set of the connection: text goes to and from the server in it.
+    QString charset = QStringLiteral("WIN1252");
+};
+
+struct CreateOptions {
+    int pageSize = 8192;
+    // Off only for throwaway databases (tests, benchmarks): each commit then
+    // skips the flush to disk.
+    bool forcedWrites = true;
+};
+
+// Transactions and statements keep a pointer to their Database: it must
+// outlive them and stay where it is while they exist.
+class Database {
+public:
+    Database() = default;
+    ~Database();
+    Database(Database &&other) noexcept;
+    Database &operator=(Database &&other) noexcept;
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
+
+    static Database attach(const ConnectParams &params);
+    // Creates the database with `params.charset` as its default character set.
+    static Database create(const ConnectParams &params, const CreateOptions &options = {});
+
+    // Every Transaction on this attachment must have ended.
+    void detach();
+    // Deletes the database file; no other attachment may be open on it.
+    void drop();
+    bool isAttached() const { return attachment_ != nullptr; }
+    const QString &name() const { return params_.database; }
+    const QString &charset() const { return params_.charset; }
+
+    // For the layer's own classes; throws when not attached.
+    Firebird::IAttachment *handle() const;
+
+private:
+    Database(Firebird::IAttachment *attachment, ConnectParams params);
+
+    Firebird::IAttachment *attachment_ = nullptr;
+    ConnectParams params_;
+};
+
+}  // namespace fb

@@ -1,0 +1,35 @@
+#pragma once
+// Runs SQL scripts in the form isql reads: statements ended by ";" or by the
+// terminator a "SET TERM" chose, "--" and "/* */" comments, COMMIT lines.
+
+#include "platform/fb/database.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace fb {
+
+struct ScriptStatement {
+    QString sql;  // without its terminator and comments
+    int line;     // where it starts in the script, from 1
+};
+
+// The statements of `script`, in order. SET TERM is applied, not returned;
+// a terminator inside a quoted text or a comment does not end a statement.
+std::vector<ScriptStatement> splitScript(const QString &script);
+
+// Runs every statement of `script` in a snapshot transaction, committing
+// after each DDL statement (later ones need it committed), at each COMMIT
+// and at the end. isql's own settings (SET SQL DIALECT, SET NAMES, ...) are
+// skipped. A failing statement throws fb::Error naming its line; what was
+// committed before it stays.
+void runScript(Database &db, const QString &script);
+
+// Creates the database and runs the UTF-8 script files in order. On failure
+// the new database is dropped and the error names the file.
+Database createDatabaseFromScripts(const ConnectParams &params, const QStringList &sqlFiles,
+                                   const CreateOptions &options = {});
+
+}  // namespace fb

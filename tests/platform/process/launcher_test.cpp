@@ -1,0 +1,102 @@
+#include "platform/process/launcher.h"
+
+#include "tests/support/fake_launcher.h"
+#include "tests/support/temp_root.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+
+namespace {
+
+// Writes its arguments after the first, NUL-separated, into the file the
+// first one names, and exits with the code in EXIT_CODE.
+const QByteArray kRecorder = "#!/bin/sh\n"
+                             "out=\"$1\"; shift\n"
+                             "printf '%s\\0' \"$@\" > \"$out.tmp\" && mv \"$out.tmp\" \"$out\"\n"
+                             "exit ${EXIT_CODE:-0}\n";
+
+class LauncherTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QString script = root.writeFile("bin dir/recorder.sh", kRecorder);
+        QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        root.writeFile("etc/programs.ini",
+                       "[Programas]\n"
+                       "Grafilo=\"" + root.filePath("bin dir/recorder.sh").toUtf8() + "\" \"" +
+                           out.toUtf8() + "\" --fixo\n"
+                       "Relativo=recorder.sh \"" + out.toUtf8() + "\"\n"
+                       "Sumido=/nao/existe/grafilo\n"
+                       "Dorminhoco=sleep 5\n");
+        QFile::copy(script, root.filePath("recorder.sh"));
+    }
+
+    QStringList recordedArgs() const
+    {
+        QByteArray bytes = root.readFile("saida com espaço.bin");
+        bytes.chop(1);
+        QStringList args;
+        for (const QByteArray &arg : bytes.split('\0')) args << QString::fromUtf8(arg);
+        return args;
+    }
+
+    TempGolmRoot root;
+    QString out = root.filePath("saida com espaço.bin");
+};
+
+const QStringList kAwkwardArgs{"1234", "host:/dados/golm com espaço.fdb", "it's \"quoted\"", "a; rm -rf /",
+                               "$HOME", "*", ""};
+
+TEST_F(LauncherTest, RunPassesEveryArgumentIntactWithoutAShellAndReturnsTheExitCode)
+{
+    qputenv("EXIT_CODE", "7");
+    EXPECT_EQ(proc::current().run("grafilo", kAwkwardArgs, 10000), 7);
+    qunsetenv("EXIT_CODE");
+    EXPECT_EQ(recordedArgs(), QStringList{"--fixo"} + kAwkwardArgs);
+}
+
+TEST_F(LauncherTest, StartDoesNotWaitAndFindsARelativeProgramBesideTheSuite)
+{
+    ASSERT_TRUE(proc::current().start("Relativo", {"x y", "z"}));
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFile::exists(out) && waited.elapsed() < 10000) QThread::msleep(20);
+    EXPECT_EQ(recordedArgs(), (QStringList{"x y", "z"}));
+}
+
+TEST_F(LauncherTest, AMissingOrUnsetProgramIsAFailureNotAnException)
+{
+    for (const char *key : {"Sumido", "Calculadora"}) {
+        EXPECT_FALSE(proc::current().start(key, {})) << key;
+        EXPECT_EQ(proc::current().run(key, {}, 1000), -1) << key;
+    }
+}
+
+TEST_F(LauncherTest, AProgramThatRunsTooLongIsStoppedAndFails)
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    EXPECT_EQ(proc::current().run("Dorminhoco", {}, 200), -1);
+    EXPECT_LT(elapsed.elapsed(), 4000);
+}
+
+TEST(FakeLauncher, RecordsRequestsAndAnswersAsToldUntilItsScopeEnds)
+{
+    {
+        ScopedFakeLauncher fake;
+        fake->setStartResult(false);
+        fake->setRunResult(3);
+        EXPECT_FALSE(proc::current().start("Acerto", {"\"host:/x.fdb\""}));
+        EXPECT_EQ(proc::current().run("DavBat", {}, 500), 3);
+        ASSERT_EQ(fake->requests().size(), 2u);
+        EXPECT_EQ(fake->requests()[0].programKey, "Acerto");
+        EXPECT_FALSE(fake->requests()[0].waited);
+        EXPECT_TRUE(fake->requests()[1].waited);
+    }
+    EXPECT_EQ(dynamic_cast<FakeLauncher *>(&proc::current()), nullptr);
+}
+
+}  // namespace

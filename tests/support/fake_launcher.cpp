@@ -1,0 +1,25 @@
+#include "tests/support/fake_launcher.h"
+
+bool FakeLauncher::start(const QString &programKey, const QStringList &args)
+{
+    requests_.push_back({programKey, args, false, 0});
+    return startResult_;
+}
+
+int FakeLauncher::run(const QString &programKey, const QStringList &args, int timeoutMs)
+{
+    requests_.push_back({programKey, args, true, timeoutMs});
+    return runResult_;
+}
+
+ScopedFakeLauncher::ScopedFakeLauncher()
+{
+    auto launcher = std::make_unique<FakeLauncher>();
+    launcher_ = launcher.get();
+    previous_ = proc::install(std::move(launcher));
+}
+
+ScopedFakeLauncher::~ScopedFakeLauncher()
+{
+    proc::install(std::move(previous_));
+}

@@ -1,0 +1,48 @@
+#pragma once
+// A launcher for tests: records every program the code starts or runs, and
+// answers with results the test sets, without starting anything.
+
+#include "platform/process/launcher.h"
+
+#include <memory>
+#include <vector>
+
+struct LaunchRequest {
+    QString programKey;
+    QStringList args;
+    bool waited = false;  // run() rather than start()
+    int timeoutMs = 0;
+};
+
+class FakeLauncher : public proc::Launcher {
+public:
+    // What start() and run() answer (by default: started, exit code 0).
+    void setStartResult(bool started) { startResult_ = started; }
+    void setRunResult(int exitCode) { runResult_ = exitCode; }
+
+    const std::vector<LaunchRequest> &requests() const { return requests_; }
+
+    bool start(const QString &programKey, const QStringList &args) override;
+    int run(const QString &programKey, const QStringList &args, int timeoutMs) override;
+
+private:
+    bool startResult_ = true;
+    int runResult_ = 0;
+    std::vector<LaunchRequest> requests_;
+};
+
+// Installs a fresh FakeLauncher for one scope, then restores the previous one.
+class ScopedFakeLauncher {
+public:
+    ScopedFakeLauncher();
+    ~ScopedFakeLauncher();
+    ScopedFakeLauncher(const ScopedFakeLauncher &) = delete;
+    ScopedFakeLauncher &operator=(const ScopedFakeLauncher &) = delete;
+
+    FakeLauncher &operator*() const { return *launcher_; }
+    FakeLauncher *operator->() const { return launcher_; }
+
+private:
+    FakeLauncher *launcher_;
+    std::unique_ptr<proc::Launcher> previous_;
+};

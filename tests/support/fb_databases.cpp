@@ -1,0 +1,98 @@
+#include "tests/support/fb_databases.h"
+
+#include "platform/fb/script.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+
+#include <mutex>
+#include <stdexcept>
+
+namespace {
+
+QStringList suiteScripts()
+{
+    const QDir dir(QStringLiteral(GOLM_SUITEDB_SOURCE_DIR "/suite"));
+    QStringList files;
+    for (const QString &name : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
+        files.push_back(dir.filePath(name));
+    if (files.isEmpty()) throw std::runtime_error("no SQL files in " + dir.path().toStdString());
+    return files;
+}
+
+QString hashOf(const QStringList &files)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const QString &path : files) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + path.toStdString());
+        hash.addData(QFileInfo(path).fileName().toUtf8());
+        hash.addData(f.readAll());
+    }
+    return QString::fromLatin1(hash.result().toHex().left(16));
+}
+
+QString buildTemplate()
+{
+    const QStringList scripts = suiteScripts();
+    const QString dir = testTmpFolder() + QStringLiteral("/fb-template");
+    QDir().mkpath(dir);
+    const QString path = dir + QStringLiteral("/suite-") + hashOf(scripts) + QStringLiteral(".fdb");
+
+    QLockFile lock(path + QStringLiteral(".lock"));
+    lock.setStaleLockTime(0);  // stale only when its process died: a slow build is never taken over
+    if (!lock.tryLock(120'000)) throw std::runtime_error("timed out waiting for " + path.toStdString());
+    if (QFile::exists(path)) return path;
+
+    // Built under another name and renamed, so no one copies half a template.
+    const QString building = path + QStringLiteral(".building");
+    QFile::remove(building);
+    fb::createDatabaseFromScripts(embeddedParams(building), scripts, {.forcedWrites = false}).detach();
+    if (!QFile::rename(building, path)) throw std::runtime_error("cannot rename " + building.toStdString());
+    return path;
+}
+
+}  // namespace
+
+QString testTmpFolder()
+{
+    const QString fromEnv = qEnvironmentVariable("GOLM_TEST_TMP");
+    const QString base = fromEnv.isEmpty() ? QDir::tempPath() + QStringLiteral("/golm-test") : fromEnv;
+    QDir().mkpath(base);
+    return base;
+}
+
+fb::ConnectParams embeddedParams(const QString &path)
+{
+    return {.database = path, .user = QStringLiteral("SYSDBA"), .password = {}};
+}
+
+QString suiteTemplatePath()
+{
+    static std::once_flag once;
+    static QString path;
+    std::call_once(once, [] { path = buildTemplate(); });
+    return path;
+}
+
+TempDatabase::TempDatabase(Content content, const QString &charset)
+    : dir_(testTmpFolder() + QStringLiteral("/fb-XXXXXX")), charset_(charset)
+{
+    if (!dir_.isValid()) throw std::runtime_error("cannot create a temporary folder: " + dir_.errorString().toStdString());
+    path_ = dir_.filePath(QStringLiteral("test.fdb"));
+    if (content == Content::Empty) {
+        fb::Database::create(params(), {.forcedWrites = false});
+    } else if (!QFile::copy(suiteTemplatePath(), path_)) {
+        throw std::runtime_error("cannot copy the suite template to " + path_.toStdString());
+    }
+}
+
+fb::ConnectParams TempDatabase::params() const
+{
+    fb::ConnectParams p = embeddedParams(path_);
+    p.charset = charset_;
+    return p;
+}

@@ -1,0 +1,173 @@
+#!/bin/bash
+# A private Firebird server for the tests of one build tree:
+#   fbserver.sh start <folder>   starts it on a free loopback port
+#   fbserver.sh stop <folder>    stops it and everything start left running
+# The folder gets its own configuration, lock files and security database
+# with a SYSDBA password made up at start, so the server never meets a
+# system one. Tests read <folder>/port and <folder>/password (mode 0600).
+set -euo pipefail
+
+action=${1:?usage: fbserver.sh start|stop <folder>}
+dir=${2:?usage: fbserver.sh start|stop <folder>}
+
+guard_bin=${FB_GUARD:-/usr/sbin/fbguard}
+server_bin=${FB_SERVER:-/usr/sbin/firebird}
+isql_bin=${FB_ISQL:-isql-fb}
+start_timeout=30
+# A run that never reaches the stop step must not leave a server behind.
+max_lifetime=3600
+
+log() { echo "fbserver: $*" >&2; }
+
+firebird_root() {
+    local d
+    for d in /usr/lib/*/firebird/3.0 /usr/lib/firebird/3.0 /opt/firebird; do
+        if [[ -d $d/intl && -f $d/firebird.msg ]]; then
+            echo "$d"
+            return
+        fi
+    done
+    log "no Firebird 3 installation found"
+    return 1
+}
+
+port_answers() { (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null; }
+
+free_port() {
+    local p
+    for _ in $(seq 1 50); do
+        p=$((20000 + RANDOM % 40000))
+        if ! port_answers "$p"; then
+            echo "$p"
+            return
+        fi
+    done
+    log "no free port found"
+    return 1
+}
+
+# Whether pid $1 is still running program $2.
+runs() { [[ -n $1 && $(readlink "/proc/$1/exe" 2>/dev/null) == "$2" ]]; }
+
+stop_pid() {
+    local pid=$1 exe=$2
+    runs "$pid" "$exe" || return 0
+    kill -TERM "$pid" 2>/dev/null || true
+    for _ in $(seq 1 100); do
+        runs "$pid" "$exe" || return 0
+        sleep 0.1
+    done
+    log "process $pid did not stop; killing it"
+    kill -KILL "$pid" 2>/dev/null || true
+}
+
+stop() {
+    local server guard watchdog
+    server=$(cat "$dir/firebird.pid" 2>/dev/null || true)
+    guard=$(cat "$dir/fbguard.pid" 2>/dev/null || true)
+    watchdog=$(cat "$dir/watchdog.pid" 2>/dev/null || true)
+    # The guardian first: it takes its server down with it.
+    stop_pid "$guard" "$guard_bin"
+    stop_pid "$server" "$server_bin"
+    if [[ -n $watchdog && $watchdog != "$$" ]] && runs "$watchdog" "$(readlink /proc/$$/exe)"; then
+        kill -TERM "$watchdog" 2>/dev/null || true
+    fi
+    rm -f "$dir/firebird.pid" "$dir/fbguard.pid" "$dir/watchdog.pid" "$dir/port" "$dir/password"
+}
+
+start() {
+    stop
+    local root port password
+    root=$(firebird_root)
+    mkdir -p "$dir"
+    chmod 700 "$dir"
+    rm -rf "$dir/lock" "$dir/tmp" "$dir/intl" "$dir/security3.fdb" "$dir"/*.conf "$dir"/*.log
+    mkdir "$dir/lock" "$dir/tmp"
+    umask 077
+
+    port=$(free_port)
+    cat >"$dir/firebird.conf" <<EOF
+RemoteServicePort = $port
+RemoteBindAddress = 127.0.0.1
+SecurityDatabase = $dir/security3.fdb
+EOF
+    cp "$root/plugins.conf" "$dir/plugins.conf"
+    : >"$dir/databases.conf"
+    # A copy, not a link: the engine finds its character sets only when the
+    # module's real path lies under the root it was configured with.
+    mkdir "$dir/intl"
+    cp "$root/intl/libfbintl.so" "$root/intl/fbintl.conf" "$dir/intl/"
+
+    export FIREBIRD=$dir FIREBIRD_LOCK=$dir/lock FIREBIRD_TMP=$dir/tmp FIREBIRD_MSG=$root
+    password=$(head -c 32 /dev/urandom | base64 -w0 | tr -d '/+=')
+    password=${password:0:24}
+    # Given on standard input, the password never shows in a process list.
+    "$isql_bin" -b -q >"$dir/isql.log" 2>&1 <<EOF
+create database '${dir//\'/\'\'}/security3.fdb';
+create user SYSDBA password '$password';
+commit;
+EOF
+    printf '%s\n' "$password" >"$dir/password"
+
+    start_server
+    local server
+    server=$(cat "$dir/firebird.pid" 2>/dev/null || true)
+    for _ in $(seq 1 $((start_timeout * 10))); do
+        if port_answers "$port"; then
+            echo "$port" >"$dir/port"
+            start_watchdog
+            log "listening on 127.0.0.1:$port"
+            return 0
+        fi
+        if ! runs "$server" "$server_bin"; then
+            log "the server stopped before it answered"
+            break
+        fi
+        sleep 0.1
+    done
+    log "the server did not answer on 127.0.0.1:$port"
+    cat "$dir"/*.log >&2 || true
+    stop
+    return 1
+}
+
+# Runs the server under the guardian, or alone where the guardian cannot
+# run (it wants a lock file in a system folder that only the firebird user
+# and root may write). Leaves the server's pid in firebird.pid.
+start_server() {
+    # The guardian signals its parent when it has started the server.
+    trap ':' USR1
+    setsid "$guard_bin" -onetime -pidfile "$dir/firebird.pid" </dev/null >>"$dir/fbguard.log" 2>&1 &
+    local guard=$!
+    echo "$guard" >"$dir/fbguard.pid"
+    for _ in $(seq 1 100); do
+        [[ -s $dir/firebird.pid ]] && return
+        runs "$guard" "$guard_bin" || break
+        sleep 0.1
+    done
+    log "no guardian ($(cat "$dir/fbguard.log")); starting the server alone"
+    stop_pid "$guard" "$guard_bin"
+    rm -f "$dir/fbguard.pid"
+    setsid "$server_bin" </dev/null >>"$dir/firebird.log" 2>&1 &
+    echo $! >"$dir/firebird.pid"
+}
+
+start_watchdog() {
+    (
+        sleep "$max_lifetime" &
+        sleeper=$!
+        trap 'kill $sleeper 2>/dev/null; exit 0' TERM
+        wait $sleeper
+        "$BASH" "$0" stop "$dir"
+    ) </dev/null >/dev/null 2>&1 &
+    echo $! >"$dir/watchdog.pid"
+}
+
+case $action in
+start) start ;;
+stop) stop ;;
+*)
+    log "unknown action $action"
+    exit 2
+    ;;
+esac
