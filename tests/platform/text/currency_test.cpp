@@ -1,5 +1,5 @@
 #include "platform/text/currency.h"
-#include "tests/platform/text/printers.h"
+#include "tests/support/printers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "platform/text/datetimeformat.h"
-#include "tests/platform/text/printers.h"
+#include "tests/platform/text/conversion_message.h"
+#include "tests/support/printers.h"
 
 #include "platform/text/conversionerror.h"
 
@@ -9,18 +10,6 @@
 #include <string>
 
 namespace {
-
-// The message of the ConversionError `f` raises.
-template <class F>
-std::string conversionMessage(F f)
-{
-    try {
-        f();
-    } catch (const text::ConversionError &e) {
-        return e.what();
-    }
-    return "no error";
-}
 
 struct PatternCase {
     const char *pattern;

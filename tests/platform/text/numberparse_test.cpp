@@ -1,5 +1,6 @@
 #include "platform/text/numberparse.h"
-#include "tests/platform/text/printers.h"
+#include "tests/platform/text/conversion_message.h"
+#include "tests/support/printers.h"
 
 #include "platform/text/conversionerror.h"
 
@@ -10,18 +11,6 @@
 using text::Currency;
 
 namespace {
-
-// The message of the ConversionError `f` raises.
-template <class F>
-std::string conversionMessage(F f)
-{
-    try {
-        f();
-    } catch (const text::ConversionError &e) {
-        return e.what();
-    }
-    return "no error";
-}
 
 Currency c(const char *dotText) { return *Currency::parse(dotText); }
 
