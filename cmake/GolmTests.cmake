@@ -25,12 +25,3 @@ macro(golm_add_child_dirs)
   endforeach()
 endmacro()
 
-# Links the named libraries that exist in this build, so a program's folder
-# configures while a module it will use is still being written.
-function(golm_link_available target)
-  foreach(lib ${ARGN})
-    if(TARGET ${lib})
-      target_link_libraries(${target} PUBLIC ${lib})
-    endif()
-  endforeach()
-endfunction()

@@ -1,0 +1,43 @@
+#pragma once
+// The DAV program's central failure handler. Every failure the screens catch,
+// and every one that nothing caught, ends here: a line in Logs/dav.log, a row
+// in ERROS, a Portuguese hint for the failures the shop staff can act on, and
+// a reconnect after a network failure. Nothing here raises to its caller.
+
+#include <QString>
+
+#include <exception>
+
+namespace dav {
+
+// The text of a failure: Firebird's own message for a database error.
+QString errorMessage(const std::exception &e);
+
+// "ERRO: " + vPosicao + "-" + message + " Dia: " + date + " Hora: " + time + " DAV"
+QString errorLogLine(const QString &message);
+
+// What the handler does for a failure besides logging and recording it.
+struct ErrorResponse {
+    enum class Box {
+        None,
+        Warning,  // typed warning dialog
+        Message,  // plain message box
+    };
+    Box box = Box::None;
+    QString text;
+    bool endsProgram = false;
+    bool reconnects = false;
+
+    bool operator==(const ErrorResponse &) const = default;
+};
+ErrorResponse responseTo(const QString &message);
+
+void TratarErro(const std::exception &E);
+void TratarErro(const QString &message);
+
+// The ERROS row of TratarErro, written through the second attachment with
+// its ID from counter NUM_ERROS; `posicao` is the marker at the failure (the
+// counter step moves vPosicao). Its own failure is swallowed.
+void GravarErroBanco(const QString &linha, const QString &posicao);
+
+}  // namespace dav

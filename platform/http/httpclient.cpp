@@ -1,0 +1,234 @@
+#include "platform/http/httpclient.h"
+
+#include "platform/text/codepage.h"
+
+#include <QList>
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <mutex>
+#include <stdexcept>
+
+namespace http {
+
+namespace {
+
+void initCurlOnce()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) throw std::runtime_error("libcurl could not start");
+    });
+}
+
+long sslVersion(const Settings &s)
+{
+    auto minimum = [](TlsVersion v) -> long {
+        switch (v) {
+        case TlsVersion::Tls1_0: return CURL_SSLVERSION_TLSv1_0;
+        case TlsVersion::Tls1_1: return CURL_SSLVERSION_TLSv1_1;
+        case TlsVersion::Tls1_2: return CURL_SSLVERSION_TLSv1_2;
+        case TlsVersion::Tls1_3: return CURL_SSLVERSION_TLSv1_3;
+        }
+        throw std::logic_error("unknown TLS version");
+    };
+    auto maximum = [](std::optional<TlsVersion> v) -> long {
+        if (!v) return CURL_SSLVERSION_MAX_DEFAULT;
+        switch (*v) {
+        case TlsVersion::Tls1_0: return CURL_SSLVERSION_MAX_TLSv1_0;
+        case TlsVersion::Tls1_1: return CURL_SSLVERSION_MAX_TLSv1_1;
+        case TlsVersion::Tls1_2: return CURL_SSLVERSION_MAX_TLSv1_2;
+        case TlsVersion::Tls1_3: return CURL_SSLVERSION_MAX_TLSv1_3;
+        }
+        throw std::logic_error("unknown TLS version");
+    };
+    return minimum(s.tlsMin) | maximum(s.tlsMax);
+}
+
+// A request header replaces a client-wide header of the same name.
+Headers mergedHeaders(const Headers &common, const Headers &own)
+{
+    Headers merged;
+    for (const Header &h : common) {
+        const bool replaced = std::any_of(own.begin(), own.end(), [&](const Header &o) {
+            return o.name.compare(h.name, Qt::CaseInsensitive) == 0;
+        });
+        if (!replaced) merged.push_back(h);
+    }
+    merged.insert(merged.end(), own.begin(), own.end());
+    return merged;
+}
+
+class HeaderList {
+public:
+    explicit HeaderList(const Headers &headers)
+    {
+        // curl would otherwise wait for "100 Continue" before larger bodies.
+        append(QByteArrayLiteral("Expect:"));
+        for (const Header &h : headers) append(h.name + ": " + h.value);
+    }
+    ~HeaderList() { curl_slist_free_all(list_); }
+    HeaderList(const HeaderList &) = delete;
+    HeaderList &operator=(const HeaderList &) = delete;
+    curl_slist *get() const { return list_; }
+
+private:
+    void append(const QByteArray &line)
+    {
+        curl_slist *next = curl_slist_append(list_, line.constData());
+        if (!next) throw std::bad_alloc();
+        list_ = next;
+    }
+    curl_slist *list_ = nullptr;
+};
+
+size_t collectBody(char *data, size_t size, size_t count, void *target)
+{
+    static_cast<QByteArray *>(target)->append(data, static_cast<qsizetype>(size * count));
+    return size * count;
+}
+
+// Keeps the header lines of the latest answer only: each status line (an
+// interim answer or a redirect) starts the list anew.
+size_t collectHeader(char *data, size_t size, size_t count, void *target)
+{
+    auto &headers = *static_cast<Headers *>(target);
+    const QByteArray line = QByteArray(data, static_cast<qsizetype>(size * count)).trimmed();
+    if (line.startsWith("HTTP/")) {
+        headers.clear();
+    } else if (const qsizetype colon = line.indexOf(':'); colon > 0) {
+        headers.push_back({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
+    }
+    return size * count;
+}
+
+template <typename T>
+void setOption(CURL *curl, CURLoption option, T value)
+{
+    const CURLcode rc = curl_easy_setopt(curl, option, value);
+    if (rc != CURLE_OK) throw std::runtime_error(std::string("libcurl option refused: ") + curl_easy_strerror(rc));
+}
+
+}  // namespace
+
+struct Client::Handle {
+    CURL *curl = nullptr;
+    ~Handle() { curl_easy_cleanup(curl); }
+};
+
+QByteArray Response::header(const QByteArray &name) const
+{
+    QByteArray value;
+    for (const Header &h : headers)
+        if (h.name.compare(name, Qt::CaseInsensitive) == 0) value = h.value;
+    return value;
+}
+
+QString Response::text() const
+{
+    QByteArray charset;
+    for (QByteArray part : header("Content-Type").split(';')) {
+        part = part.trimmed();
+        if (part.toLower().startsWith("charset=")) charset = part.mid(8).trimmed().replace('"', "");
+    }
+    const QByteArray lower = charset.toLower();
+    if (lower.isEmpty() || lower == "utf-8" || lower == "utf8") return QString::fromUtf8(body);
+    try {
+        return text::fromCodePage(body, QString::fromLatin1(charset));
+    } catch (const std::invalid_argument &) {
+        return QString::fromUtf8(body);
+    }
+}
+
+Client::Client(Settings settings) : settings_(std::move(settings)), handle_(std::make_unique<Handle>())
+{
+    initCurlOnce();
+    handle_->curl = curl_easy_init();
+    if (!handle_->curl) throw std::runtime_error("libcurl could not create a transfer");
+}
+
+Client::~Client() = default;
+Client::Client(Client &&) noexcept = default;
+Client &Client::operator=(Client &&) noexcept = default;
+
+Response Client::send(const Request &request)
+{
+    CURL *curl = handle_->curl;
+    // A reset keeps open connections and the cookies of earlier answers.
+    curl_easy_reset(curl);
+
+    Response response;
+    char errorText[CURL_ERROR_SIZE] = {};
+    const QByteArray url = request.url.toUtf8();
+    const HeaderList headers(mergedHeaders(settings_.headers, request.headers));
+
+    setOption(curl, CURLOPT_URL, url.constData());
+    setOption(curl, CURLOPT_NOSIGNAL, 1L);
+    setOption(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    setOption(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    setOption(curl, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
+    setOption(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(settings_.connectTimeout.count()));
+    setOption(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(settings_.totalTimeout.count()));
+    if (settings_.readTimeout.count() > 0) {
+        // Below one byte per second for the whole period counts as silence.
+        setOption(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        setOption(curl, CURLOPT_LOW_SPEED_TIME, static_cast<long>((settings_.readTimeout.count() + 999) / 1000));
+    }
+    setOption(curl, CURLOPT_FOLLOWLOCATION, settings_.maxRedirects > 0 ? 1L : 0L);
+    setOption(curl, CURLOPT_MAXREDIRS, static_cast<long>(settings_.maxRedirects));
+    if (!settings_.userAgent.isEmpty()) setOption(curl, CURLOPT_USERAGENT, settings_.userAgent.constData());
+    setOption(curl, CURLOPT_SSLVERSION, sslVersion(settings_));
+    if (!settings_.cipherList.isEmpty()) setOption(curl, CURLOPT_SSL_CIPHER_LIST, settings_.cipherList.constData());
+    const QByteArray caFile = settings_.caFile.toLocal8Bit();
+    if (!caFile.isEmpty()) {
+        setOption(curl, CURLOPT_CAINFO, caFile.constData());
+        setOption(curl, CURLOPT_CAPATH, static_cast<const char *>(nullptr));
+    }
+    setOption(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    setOption(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (settings_.cookies) setOption(curl, CURLOPT_COOKIEFILE, "");
+    setOption(curl, CURLOPT_HTTPHEADER, headers.get());
+    if (request.method == Method::Post) {
+        setOption(curl, CURLOPT_POSTFIELDS, request.body.constData());
+        setOption(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+    } else {
+        setOption(curl, CURLOPT_HTTPGET, 1L);
+    }
+    setOption(curl, CURLOPT_WRITEFUNCTION, &collectBody);
+    setOption(curl, CURLOPT_WRITEDATA, &response.body);
+    setOption(curl, CURLOPT_HEADERFUNCTION, &collectHeader);
+    setOption(curl, CURLOPT_HEADERDATA, &response.headers);
+    setOption(curl, CURLOPT_ERRORBUFFER, errorText);
+
+    const CURLcode rc = curl_easy_perform(curl);
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
+    if (rc != CURLE_OK) {
+        response.error = QString::fromUtf8(errorText[0] ? errorText : curl_easy_strerror(rc));
+    }
+    // The buffer dies with this call.
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, static_cast<char *>(nullptr));
+    return response;
+}
+
+Response Client::get(const QString &url)
+{
+    return send({Method::Get, url, {}, {}});
+}
+
+Response Client::post(const QString &url, const QByteArray &body, const QByteArray &contentType)
+{
+    return send({Method::Post, url, {{QByteArrayLiteral("Content-Type"), contentType}}, body});
+}
+
+QByteArray formEncode(const std::vector<std::pair<QString, QString>> &fields)
+{
+    QByteArray out;
+    for (const auto &[name, value] : fields) {
+        if (!out.isEmpty()) out += '&';
+        out += name.toUtf8().toPercentEncoding() + '=' + value.toUtf8().toPercentEncoding();
+    }
+    return out;
+}
+
+}  // namespace http

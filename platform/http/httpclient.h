@@ -1,0 +1,95 @@
+#pragma once
+// The programs' one HTTP(S) client: synchronous, over libcurl. Certificate
+// verification is always on; a test may name the only certificates to
+// trust. An HTTP status is an answer, not a failure: only a transfer that
+// did not complete (connection, time-out, TLS, too many redirects) fills
+// Response::error.
+
+#include <QByteArray>
+#include <QString>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace http {
+
+enum class Method { Get, Post };
+
+enum class TlsVersion { Tls1_0, Tls1_1, Tls1_2, Tls1_3 };
+
+struct Header {
+    QByteArray name;
+    QByteArray value;
+};
+using Headers = std::vector<Header>;
+
+// What every request of one client shares.
+struct Settings {
+    std::chrono::milliseconds connectTimeout{10000};  // connection and TLS handshake
+    // Longest silence while a request waits for data; whole seconds, rounded
+    // up. Zero: no limit.
+    std::chrono::milliseconds readTimeout{30000};
+    std::chrono::milliseconds totalTimeout{0};  // zero: no limit
+    int maxRedirects = 0;                       // zero: a redirect is the answer
+    QByteArray userAgent;
+    TlsVersion tlsMin = TlsVersion::Tls1_2;
+    std::optional<TlsVersion> tlsMax;  // none: the newest the library has
+    QByteArray cipherList;             // OpenSSL syntax; empty: the library's choice
+    // The only certificates to trust (a PEM file); empty: the system's store.
+    QString caFile;
+    // Keep the cookies that answers set and send them back, for the life of
+    // the client.
+    bool cookies = false;
+    Headers headers;  // sent with every request
+};
+
+struct Request {
+    Method method = Method::Get;
+    QString url;
+    Headers headers;  // in addition to Settings::headers; a same name replaces
+    QByteArray body;
+};
+
+struct Response {
+    long status = 0;   // of the last answer, after redirects; 0 when none came
+    Headers headers;   // of the last answer
+    QByteArray body;
+    QString error;     // empty when the transfer completed
+
+    bool completed() const { return error.isEmpty(); }
+    // The last value of a header, its name matched without regard to case;
+    // empty when absent.
+    QByteArray header(const QByteArray &name) const;
+    // The body decoded by the charset of Content-Type (UTF-8 when none).
+    QString text() const;
+};
+
+class Client {
+public:
+    explicit Client(Settings settings = {});
+    ~Client();
+    Client(Client &&) noexcept;
+    Client &operator=(Client &&) noexcept;
+    Client(const Client &) = delete;
+    Client &operator=(const Client &) = delete;
+
+    const Settings &settings() const { return settings_; }
+
+    // Never throws for a failed transfer; see Response::error.
+    Response send(const Request &request);
+    Response get(const QString &url);
+    Response post(const QString &url, const QByteArray &body, const QByteArray &contentType);
+
+private:
+    struct Handle;
+    Settings settings_;
+    std::unique_ptr<Handle> handle_;
+};
+
+// "a=1&b=x%20y": names and values percent-encoded as UTF-8.
+QByteArray formEncode(const std::vector<std::pair<QString, QString>> &fields);
+
+}  // namespace http

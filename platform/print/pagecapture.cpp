@@ -1,0 +1,31 @@
+#include "platform/print/pagecapture.h"
+
+#include "platform/print/pagetext.h"
+
+#include <stdexcept>
+
+namespace print {
+
+bool PageCapture::setup(const QString &, QString &, int &)
+{
+    ++setupCalls;
+    return setupAnswer;
+}
+
+void PageCapture::deliver(const TextPageJob &job)
+{
+    jobs.push_back(job);
+}
+
+const TextPageJob &PageCapture::lastJob() const
+{
+    if (jobs.empty()) throw std::logic_error("PageCapture: nenhum relatório recebido");
+    return jobs.back();
+}
+
+QStringList PageCapture::dump(std::size_t page) const
+{
+    return textDump(lastJob(), page);
+}
+
+}  // namespace print

@@ -1,0 +1,90 @@
+#include "shared/status.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QScreen>
+#include <QThread>
+#include <QVBoxLayout>
+
+namespace shared {
+
+namespace {
+
+QPointer<TfrmStatus> g_window;
+
+// Over the window the user works in, else over the primary screen.
+QRect centreArea(const QWidget *self)
+{
+    for (QWidget *w : {QApplication::activeWindow(), QApplication::activeModalWidget()}) {
+        if (w && w != self && w->isVisible()) return w->frameGeometry();
+    }
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+void showText(const QString &texto)
+{
+    if (texto.isEmpty()) {
+        if (g_window) g_window->hide();
+        return;
+    }
+    if (!g_window) {
+        g_window = new TfrmStatus;
+        // Lives as long as the application's event loop, like a form the
+        // application owns; widgets must go before the application does.
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, g_window.data(), &QObject::deleteLater);
+    }
+    TfrmStatus *w = g_window;
+    w->lblStatus->setText(texto);
+    const QRect area = centreArea(w);
+    if (area.isValid()) w->move(area.center() - w->rect().center());
+    w->show();
+    w->raise();
+    w->repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+}  // namespace
+
+TfrmStatus::TfrmStatus(QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      lblTitulo(new QLabel(QStringLiteral("Status do sistema"), this)),
+      lblStatus(new QLabel(this))
+{
+    setObjectName(QStringLiteral("frmStatus"));
+    setWindowTitle(QStringLiteral("Status do sistema"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFixedSize(550, 55);
+
+    lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
+    lblTitulo->setStyleSheet(QStringLiteral("background-color: #c0c0c0; color: black; padding-left: 4px;"));
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus->setAlignment(Qt::AlignCenter);
+    lblStatus->setStyleSheet(QStringLiteral("color: blue; font-weight: bold; font-size: 14pt;"));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(lblTitulo);
+    layout->addWidget(lblStatus, 1);
+}
+
+TfrmStatus *TfrmStatus::instance() { return g_window; }
+
+void Status(const QString &Texto)
+{
+    try {
+        if (!qobject_cast<QApplication *>(QCoreApplication::instance())) return;
+        if (QThread::currentThread() != qApp->thread()) {
+            QMetaObject::invokeMethod(qApp, [Texto] { Status(Texto); }, Qt::QueuedConnection);
+            return;
+        }
+        showText(Texto);
+    } catch (...) {
+        // A progress text is never worth stopping the work it reports on.
+    }
+}
+
+}  // namespace shared

@@ -1,0 +1,216 @@
+// What the configuration load makes of the company's switches and settings:
+// the arrangement of the window and the process-wide values.
+#include "dav/core/state.h"
+#include "platform/text/numberparse.h"
+#include "tests/dav/mainwindow/mainwindow_fixture.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
+
+namespace {
+
+using Window = dav::TFormPrincipal;
+
+bool shown(const QWidget *widget) { return !widget->isHidden(); }
+
+struct LoadCase {
+    const char *name;
+    std::vector<std::pair<QString, QString>> switches;
+    std::vector<std::pair<QString, fb::Value>> company;
+    std::function<void(const Window &)> check;
+};
+
+void PrintTo(const LoadCase &c, std::ostream *os) { *os << c.name; }
+
+const std::vector<LoadCase> &loadCases()
+{
+    static const std::vector<LoadCase> cases{
+        {"OrderGridByDefault", {{"DESA_SIMILAR", "NAO"}}, {{"DAV_MODELO_VISUAL", fb::Value()}},
+         [](const Window &w) {
+             EXPECT_EQ(dav::vModeloDAV, "PEDIDO");
+             EXPECT_EQ(dav::vLayoutDAV, "ITENS");
+             EXPECT_TRUE(w.isTabVisible(w.TabSheetItens));
+             EXPECT_FALSE(w.isTabVisible(w.TSPDV));
+             EXPECT_FALSE(shown(w.PanelItens));
+             EXPECT_FALSE(shown(w.LabelAtalhoF11));
+             EXPECT_TRUE(shown(w.PanelDetalhes));
+             EXPECT_TRUE(shown(w.PanelSimilares));
+             EXPECT_FALSE(shown(w.LabelPVAtacado));
+             EXPECT_FALSE(shown(w.LabelEstoque));
+             EXPECT_FALSE(shown(w.Panel11));
+             EXPECT_TRUE(shown(w.LabelTotalVista));
+             EXPECT_TRUE(shown(w.GroupBox3));
+             EXPECT_FALSE(shown(w.EDCLIENTE));
+             EXPECT_FALSE(shown(w.Label144));
+             EXPECT_EQ(dav::vFechaDAVCaixa, "SIM");
+             EXPECT_TRUE(dav::vDescontoClienteAtivo.isEmpty());
+             EXPECT_EQ(dav::vItemPDV, 1);
+         }},
+        {"AnyOtherModelGivesTheBarcodeGrid", {}, {{"DAV_MODELO_VISUAL", "pedido"}},
+         [](const Window &w) {
+             EXPECT_EQ(dav::vModeloDAV, "PDV");
+             EXPECT_TRUE(w.isTabVisible(w.TSPDV));
+             EXPECT_EQ(w.PageControl->currentWidget(), w.TSPDV);
+             EXPECT_FALSE(w.isTabVisible(w.TabSheetItens));
+             EXPECT_TRUE(w.windowState().testFlag(Qt::WindowMaximized));
+             EXPECT_EQ(w.SGCAB->item(0, 1)->text(), "Código");
+             EXPECT_EQ(w.SGCAB->item(0, 5)->text(), "Vr. Total");
+             EXPECT_TRUE(shown(w.LabelAtalhoF11));
+             EXPECT_FALSE(shown(w.PanelDetalhes));
+             EXPECT_FALSE(shown(w.PanelSimilares));
+             EXPECT_EQ(w.LabelAtalhoF3->text(), "F3 - Abri Gaveta");
+             EXPECT_FALSE(shown(w.EditCodCaixa));
+         }},
+        {"SupermarketOnTheOrderGrid", {{"DAV_SUPERMEC", "SIM"}}, {},
+         [](const Window &w) {
+             EXPECT_EQ(dav::vModeloDAV, "PEDIDO");
+             EXPECT_TRUE(shown(w.LabelAtalhoF11));
+             EXPECT_FALSE(shown(w.PanelDetalhes));
+             EXPECT_FALSE(shown(w.LabelAtalhoF4));
+             EXPECT_EQ(w.LabelAtalhoF3->text(), "F3 - Abri Gaveta");
+         }},
+        {"SupermarketWithoutLoyaltyCardKeepsTheCostKey", {{"DAV_SUPERMEC", "SIM"}, {"THAB_CART_FIDEL", "NAO"}}, {},
+         [](const Window &w) {
+             EXPECT_TRUE(shown(w.LabelAtalhoF4));
+             EXPECT_EQ(w.LabelAtalhoF4->text(), "F4 - Calcular custo (%)");
+         }},
+        {"ItemPanelLayout", {}, {{"LAYOUT_DAV", "CAB"}},
+         [](const Window &w) {
+             EXPECT_EQ(dav::vLayoutDAV, "CAB");
+             EXPECT_TRUE(shown(w.PanelItens));
+             EXPECT_EQ(w.Panel17->y(), 314);
+             EXPECT_EQ(w.Panel17->height(), 233);
+         }},
+        {"ItemGridWithSimilarProducts", {{"DESA_SIMILAR", "NAO"}}, {},
+         [](const Window &w) {
+             EXPECT_EQ(w.Panel17->y(), 231);
+             EXPECT_EQ(w.Panel17->height(), 316);
+             EXPECT_TRUE(shown(w.PanelSimilares));
+         }},
+        {"ItemGridWithoutSimilarProducts", {{"DESA_SIMILAR", "SIM"}}, {},
+         [](const Window &w) {
+             EXPECT_EQ(w.Panel17->y(), 314);
+             EXPECT_EQ(w.Panel17->height(), 233);
+             EXPECT_EQ(w.PanelDetalhes->y(), 26);
+             EXPECT_EQ(w.PanelDetalhes->height(), 63);
+             EXPECT_FALSE(shown(w.PanelSimilares));
+             EXPECT_TRUE(shown(w.LabelAtalhoF11));
+         }},
+        {"OrderPadsTurnF7IntoWeighing", {{"HABIL_COMANDA", "SIM"}}, {},
+         [](const Window &w) {
+             EXPECT_EQ(dav::vHabilComanda, "SIM");
+             EXPECT_EQ(w.LabelAtalhoF7->text(), "F7 - Buscar Peso");
+         }},
+        {"WholesalePrice", {{"T_PROD_PV_ATAC", "SIM"}}, {},
+         [](const Window &w) { EXPECT_TRUE(shown(w.LabelPVAtacado) && shown(w.DBTextPNF)); }},
+        {"WholesalePriceForMissingItems", {{"DAV_FALTAS", "SIM"}}, {},
+         [](const Window &w) { EXPECT_TRUE(shown(w.LabelPVAtacado) && shown(w.DBTextPNF)); }},
+        {"CustomerPriceTable", {{"HB_TAB_DESC", "NAO"}, {"HABVI_DAV_CL", "SIM"}}, {},
+         [](const Window &w) {
+             EXPECT_EQ(dav::vDescontoClienteAtivo, "S");
+             for (const QWidget *customer : {static_cast<const QWidget *>(w.LBCliente), static_cast<const QWidget *>(w.EDCodcli),
+                                             static_cast<const QWidget *>(w.EDCLIENTE), static_cast<const QWidget *>(w.DBGrid3)})
+                 EXPECT_TRUE(shown(customer));
+         }},
+        {"DeliveryPerson", {{"HABI_PROF_DAV", "SIM"}}, {},
+         [](const Window &w) { EXPECT_TRUE(shown(w.EDCodProfiss) && shown(w.EDNomeProfiss)); }},
+        {"DavsClosedWithoutCashier", {{"T_FECH_DAV_CAIXA", "NAO"}}, {},
+         [](const Window &w) {
+             EXPECT_TRUE(dav::vFechaDAVCaixa.isEmpty());
+             EXPECT_FALSE(shown(w.EditCodCaixa) || shown(w.EDSenhaCaixa));
+         }},
+        {"DavsClosedByACashierNotLoggedInYet", {{"T_FECH_DAV_CAIXA", "SIM"}}, {},
+         [](const Window &w) {
+             EXPECT_EQ(dav::vFechaDAVCaixa, "SIM");
+             EXPECT_FALSE(shown(w.EditCodCaixa));
+         }},
+        {"BatchNumber", {{"T_ROMANEIO_LOTE", "SIM"}}, {}, [](const Window &w) { EXPECT_TRUE(shown(w.EditNLote)); }},
+        {"CommissionPerDav", {}, {{"TIPOCOMISSAO", "DAV"}},
+         [](const Window &w) { EXPECT_TRUE(shown(w.EditComissao) && shown(w.LabelComissao)); }},
+        {"CompanyNameFromTheCompanyList", {{"MULTEMP_DB", "SIM"}}, {},
+         [](const Window &w) {
+             EXPECT_TRUE(w.LabelNomeEmpresa->text().isEmpty());
+             EXPECT_TRUE(dav::vNomeFantasia.isEmpty());
+         }},
+        {"DiscountCoupon", {{"CUPOM_DESCONTO", "SIM"}}, {},
+         [](const Window &w) { EXPECT_TRUE(shown(w.LBCupomDesc) && shown(w.EDCupomDesc)); }},
+        {"NoSellerPassword", {}, {{"DIGITARSENHAFUNCTVENDA", "NAO"}},
+         [](const Window &w) {
+             EXPECT_EQ(dav::vDigitarSenhaFunc, "NAO");
+             EXPECT_FALSE(shown(w.Label44) || shown(w.EditSenhaVendedor));
+         }},
+        {"NoCashPrice", {{"T_DAV_PVAVISTA", "NAO"}}, {},
+         [](const Window &w) { EXPECT_FALSE(shown(w.LabelTotalVista) || shown(w.LabelTitTotalVista) || shown(w.GroupBox3)); }},
+        {"NoSettlementKey", {{"DES_AC_DAV", "SIM"}}, {}, [](const Window &w) { EXPECT_FALSE(shown(w.LabelAtalhoF5)); }},
+        {"DiscountPanel", {{"VIS_DESC_DAV", "SIM"}}, {},
+         [](const Window &w) { EXPECT_TRUE(shown(w.Panel11) && shown(w.GroupBoxPgtoVista)); }},
+        {"SerialNumbers", {{"NSERIE_PRODUTO", "SIM"}}, {},
+         [](const Window &w) {
+             EXPECT_TRUE(shown(w.LabelTitNSerie));
+             EXPECT_EQ(w.LabelAtalhoF9->text(), "F9 - Buscar Série");
+         }},
+        {"Stock", {{"VIS_EST_DAV", "SIM"}}, {}, [](const Window &w) { EXPECT_TRUE(shown(w.LabelEstoque)); }},
+        {"CustomerStatusKeyOff", {{"HB_MEN_LELE", "SIM"}}, {}, [](const Window &w) { EXPECT_FALSE(shown(w.LabelAtalhoF2)); }},
+        {"FinancialIndex", {}, {{"USARINDICEFINANCEIRO", "SIM"}},
+         [](const Window &w) {
+             EXPECT_EQ(dav::vUsarIndiceFinanceiro, "SIM");
+             EXPECT_TRUE(shown(w.EDOP) && shown(w.ComboBoxUsarIndice) && shown(w.EDQtdePgto) && shown(w.LBTotalPrazo));
+             EXPECT_EQ(w.ComboBoxUsarIndice->currentText(), "SIM");
+         }},
+        {"NoDiscountColumn", {}, {{"TRAB_DESC_DAV", "NAO"}},
+         [](const Window &w) {
+             EXPECT_EQ(dav::vTrabDescDav, "NAO");
+             EXPECT_FALSE(w.LabelTitDesconto->isEnabled());
+         }},
+        {"CompanyValues",
+         {},
+         {{"DIAS_PRAZO", int64_t{30}},
+          {"QTDEDIASBLOQUEIO", int64_t{45}},
+          {"PERC_DESC_DAV", text::StrToCurr(QStringLiteral("12,5"))},
+          {"LIMITE_DIM_CAIXA", text::StrToCurr(QStringLiteral("1500,75"))},
+          {"FORMACAOPRECO", "SEBRAE"},
+          {"USAR_MARKUP", "SIM"},
+          {"MODELO_ESTIQ_BALANCA", "mod2 2100200000218"}},
+         [](const Window &) {
+             EXPECT_EQ(dav::vDiasPrazo, 30);
+             EXPECT_EQ(dav::vQtdeDiasBloqueio, 45);
+             EXPECT_EQ(dav::vPercDescDAV, text::StrToCurr(QStringLiteral("12,5")));
+             EXPECT_EQ(dav::vLimiteSaque, text::StrToCurr(QStringLiteral("1500,75")));
+             EXPECT_EQ(dav::vFormacaoPreco, "SEBRAE");
+             EXPECT_EQ(dav::vUsarMarkup, "SIM");
+             EXPECT_EQ(dav::vModeloEtiqueta, "mod2 2100200000218");
+             EXPECT_EQ(dav::vNomeFantasia, kNomeFantasia);
+         }},
+    };
+    return cases;
+}
+
+class ConfigurationLoad : public MainWindowTest, public ::testing::WithParamInterface<LoadCase> {};
+
+TEST_P(ConfigurationLoad, ArrangesTheWindowAndSetsTheValues)
+{
+    const LoadCase &c = GetParam();
+    for (const auto &[sigla, status] : c.switches) setSwitch(sigla, status);
+    for (const auto &[column, value] : c.company) setCompany(column, value);
+
+    start();
+
+    EXPECT_TRUE(dialogs->shown().empty()) << dialogs->shownTexts().join('|').toStdString();
+    c.check(*window);
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, ConfigurationLoad, ::testing::ValuesIn(loadCases()),
+                         [](const ::testing::TestParamInfo<LoadCase> &info) { return std::string(info.param.name); });
+
+}  // namespace

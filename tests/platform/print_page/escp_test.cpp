@@ -1,0 +1,209 @@
+#include "platform/print/cupsraw.h"
+#include "platform/print/escp.h"
+#include "platform/print/pagecapture.h"
+#include "platform/print/textpage.h"
+#include "platform/text/codepage.h"
+#include "sample_page.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using print::Style;
+using print::TextPage;
+using print::TextPageJob;
+
+namespace {
+
+QByteArray esc(const QByteArray &rest)
+{
+    return QByteArray("\x1b") + rest;
+}
+
+QByteArray at(int position)
+{
+    return esc("$") + char(position & 0xff) + char(position >> 8);
+}
+
+TextPageJob capturedJob(TextPage &page, void (*place)(TextPage &))
+{
+    print::PageCapture capture;
+    print::ScopedPageOutput scoped(capture);
+    place(page);
+    page.Fechar();
+    return capture.lastJob();
+}
+
+TEST(Escp, SamplePageBytes)
+{
+    TextPage page;
+    const QByteArray bytes = print::escpBytes(capturedJob(page, placeSamplePage));
+
+    // Reset, 6 lines per inch, form of 6 lines, 10 cpi.
+    const QByteArray expected = esc("@") + esc("2") + esc("C\x06") + esc("P") + "\x12"
+                                + at(0) + "PLAIN\r\n"
+                                + at(12) + esc("E") + "BOLD" + esc("F") + "\r\n"
+                                + at(0) + esc("W1") + "WIDE" + esc("W0") + "\r\n"
+                                // 17 cpi is condensed 10 cpi; column 12 is 66/60 inch in.
+                                + at(24) + esc("P") + "\x0f" + "SMALL" + at(66) + esc("P") + "\x12" + "X"
+                                + "\r\f";
+    EXPECT_EQ(bytes.toHex(' '), expected.toHex(' '));
+}
+
+TEST(Escp, HeaderFollowsLineSpacingAndFormLength)
+{
+    struct Case {
+        print::LinesPerInch lpi;
+        int lines;
+        QByteArray header;
+    };
+    const Case cases[] = {
+        {print::LinesPerInch::Seis, 33, esc("2") + esc("C!")},
+        {print::LinesPerInch::Oito, 1, esc("0") + esc("C\x01")},
+        {print::LinesPerInch::Oito, 300, esc("0") + esc("C\x7f")},  // the longest form ESC C takes
+    };
+    for (const Case &c : cases) {
+        TextPage page;
+        page.TamanhoQteLPP = c.lpi;
+        page.TamanhoQteLinhas = c.lines;
+        const QByteArray bytes = print::escpBytes(capturedJob(page, [](TextPage &p) { p.Abrir(); }));
+        EXPECT_EQ(bytes.mid(2, 5).toHex(' '), c.header.toHex(' ')) << c.lines;
+    }
+}
+
+TEST(Escp, TextsCoverTheRulesUnderThemAndCopiesRepeatThePages)
+{
+    TextPage page;
+    page.NumerodeCopias = 2;
+    const QByteArray bytes = print::escpBytes(capturedJob(page, [](TextPage &p) {
+        p.TamanhoQteColunas = 10;
+        p.Abrir();
+        p.LinhaH(1, 1, 10, 1);
+        p.ImpF(1, 3, "AB", Style::expandido);  // covers cells 3 to 6
+        p.Novapagina();
+        p.Imp(1, 1, "Z");
+    }));
+    const QByteArray firstPage = at(0) + "--" + at(12) + esc("W1") + "AB" + esc("W0") + at(36) + "----" + "\r\f";
+    const QByteArray secondPage = at(0) + "Z\r\f";
+    EXPECT_TRUE(bytes.endsWith(firstPage + secondPage + firstPage + secondPage)) << bytes.toHex(' ').constData();
+}
+
+TEST(Escp, AccentsAreTransliteratedOrSentInCodePage850)
+{
+    TextPage page;
+    auto place = [](TextPage &p) {
+        p.Abrir();
+        p.Imp(1, 1, "AÇÃO Nº 5 ÚNICA");
+    };
+    EXPECT_TRUE(print::escpBytes(capturedJob(page, place)).contains("ACAO No 5 UNICA\r\f"));
+
+    page.Acentuacao = print::Accents::CodePage850;
+    const QByteArray bytes = print::escpBytes(capturedJob(page, place));
+    EXPECT_TRUE(bytes.contains(esc("(t") + QByteArray("\x03\x00\x01\x19\x00", 5) + esc("t\x01")));
+    EXPECT_TRUE(bytes.contains(text::toCodePage("AÇÃO Nº 5 ÚNICA", "CP850") + "\r\f"));
+}
+
+class FakeCups : public print::CupsBackend {
+public:
+    QString defaultQueue = "matricial";
+    QString queue;
+    QString title;
+    QByteArray bytes;
+
+    void sendRawJob(const QString &q, const QByteArray &b, const QString &t) override
+    {
+        queue = q;
+        bytes = b;
+        title = t;
+    }
+    QString defaultPrinter() override { return defaultQueue; }
+    QStringList printerNames() override { return {defaultQueue}; }
+};
+
+// Without a capture installed, closing a matrix job prints it for real.
+class MatrixPrinting : public ::testing::Test {
+protected:
+    FakeCups cups;
+    print::ScopedCupsBackend scopedCups{cups};
+    TextPage page;
+
+    void SetUp() override
+    {
+        page.MostrarProgresso = false;
+        page.TitulodoRelatorio = "REL. N: 0000042";
+    }
+    void printSample()
+    {
+        page.Abrir();
+        page.Imp(1, 1, "PLAIN");
+        page.Fechar();
+    }
+};
+
+TEST_F(MatrixPrinting, SpooledJobGoesRawToTheDefaultQueue)
+{
+    page.UsaGerenciadorImpr = true;
+    printSample();
+    EXPECT_EQ(cups.queue, "matricial");
+    EXPECT_EQ(cups.title, "REL. N: 0000042");
+    EXPECT_TRUE(cups.bytes.endsWith(at(0) + "PLAIN\r\f"));
+}
+
+TEST_F(MatrixPrinting, WithoutADefaultQueueTheCloseFails)
+{
+    page.UsaGerenciadorImpr = true;
+    cups.defaultQueue.clear();
+    EXPECT_THROW(printSample(), std::runtime_error);
+    EXPECT_TRUE(cups.bytes.isEmpty());
+}
+
+TEST_F(MatrixPrinting, UnspooledJobIsWrittenToThePort)
+{
+    QTemporaryDir dir;
+    page.UsaGerenciadorImpr = false;
+    page.PortaComunicacao = dir.filePath("lp0");
+    printSample();
+    QFile port(page.PortaComunicacao);
+    ASSERT_TRUE(port.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(port.readAll().endsWith(at(0) + "PLAIN\r\f"));
+    EXPECT_TRUE(cups.bytes.isEmpty());
+
+    page.PortaComunicacao = dir.filePath("missing/lp1");
+    EXPECT_THROW(printSample(), std::runtime_error);
+}
+
+// Answers the preview window, once it is up, with one of its actions.
+void answerPreview(const QString &action)
+{
+    QTimer::singleShot(0, [action] {
+        QWidget *preview = QApplication::activeModalWidget();
+        ASSERT_NE(preview, nullptr);
+        for (QAction *a : preview->findChildren<QAction *>())
+            if (a->text() == action) return a->trigger();
+        ADD_FAILURE() << "no action " << action.toStdString();
+        preview->close();
+    });
+}
+
+TEST_F(MatrixPrinting, PreviewPrintsOnlyWhenAsked)
+{
+    page.UsaGerenciadorImpr = true;
+    page.OpcoesPreview.Preview = true;
+
+    answerPreview("Fechar");
+    printSample();
+    EXPECT_TRUE(cups.bytes.isEmpty());
+
+    answerPreview("Imprimir");
+    printSample();
+    EXPECT_TRUE(cups.bytes.endsWith(at(0) + "PLAIN\r\f"));
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+#include "platform/print/posprinter.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+using print::PosCodePage;
+using print::PosPrinter;
+using print::PrinterError;
+
+namespace {
+
+QByteArray bytes(std::initializer_list<int> list)
+{
+    QByteArray out;
+    for (int b : list)
+        out += char(b);
+    return out;
+}
+
+const QByteArray kInitCp850 = bytes({0x1B, 0x40, 0x1B, 0x74, 2});
+const QByteArray kInitCp860 = bytes({0x1B, 0x40, 0x1B, 0x74, 3});
+const QByteArray kDrawer = bytes({0x1B, 0x70, 0x00, 0x19, 0xFA});
+const QByteArray kFullCut = bytes({0x1D, 0x56, 0x41, 0x00});
+const QByteArray kPartialCut = bytes({0x1D, 0x56, 0x42, 0x00});
+
+class PosPrinterFile : public ::testing::Test {
+protected:
+    QString port() const { return dir_.filePath(QStringLiteral("printer.out")); }
+
+    QByteArray written() const
+    {
+        QFile file(port());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // One session on a fresh printer: activate, print `text`, deactivate.
+    QByteArray printed(int model, const QString &text, PosCodePage codePage = PosCodePage::Cp850, int copies = 1)
+    {
+        QFile::remove(port());
+        PosPrinter printer;
+        printer.setModel(model);
+        printer.setPort(port());
+        printer.setCodePage(codePage);
+        printer.activate();
+        printer.print(text, copies);
+        printer.deactivate();
+        return written();
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+TEST_F(PosPrinterFile, ReceiptWithAccentsAndClosingTagsBecomesEscPos)
+{
+    const QString receipt = QStringLiteral("Pão de açúcar  1,50\r\nCONFERÊNCIA\r\n</abre_gaveta>\r\n</corte_total>\r\n");
+    EXPECT_EQ(printed(1, receipt),
+              kInitCp850 + QByteArray("P\xC6o de a\x87\xA3" "car  1,50\n") + QByteArray("CONFER\xD2NCIA\n") + kDrawer
+                  + kFullCut);
+}
+
+TEST_F(PosPrinterFile, TextLayoutRules)
+{
+    struct Case {
+        const char *name;
+        int model;
+        PosCodePage codePage;
+        QString text;
+        int copies;
+        QByteArray expected;
+    };
+    const Case cases[] = {
+        {"plain text model sends no commands and drops tag lines", 0, PosCodePage::Cp850,
+         QStringLiteral("Café\n</abre_gaveta>\n</corte_total>"), 1, QByteArray("Caf\x82\n")},
+        {"CP860 is announced and used", 1, PosCodePage::Cp860, QStringLiteral("Pão Ação"), 1,
+         kInitCp860 + QByteArray("P\x84o A\x87\x84o\n")},
+        {"tag inside a line keeps the line's feed", 1, PosCodePage::Cp850, QStringLiteral("Fim</corte_parcial>"), 1,
+         kInitCp850 + "Fim" + kPartialCut + "\n"},
+        {"unknown tag prints as text", 1, PosCodePage::Cp850, QStringLiteral("</negrito>x"), 1,
+         kInitCp850 + "</negrito>x\n"},
+        {"empty lines stay, final line break opens none", 1, PosCodePage::Cp850, QStringLiteral("a\n\nb\n"), 1,
+         kInitCp850 + "a\n\nb\n"},
+        {"copies repeat the text after one reset", 1, PosCodePage::Cp850, QStringLiteral("A"), 2,
+         kInitCp850 + "A\nA\n"},
+        {"drawer tag alone feeds no paper", 6, PosCodePage::Cp850, QStringLiteral("</abre_gaveta>"), 1,
+         kInitCp850 + kDrawer},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(printed(c.model, c.text, c.codePage, c.copies).toHex(' '), c.expected.toHex(' '));
+    }
+}
+
+TEST_F(PosPrinterFile, EachSessionStartsWithOneReset)
+{
+    PosPrinter printer;
+    printer.setModel(1);
+    printer.setPort(port());
+    for (int session = 0; session < 2; ++session) {
+        printer.activate();
+        printer.cutPaper();
+        printer.openDrawer();
+        printer.deactivate();
+    }
+    const QByteArray session = kInitCp850 + kPartialCut + kDrawer;
+    EXPECT_EQ(written().toHex(' '), (session + session).toHex(' '));
+}
+
+TEST(PosPrinter, ModelsWithoutCommandSetFailClearly)
+{
+    struct Case {
+        int model;
+        const char *message;
+    };
+    const Case cases[] = {
+        {2, "Modelo de impressora \"ppEscBematech\" não suportado."},
+        {8, "Modelo de impressora \"ppEscPosStar\" não suportado."},
+        {13, "Modelo de impressora \"ppExterno\" não suportado."},
+        {14, "Modelo de impressora inválido: 14."},
+        {-1, "Modelo de impressora inválido: -1."},
+    };
+    for (const Case &c : cases) {
+        PosPrinter printer;
+        printer.setModel(c.model);
+        printer.setPort(QStringLiteral("/dev/null"));
+        try {
+            printer.activate();
+            ADD_FAILURE() << "model " << c.model << " activated";
+        } catch (const PrinterError &e) {
+            EXPECT_EQ(e.message(), QString::fromUtf8(c.message));
+        }
+        EXPECT_FALSE(printer.isActive());
+    }
+}
+
+TEST(PosPrinter, RefusesOutputWithoutSessionOrPort)
+{
+    PosPrinter printer;
+    printer.setModel(1);
+    EXPECT_THROW(printer.activate(), PrinterError);  // no port
+    EXPECT_THROW(printer.print(QStringLiteral("x")), PrinterError);
+    EXPECT_THROW(printer.cutPaper(), PrinterError);
+}
+
+}  // namespace

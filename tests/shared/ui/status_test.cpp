@@ -1,0 +1,60 @@
+#include "shared/status.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QThread>
+
+namespace {
+
+using shared::Status;
+using shared::TfrmStatus;
+
+// One test: the window lives for the whole program once created.
+TEST(Status, ShowsUpdatesAndHidesOneWindow)
+{
+    Status(QString());
+    ASSERT_EQ(TfrmStatus::instance(), nullptr) << "an empty text creates nothing";
+
+    Status(QStringLiteral("Abrindo a DAV"));
+    TfrmStatus *window = TfrmStatus::instance();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->lblStatus->text(), QStringLiteral("Abrindo a DAV"));
+    EXPECT_EQ(window->lblTitulo->text(), QStringLiteral("Status do sistema"));
+    EXPECT_EQ(window->size(), QSize(550, 55));
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::FramelessWindowHint));
+
+    Status(QStringLiteral("Gravando itens"));
+    EXPECT_EQ(TfrmStatus::instance(), window);
+    EXPECT_EQ(window->lblStatus->text(), QStringLiteral("Gravando itens"));
+
+    Status(QString());
+    EXPECT_EQ(TfrmStatus::instance(), window);
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST(Status, LetsPendingWorkRunSoTheTextIsSeenDuringALongLoop)
+{
+    bool ran = false;
+    QMetaObject::invokeMethod(qApp, [&ran] { ran = true; }, Qt::QueuedConnection);
+    Status(QStringLiteral("Processando"));
+    EXPECT_TRUE(ran);
+    Status(QString());
+}
+
+TEST(Status, FromAWorkerThreadReachesTheWindowOnTheGuiThread)
+{
+    QThread *worker = QThread::create([] { Status(QStringLiteral("Enviando dados")); });
+    worker->start();
+    worker->wait();
+    delete worker;
+    QCoreApplication::processEvents();
+    ASSERT_NE(TfrmStatus::instance(), nullptr);
+    EXPECT_EQ(TfrmStatus::instance()->lblStatus->text(), QStringLiteral("Enviando dados"));
+    EXPECT_EQ(TfrmStatus::instance()->thread(), qApp->thread());
+    Status(QString());
+}
+
+}  // namespace
