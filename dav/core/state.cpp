@@ -117,6 +117,7 @@ QString vNomeUsuario;
 QString vCodVendedorPDV;
 QString vCargoFunc;
 QString vDataAbertura;
+QString vVisualizarImp;
 QString vDataFechamento;
 QString vIdMultEmp;
 QString vNomeFantasia;
@@ -191,7 +192,7 @@ void resetState()
              vValorPagtoDigitado, vValorPix, vPixPago, vOrigemTroca, vPosicaoQRCodePix, vDescrControle);
     clearAll(vComandaTipo, vComandaCliente, vComandaEndereco, vComandaTelefone, vComandaObs);
     clearAll(vImpMemo, vModeloImpressora, vPortaImpressora, vItemImpressao);
-    clearAll(vAguardandoSenha, vAcaoSenha, vCodUsuario, vNomeUsuario, vCodVendedorPDV, vCargoFunc, vDataAbertura,
+    clearAll(vAguardandoSenha, vAcaoSenha, vCodUsuario, vNomeUsuario, vCodVendedorPDV, vCargoFunc, vDataAbertura, vVisualizarImp,
              vDataFechamento, vIdMultEmp, vNomeFantasia, vLayoutDAV, vModeloEtiqueta, vTrabDescDav, vPercDescDAV,
              vDigitarSenhaFunc, vUsarIndiceFinanceiro, vUsarMarkup, vFormacaoPreco, vDiasPrazo, vLimiteSaque,
              vFechaDAVCaixa, vHabilComanda, vDescontoClienteAtivo, vCodigoDigitado, vQtdeInformada,

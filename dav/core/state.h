@@ -148,6 +148,7 @@ extern QString vNomeUsuario;
 extern QString vCodVendedorPDV;
 extern QString vCargoFunc;
 extern QString vDataAbertura;
+extern QString vVisualizarImp;     // VISUALIZAR_IMP of CONTROLE.INI, read by the cash dialog
 extern QString vDataFechamento;
 extern QString vIdMultEmp;
 extern QString vNomeFantasia;

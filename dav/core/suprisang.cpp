@@ -13,8 +13,6 @@
 
 namespace dav {
 
-QString vVisualizarImp;
-
 const QString kHistoricoAbertura = QStringLiteral("ABERTURA DE CAIXA");
 
 namespace {

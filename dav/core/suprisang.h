@@ -18,10 +18,6 @@ namespace dav {
 
 class TDM_NEW;
 
-// VISUALIZAR_IMP of CONTROLE.INI as the cash dialog read it when it opened;
-// the cash reports set and read it too.
-extern QString vVisualizarImp;
-
 // What the cash dialog is opened for, from vTipoSupriSang.
 enum class CashMode {
     Abertura,     // "AB": the opening float

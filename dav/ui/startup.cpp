@@ -53,7 +53,8 @@ DataModuleHooks screenHooks()
 int runDav(const QStringList &arguments, const StartupOptions &options)
 {
     takeCommandLine(arguments);
-    QApplication::setApplicationDisplayName(QStringLiteral("DAV"));
+    // The name, not a display name: Qt would append a display name to every window title.
+    QApplication::setApplicationName(QStringLiteral("DAV"));
     TDM_NEW dm(options.hooks);
     try {
         dm.Conectar();

@@ -14,7 +14,6 @@ const QString SupriSangTest::kReceiptFile = QStringLiteral("recibo.out");
 SupriSangTest::SupriSangTest() : clock(QDateTime(QDate(2026, 3, 13), QTime(10, 20, 30)))
 {
     dav::resetState();
-    dav::vVisualizarImp.clear();
     dav::QNserie.close();
     dm.attach(database.params());
     dav::vCNPJEmpresa = kCnpj;
@@ -30,7 +29,6 @@ SupriSangTest::SupriSangTest() : clock(QDateTime(QDate(2026, 3, 13), QTime(10, 2
 SupriSangTest::~SupriSangTest()
 {
     dav::resetState();
-    dav::vVisualizarImp.clear();
     dav::QNserie.close();
 }
 
