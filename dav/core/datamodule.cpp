@@ -29,10 +29,11 @@ TDM_NEW *DM_NEW = nullptr;
 namespace {
 
 // Swallows the user's keys, clicks and touches for its lifetime, so that
-// nothing the user does runs while the connection is being rebuilt.
+// nothing the user does runs while the connection is being rebuilt; only
+// while `paused` (the company chooser is open) does the user's input pass.
 class UserInputBlocker : public QObject {
 public:
-    UserInputBlocker()
+    explicit UserInputBlocker(const bool &paused) : paused_(paused)
     {
         if (QCoreApplication::instance()) QCoreApplication::instance()->installEventFilter(this);
     }
@@ -40,6 +41,7 @@ public:
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
+        if (paused_) return false;
         switch (event->type()) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
@@ -58,6 +60,9 @@ protected:
             return false;
         }
     }
+
+private:
+    const bool &paused_;
 };
 
 class ReentryGuard {
@@ -136,7 +141,11 @@ bool TDM_NEW::Conectar()
     vPosicao = QStringLiteral("Pos223");
     vConexao = vParamBanco;
     if (vParamBanco.isEmpty() && hooks_.chooseCompany && shared::existeMultiEmp()) {
-        const std::optional<QString> chosen = hooks_.chooseCompany();
+        std::optional<QString> chosen;
+        {
+            ReentryGuard choosing(choosingCompany_);
+            chosen = hooks_.chooseCompany();
+        }
         if (!chosen) {
             requestEnd(0);
             return false;
@@ -216,7 +225,7 @@ bool TDM_NEW::reconnect()
 {
     if (reconnecting_) return false;
     ReentryGuard guard(reconnecting_);
-    UserInputBlocker blocker;
+    UserInputBlocker blocker(choosingCompany_);
     for (int attempt = 0; attempt < kMaxReconnectAttempts && !endRequested(); ++attempt) {
         if (Conectar()) return true;
     }

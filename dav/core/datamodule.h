@@ -68,7 +68,8 @@ public:
     bool Conectar();
     // Runs Conectar until an attempt has no failed step, at most
     // kMaxReconnectAttempts times, ignoring the user's keys and clicks
-    // meanwhile. A call made while a reconnect runs returns false at once.
+    // meanwhile except in the company chooser. A call made while a reconnect
+    // runs returns false at once.
     bool reconnect();
     bool isReconnecting() const { return reconnecting_; }
 
@@ -174,6 +175,7 @@ private:
     QString databaseName_;  // the suite database asked for, attached or not
     ScreenScale scale_;
     bool reconnecting_ = false;
+    bool choosingCompany_ = false;
 };
 
 // The one data module of the run; null before the start-up created it.

@@ -142,9 +142,10 @@ void TratarErro(const QString &message)
     if (message.contains(QLatin1String("violation of PRIMARY"))) resyncStockGenerator();
 
     const ErrorResponse response = responseTo(message);
-    if (response.reconnects && DM_NEW) DM_NEW->reconnect();
     show(response);
     if (response.endsProgram) requestEnd(1);
+    // After the hint: a program that is ending does not reconnect.
+    if (response.reconnects && DM_NEW) DM_NEW->reconnect();
 }
 
 void GravarErroBanco(const QString &linha, const QString &posicao)

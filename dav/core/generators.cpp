@@ -108,8 +108,10 @@ int TDM_NEW::resyncContrec(bool plusOne)
 int TDM_NEW::SETAR_GENERATOR(const QString &tabela, const QString &INC)
 {
     const bool plusOne = INC == QLatin1String("S");
+    // The names are compared as the callers spell them: any other spelling
+    // is not one of the tables and touches nothing.
     const GeneratorTable *known = generatorTableFor(tabela);
-    if (!known) return 0;
+    if (!known || known->table != tabela) return 0;
     try {
         if (known->table == QLatin1String("CONTREC")) return resyncContrec(plusOne);
         if (known->marker.isEmpty()) return 0;

@@ -126,8 +126,10 @@ bool inPromotionWindow(const QDate &first, const QDate &last, const QDate &today
 // PV_PROMO_QTDE "NAO" the limit is a minimum, otherwise a maximum.
 bool promotionCoversQuantity(TDM_NEW &dm, const std::optional<text::Currency> &limit, const QString &vqtde)
 {
-    if (!limit) return true;
+    // The quantity is read even when there is no limit: a quantity that is
+    // no number is refused wherever the promotion is in its window.
     const text::Currency quantity = text::StrToCurr(vqtde.isEmpty() ? QStringLiteral("0") : vqtde);
+    if (!limit) return true;
     if (dm.VerParamConfTela(QStringLiteral("PV_PROMO_QTDE")) == QLatin1String("NAO")) return quantity >= *limit;
     return quantity <= *limit;
 }
@@ -149,7 +151,8 @@ std::optional<int> integerKey(const QString &codigo)
 PriceQuote quotePrice(TDM_NEW &dm, const QString &vcodigo, const QString &vqtde)
 {
     PriceQuote quote;
-    if (vcodigo.trimmed().isEmpty()) {
+    // Only a code never typed is empty; blanks fail as a code that is no number.
+    if (vcodigo.isEmpty()) {
         quote.emptyCode = true;
         return quote;
     }

@@ -10,6 +10,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <array>
 
 namespace dav {
@@ -48,11 +49,12 @@ QString digitsAt(const QString &label, int start, int length)
     return digits;
 }
 
-// The value digits with the decimal comma before the last two: 00218 is 2,18.
+// The value digits with the decimal comma before the last two: 00218 is 2,18;
+// a label cut after one value digit gives ,5.
 text::Currency labelValue(const QString &label, const LabelLayout &layout)
 {
     const QString digits = digitsAt(label, layout.valueStart, layout.valueLength);
-    return text::StrToCurr(digits.left(digits.size() - 2) + u',' + digits.right(2));
+    return text::StrToCurr(digits.left(std::max<qsizetype>(digits.size() - 2, 0)) + u',' + digits.right(2));
 }
 
 struct LabelProduct {

@@ -69,6 +69,9 @@ ConfigTab::ConfigTab(TDM_NEW &dm, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(pageControl);
 
+    // Receipts of every kind reach "COM<n>" printers through the machine's
+    // port mapping, not only once the printer settings were loaded.
+    devices::installSerialPortMapping();
     tsBalanca->installEventFilter(this);
     for (QPushButton *sair : {btSairImpressora, btSairBalanca, btSairPix})
         connect(sair, &QPushButton::clicked, this, [this] { window()->close(); });
@@ -189,7 +192,6 @@ void ConfigTab::Configurar_IMPNF_CREATE()
 {
     // The start must go on without any printer: every failure is ignored.
     try {
-        devices::installSerialPortMapping();
         cbxModelo->clear();
         cbxModelo->addItems(print::posModelNames());
         cbxPorta->clear();

@@ -329,7 +329,7 @@ bool TFrSupri_Sang::registerConfigured()
 std::optional<text::Currency> TFrSupri_Sang::checkedAmount()
 {
     QLineEdit *field = amountField();
-    if (field->text().trimmed().isEmpty()) field->setText(QStringLiteral("0"));
+    if (field->text().isEmpty()) field->setText(QStringLiteral("0"));
     const std::optional<text::Currency> amount = text::tryStrToCurr(field->text());
     if (!amount) {
         dialogs::showMessage(QStringLiteral("Valor inválido,VERIFIQUE!"));

@@ -5,6 +5,7 @@
 #include "platform/fb/transaction.h"
 #include "platform/ini/inifile.h"
 #include "platform/paths/paths.h"
+#include "platform/print/transport.h"
 #include "tests/platform/devices/scripted_scale.h"
 #include "tests/platform/print_pos/fake_cups.h"
 #include "tests/support/fb_databases.h"
@@ -37,7 +38,11 @@ protected:
         dav::resetState();
         dm_.attach(database_.params());
     }
-    ~ConfigTabTest() override { dav::resetState(); }
+    ~ConfigTabTest() override
+    {
+        print::setComPortResolver({});
+        dav::resetState();
+    }
 
     QString conf(const QString &section, const QString &key) const
     {
@@ -161,6 +166,16 @@ TEST_F(ConfigTabTest, PaperCutAndDrawerBytes)
     tab.AbrirGaveta();
     EXPECT_EQ(root_.readFile(QStringLiteral("EPSON-TM-T20.out")).toHex(' '), (kInit + kDrawer).toHex(' '));
     EXPECT_TRUE(dialogs_->shown().empty());
+}
+
+TEST_F(ConfigTabTest, ComPortPrintersUseTheMachineMappingWithoutTheSettingsLoad)
+{
+    FakeCups cups;
+    setConf("PortasSeriais", "COM2", root_.filePath(QStringLiteral("com2.out")));
+    setCompanyPrinter("EMPRESA", 1, "COM2", "False");
+    ConfigTab tab(dm_);
+    tab.AbrirGaveta();
+    EXPECT_EQ(root_.readFile(QStringLiteral("com2.out")).toHex(' '), (kInit + kDrawer).toHex(' '));
 }
 
 TEST_F(ConfigTabTest, PaperCutOfAnotherPrinterGoesToTheStandardEpsonQueue)

@@ -207,6 +207,9 @@ TEST_F(DavPricingTest, CodesAndQuantitiesThatAreNoProductOrNoNumber)
     ProductRow limited = onPromotion(money("5"));
     limited.codigo = 2;
     insertProduct(limited);
+    ProductRow unlimited = onPromotion(std::nullopt);
+    unlimited.codigo = 3;
+    insertProduct(unlimited);
 
     const dav::PriceQuote empty = quotePrice(dm(), QString(), QStringLiteral("1"));
     EXPECT_TRUE(empty.emptyCode);
@@ -215,10 +218,13 @@ TEST_F(DavPricingTest, CodesAndQuantitiesThatAreNoProductOrNoNumber)
     EXPECT_EQ(dav::BuscarPV(dm(), QStringLiteral(" 1 "), QString()), money("100"));
     EXPECT_EQ(dav::BuscarPV(dm(), QStringLiteral("7891000000014"), QString()), Currency());
     EXPECT_THROW(dav::BuscarPV(dm(), QStringLiteral("12X4"), QString()), text::ConversionError);
+    EXPECT_THROW(dav::BuscarPV(dm(), QStringLiteral("  "), QString()), text::ConversionError);
 
-    // The quantity is read only when a promotion's limit needs it.
+    // The quantity is read only when a promotion in its window needs it,
+    // with or without a limit.
     EXPECT_EQ(dav::BuscarPV(dm(), QStringLiteral("1"), QStringLiteral("abc")), money("100"));
     EXPECT_THROW(dav::BuscarPV(dm(), QStringLiteral("2"), QStringLiteral("abc")), text::ConversionError);
+    EXPECT_THROW(dav::BuscarPV(dm(), QStringLiteral("3"), QStringLiteral("abc")), text::ConversionError);
 }
 
 TEST_F(DavPricingTest, ProductLookUps)

@@ -64,6 +64,8 @@ TEST_F(DavScaleLabelTest, LayoutsDecodeLabelsIntoQuantityAndScaleCode)
          queijo, "2.18", "0.25", "0,250*0000000001002"},
         {"layout 1", kLayout1a, LabelEntry::OrderGrid, "2001002002182", Outcome::Decoded, queijo, "2.18", "0.25",
          "0,250*0000000001002"},
+        {"a label cut after one value digit", kLayout1a, LabelEntry::OrderGrid, "20010025", Outcome::Decoded, queijo,
+         "0.5", "0.0573", "0,057*0000000001002"},
         {"layout 1, any check digit", kLayout1b, LabelEntry::ItemPanel, "2001002002180", Outcome::Decoded, queijo,
          "2.18", "0.25", "0,250*0000000001002"},
         {"layout 1 by its marker", "balanca da loja pos.8,5]", LabelEntry::PdvGrid, "2001002002182", Outcome::Decoded,

@@ -11,6 +11,10 @@
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_root.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -106,6 +110,21 @@ TEST_F(Connection, LeavingTheChooserEndsTheProgram)
     EXPECT_EQ(dav::requestedExitCode(), 0);
     EXPECT_FALSE(dm.Conectado());
     EXPECT_TRUE(statuses.isEmpty());
+}
+
+TEST_F(Connection, TheChooserTakesTheUsersKeysDuringAReconnect)
+{
+    root.writeFile(QStringLiteral("multiemp.db"), "");
+    QLineEdit field;
+    hooks.chooseCompany = [&]() -> std::optional<QString> {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QCoreApplication::sendEvent(&field, &key);
+        return file.path();
+    };
+    dav::TDM_NEW dm(hooks);
+
+    EXPECT_TRUE(dm.reconnect());
+    EXPECT_EQ(field.text(), "a");
 }
 
 TEST_F(Connection, EveryFailedStepShowsTheReconnectTextAndPauses)

@@ -151,4 +151,19 @@ TEST_F(DatabaseDown, TheReconnectLoopGivesUpAfterItsBoundIgnoringTheUser)
     EXPECT_TRUE(dialogs->shown().empty());
 }
 
+TEST_F(DatabaseDown, AFailureThatEndsTheProgramShowsItsHintAndDoesNotReconnect)
+{
+    int waits = 0;
+    dav::DataModuleHooks hooks;
+    hooks.wait = [&](int) { ++waits; };
+    dav::TDM_NEW dm(hooks);
+
+    dav::TratarErro(QStringLiteral("Error writing to the table; Unable to complete network request to host"));
+
+    ASSERT_EQ(dialogs->shown().size(), 1u);
+    EXPECT_EQ(dialogs->shown()[0].text, "O sistema não esta conseguindo acessar o arquivo, verifique sua rede!");
+    EXPECT_TRUE(dav::endRequested());
+    EXPECT_EQ(waits, 0);
+}
+
 }  // namespace

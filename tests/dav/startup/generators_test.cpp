@@ -79,11 +79,15 @@ TEST_F(Generators, ReceivablesDrawOneKeyOnEveryCallAndCatchUpOnlyWhenBehind)
 TEST_F(Generators, OtherTablesTouchNothing)
 {
     exec(QStringLiteral("INSERT INTO CHEQUE_PRE (CODIGO) VALUES (4)"));
+    exec(QStringLiteral("INSERT INTO MOV (NUMERO) VALUES (9)"));
     dav::vPosicao = QStringLiteral("antes");
-    for (const char *table : {"ERROS", "CHEQUE_PRE", "PRODUTO", ""})
+    for (const char *table : {"ERROS", "CHEQUE_PRE", "PRODUTO", "", "mov", "Contrec"})
         EXPECT_EQ(dm.SETAR_GENERATOR(QString::fromLatin1(table), QStringLiteral("S")), 0) << table;
     EXPECT_EQ(dav::vPosicao, "antes");
     EXPECT_EQ(generator(QStringLiteral("CHEQUE_PRE_CODIGO_GEN")), 0);
+    EXPECT_EQ(generator(QStringLiteral("MOV_NUMERO_GEN")), 0);
+    EXPECT_EQ(generator(QStringLiteral("CONTREC_CONTLANC_GEN")), 0);
+    EXPECT_EQ(dav::vNumDAV, 0);
     EXPECT_EQ(count(QStringLiteral("ERROS")), 0);
 }
 

@@ -175,6 +175,7 @@ TEST_F(CashDialogTest, WithdrawalLimits)
         {"0,00", {}, {QStringLiteral("Sangria zerado não permitido")}, nullptr},
         {"-5", {}, {}, "-5"},
         {"1.500,00", {}, {QStringLiteral("Valor inválido,VERIFIQUE!")}, nullptr},
+        {"  ", {}, {QStringLiteral("Valor inválido,VERIFIQUE!")}, nullptr},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.amount);
