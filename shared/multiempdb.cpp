@@ -45,7 +45,8 @@ void bindEditedColumns(QSqlQuery &query, const Empresa &e)
 
 }  // namespace
 
-bool existeMultiEmp() { return QFileInfo::exists(paths::multiempDb()); }
+// A folder of that name is not the list.
+bool existeMultiEmp() { return QFileInfo(paths::multiempDb()).isFile(); }
 
 MultiEmpDb::MultiEmpDb(const QString &path)
 {

@@ -160,6 +160,8 @@ void TFormPrincipal::buildPages()
 {
     PageControl = new QTabWidget(this);
     PageControl->setGeometry(0, kAlturaCabecalho, kLargura, kAltura - kAlturaCabecalho - kAlturaRodape);
+    // Locked until a login, also when the configuration load stops part-way.
+    PageControl->setEnabled(false);
     auto addPage = [this](QWidget *page, const QString &caption) {
         PageControl->addTab(page, caption);
         return page;
@@ -465,7 +467,10 @@ void TFormPrincipal::closeEvent(QCloseEvent *event)
 
 bool TFormPrincipal::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Show && watched->isWidgetType()) pageShown(static_cast<QWidget *>(watched));
+    // A window restored from the taskbar shows its pages again spontaneously;
+    // that is no change of screen and must not reset the screen tag.
+    if (event->type() == QEvent::Show && !event->spontaneous() && watched->isWidgetType())
+        pageShown(static_cast<QWidget *>(watched));
     if (watched == EditSenhaEntrada) {
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent *>(event)->key();

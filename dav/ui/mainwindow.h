@@ -268,15 +268,15 @@ private:
     std::optional<std::pair<QString, bool>> lastAccessCodeCheck_;
 };
 
+// The running program's main window, its cash dialog printing through the
+// receipt printer chosen on its "Config" tab.
+std::unique_ptr<TFormPrincipal> createMainWindow(TDM_NEW &dm);
+
 // The masked input dialog for supervisor passwords: caption, prompt and one
 // field of at most 20 characters shown as "*", pre-filled with `Value`. OK
 // copies the field into `Value` and answers true; cancel leaves it and
 // answers false. Where Caps Lock cannot be switched on for the logged-in
 // user the typed password is taken in capitals, as it is compared.
-// The running program's main window, its cash dialog printing through the
-// receipt printer chosen on its "Config" tab.
-std::unique_ptr<TFormPrincipal> createMainWindow(TDM_NEW &dm);
-
 bool InputSenha(const QString &ACaption, const QString &APrompt, QString &Value);
 // InputSenha starting from `ADefault`; what `Value` holds afterwards.
 QString InputBoxPass(const QString &ACaption, const QString &APrompt, const QString &ADefault);

@@ -43,8 +43,8 @@ public:
         out_ += esc({s.TamanhoQteLPP == LinesPerInch::Oito ? '0' : '2'});
         out_ += esc({'C', char(std::clamp(s.TamanhoQteLinhas, 1, 127))});
         if (s.Acentuacao == Accents::CodePage850) {
-            // Table 1 := PC850, then select table 1.
-            out_ += esc({'(', 't', 3, 0, 1, 25, 0});
+            // Table 1 := PC850 (table code 3 0), then select table 1.
+            out_ += esc({'(', 't', 3, 0, 1, 3, 0});
             out_ += esc({'t', 1});
         }
         setPitch(base_);

@@ -6,6 +6,7 @@
 #include <compare>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -23,7 +24,7 @@ public:
     constexpr Currency() = default;
 
     static constexpr Currency fromRaw(int64_t tenThousandths) { return Currency(tenThousandths); }
-    static constexpr Currency fromUnits(int64_t units) { return Currency(units * kScale); }
+    static constexpr Currency fromUnits(int64_t units) { return Currency(mul(units, kScale)); }
     // value × 10^-decimals (the form of a NUMERIC column or a decimal text);
     // more than four decimals round half to even.
     static Currency fromScaled(int64_t value, int decimals);
@@ -44,16 +45,16 @@ public:
 
     constexpr bool isZero() const { return v_ == 0; }
     constexpr bool isNegative() const { return v_ < 0; }
-    constexpr Currency abs() const { return Currency(v_ < 0 ? -v_ : v_); }
+    constexpr Currency abs() const { return v_ < 0 ? -*this : *this; }
 
-    constexpr Currency operator-() const { return Currency(-v_); }
-    constexpr Currency operator+(Currency o) const { return Currency(v_ + o.v_); }
-    constexpr Currency operator-(Currency o) const { return Currency(v_ - o.v_); }
-    constexpr Currency &operator+=(Currency o) { v_ += o.v_; return *this; }
-    constexpr Currency &operator-=(Currency o) { v_ -= o.v_; return *this; }
-    constexpr Currency operator*(int64_t n) const { return Currency(v_ * n); }
-    // Products and quotients keep four decimals, rounding half to even; a
-    // result beyond the 64-bit range throws std::overflow_error.
+    // Any result beyond the 64-bit range throws std::overflow_error.
+    constexpr Currency operator-() const { return Currency(sub(0, v_)); }
+    constexpr Currency operator+(Currency o) const { return Currency(add(v_, o.v_)); }
+    constexpr Currency operator-(Currency o) const { return Currency(sub(v_, o.v_)); }
+    constexpr Currency &operator+=(Currency o) { return *this = *this + o; }
+    constexpr Currency &operator-=(Currency o) { return *this = *this - o; }
+    constexpr Currency operator*(int64_t n) const { return Currency(mul(v_, n)); }
+    // Products and quotients keep four decimals, rounding half to even.
     Currency operator*(Currency o) const;
     Currency operator/(Currency o) const;  // throws std::domain_error on zero
     Currency &operator*=(Currency o) { return *this = *this * o; }
@@ -63,6 +64,27 @@ public:
 
 private:
     explicit constexpr Currency(int64_t raw) : v_(raw) {}
+    // A wrapped amount would be silently wrong money, so overflow throws.
+    [[noreturn]] static void overflow() { throw std::overflow_error("currency value out of range"); }
+    static constexpr int64_t add(int64_t a, int64_t b)
+    {
+        int64_t r = 0;
+        if (__builtin_add_overflow(a, b, &r)) overflow();
+        return r;
+    }
+    static constexpr int64_t sub(int64_t a, int64_t b)
+    {
+        int64_t r = 0;
+        if (__builtin_sub_overflow(a, b, &r)) overflow();
+        return r;
+    }
+    static constexpr int64_t mul(int64_t a, int64_t b)
+    {
+        int64_t r = 0;
+        if (__builtin_mul_overflow(a, b, &r)) overflow();
+        return r;
+    }
+
     int64_t v_ = 0;
 };
 

@@ -82,6 +82,17 @@ TEST_F(FormShow, TheStartLoadsTheCompanyAndWaitsAtTheEntryPassword)
         EXPECT_FALSE(window->isTabVisible(page)) << window->PageControl->tabText(window->PageControl->indexOf(page)).toStdString();
 }
 
+TEST_F(FormShow, RestoringTheMinimisedWindowKeepsTheScreenTag)
+{
+    start();
+    dav::vTela = QStringLiteral("PESQ_CLIENTE");
+
+    window->showMinimized();
+    window->showNormal();
+
+    EXPECT_EQ(dav::vTela, "PESQ_CLIENTE");
+}
+
 TEST_F(FormShow, OnlyTheFirstStartOfTheDayResynchronisesTheCounters)
 {
     seedKeys();

@@ -106,7 +106,7 @@ TEST(Escp, AccentsAreTransliteratedOrSentInCodePage850)
 
     page.Acentuacao = print::Accents::CodePage850;
     const QByteArray bytes = print::escpBytes(capturedJob(page, place));
-    EXPECT_TRUE(bytes.contains(esc("(t") + QByteArray("\x03\x00\x01\x19\x00", 5) + esc("t\x01")));
+    EXPECT_TRUE(bytes.contains(esc("(t") + QByteArray("\x03\x00\x01\x03\x00", 5) + esc("t\x01")));
     EXPECT_TRUE(bytes.contains(text::toCodePage("AÇÃO Nº 5 ÚNICA", "CP850") + "\r\f"));
 }
 

@@ -77,6 +77,16 @@ TEST(CurrencyArithmetic, FailuresAreReportedNotWrapped)
     EXPECT_THROW(Currency::fromUnits(900000000000000) * c("10"), std::overflow_error);
     EXPECT_THROW(c("900000000000000") / c("0.1"), std::overflow_error);
     EXPECT_THROW(Currency::fromScaled(INT64_MAX, 0), std::overflow_error);
+    const Currency top = Currency::fromRaw(INT64_MAX), bottom = Currency::fromRaw(INT64_MIN);
+    EXPECT_THROW(top + Currency::fromRaw(1), std::overflow_error);
+    EXPECT_THROW(bottom - Currency::fromRaw(1), std::overflow_error);
+    EXPECT_THROW(-bottom, std::overflow_error);
+    EXPECT_THROW(bottom.abs(), std::overflow_error);
+    EXPECT_THROW(top * int64_t{2}, std::overflow_error);
+    EXPECT_THROW(Currency::fromUnits(INT64_MAX / 1000), std::overflow_error);
+    Currency total = top;
+    EXPECT_THROW(total += Currency::fromRaw(1), std::overflow_error);
+    EXPECT_EQ(total, top);
 }
 
 TEST(CurrencyRounding, RoundsHalfToEvenAndTruncatesTowardZero)

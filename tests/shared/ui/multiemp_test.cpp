@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -159,8 +161,10 @@ TEST_F(MultiEmpChooser, EscEndsTheChoiceFromTheListOnly)
 TEST_F(MultiEmpChooser, ALocalDatabaseMustExistAndEveryDatabaseNeedsAPath)
 {
     const QString local = root_.writeFile(QStringLiteral("dados/local.fdb"), "fdb");
+    const QString folder = QFileInfo(local).path();
     runOnFile({QStringLiteral("INSERT INTO EMPRESAS VALUES (3, '', 'SEM CAMINHO', '', 'servidor', '', '', '')"),
-               QStringLiteral("INSERT INTO EMPRESAS VALUES (4, '', 'LOCAL', '', '127.0.0.1', '%1', '', '')").arg(local)},
+               QStringLiteral("INSERT INTO EMPRESAS VALUES (4, '', 'LOCAL', '', '127.0.0.1', '%1', '', '')").arg(local),
+               QStringLiteral("INSERT INTO EMPRESAS VALUES (5, '', 'PASTA', '', '127.0.0.1', '%1', '', '')").arg(folder)},
               false);
     const struct {
         qint64 id;
@@ -170,6 +174,7 @@ TEST_F(MultiEmpChooser, ALocalDatabaseMustExistAndEveryDatabaseNeedsAPath)
         {1, QStringLiteral("Banco de dados do GOLM não encontrado! Verifique o caminho do arquivo e se ele existe!"), {}},
         {3, QStringLiteral("Banco de dados do GOLM não informado! Verifique as configurações!"), {}},
         {4, {}, QStringLiteral("127.0.0.1:") + local},
+        {5, QStringLiteral("Banco de dados do GOLM não encontrado! Verifique o caminho do arquivo e se ele existe!"), {}},
     };
     for (const auto &c : cases) {
         ScopedScriptedDialogs dialogs;
@@ -187,6 +192,15 @@ TEST_F(MultiEmpChooser, ALocalDatabaseMustExistAndEveryDatabaseNeedsAPath)
             EXPECT_EQ(dialogs->shown().front().icon, dialogs::Icon::Error);
         }
     }
+}
+
+TEST_F(MultiEmpChooser, OnlyAFileNamedMultiempMakesTheInstallMultiCompany)
+{
+    EXPECT_TRUE(shared::existeMultiEmp());
+    QFile::remove(paths::multiempDb());
+    EXPECT_FALSE(shared::existeMultiEmp());
+    ASSERT_TRUE(QDir().mkpath(paths::multiempDb()));
+    EXPECT_FALSE(shared::existeMultiEmp());
 }
 
 TEST_F(MultiEmpChooser, AnUnreadableListShowsWhyAndEndsTheChoice)
