@@ -14,14 +14,6 @@ namespace {
 
 const QString kSim = QStringLiteral("SIM");
 
-std::optional<fb::Row> companyRow(TDM_NEW &dm, const QString &columns)
-{
-    fb::Transaction tx = dm.transaction(TxKind::General);
-    auto row = fb::queryOne(tx, traced(QStringLiteral("SELECT FIRST 1 %1 FROM EMPRESA ORDER BY CODIGO").arg(columns)));
-    tx.commit();
-    return row;
-}
-
 }  // namespace
 
 QString modeloDavFor(const QString &davModeloVisual)
@@ -52,7 +44,7 @@ bool isSupermarket(TDM_NEW &dm)
 
 CompanyFirstRead readCompanyFirst(TDM_NEW &dm)
 {
-    const auto row = companyRow(dm, QStringLiteral("USAR_MARKUP, DIAS_PRAZO, TRAB_DESC_DAV, QTDEDIASBLOQUEIO, "
+    const auto row = dm.empresa(QStringLiteral("USAR_MARKUP, DIAS_PRAZO, TRAB_DESC_DAV, QTDEDIASBLOQUEIO, "
                                                    "USAR_CONTROLE_ABERTURA, USARINDICEFINANCEIRO, DATAATUALIZA, "
                                                    "PERC_DESC_DAV, MODELO_ESTIQ_BALANCA, DAV_MODELO_VISUAL, LAYOUT_DAV"));
     CompanyFirstRead company;
@@ -94,7 +86,7 @@ std::optional<QString> dateLockWarning(const CompanyFirstRead &company, const QD
 
 CompanySettings readCompanySettings(TDM_NEW &dm)
 {
-    const auto row = companyRow(dm, QStringLiteral("NOMEFANTASIA, CPF_CGC, FORMACAOPRECO, LIMITE_DIM_CAIXA, "
+    const auto row = dm.empresa(QStringLiteral("NOMEFANTASIA, CPF_CGC, FORMACAOPRECO, LIMITE_DIM_CAIXA, "
                                                    "DIGITARSENHAFUNCTVENDA, TIPOCOMISSAO, TIPOCUPOM"));
     CompanySettings company;
     if (!row) return company;

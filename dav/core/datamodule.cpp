@@ -5,6 +5,7 @@
 #include "dav/core/errorrow.h"
 #include "dav/core/shutdown.h"
 #include "dav/core/state.h"
+#include "dav/core/tracedsql.h"
 #include "platform/fb/credentials.h"
 #include "platform/fb/query.h"
 #include "platform/ini/inifile.h"
@@ -195,16 +196,20 @@ bool TDM_NEW::connectSecondAttachment()
     }
 }
 
+std::optional<fb::Row> TDM_NEW::empresa(const QString &columns)
+{
+    fb::Transaction tx = transaction(TxKind::General);
+    auto row = fb::queryOne(tx, traced(QStringLiteral("SELECT FIRST 1 %1 FROM EMPRESA ORDER BY CODIGO").arg(columns)));
+    tx.commit();
+    return row;
+}
+
 bool TDM_NEW::openCompany()
 {
     try {
         Status(QStringLiteral("Abrindo a DAV"));
-        fb::Transaction tx = transaction(TxKind::General);
-        const auto modelo =
-            fb::queryValue(tx, QStringLiteral("SELECT FIRST 1 DAV_MODELO_VISUAL FROM EMPRESA ORDER BY CODIGO"));
-        tx.commit();
-        const QString value = modelo ? modelo->asString() : QString();
-        vModeloDAV = modeloDavFor(value);
+        const auto company = empresa(QStringLiteral("DAV_MODELO_VISUAL"));
+        vModeloDAV = modeloDavFor(company ? (*company)["DAV_MODELO_VISUAL"].asString() : QString());
         Status({});
         return true;
     } catch (const std::exception &) {

@@ -6,6 +6,7 @@
 
 #include "dav/core/scaling.h"
 #include "platform/fb/database.h"
+#include "platform/fb/row.h"
 #include "platform/fb/transaction.h"
 
 #include <QSize>
@@ -85,6 +86,9 @@ public:
     fb::Database &SQLConnectionGolm() { return SQLConnectionGolm_; }
     // A transaction of `kind` on IBDatabaseGolm.
     fb::Transaction transaction(TxKind kind) { return fb::Transaction(IBDatabaseGolm_, txOptions(kind)); }
+    // The company's settings row (the first EMPRESA row) with `columns`, a
+    // list written in the code; nullopt when the table is empty.
+    std::optional<fb::Row> empresa(const QString &columns);
 
     // --- Start-up helpers --------------------------------------------------
     // Shows `Texto` in the status window; an empty text closes it. Never throws.

@@ -37,10 +37,7 @@ ReceiptPrinter companyPrinter(const CompanyPrinter &company)
 
 CompanyPrinter readCompanyPrinter(TDM_NEW &dm)
 {
-    fb::Transaction tx = dm.transaction(TxKind::General);
-    const auto row = fb::queryOne(
-        tx, QStringLiteral("SELECT FIRST 1 IMP_CONFIG, IMP_MODELO, IMP_PORTA, IMP_MEMO FROM EMPRESA ORDER BY CODIGO"));
-    tx.commit();
+    const auto row = dm.empresa(QStringLiteral("IMP_CONFIG, IMP_MODELO, IMP_PORTA, IMP_MEMO"));
     if (!row)
         return {};
     return {(*row)["IMP_CONFIG"].asString(), (*row)["IMP_MODELO"].asString(), (*row)["IMP_PORTA"].asString(),

@@ -14,7 +14,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <array>
 
@@ -60,9 +59,9 @@ bool namesLostConnection(const QString &message)
 
 void appendToLog(const QString &line)
 {
-    const QString path = paths::besideProgram(QStringLiteral("Logs/dav.log"));
-    QDir().mkpath(QFileInfo(path).path());
-    QFile log(path);
+    const QDir logs(paths::logsDir());
+    logs.mkpath(QStringLiteral("."));
+    QFile log(logs.filePath(QStringLiteral("dav.log")));
     if (!log.open(QIODevice::WriteOnly | QIODevice::Append)) return;
     log.write(text::toWin1252(line + QLatin1Char('\n')));
 }

@@ -105,11 +105,7 @@ std::optional<text::Currency> auxiliaryPrice(TDM_NEW &dm, const QString &vcodigo
 // Transfers at cost: PCUSTO or CUSTOCONTAB when the company says so.
 std::optional<text::Currency> transferCost(TDM_NEW &dm, const ProductPrices &product)
 {
-    fb::Transaction tx = dm.transaction(TxKind::General);
-    const auto company = fb::queryOne(
-        tx,
-        traced(QStringLiteral("SELECT FIRST 1 DAV_TRANS_PCUSTO, DAV_TRANS_PCUSTO_TIPO FROM EMPRESA ORDER BY CODIGO")));
-    tx.commit();
+    const auto company = dm.empresa(QStringLiteral("DAV_TRANS_PCUSTO, DAV_TRANS_PCUSTO_TIPO"));
     if (!company || (*company)["DAV_TRANS_PCUSTO"].asString() != kSim) return std::nullopt;
     return (*company)["DAV_TRANS_PCUSTO_TIPO"].asString() == QLatin1String("PCUSTO") ? product.pcusto
                                                                                      : product.custoContab;

@@ -52,10 +52,7 @@ QString printedAtText(const CashReceipt &receipt)
 
 CompanyHeader readCompanyHeader(TDM_NEW &dm)
 {
-    fb::Transaction tx = dm.transaction(TxKind::General);
-    const auto row = fb::queryOne(
-        tx, QStringLiteral("SELECT FIRST 1 NOMEFANTASIA, ENDERECO, TELEFONE1 FROM EMPRESA ORDER BY CODIGO"));
-    tx.commit();
+    const auto row = dm.empresa(QStringLiteral("NOMEFANTASIA, ENDERECO, TELEFONE1"));
     if (!row) return {};
     return {(*row)["NOMEFANTASIA"].asString(), (*row)["ENDERECO"].asString(), (*row)["TELEFONE1"].asString()};
 }

@@ -259,6 +259,9 @@ private:
     void reentry(const QString &entry);
     void clearSaleOnScreen();
     void firstLogin(const QString &entry);
+    // What every accepted entry password does: the panel goes, the pages
+    // open, and the pages that wait for their step of the sale are hidden.
+    void acceptEntryPassword(const QString &entry);
     void placeAfterLogin();
     void showPasswordPanel();
     void hidePasswordPanel();

@@ -120,13 +120,19 @@ void TFormPrincipal::openConfiguration(const QString &entry)
     showPage(TSConfig);
     configTab->pageControl->setCurrentWidget(configTab->tsImpressora);
     StringGridItem->setEnabled(false);
+    acceptEntryPassword(entry);
+    setTabVisible(TabSheetItens, false);
+}
+
+void TFormPrincipal::acceptEntryPassword(const QString &entry)
+{
     setWindowTitle(tituloComUsuario());
     vSenhaFunc = entry;
     vAguardandoSenha = QStringLiteral("N");
     hidePasswordPanel();
     EditSenhaEntrada->clear();
     PageControl->setEnabled(true);
-    for (QWidget *page : {TabSheetFecha, TabSheetContaRec, TSCheque, TabSheetPesqProd, TSDavAberto, TabSheetItens})
+    for (QWidget *page : {TabSheetFecha, TabSheetContaRec, TSCheque, TabSheetPesqProd, TSDavAberto})
         setTabVisible(page, false);
 }
 
@@ -200,14 +206,7 @@ void TFormPrincipal::firstLogin(const QString &entry)
     tbSetCapsLock(true);
     vCodFunc = vCodUsuario = user->codFunc;
     vNomeFunc = vNomeUsuario = user->usuario;
-    setWindowTitle(tituloComUsuario());
-    vSenhaFunc = entry;
-    vAguardandoSenha = QStringLiteral("N");
-    hidePasswordPanel();
-    EditSenhaEntrada->clear();
-    PageControl->setEnabled(true);
-    for (QWidget *page : {TabSheetFecha, TabSheetContaRec, TSCheque, TabSheetPesqProd, TSDavAberto})
-        setTabVisible(page, false);
+    acceptEntryPassword(entry);
 
     const bool custo = user->hbPcDav == QLatin1String("True");
     Label144->setVisible(custo);

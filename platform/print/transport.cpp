@@ -17,6 +17,15 @@ namespace {
 constexpr int kTcpTimeoutMs = 5000;
 constexpr int kSerialTimeoutMs = 5000;
 
+// Waits until the device has sent everything written to it.
+bool drain(QIODevice &device, int timeoutMs)
+{
+    while (device.bytesToWrite() > 0) {
+        if (!device.waitForBytesWritten(timeoutMs)) return false;
+    }
+    return true;
+}
+
 class FileTransport final : public PosTransport {
 public:
     explicit FileTransport(const QString &path) : file_(path)
@@ -54,7 +63,7 @@ public:
 
     void write(const QByteArray &bytes) override
     {
-        if (port_.write(bytes) != bytes.size() || !drain())
+        if (port_.write(bytes) != bytes.size() || !drain(port_, kSerialTimeoutMs))
             throw PrinterError(QStringLiteral("Falha ao enviar dados para a porta serial \"%1\": %2")
                                    .arg(port_.portName(), port_.errorString()));
     }
@@ -62,15 +71,6 @@ public:
     void close() override { port_.close(); }
 
 private:
-    bool drain()
-    {
-        while (port_.bytesToWrite() > 0) {
-            if (!port_.waitForBytesWritten(kSerialTimeoutMs))
-                return false;
-        }
-        return true;
-    }
-
     QSerialPort port_;
 };
 
@@ -88,7 +88,7 @@ public:
 
     void write(const QByteArray &bytes) override
     {
-        if (socket_.write(bytes) != bytes.size() || !drain())
+        if (socket_.write(bytes) != bytes.size() || !drain(socket_, kTcpTimeoutMs))
             throw PrinterError(QStringLiteral("Falha ao enviar dados para a impressora em %1:%2: %3")
                                    .arg(socket_.peerName())
                                    .arg(socket_.peerPort())
@@ -103,15 +103,6 @@ public:
     }
 
 private:
-    bool drain()
-    {
-        while (socket_.bytesToWrite() > 0) {
-            if (!socket_.waitForBytesWritten(kTcpTimeoutMs))
-                return false;
-        }
-        return true;
-    }
-
     QTcpSocket socket_;
 };
 

@@ -94,8 +94,7 @@ TEST_F(TratarErroWithoutDatabase, AppendsOneLinePerFailure)
 TEST_F(TratarErroWithoutDatabase, ShowsTheHintAndEndsWhenThereIsNoServer)
 {
     dav::TratarErro(QStringLiteral("Unable to complete network request to host \"x\". Failed to locate host "
-                                   "machine. The specified name was not found in the hosts file or Domain Name "
-                                   "System. failed to resolve service gds_db/tcp"));
+                                   "machine. failed to resolve service gds_db/tcp"));
 
     ASSERT_EQ(dialogs->shown().size(), 1u);
     EXPECT_EQ(dialogs->shown()[0].text, "Firebird não esta instalado, VERIFIQUE!");
