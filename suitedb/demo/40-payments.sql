@@ -1,11 +1,12 @@
 -- Payment methods, their conditions and the operations offered at closing.
--- The programs recognise the methods Dinheiro, Prazo, Cheque and PIX
--- by name. The conditions are the standard list of the suite, with PIX added.
+-- The programs recognise the methods Dinheiro, Prazo, Cheque, Cartao and PIX
+-- by name, compared exactly. The conditions are the standard list of the
+-- suite, with PIX added.
 
 INSERT INTO CONTROLE (ID, DESCRICAO, ATIVO, IR_CONTREC, IR_CONTCHEQUE, CARTAO_INDICE) VALUES (1, 'Dinheiro', 'SIM', 'NAO', 'NAO', 'NAO');
 INSERT INTO CONTROLE (ID, DESCRICAO, ATIVO, IR_CONTREC, IR_CONTCHEQUE, CARTAO_INDICE) VALUES (2, 'Cheque', 'SIM', 'NAO', 'SIM', 'NAO');
 INSERT INTO CONTROLE (ID, DESCRICAO, ATIVO, IR_CONTREC, IR_CONTCHEQUE, CARTAO_INDICE) VALUES (3, 'Prazo', 'SIM', 'SIM', 'NAO', 'NAO');
-INSERT INTO CONTROLE (ID, DESCRICAO, ATIVO, IR_CONTREC, IR_CONTCHEQUE, CARTAO_INDICE) VALUES (4, 'Cartão', 'SIM', 'NAO', 'NAO', 'NAO');
+INSERT INTO CONTROLE (ID, DESCRICAO, ATIVO, IR_CONTREC, IR_CONTCHEQUE, CARTAO_INDICE) VALUES (4, 'Cartao', 'SIM', 'NAO', 'NAO', 'NAO');
 INSERT INTO CONTROLE (ID, DESCRICAO, ATIVO, IR_CONTREC, IR_CONTCHEQUE, CARTAO_INDICE) VALUES (5, 'PIX', 'SIM', 'NAO', 'NAO', 'NAO');
 
 INSERT INTO FORM_CODICAO (ID, DESCRICAO, ID_CONTROLE) VALUES (1, 'DINHEIRO', 1);
@@ -27,3 +28,6 @@ INSERT INTO FORPGTO_DAV (NREG, OP, DESCRICAO, STATUS, STATUS_NOV_DAV) VALUES (3,
 INSERT INTO FORPGTO_DAV (NREG, OP, DESCRICAO, STATUS, STATUS_NOV_DAV) VALUES (4, 'T', 'TRANSF', NULL, 'SIM');
 INSERT INTO FORPGTO_DAV (NREG, OP, DESCRICAO, STATUS, STATUS_NOV_DAV) VALUES (5, 'C', 'CONDIC.', NULL, 'SIM');
 INSERT INTO FORPGTO_DAV (NREG, OP, DESCRICAO, STATUS, STATUS_NOV_DAV) VALUES (6, 'R', 'ROMANEIO', NULL, 'SIM');
+
+-- The shop's bank account, offered to settlements when bank reconciliation is on.
+INSERT INTO CONTA (CODIGO, BANCO, NOME, CONTA) VALUES (1, 'BANCO DO BRASIL', 'EMPÓRIO BOA VISTA - MOVIMENTO', '12345-6');

@@ -1,7 +1,7 @@
 -- The suite database belongs to the main program of the suite. These scripts
 -- model the subset of its tables, generators and triggers that our programs
 -- read and write, so that tests and the demo run against the same shape.
--- Later issues extend them with the tables and columns their programs need.
+-- The subset grows with the tables and columns the programs come to use.
 --
 -- Plain Firebird 3 SQL, run in file-name order against an empty database
 -- created with the default character set WIN1252.
@@ -18,9 +18,15 @@
 -- Settings row of the company: identity, layouts, printers, rates.
 CREATE TABLE EMPRESA (
   CODIGO                  INTEGER NOT NULL,
+  NOME                    VARCHAR(60),
   NOMEFANTASIA            VARCHAR(60),
   CPF_CGC                 VARCHAR(18),
   ENDERECO                VARCHAR(60),
+  ENDNUMERO               VARCHAR(10),
+  BAIRRO                  VARCHAR(40),
+  CIDADE                  VARCHAR(40),
+  ESTADO                  VARCHAR(2),
+  CEP                     VARCHAR(9),
   TELEFONE1               VARCHAR(20),
   DAV_MODELO_VISUAL       VARCHAR(10),
   LAYOUT_DAV              VARCHAR(20),
@@ -47,6 +53,31 @@ CREATE TABLE EMPRESA (
   DESC_CARTAO_FIDEL2      VARCHAR(100),
   DAV_TRANS_PCUSTO        VARCHAR(3),
   DAV_TRANS_PCUSTO_TIPO   VARCHAR(12),
+  IMP_DESC_DAV            VARCHAR(3),
+  IMPNOTAFISCAL           VARCHAR(3),
+  USARPDV                 VARCHAR(3),
+  -- DAV print layouts: printer kind, page lengths, coupon header and footer lines
+  TIPODEIMPRESSORA        VARCHAR(10),
+  TIPOCAIXA               VARCHAR(20),
+  QTDELINHACUPOMPRINCIPAL INTEGER,
+  QTDELINHACUPOMPARCELA   INTEGER,
+  IMPRIMIRCUPOMPARCELAS   VARCHAR(3),
+  CABECALHOCUPOM1         VARCHAR(60),
+  CABECALHOCUPOM2         VARCHAR(60),
+  CABECALHOCUPOM3         VARCHAR(60),
+  CABECALHOCUPOM4         VARCHAR(60),
+  CABECALHOCUPOM5         VARCHAR(60),
+  CABECALHOCUPOM6         VARCHAR(60),
+  RODAPECUPOM             VARCHAR(100),
+  DAV_OBSRODAPE           VARCHAR(200),
+  -- settlement: interest rates in percent, booklet layout, receipt printer
+  TXDIARIA                NUMERIC(18,4),
+  TXREAJUSTARNOTAVENC     NUMERIC(18,4),
+  TIPOCARNE               INTEGER,
+  ACERTO_IMP_TERMICA      VARCHAR(5),
+  IMP_CONFIG_ACERTO       VARCHAR(10),
+  IMP_MODELO_ACERTO       INTEGER,
+  IMP_PORTA_ACERTO        VARCHAR(100),
   CONSTRAINT PK_EMPRESA PRIMARY KEY (CODIGO)
 );
 
@@ -84,6 +115,7 @@ CREATE TABLE FUNCION (
   CODIGO      INTEGER NOT NULL,
   NOME        VARCHAR(40),
   CARGO       VARCHAR(15),
+  VEN_APELIDO VARCHAR(30),
   ID_MULTEMP  INTEGER,
   CONSTRAINT PK_FUNCION PRIMARY KEY (CODIGO)
 );
@@ -97,6 +129,8 @@ CREATE TABLE CONSPW (
   HB_PC_DAV      VARCHAR(5),
   TIPO           VARCHAR(1),
   PERM_CLI_BLOQ  VARCHAR(5),
+  -- the largest discount in percent the employee may give at a settlement
+  DESC_FUNCION   NUMERIC(18,4),
   CONSTRAINT PK_CONSPW PRIMARY KEY (CODFUNC)
 );
 
@@ -107,7 +141,9 @@ CREATE TABLE PWSUPER (
   SALTPRECOTELAVENDAR  VARCHAR(20),
   SENHA_LUCRATIV_DAV   VARCHAR(20),
   EXCLUIRNOTA          VARCHAR(20),
-  SENHADESCDAV         VARCHAR(20)
+  SENHADESCDAV         VARCHAR(20),
+  SENHADESCACERTO      VARCHAR(20),
+  ACERTOTOTAL          VARCHAR(20)
 );
 
 -- ---------------------------------------------------------------------------
@@ -115,8 +151,11 @@ CREATE TABLE PWSUPER (
 -- ---------------------------------------------------------------------------
 
 CREATE TABLE LOCAL (
-  CODIGO    INTEGER NOT NULL,
-  CODSETOR  INTEGER,
+  CODIGO      INTEGER NOT NULL,
+  LOCALIDADE  VARCHAR(40),
+  CIDADE      VARCHAR(40),
+  ESTADO      VARCHAR(2),
+  CODSETOR    INTEGER,
   CONSTRAINT PK_LOCAL PRIMARY KEY (CODIGO)
 );
 
@@ -125,9 +164,11 @@ CREATE TABLE CLIENTES (
   CODIGO        INTEGER NOT NULL,
   NOME          VARCHAR(60),
   RAZSOCIAL     VARCHAR(60),
+  APELIDO       VARCHAR(60),
   PERFIL        VARCHAR(1),
   TELEFONE      VARCHAR(20),
   ENDERECO      VARCHAR(60),
+  NUM_END       VARCHAR(10),
   BAIRRO        VARCHAR(40),
   CIDADE        VARCHAR(40),
   ESTADO        VARCHAR(2),
@@ -136,6 +177,11 @@ CREATE TABLE CLIENTES (
   BLOQUEAR      VARCHAR(15),
   OBSBLOQ       VARCHAR(100),
   CODLOCAL      INTEGER,
+  CODCONVENIO   INTEGER,
+  MATRICULA     VARCHAR(20),
+  LINHA         VARCHAR(20),
+  CONJUGE       VARCHAR(60),
+  REFRESID      VARCHAR(100),
   OBS           VARCHAR(100),
   OBS1          VARCHAR(100),
   OBS2          VARCHAR(100),
@@ -145,6 +191,45 @@ CREATE TABLE CLIENTES (
   DESATIVAR     VARCHAR(3),
   LIMITECOMPRA  NUMERIC(18,4),
   CONSTRAINT PK_CLIENTES PRIMARY KEY (CODIGO)
+);
+
+-- Agreements (convênios): customers whose CODCONVENIO points here pay
+-- together on the agreement's due day DIAVENC.
+CREATE TABLE CONVENIO (
+  NREG       INTEGER NOT NULL,
+  DESCRICAO  VARCHAR(60),
+  DIAVENC    INTEGER,
+  CONSTRAINT PK_CONVENIO PRIMARY KEY (NREG)
+);
+
+-- Loyalty card of a customer: two cards of ten stamps, each stamp -1 (given)
+-- or 0. The titles are the company's card titles when the row was created.
+CREATE TABLE CARTAO_FIDELIDADE (
+  ID           INTEGER NOT NULL,
+  COD_CLI      INTEGER,
+  DESCRICAO1   VARCHAR(100),
+  MARCAR1_1    VARCHAR(2),
+  MARCAR1_2    VARCHAR(2),
+  MARCAR1_3    VARCHAR(2),
+  MARCAR1_4    VARCHAR(2),
+  MARCAR1_5    VARCHAR(2),
+  MARCAR1_6    VARCHAR(2),
+  MARCAR1_7    VARCHAR(2),
+  MARCAR1_8    VARCHAR(2),
+  MARCAR1_9    VARCHAR(2),
+  MARCAR1_10   VARCHAR(2),
+  DESCRICAO2   VARCHAR(100),
+  MARCAR2_1    VARCHAR(2),
+  MARCAR2_2    VARCHAR(2),
+  MARCAR2_3    VARCHAR(2),
+  MARCAR2_4    VARCHAR(2),
+  MARCAR2_5    VARCHAR(2),
+  MARCAR2_6    VARCHAR(2),
+  MARCAR2_7    VARCHAR(2),
+  MARCAR2_8    VARCHAR(2),
+  MARCAR2_9    VARCHAR(2),
+  MARCAR2_10   VARCHAR(2),
+  CONSTRAINT PK_CARTAO_FIDELIDADE PRIMARY KEY (ID)
 );
 
 -- Customer price table: discount per customer and product group.
@@ -175,9 +260,11 @@ CREATE TABLE GRUPO_TABELA (
 CREATE TABLE PRODUTO (
   CODIGO              INTEGER NOT NULL,
   DESCRICAO           VARCHAR(60),
+  DESC_COMPLEM        VARCHAR(200),
   REFERENCIA          VARCHAR(30),
   REF                 VARCHAR(6),
   CODIGOBARRA         VARCHAR(20),
+  CODBARROS           VARCHAR(20),
   GRUPO               INTEGER,
   FABRICANTE          VARCHAR(40),
   NFABRICA            VARCHAR(30),
@@ -216,6 +303,7 @@ CREATE TABLE PRODUTO (
   IMPOSTOOUTROS       NUMERIC(18,4),
   FINANCEIRO          NUMERIC(18,4),
   MARGEM              NUMERIC(18,4),
+  VALOCOMRACRESCIMO   NUMERIC(18,4),
   ALTDESC             VARCHAR(3),
   DESATIVA            VARCHAR(3),
   PRODUTO_PESADO_BAL  VARCHAR(3),
@@ -266,10 +354,40 @@ CREATE TABLE PROD_SERIE (
   CLIENTE    INTEGER
 );
 
--- Purchase items. ESTCONF stays null until the goods are received.
+-- Suppliers. PRODUTO.CODFOR points here.
+CREATE TABLE FORNEC (
+  CODIGO  INTEGER NOT NULL,
+  NOME    VARCHAR(60),
+  CONSTRAINT PK_FORNEC PRIMARY KEY (CODIGO)
+);
+
+-- Purchase orders. DATAFECHAMENTO stays null while the order is open.
+CREATE TABLE COMPRAS1 (
+  NLANC           INTEGER NOT NULL,
+  DATAFECHAMENTO  DATE,
+  CONSTRAINT PK_COMPRAS1 PRIMARY KEY (NLANC)
+);
+
+-- Purchase items, NLANC = COMPRAS1.NLANC. ESTCONF stays null until the goods are received.
 CREATE TABLE COMPRAS2 (
+  NLANC    INTEGER,
   CODP     INTEGER,
   ESTCONF  VARCHAR(10)
+);
+
+-- Missing-items register: products to reorder. CODPROD 99999 is a product
+-- typed in free text. MARQ is < on the rows selected in the register.
+CREATE TABLE FALTAS (
+  NREG           INTEGER NOT NULL,
+  CODPROD        INTEGER,
+  NOMEPRODUTO    VARCHAR(40),
+  QTDESUGESTIVA  NUMERIC(18,4),
+  NOMEFOR        VARCHAR(40),
+  MARQ           VARCHAR(1),
+  CODFABRICA     VARCHAR(30),
+  MARCA          VARCHAR(15),
+  REF            VARCHAR(3),
+  CONSTRAINT PK_FALTAS PRIMARY KEY (NREG)
 );
 
 -- Financial index added to a term price by the number of payments.
@@ -465,6 +583,7 @@ CREATE TABLE MOV (
   NOME_MAQUINA       VARCHAR(30),
   CODUSU_LIBE        INTEGER,
   NOMEOUSU_LIBE      VARCHAR(40),
+  COD_F_LIB          INTEGER,
   CUPOMDESCONTO      VARCHAR(40),
   TIPO_DAV           VARCHAR(10),
   CANCELA            VARCHAR(10),
@@ -577,7 +696,17 @@ CREATE TABLE FORM_CODICAO (
   CONSTRAINT PK_FORM_CODICAO PRIMARY KEY (ID)
 );
 
--- One row per payment method of a payment. ORIGEM is DAV or ACERTO.
+-- Bank accounts of the company.
+CREATE TABLE CONTA (
+  CODIGO  INTEGER NOT NULL,
+  BANCO   VARCHAR(40),
+  NOME    VARCHAR(60),
+  CONTA   VARCHAR(20),
+  CONSTRAINT PK_CONTA PRIMARY KEY (CODIGO)
+);
+
+-- One row per payment method of a payment. ORIGEM is DAV (DAV = MOV.NUMERO)
+-- or ACERTO (NLANC_CONTREC = CONTREC_QUIT.NREG, NCONTA the bank account).
 CREATE TABLE FORPGTO (
   NREG                INTEGER NOT NULL,
   DAV                 INTEGER,
@@ -587,28 +716,74 @@ CREATE TABLE FORPGTO (
   VALOR               NUMERIC(18,4),
   DATA                DATE,
   ORIGEM              VARCHAR(10),
+  NLANC_CONTREC       INTEGER,
+  NCONTA              INTEGER,
   CONSTRAINT PK_FORPGTO PRIMARY KEY (NREG)
 );
 
--- Cash book.
+-- Cash book. FORMAPGTO names the payment of an exchange of goods.
 CREATE TABLE LANCFUNC (
   NREG         INTEGER NOT NULL,
   CODCLI       INTEGER,
-  NOMECLI      VARCHAR(40),
+  NOMECLI      VARCHAR(45),
   DATALANC     DATE,
   DATAVENC     DATE,
-  ORIGEM       VARCHAR(10),
+  ORIGEM       VARCHAR(20),
   NTITULO      VARCHAR(20),
   CPLANOCONTA  VARCHAR(20),
   CODFUNC      INTEGER,
-  NOMEFUNC     VARCHAR(40),
+  NOMEFUNC     VARCHAR(45),
   NNOTA        VARCHAR(20),
   VALORNOTA    NUMERIC(18,4),
   VALOR        NUMERIC(18,4),
   DESCONTO     NUMERIC(18,4),
   ACRESCIMO    NUMERIC(18,4),
   HISTORICO    VARCHAR(100),
+  FORMAPGTO    VARCHAR(30),
   CONSTRAINT PK_LANCFUNC PRIMARY KEY (NREG)
+);
+
+-- Daily movement of the cash desk by employee, fed by settlements.
+CREATE TABLE MOVDIAFU (
+  NREG            INTEGER NOT NULL,
+  CODCLI          INTEGER,
+  NOMECLI         VARCHAR(45),
+  DATALANC        DATE,
+  DATAVENC        DATE,
+  CODFUNC         INTEGER,
+  NOMEFUNC        VARCHAR(45),
+  VALOR           NUMERIC(18,4),
+  ENTRADA         NUMERIC(18,4),
+  DESCONTO        NUMERIC(18,4),
+  ACRECIMO        NUMERIC(18,4),
+  COMISSAO        NUMERIC(18,4),
+  ORIGEM          VARCHAR(20),
+  CONDPGTO        VARCHAR(30),
+  HISTORICO       VARCHAR(100),
+  IMPORTADO       VARCHAR(3),
+  N_NBR           VARCHAR(20),
+  NNOTA           VARCHAR(20),
+  NTITULO         VARCHAR(20),
+  NREG_ACRESCIMO  INTEGER,
+  NREG_DESCONTO   INTEGER,
+  NREG_VENDA      INTEGER,
+  OBS1            VARCHAR(80),
+  OBS2            VARCHAR(80),
+  CONSTRAINT PK_MOVDIAFU PRIMARY KEY (NREG)
+);
+
+-- Bank reconciliation entries. CODIGO is 0 on the rows of a settlement.
+CREATE TABLE BANC (
+  CODIGO         INTEGER,
+  DATALANC       DATE,
+  DATAVENC       DATE,
+  DEBCRED        VARCHAR(10),
+  OPERACAO       VARCHAR(20),
+  NCHEQUE        VARCHAR(20),
+  CODPLANOCONTA  VARCHAR(20),
+  DESCRICAO      VARCHAR(60),
+  CONTA          VARCHAR(20),
+  CRED           NUMERIC(18,4)
 );
 
 -- Instalments of a DAV. CONF is _ before it becomes a receivable, < after.
@@ -624,36 +799,168 @@ CREATE TABLE PARCELAS (
   CONSTRAINT PK_PARCELAS PRIMARY KEY (NREG)
 );
 
--- Open receivables. Settled rows leave this table.
+-- Open receivables. A settlement copies each settled row to NOTAS_PG and
+-- deletes it here. PREVBAIXA is a text: BAIXA marks a row as no longer open.
+-- NNOTA is the note (the DAV number for a DAV's instalments) as text.
+-- CONTREC_QUIT is the settlement that created the row (rest, refinancing).
 CREATE TABLE CONTREC (
-  CONTLANC      INTEGER NOT NULL,
-  COD_EMPRESA   INTEGER,
-  CODCLI        INTEGER,
-  NOME          VARCHAR(40),
-  CODFUNC       INTEGER,
-  NOMEFUNC      VARCHAR(35),
-  NNOTA         INTEGER,
-  NDAV          INTEGER,
-  NTITULO       VARCHAR(20),
-  HISTORICO     VARCHAR(100),
-  OPERACAO      VARCHAR(20),
-  ORIGEM        VARCHAR(10),
-  DATALANC      DATE,
-  HORA          TIME,
-  DATAVENC      DATE,
-  PREVBAIXA     DATE,
-  VALOR         NUMERIC(18,4),
-  VALORINICIAL  NUMERIC(18,4),
-  VALOR_JUROS   NUMERIC(18,4),
-  JUROS         NUMERIC(18,4),
-  DESCONTO      NUMERIC(18,4),
-  ABATER        NUMERIC(18,4),
-  CIMENTO       NUMERIC(18,4),
-  COMISSAO      NUMERIC(18,4),
+  CONTLANC           INTEGER NOT NULL,
+  COD_EMPRESA        INTEGER,
+  CODCLI             INTEGER,
+  NOME               VARCHAR(40),
+  CODFUNC            INTEGER,
+  NOMEFUNC           VARCHAR(35),
+  NNOTA              VARCHAR(20),
+  NDAV               INTEGER,
+  NTITULO            VARCHAR(20),
+  NTITULOINTEIRO     VARCHAR(20),
+  HISTORICO          VARCHAR(100),
+  OPERACAO           VARCHAR(20),
+  ORIGEM             VARCHAR(10),
+  CONDPGTO           VARCHAR(30),
+  DATA               DATE,
+  DATALANC           DATE,
+  HORA               TIME,
+  DATAVENC           DATE,
+  DATAVENCBAR        DATE,
+  DATABAIXA          DATE,
+  PREVBAIXA          VARCHAR(10),
+  VALOR              NUMERIC(18,4),
+  VALORINICIAL       NUMERIC(18,4),
+  VALOR_JUROS        NUMERIC(18,4),
+  JUROS              NUMERIC(18,4),
+  DESCONTO           NUMERIC(18,4),
+  ABATER             NUMERIC(18,4),
+  CIMENTO            NUMERIC(18,4),
+  COMISSAO           NUMERIC(18,4),
+  BANCO              VARCHAR(40),
+  N_DO_BANCO         VARCHAR(10),
+  CONTA              VARCHAR(20),
+  NBOLETO            VARCHAR(20),
+  NCHEQUE            VARCHAR(20),
+  CODE               VARCHAR(20),
+  NSERIEECF          VARCHAR(20),
+  CAMINHO_PDV        VARCHAR(100),
+  LIBERACLIENTEBLOQ  VARCHAR(20),
+  MARQ               VARCHAR(1),
+  MARQACERTP         VARCHAR(1),
+  CONTREC_QUIT       INTEGER,
   CONSTRAINT PK_CONTREC PRIMARY KEY (CONTLANC)
 );
 
+-- Settlements of receivables, one row per settlement. OPERACAO is Q (paid in
+-- full), D (part payment, the rest rebooked) or F (refinanced); NREG comes
+-- from the TAB_AUXILIAR row NUM_CONTREC_QUIT. DINHEIRO, CARTAO, CHEQUE and
+-- BOLETO split the amount received by kind; P_ columns describe a refinancing.
+CREATE TABLE CONTREC_QUIT (
+  NREG            INTEGER NOT NULL,
+  CODCLI          VARCHAR(20),
+  NOMECLI         VARCHAR(40),
+  OPERACAO        VARCHAR(1),
+  DATABAIXA       DATE,
+  HORA_ACERTO     TIME,
+  CODFUNC         VARCHAR(10),
+  IR_CAIXA        VARCHAR(1),
+  IR_COMISSAO     VARCHAR(1),
+  TOTALNOTAS      NUMERIC(18,4),
+  JUROS           NUMERIC(18,4),
+  DESCONTO        NUMERIC(18,4),
+  ACRESCIMO       NUMERIC(18,4),
+  TOTAL           NUMERIC(18,4),
+  VRRECEBIDO      NUMERIC(18,4),
+  REST_C_JUROS    VARCHAR(3),
+  VRRESTANTE      NUMERIC(18,4),
+  DATARESTANTE    DATE,
+  OBS             VARCHAR(60),
+  DINHEIRO        CURRENCY,
+  CARTAO          CURRENCY,
+  CHEQUE          CURRENCY,
+  BOLETO          CURRENCY,
+  VERSAO          VARCHAR(20),
+  CODLANC_ORIGEM  INTEGER,
+  P_VALOR         NUMERIC(18,4),
+  P_VRREAJUSTADO  NUMERIC(18,4),
+  P_NPARCELA      VARCHAR(10),
+  P_REAJUSTE      NUMERIC(18,4),
+  HISTORICO       BLOB SUB_TYPE TEXT,
+  P_DATA1         DATE,
+  P_DATA2         DATE,
+  P_DATA3         DATE,
+  P_DATA4         DATE,
+  P_DATA5         DATE,
+  P_DATA6         DATE,
+  P_DATA7         DATE,
+  P_DATA8         DATE,
+  P_DATA9         DATE,
+  P_DATA10        DATE,
+  P_DATA11        DATE,
+  P_DATA12        DATE,
+  P_DATA13        DATE,
+  P_DATA14        DATE,
+  P_DATA15        DATE,
+  P_VALOR1        NUMERIC(18,4),
+  P_VALOR2        NUMERIC(18,4),
+  P_VALOR3        NUMERIC(18,4),
+  P_VALOR4        NUMERIC(18,4),
+  P_VALOR5        NUMERIC(18,4),
+  P_VALOR6        NUMERIC(18,4),
+  P_VALOR7        NUMERIC(18,4),
+  P_VALOR8        NUMERIC(18,4),
+  P_VALOR9        NUMERIC(18,4),
+  P_VALOR10       NUMERIC(18,4),
+  P_VALOR11       NUMERIC(18,4),
+  P_VALOR12       NUMERIC(18,4),
+  P_VALOR13       NUMERIC(18,4),
+  P_VALOR14       NUMERIC(18,4),
+  P_VALOR15       NUMERIC(18,4),
+  CONSTRAINT PK_CONTREC_QUIT PRIMARY KEY (NREG)
+);
+
+-- Settled receivables: a copy of the CONTREC row with the settlement
+-- (NLANC_CONTREC = CONTREC_QUIT.NREG), its date and the days paid late
+-- (QTDEDIAPG, negative when paid early).
+CREATE TABLE NOTAS_PG (
+  CONTLANC        INTEGER NOT NULL,
+  CODCLI          INTEGER,
+  NOME            VARCHAR(40),
+  CODFUNC         INTEGER,
+  NOMEFUNC        VARCHAR(40),
+  NNOTA           VARCHAR(20),
+  NTITULO         VARCHAR(20),
+  NTITULOINTEIRO  VARCHAR(20),
+  HISTORICO       VARCHAR(100),
+  CONDPGTO        VARCHAR(30),
+  TIPOREC         VARCHAR(20),
+  CONTA           VARCHAR(20),
+  DATALANC        DATE,
+  DATAVENC        DATE,
+  DATAVENCBAR     DATE,
+  PREVBAIXA       VARCHAR(10),
+  DATABAIXA       DATE,
+  QTDEDIAPG       INTEGER,
+  VALOR           NUMERIC(18,4),
+  VALORINICIAL    NUMERIC(18,4),
+  VALOR_JUROS     NUMERIC(18,4),
+  JUROS           NUMERIC(18,4),
+  JUROS_DESC      NUMERIC(18,4),
+  DESCONTO        NUMERIC(18,4),
+  COMISSAO        NUMERIC(18,4),
+  ABATER          NUMERIC(18,4),
+  VALORABATIDO    NUMERIC(18,4),
+  PERC_ACREC      NUMERIC(18,4),
+  PERC_DESC       NUMERIC(18,4),
+  VR_ACREC        NUMERIC(18,4),
+  VR_DESC         NUMERIC(18,4),
+  VRECEBIDO       NUMERIC(18,4),
+  SALDO_DEVEDOR   NUMERIC(18,4),
+  LOGFUNC         VARCHAR(40),
+  MEMOPRODUTO     BLOB SUB_TYPE TEXT,
+  NLANC_CONTREC   INTEGER,
+  CONSTRAINT PK_NOTAS_PG PRIMARY KEY (CONTLANC)
+);
+
 -- Post-dated cheques held by the shop. MARCAR stays null while held.
+-- CODLANC_ORIGEM is the settlement (CONTREC_QUIT.NREG) that took the cheque.
 CREATE TABLE CHEQUE_PRE (
   CODIGO           INTEGER NOT NULL,
   CODCLI           INTEGER,
@@ -667,6 +974,7 @@ CREATE TABLE CHEQUE_PRE (
   OBS              VARCHAR(100),
   SITUACAO_CHEQUE  VARCHAR(20),
   MARCAR           VARCHAR(10),
+  CODLANC_ORIGEM   INTEGER,
   CONSTRAINT PK_CHEQUE_PRE PRIMARY KEY (CODIGO)
 );
 
