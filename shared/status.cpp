@@ -8,6 +8,8 @@
 #include <QThread>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace shared {
 
 namespace {
@@ -38,10 +40,13 @@ void showText(const QString &texto)
     }
     TfrmStatus *w = g_window;
     w->lblStatus->setText(texto);
+    w->fitText();
     const QRect area = centreArea(w);
     if (area.isValid()) w->move(area.center() - w->rect().center());
     w->show();
     w->raise();
+    // A box the user must answer stays above the progress text.
+    if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != w) modal->raise();
     w->repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
@@ -49,14 +54,16 @@ void showText(const QString &texto)
 }  // namespace
 
 TfrmStatus::TfrmStatus(QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+    // Not kept on top: a message box shown during the work (the connection
+    // or date-lock warnings) must cover it, or its OK button is hidden.
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint),
       lblTitulo(new QLabel(QStringLiteral("Status do sistema"), this)),
       lblStatus(new QLabel(this))
 {
     setObjectName(QStringLiteral("frmStatus"));
     setWindowTitle(QStringLiteral("Status do sistema"));
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setFixedSize(550, 55);
+    setFixedSize(kWidth, kHeight);
 
     lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
     lblTitulo->setStyleSheet(QStringLiteral("background-color: #c0c0c0; color: black; padding-left: 4px;"));
@@ -72,6 +79,14 @@ TfrmStatus::TfrmStatus(QWidget *parent)
 }
 
 TfrmStatus *TfrmStatus::instance() { return g_window; }
+
+void TfrmStatus::fitText()
+{
+    lblStatus->ensurePolished();
+    int width = std::max(kWidth, lblStatus->sizeHint().width() + 2 * kTextMargin);
+    if (const QScreen *s = screen()) width = std::min(width, s->availableGeometry().width());
+    setFixedSize(width, kHeight);
+}
 
 void Status(const QString &Texto)
 {

@@ -153,13 +153,15 @@ QString ValorPorExtenso(text::Currency valor)
     QString result = QStringLiteral(" ");
     if (valor <= text::Currency()) return result;
 
+    // Spelled from the amount rounded to cents as it is shown, so 0,995
+    // reads UM REAL and not its truncated reais with no centavos.
     const QString s = FormataNumeroZeros(18, 2, valor);
     const int centavos = s.mid(16, 2).toInt();
     if (centavos > 0) {
         result = CentenaPorExtenso(QLatin1Char('0') + s.mid(16, 2)) +
                  (centavos == 1 ? QStringLiteral("CENTAVO") : QStringLiteral("CENTAVOS"));
     }
-    const int64_t inteiro = valor.truncToUnits();
+    const int64_t inteiro = s.left(15).toLongLong();
     if (inteiro > 0) {
         result = (inteiro == 1 ? QStringLiteral("REAL") : QStringLiteral(" REAIS")) +
                  (centavos > 0 ? QStringLiteral(" E") : QString()) + result;

@@ -27,20 +27,33 @@ bool hasProtocol(int model)
     return model >= 1 && model <= 4;
 }
 
-// Where the answer's frame ends (ETX or CR); -1 while it is incomplete.
-qsizetype frameEnd(const QByteArray &answer)
+// A frame is STX, the weight field and ETX (or CR). Bytes before its STX
+// are the tail of an earlier answer, or of a frame a scale in continuous
+// mode was sending when the port was opened, and are never read as a
+// weight. A new STX before the end restarts the frame.
+struct Frame {
+    qsizetype start = -1;  // the STX
+    qsizetype end = -1;    // the ETX or CR; -1 while incomplete
+};
+
+Frame findFrame(const QByteArray &answer)
 {
+    Frame frame;
     for (qsizetype i = 0; i < answer.size(); ++i) {
-        if (answer[i] == ETX || answer[i] == CR)
-            return i;
+        if (answer[i] == STX) {
+            frame.start = i;
+        } else if (frame.start >= 0 && (answer[i] == ETX || answer[i] == CR)) {
+            frame.end = i;
+            return frame;
+        }
     }
-    return -1;
+    return frame;
 }
 
-// The weight field of a complete frame (what stands between STX and its end).
-text::Currency decodeWeight(const QByteArray &frame)
+// The weight field of a complete frame.
+text::Currency decodeWeight(const QByteArray &answer, const Frame &frame)
 {
-    const QByteArray field = frame.mid(frame.lastIndexOf(STX) + 1).trimmed();
+    const QByteArray field = answer.mid(frame.start + 1, frame.end - frame.start - 1).trimmed();
     if (field.contains('I'))
         return text::Currency::fromUnits(ScaleReading::Unstable);
     if (field.contains('N') || field.startsWith('-'))
@@ -164,19 +177,21 @@ text::Currency Scale::readWeight(int timeoutMs)
     if (!isActive())
         throw ScaleError(QStringLiteral("Balança não está ativa."));
     const QDeadlineTimer deadline(std::max(timeoutMs, 0));
-    port_.clear();
+    // Whatever came before the request answers an earlier one.
+    port_.clear(QSerialPort::Input);
+    port_.readAll();
     const QByteArray request(1, ENQ);
     log(QStringLiteral("TX"), request);
     if (port_.write(request) != request.size() || !port_.waitForBytesWritten(int(deadline.remainingTime())))
         throw ScaleError(QStringLiteral("Falha ao enviar o pedido de peso à balança: %1").arg(port_.errorString()));
 
     QByteArray answer = port_.readAll();
-    qsizetype end = -1;
-    while ((end = frameEnd(answer)) < 0 && port_.waitForReadyRead(int(deadline.remainingTime())))
+    Frame frame;
+    while ((frame = findFrame(answer)).end < 0 && port_.waitForReadyRead(int(deadline.remainingTime())))
         answer += port_.readAll();
     lastAnswer_ = answer;
     log(QStringLiteral("RX"), answer);
-    lastWeight_ = end < 0 ? text::Currency::fromUnits(ScaleReading::TimeOut) : decodeWeight(answer.left(end));
+    lastWeight_ = frame.end < 0 ? text::Currency::fromUnits(ScaleReading::TimeOut) : decodeWeight(answer, frame);
     return lastWeight_;
 }
 

@@ -2,7 +2,8 @@
 // A serial scale that answers a weight request. The settings keep the model
 // as an index into a list of 40 models; the Filizola and Toledo families
 // (indices 1 to 4) are the ones with a protocol here: the request is ENQ,
-// the answer STX, the weight, and ETX or CR. The weight comes as digits in
+// the answer STX, the weight, and ETX or CR; input waiting before the
+// request and bytes before the STX are dropped. The weight comes as digits in
 // grams ("01250" is 1,250 kg) or with its own decimal point ("1.250"); a
 // field of "I", "N" or "S" reports an unstable, negative or overweight load.
 

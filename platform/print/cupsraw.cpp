@@ -1,8 +1,8 @@
 #include "platform/print/cupsraw.h"
 
-#include <cups/cups.h>
+#include "platform/print/printerror.h"
 
-#include <stdexcept>
+#include <cups/cups.h>
 
 namespace print {
 
@@ -13,9 +13,9 @@ QString lastCupsError()
     return QString::fromUtf8(cupsLastErrorString());
 }
 
-[[noreturn]] void fail(const QString &message)
+[[noreturn]] void fail(PrintErrorKind kind, const QString &message)
 {
-    throw std::runtime_error(message.toStdString());
+    throw PrintError(kind, message);
 }
 
 class LibCupsBackend final : public CupsBackend {
@@ -28,12 +28,12 @@ public:
         const bool known = cupsGetDest(name.constData(), nullptr, count, dests) != nullptr;
         cupsFreeDests(count, dests);
         if (!known)
-            fail(QStringLiteral("Impressora \"%1\" não encontrada no CUPS.").arg(queue));
+            fail(PrintErrorKind::InvalidPrinter, QStringLiteral("Impressora \"%1\" não encontrada no CUPS.").arg(queue));
 
         const QByteArray jobTitle = title.toUtf8();
         const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, name.constData(), jobTitle.constData(), 0, nullptr);
         if (job == 0)
-            fail(QStringLiteral("Não foi possível criar o trabalho de impressão em \"%1\": %2")
+            fail(PrintErrorKind::DeliveryFailed, QStringLiteral("Não foi possível criar o trabalho de impressão em \"%1\": %2")
                      .arg(queue, lastCupsError()));
 
         if (cupsStartDocument(CUPS_HTTP_DEFAULT, name.constData(), job, jobTitle.constData(),
@@ -43,10 +43,10 @@ public:
             const QString reason = lastCupsError();
             cupsFinishDocument(CUPS_HTTP_DEFAULT, name.constData());
             cupsCancelJob(name.constData(), job);
-            fail(QStringLiteral("Falha ao enviar dados para a impressora \"%1\": %2").arg(queue, reason));
+            fail(PrintErrorKind::DeliveryFailed, QStringLiteral("Falha ao enviar dados para a impressora \"%1\": %2").arg(queue, reason));
         }
         if (cupsFinishDocument(CUPS_HTTP_DEFAULT, name.constData()) >= IPP_STATUS_ERROR_BAD_REQUEST)
-            fail(QStringLiteral("A impressora \"%1\" recusou o trabalho: %2").arg(queue, lastCupsError()));
+            fail(PrintErrorKind::DeliveryFailed, QStringLiteral("A impressora \"%1\" recusou o trabalho: %2").arg(queue, lastCupsError()));
     }
 
     QString defaultPrinter() override
@@ -121,6 +121,20 @@ QString defaultPrinter()
 QStringList printerNames()
 {
     return cupsBackend().printerNames();
+}
+
+QString findPrinter(const QString &name)
+{
+    QString spelled = name;
+    for (QChar &c : spelled) {
+        if (c.unicode() <= u' ' || c.unicode() == 0x7f || QStringView(u"/\\?'\"#").contains(c)) c = u'_';
+    }
+    const QStringList names = printerNames();
+    if (names.contains(name)) return name;
+    for (const QString &queue : names) {
+        if (queue.compare(spelled, Qt::CaseInsensitive) == 0) return queue;
+    }
+    return {};
 }
 
 } // namespace print

@@ -10,8 +10,8 @@
 
 namespace print {
 
-// Sends `bytes` as one raw job to `queue`. Throws std::runtime_error (Portuguese
-// message naming the queue) when the queue is unknown or CUPS refuses the job.
+// Sends `bytes` as one raw job to `queue`. Throws PrintError (a message naming
+// the queue) when the queue is unknown or CUPS refuses the job.
 void sendRawJob(const QString &queue, const QByteArray &bytes, const QString &title);
 
 // The default destination of this machine ("" when there is none).
@@ -19,6 +19,12 @@ QString defaultPrinter();
 
 // Every destination CUPS knows, in CUPS order.
 QStringList printerNames();
+
+// The destination a printer name means, empty when none. CUPS compares
+// queue names without regard to case and allows no blanks (nor slashes,
+// quotes, "?" or "#") in them, which its tools spell as "_": the name
+// "EPSON TM-T(203dpi) Receipt6" finds the queue "EPSON_TM-T(203dpi)_Receipt6".
+QString findPrinter(const QString &name);
 
 // What the three functions above ask of CUPS. Tests have no CUPS server, so they
 // install a fake through ScopedCupsBackend.

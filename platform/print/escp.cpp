@@ -1,7 +1,6 @@
 #include "platform/print/escp.h"
 
 #include "platform/print/pagetext.h"
-#include "platform/text/codepage.h"
 
 #include <algorithm>
 
@@ -56,38 +55,12 @@ public:
 private:
     void writePage(const PageContent &page)
     {
-        const int rows = page.lastRow();
-        const QStringList rules = ruleRows(page, rows, job_.settings.TamanhoQteColunas);
-        for (int row = 1; row <= rows; ++row) {
-            writeRow(rowRuns(page, row, rules[row - 1]));
-            if (row < rows) out_ += "\r\n";
+        const std::vector<std::vector<PageRun>> rows = printRows(page, job_.settings);
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            writeRow(rows[row]);
+            if (row + 1 < rows.size()) out_ += "\r\n";
         }
         out_ += "\r\f";
-    }
-
-    // The row's texts, and the rule characters no text covers as plain texts,
-    // ordered by column (texts placed earlier first among equals).
-    std::vector<PageRun> rowRuns(const PageContent &page, int row, QString rules) const
-    {
-        std::vector<PageRun> runs;
-        for (const PageRun &run : page.runs) {
-            if (run.row != row) continue;
-            runs.push_back(run);
-            const int from = run.column - 1;
-            const int cells = cellsOf(run, job_.settings.FonteTamanhoPadrao);
-            const int to = std::min(int(rules.size()), from + cells);
-            for (int c = from; c < to; ++c) rules[c] = u' ';
-        }
-        for (int c = 0; c < rules.size();) {
-            if (rules[c] == u' ') { ++c; continue; }
-            int end = c;
-            while (end < rules.size() && rules[end] != u' ') ++end;
-            runs.push_back(PageRun{row, c + 1, rules.mid(c, end - c), {}});
-            c = end;
-        }
-        std::stable_sort(runs.begin(), runs.end(),
-                         [](const PageRun &a, const PageRun &b) { return a.column < b.column; });
-        return runs;
     }
 
     void writeRow(const std::vector<PageRun> &runs)
@@ -98,7 +71,7 @@ private:
             // Expanded is a mode on top of the pitch, switched with the other styles.
             setPitch(runPitch(run.styles & ~Styles(Style::expandido), job_.settings.FonteTamanhoPadrao));
             out_ += styleCommands(run.styles, true);
-            out_ += encode(run.text);
+            out_ += printerBytes(run.text, job_.settings.Acentuacao);
             out_ += styleCommands(run.styles, false);
         }
     }
@@ -118,13 +91,6 @@ private:
         if (pitch == pitch_) return;
         out_ += pitchCommand(pitch);
         pitch_ = pitch;
-    }
-
-    QByteArray encode(const QString &text) const
-    {
-        if (job_.settings.Acentuacao == Accents::CodePage850)
-            return text::toCodePage(text, QStringLiteral("CP850"));
-        return transliterate(text).toLatin1();
     }
 
     const TextPageJob &job_;

@@ -1,12 +1,14 @@
 #include "platform/print/pagepainter.h"
 
+#include "platform/print/printerror.h"
+
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 
 #include <algorithm>
-#include <stdexcept>
+#include <cmath>
 
 namespace print {
 
@@ -14,7 +16,13 @@ namespace {
 
 // Drawing unit: 1/720 inch, fine enough for every pitch and line spacing.
 constexpr double kUnitsPerInch = 720.0;
+constexpr double kPenWidth = kUnitsPerInch / 100.0;
 
+// Places a page as a matrix printer would: each column one cell of the
+// base pitch, each row one line of the job's spacing, from the top left of
+// the printable area. The page shrinks only when what was placed on it is
+// wider than the paper; rows below the paper's end go on to further sheets
+// rather than being squeezed onto one.
 class PagePainter {
 public:
     PagePainter(QPainter &painter, const TextPageSettings &settings)
@@ -25,32 +33,67 @@ public:
     {
     }
 
-    void paint(const PageContent &page, const QPagedPaintDevice &device)
+    // Draws one page; `nextSheet` starts each sheet after its first.
+    void paint(const PageContent &page, const QPagedPaintDevice &device, const std::function<void()> &nextSheet)
     {
-        const int rows = page.rowCount(settings_.TamanhoQteLinhas);
-        const double width = settings_.TamanhoQteColunas * cellWidth_;
-        const double height = rows * rowHeight_;
         const double pixelsPerUnitX = device.logicalDpiX() / kUnitsPerInch;
         const double pixelsPerUnitY = device.logicalDpiY() / kUnitsPerInch;
+        const double paperWidth = device.width() / pixelsPerUnitX;
+        const double paperHeight = device.height() / pixelsPerUnitY;
         double scale = 1.0;
-        if (settings_.ReduzParaCaber)
-            scale = std::min({1.0, device.width() / (width * pixelsPerUnitX),
-                              device.height() / (height * pixelsPerUnitY)});
+        if (settings_.ReduzParaCaber) {
+            scale = std::min(1.0, paperWidth / std::max(placedWidth(page), cellWidth_));
+            scale = std::min(scale, paperHeight / rowHeight_);
+        }
+        // The small allowance keeps a row that ends exactly at the paper's end.
+        const int rowsPerSheet = std::max(1, int(std::floor(paperHeight / (rowHeight_ * scale) + 1e-6)));
+        const int sheets = std::max(1, (page.lastRow() + rowsPerSheet - 1) / rowsPerSheet);
 
-        painter_.save();
-        painter_.scale(scale * pixelsPerUnitX, scale * pixelsPerUnitY);
-        for (const PageRule &rule : page.rules) drawRule(rule);
-        for (const PageRun &run : page.runs) drawRun(run);
-        painter_.restore();
+        for (int sheet = 0; sheet < sheets; ++sheet) {
+            if (sheet > 0) nextSheet();
+            const int firstRow = sheet * rowsPerSheet + 1;
+            const int lastRow = firstRow + rowsPerSheet - 1;
+            const double top = (firstRow - 1) * rowHeight_;
+            painter_.save();
+            painter_.scale(scale * pixelsPerUnitX, scale * pixelsPerUnitY);
+            painter_.translate(0, -top);
+            // A box or line that runs on past the sheet continues on the next.
+            painter_.setClipRect(QRectF(-cellWidth_, top, paperWidth / scale + 2 * cellWidth_, rowsPerSheet * rowHeight_));
+            for (const PageRule &rule : page.rules) {
+                if (rule.bottom >= firstRow && rule.top <= lastRow) drawRule(rule);
+            }
+            for (const PageRun &run : page.runs) {
+                if (run.row >= firstRow && run.row <= lastRow) drawRun(run);
+            }
+            painter_.restore();
+        }
     }
 
 private:
     double centreX(int column) const { return (column - 0.5) * cellWidth_; }
     double centreY(int row) const { return (row - 0.5) * rowHeight_; }
+    double charWidth(const PageRun &run) const
+    {
+        return kUnitsPerInch * kPitchUnit / runPitch(run.styles, settings_.FonteTamanhoPadrao);
+    }
+
+    // How far right the page's texts and rules reach; trailing blanks
+    // print nothing, so they do not count.
+    double placedWidth(const PageContent &page) const
+    {
+        double right = 0;
+        for (const PageRun &run : page.runs) {
+            qsizetype chars = run.text.size();
+            while (chars > 0 && run.text[chars - 1].isSpace()) --chars;
+            if (chars > 0) right = std::max(right, (run.column - 1) * cellWidth_ + chars * charWidth(run));
+        }
+        for (const PageRule &rule : page.rules) right = std::max(right, centreX(rule.right) + kPenWidth / 2);
+        return right;
+    }
 
     void drawRule(const PageRule &rule)
     {
-        painter_.setPen(QPen(Qt::black, kUnitsPerInch / 100.0, rule.kind == 2 ? Qt::DotLine : Qt::SolidLine));
+        painter_.setPen(QPen(Qt::black, kPenWidth, rule.kind == 2 ? Qt::DotLine : Qt::SolidLine));
         const QPointF topLeft(centreX(rule.left), centreY(rule.top));
         const QPointF bottomRight(centreX(rule.right), centreY(rule.bottom));
         if (rule.shape == RuleShape::Box) painter_.drawRect(QRectF(topLeft, bottomRight));
@@ -71,8 +114,7 @@ private:
 
         // Each character takes exactly the width of its pitch, as on a matrix
         // printer, whatever font the system substitutes.
-        const double wanted = run.text.size() * kUnitsPerInch * kPitchUnit
-                              / runPitch(run.styles, settings_.FonteTamanhoPadrao);
+        const double wanted = run.text.size() * charWidth(run);
         const double natural = metrics.horizontalAdvance(run.text);
         const double stretch = natural > 0 ? wanted / natural : 1.0;
         const double baseline =
@@ -104,11 +146,16 @@ void paintPages(const TextPageJob &job, QPagedPaintDevice &device, const std::fu
                           QPageLayout::Millimeter);
     QPainter painter;
     if (!painter.begin(&device))
-        throw std::runtime_error("Não foi possível iniciar a impressão do relatório.");
+        throw PrintError(PrintErrorKind::DeliveryFailed,
+                         QStringLiteral("Não foi possível iniciar a impressão do relatório."));
+    const auto newSheet = [&device] {
+        if (!device.newPage())
+            throw PrintError(PrintErrorKind::DeliveryFailed, QStringLiteral("Não foi possível iniciar uma nova página."));
+    };
     PagePainter pagePainter(painter, s);
     for (std::size_t i = 0; i < job.pages.size(); ++i) {
-        if (i > 0 && !device.newPage()) throw std::runtime_error("Não foi possível iniciar uma nova página.");
-        pagePainter.paint(job.pages[i], device);
+        if (i > 0) newSheet();
+        pagePainter.paint(job.pages[i], device, newSheet);
         if (pageDone) pageDone(int(i) + 1);
     }
     painter.end();
@@ -120,9 +167,9 @@ void exportPdf(const TextPageJob &job, const QString &fileName)
     writer.setTitle(job.settings.TitulodoRelatorio);
     try {
         paintPages(job, writer);
-    } catch (const std::runtime_error &) {
-        throw std::runtime_error(
-            QStringLiteral("Não foi possível gravar o PDF \"%1\".").arg(fileName).toStdString());
+    } catch (const PrintError &) {
+        throw PrintError(PrintErrorKind::FileNotWritten,
+                         QStringLiteral("Não foi possível gravar o PDF \"%1\".").arg(fileName));
     }
 }
 

@@ -2,8 +2,10 @@
 
 #include "platform/print/cupsraw.h"
 #include "platform/print/escp.h"
+#include "platform/print/escpospage.h"
 #include "platform/print/pagepainter.h"
 #include "platform/print/pagepreview.h"
+#include "platform/print/printerror.h"
 #include "platform/print/transport.h"
 
 #include <QPrintDialog>
@@ -12,7 +14,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <stdexcept>
 
 namespace print {
 
@@ -20,7 +21,7 @@ namespace {
 
 [[noreturn]] void fail(const QString &message)
 {
-    throw std::runtime_error(message.toStdString());
+    throw PrintError(PrintErrorKind::InvalidPrinter, message);
 }
 
 // The progress window shown while a job is sent, when the job asks for one.
@@ -44,11 +45,6 @@ public:
 private:
     std::unique_ptr<QProgressDialog> dialog_;
 };
-
-bool isMatrix(PrinterKind kind)
-{
-    return kind == PrinterKind::Epson || kind == PrinterKind::Rima;
-}
 
 // The queue a job goes to: the one chosen in the set-up, else the default.
 QString queueOf(const TextPageJob &job)
@@ -109,12 +105,20 @@ public:
 void printJob(const TextPageJob &job)
 {
     JobProgress progress(job);
-    if (isMatrix(job.settings.Impressora)) {
+    switch (job.settings.Impressora) {
+    case PrinterKind::Epson:
+    case PrinterKind::Rima:
         sendRaw(job, escpBytes(job));
-        progress.pageDone(int(job.pages.size()));
-    } else {
+        break;
+    case PrinterKind::EscPos:
+        sendRaw(job, escposPageBytes(job));
+        break;
+    case PrinterKind::HP:
+    case PrinterKind::Grafico:
         paintOnPrinter(job, progress);
+        return;
     }
+    progress.pageDone(int(job.pages.size()));
 }
 
 PageOutput &systemPageOutput()

@@ -1,5 +1,7 @@
 #include "platform/print/pagetext.h"
 
+#include "platform/text/codepage.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -92,6 +94,43 @@ QStringList textDump(const TextPageJob &job, std::size_t page)
         line.truncate(keep);
     }
     return lines;
+}
+
+std::vector<std::vector<PageRun>> printRows(const PageContent &page, const TextPageSettings &settings)
+{
+    const int rowCount = page.lastRow();
+    const QStringList rules = ruleRows(page, rowCount, settings.TamanhoQteColunas);
+    std::vector<std::vector<PageRun>> rows(static_cast<std::size_t>(rowCount));
+    for (int row = 1; row <= rowCount; ++row) {
+        std::vector<PageRun> &runs = rows[std::size_t(row - 1)];
+        QString uncovered = rules[row - 1];
+        for (const PageRun &run : page.runs) {
+            if (run.row != row) continue;
+            runs.push_back(run);
+            const int from = run.column - 1;
+            const int to = std::min(int(uncovered.size()), from + cellsOf(run, settings.FonteTamanhoPadrao));
+            for (int c = from; c < to; ++c) uncovered[c] = u' ';
+        }
+        for (int c = 0; c < uncovered.size();) {
+            if (uncovered[c] == u' ') {
+                ++c;
+                continue;
+            }
+            int end = c;
+            while (end < uncovered.size() && uncovered[end] != u' ') ++end;
+            runs.push_back(PageRun{row, c + 1, uncovered.mid(c, end - c), {}});
+            c = end;
+        }
+        std::stable_sort(runs.begin(), runs.end(),
+                         [](const PageRun &a, const PageRun &b) { return a.column < b.column; });
+    }
+    return rows;
+}
+
+QByteArray printerBytes(const QString &text, Accents accents)
+{
+    if (accents == Accents::CodePage850) return text::toCodePage(text, QStringLiteral("CP850"));
+    return transliterate(text).toLatin1();
 }
 
 QString transliterate(const QString &text)

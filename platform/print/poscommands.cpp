@@ -110,4 +110,25 @@ QByteArray posDrawerPulse(PosCommandSet commands)
     return bytes({ESC, 'p', 0, 25, char(250)});
 }
 
+QByteArray posBold(bool on)
+{
+    return bytes({ESC, 'E', char(on)});
+}
+
+QByteArray posUnderline(bool on)
+{
+    return bytes({ESC, '-', char(on)});
+}
+
+QByteArray posSmallFont(bool on)
+{
+    return bytes({ESC, 'M', char(on)});
+}
+
+QByteArray posDoubleWidth(bool on)
+{
+    // GS ! n: bits 4 to 6 multiply the width, bits 0 to 2 the height.
+    return bytes({GS, '!', char(on ? 0x10 : 0)});
+}
+
 }  // namespace print

@@ -36,4 +36,11 @@ QByteArray posCut(PosCommandSet commands, bool partial);
 // A pulse on drawer pin 2, where the first cash drawer is wired.
 QByteArray posDrawerPulse(PosCommandSet commands);
 
+// ESC/POS switches for the look of the text that follows: emphasis,
+// underline, the small font (font B) and double width.
+QByteArray posBold(bool on);
+QByteArray posUnderline(bool on);
+QByteArray posSmallFont(bool on);
+QByteArray posDoubleWidth(bool on);
+
 }  // namespace print

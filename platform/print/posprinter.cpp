@@ -55,10 +55,11 @@ const QStringList &posModelNames()
 PosCommandSet posCommandSet(int model)
 {
     if (model < 0 || model >= int(kModels.size()))
-        throw PrinterError(QStringLiteral("Modelo de impressora inválido: %1.").arg(model));
+        throw PrintError(PrintErrorKind::UnsupportedModel, QStringLiteral("Modelo de impressora inválido: %1.").arg(model));
     const PosModel &entry = kModels[size_t(model)];
     if (!entry.commands)
-        throw PrinterError(QStringLiteral("Modelo de impressora \"%1\" não suportado.").arg(QLatin1String(entry.name)));
+        throw PrintError(PrintErrorKind::UnsupportedModel,
+                         QStringLiteral("Modelo de impressora \"%1\" não suportado.").arg(QLatin1String(entry.name)));
     return *entry.commands;
 }
 
@@ -139,7 +140,7 @@ void PosPrinter::openDrawer()
 void PosPrinter::send(const QByteArray &bytes)
 {
     if (!isActive())
-        throw PrinterError(QStringLiteral("Impressora não está ativa."));
+        throw PrintError(PrintErrorKind::DeliveryFailed, QStringLiteral("Impressora não está ativa."));
     if (!initialised_) {
         transport_->write(posInitialise(commands_, codePage_));
         initialised_ = true;

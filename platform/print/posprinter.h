@@ -8,7 +8,7 @@
 // the whole session as one job when it is deactivated.
 
 #include "platform/print/poscommands.h"
-#include "platform/print/poserror.h"
+#include "platform/print/printerror.h"
 #include "platform/print/transport.h"
 
 #include <QString>
@@ -23,7 +23,7 @@ namespace print {
 const QStringList &posModelNames();
 
 // The command set a model index prints with. Models whose command set we do
-// not speak, and indices outside the list, throw PrinterError.
+// not speak, and indices outside the list, throw PrintError.
 PosCommandSet posCommandSet(int model);
 
 // Ports offered for a receipt printer: the serial ports and USB printer
@@ -46,7 +46,7 @@ public:
     const QString &port() const { return port_; }
     void setCodePage(PosCodePage codePage) { codePage_ = codePage; }
 
-    // Opens the port. Throws PrinterError for a model without a command set
+    // Opens the port. Throws PrintError for a model without a command set
     // or a port that cannot be opened. Activating an active printer does nothing.
     void activate();
     // Ends the session; throws when the last bytes cannot be delivered.

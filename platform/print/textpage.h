@@ -3,8 +3,9 @@
 // with. A job is a set of pages of rows and columns at a base pitch; texts are
 // placed at (row, column), optionally in a style of their own, plus boxes and
 // ruled lines. Closing the job hands it to the installed PageOutput, which
-// previews or prints it (ESC/P for matrix printers, the printer's driver for
-// graphic ones); tests install a PageCapture instead.
+// previews or prints it (ESC/P for matrix printers, ESC/POS for receipt
+// printers, the printer's driver for graphic ones); tests install a
+// PageCapture instead.
 //
 // Settings are plain members, assignable at any time like a component's
 // properties. Each is read when it matters: the page width when a
@@ -25,8 +26,9 @@ enum class Pitch { S10cpp, S12cpp, S17cpp };
 enum class LinesPerInch { Seis, Oito };
 
 // Epson and Rima are driven with ESC/P bytes sent raw; HP and Grafico through
-// the printer's own driver, drawn with QPainter.
-enum class PrinterKind { Epson, Rima, HP, Grafico };
+// the printer's own driver, drawn with QPainter; EscPos is a receipt
+// printer, sent ESC/POS bytes raw (escpospage.h).
+enum class PrinterKind { Epson, Rima, HP, Grafico, EscPos };
 
 // What a matrix printer gets for accented letters: the letter without its
 // accent, or the character itself in code page 850.
@@ -148,7 +150,7 @@ public:
     // Printer set-up; false when the user cancels it. May change the chosen
     // printer and the number of copies.
     virtual bool setup(const QString &caption, QString &printer, int &copies) = 0;
-    // Previews or prints a closed job. Throws std::runtime_error on failure.
+    // Previews or prints a closed job. Throws PrintError on failure.
     virtual void deliver(const TextPageJob &job) = 0;
 };
 

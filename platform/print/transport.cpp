@@ -1,7 +1,7 @@
 #include "platform/print/transport.h"
 
 #include "platform/print/cupsraw.h"
-#include "platform/print/poserror.h"
+#include "platform/print/printerror.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -31,13 +31,14 @@ public:
     explicit FileTransport(const QString &path) : file_(path)
     {
         if (!file_.open(QIODevice::WriteOnly | QIODevice::Append))
-            throw PrinterError(QStringLiteral("Não foi possível abrir a porta \"%1\": %2").arg(path, file_.errorString()));
+            throw PrintError(PrintErrorKind::PortUnavailable,
+                             QStringLiteral("Não foi possível abrir a porta \"%1\": %2").arg(path, file_.errorString()));
     }
 
     void write(const QByteArray &bytes) override
     {
         if (file_.write(bytes) != bytes.size() || !file_.flush())
-            throw PrinterError(QStringLiteral("Falha ao enviar dados para \"%1\": %2")
+            throw PrintError(PrintErrorKind::DeliveryFailed, QStringLiteral("Falha ao enviar dados para \"%1\": %2")
                                    .arg(file_.fileName(), file_.errorString()));
     }
 
@@ -57,14 +58,16 @@ public:
         if (!port_.open(QIODevice::WriteOnly) || !port_.setBaudRate(QSerialPort::Baud9600)
             || !port_.setDataBits(QSerialPort::Data8) || !port_.setParity(QSerialPort::NoParity)
             || !port_.setStopBits(QSerialPort::OneStop) || !port_.setFlowControl(QSerialPort::NoFlowControl))
-            throw PrinterError(QStringLiteral("Não foi possível abrir a porta serial \"%1\": %2")
+            throw PrintError(PrintErrorKind::PortUnavailable,
+                             QStringLiteral("Não foi possível abrir a porta serial \"%1\": %2")
                                    .arg(path, port_.errorString()));
     }
 
     void write(const QByteArray &bytes) override
     {
         if (port_.write(bytes) != bytes.size() || !drain(port_, kSerialTimeoutMs))
-            throw PrinterError(QStringLiteral("Falha ao enviar dados para a porta serial \"%1\": %2")
+            throw PrintError(PrintErrorKind::DeliveryFailed,
+                             QStringLiteral("Falha ao enviar dados para a porta serial \"%1\": %2")
                                    .arg(port_.portName(), port_.errorString()));
     }
 
@@ -80,7 +83,8 @@ public:
     {
         socket_.connectToHost(host, port);
         if (!socket_.waitForConnected(kTcpTimeoutMs))
-            throw PrinterError(QStringLiteral("Não foi possível conectar à impressora em %1:%2: %3")
+            throw PrintError(PrintErrorKind::PortUnavailable,
+                             QStringLiteral("Não foi possível conectar à impressora em %1:%2: %3")
                                    .arg(host)
                                    .arg(port)
                                    .arg(socket_.errorString()));
@@ -89,7 +93,8 @@ public:
     void write(const QByteArray &bytes) override
     {
         if (socket_.write(bytes) != bytes.size() || !drain(socket_, kTcpTimeoutMs))
-            throw PrinterError(QStringLiteral("Falha ao enviar dados para a impressora em %1:%2: %3")
+            throw PrintError(PrintErrorKind::DeliveryFailed,
+                             QStringLiteral("Falha ao enviar dados para a impressora em %1:%2: %3")
                                    .arg(socket_.peerName())
                                    .arg(socket_.peerPort())
                                    .arg(socket_.errorString()));
@@ -110,10 +115,10 @@ private:
 // submitted as one raw job when it closes.
 class CupsTransport final : public PosTransport {
 public:
-    explicit CupsTransport(const QString &queue) : queue_(queue)
+    explicit CupsTransport(const QString &name) : queue_(findPrinter(name))
     {
-        if (!printerNames().contains(queue))
-            throw PrinterError(QStringLiteral("Impressora \"%1\" não encontrada.").arg(queue));
+        if (queue_.isEmpty())
+            throw PrintError(PrintErrorKind::InvalidPrinter, QStringLiteral("Impressora \"%1\" não encontrada.").arg(name));
     }
 
     void write(const QByteArray &bytes) override { job_ += bytes; }
@@ -173,7 +178,7 @@ std::unique_ptr<PosTransport> openPosTransport(const QString &portText)
 {
     const QString port = portText.trimmed();
     if (port.isEmpty())
-        throw PrinterError(QStringLiteral("Porta da impressora não configurada."));
+        throw PrintError(PrintErrorKind::InvalidPrinter, QStringLiteral("Porta da impressora não configurada."));
     if (port.startsWith(QLatin1String("RAW:"), Qt::CaseInsensitive))
         return std::make_unique<CupsTransport>(port.mid(4));
     if (isComPortName(port))

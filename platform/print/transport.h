@@ -1,6 +1,6 @@
 #pragma once
 // Where receipt-printer bytes go, chosen by the port text of the settings:
-//   "RAW:<queue>"   a raw job on that CUPS queue
+//   "RAW:<queue>"   a raw job on that CUPS queue (see findPrinter)
 //   "COM<n>"        a serial port; which device stands behind COM<n> is a
 //                   machine setting (see setComPortResolver)
 //   "/dev/tty..."   a serial port by its device path
@@ -21,15 +21,14 @@ namespace print {
 class PosTransport {
 public:
     virtual ~PosTransport() = default;
-    // Throws std::runtime_error (PrinterError, or the CUPS layer's error) when
-    // the bytes cannot be delivered.
+    // Throws PrintError when the bytes cannot be delivered.
     virtual void write(const QByteArray &bytes) = 0;
     // Finishes the session (a CUPS job is submitted here); throws as write().
     virtual void close() = 0;
 };
 
-// Opens the transport the port text names. Throws PrinterError with a
-// Portuguese message when the port is empty or cannot be opened.
+// Opens the transport the port text names. Throws PrintError when the port
+// is empty, names no printer or cannot be opened.
 std::unique_ptr<PosTransport> openPosTransport(const QString &port);
 
 // True for "COM1", "com12", ...: the serial port names of the settings files.

@@ -3,10 +3,12 @@
 #include "platform/ini/inifile.h"
 #include "platform/paths/paths.h"
 #include "tests/platform/devices/scripted_scale.h"
+#include "tests/support/printers.h"
 #include "tests/support/temp_root.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -69,6 +71,33 @@ TEST_F(ScaleOnPty, AnswersOfEachProtocol)
         SCOPED_TRACE(c.answer.toHex(' ').toStdString());
         scale_.answer(c.answer);
         EXPECT_EQ(activeScale(c.model).readWeight(1000), kg(c.reading));
+    }
+}
+
+TEST_F(ScaleOnPty, OnlyAFrameStartedByStxAfterTheRequestIsRead)
+{
+    struct Case {
+        const char *name;
+        QByteArray stale;   // sitting in the line before the request
+        QByteArray answer;  // what follows the request
+        const char *reading;
+    };
+    const Case cases[] = {
+        {"a late answer left over", QByteArray("\x02" "00500" "\x03"), QByteArray("\x02" "01250" "\x03"), "1.25"},
+        {"a late answer's tail first", {}, QByteArray("250" "\x03" "\x02" "01250" "\x03"), "1.25"},
+        {"joined mid-frame, CR ended", {}, QByteArray("50" "\r" "\x02" "01300" "\x03"), "1.3"},
+        {"a frame cut short by a new one", {}, QByteArray("\x02" "01" "\x02" "02000" "\x03"), "2"},
+        {"a tail and nothing more", {}, QByteArray("250" "\x03"), "0"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Scale &scale = activeScale(2);
+        if (!c.stale.isEmpty()) {
+            scale_.send(c.stale);
+            QThread::msleep(100);
+        }
+        scale_.answer(c.answer);
+        EXPECT_EQ(scale.readWeight(300), kg(c.reading));
     }
 }
 

@@ -29,6 +29,13 @@ void ScriptedScale::answer(const QByteArray &bytes)
     answers_.push_back(bytes);
 }
 
+void ScriptedScale::send(const QByteArray &bytes)
+{
+    std::lock_guard lock(mutex_);
+    if (write(master_, bytes.constData(), size_t(bytes.size())) != bytes.size())
+        throw std::runtime_error("cannot write to the pseudo-terminal");
+}
+
 QByteArray ScriptedScale::received() const
 {
     std::lock_guard lock(mutex_);

@@ -21,6 +21,8 @@ public:
     // The slave device, to be opened as the scale's serial port.
     const QString &devicePath() const { return devicePath_; }
     void answer(const QByteArray &bytes);
+    // Sends bytes at once, asked for or not (a scale in continuous mode).
+    void send(const QByteArray &bytes);
     // Every byte the scale received so far.
     QByteArray received() const;
 

@@ -1,9 +1,10 @@
-#include "platform/print/cupsraw.h"
 #include "platform/print/escp.h"
 #include "platform/print/pagecapture.h"
+#include "platform/print/printerror.h"
 #include "platform/print/textpage.h"
 #include "platform/text/codepage.h"
 #include "sample_page.h"
+#include "tests/platform/print_pos/fake_cups.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,8 +14,6 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
-
-#include <stdexcept>
 
 using print::Style;
 using print::TextPage;
@@ -110,29 +109,13 @@ TEST(Escp, AccentsAreTransliteratedOrSentInCodePage850)
     EXPECT_TRUE(bytes.contains(text::toCodePage("AÇÃO Nº 5 ÚNICA", "CP850") + "\r\f"));
 }
 
-class FakeCups : public print::CupsBackend {
-public:
-    QString defaultQueue = "matricial";
-    QString queue;
-    QString title;
-    QByteArray bytes;
-
-    void sendRawJob(const QString &q, const QByteArray &b, const QString &t) override
-    {
-        queue = q;
-        bytes = b;
-        title = t;
-    }
-    QString defaultPrinter() override { return defaultQueue; }
-    QStringList printerNames() override { return {defaultQueue}; }
-};
-
 // Without a capture installed, closing a matrix job prints it for real.
 class MatrixPrinting : public ::testing::Test {
 protected:
-    FakeCups cups;
-    print::ScopedCupsBackend scopedCups{cups};
+    FakeCups cups{{"matricial"}, "matricial"};
     TextPage page;
+
+    QByteArray sent() const { return cups.jobs.empty() ? QByteArray() : cups.jobs.back().bytes; }
 
     void SetUp() override
     {
@@ -151,17 +134,26 @@ TEST_F(MatrixPrinting, SpooledJobGoesRawToTheDefaultQueue)
 {
     page.UsaGerenciadorImpr = true;
     printSample();
-    EXPECT_EQ(cups.queue, "matricial");
-    EXPECT_EQ(cups.title, "REL. N: 0000042");
-    EXPECT_TRUE(cups.bytes.endsWith(at(0) + "PLAIN\r\f"));
+    ASSERT_EQ(cups.jobs.size(), 1u);
+    EXPECT_EQ(cups.jobs[0].queue, "matricial");
+    EXPECT_EQ(cups.jobs[0].title, "REL. N: 0000042");
+    EXPECT_TRUE(sent().endsWith(at(0) + "PLAIN\r\f"));
 }
 
-TEST_F(MatrixPrinting, WithoutADefaultQueueTheCloseFails)
+TEST(MatrixPrintingWithoutQueues, TheCloseFailsForWantOfAPrinter)
 {
+    FakeCups cups;
+    TextPage page;
+    page.MostrarProgresso = false;
     page.UsaGerenciadorImpr = true;
-    cups.defaultQueue.clear();
-    EXPECT_THROW(printSample(), std::runtime_error);
-    EXPECT_TRUE(cups.bytes.isEmpty());
+    page.Abrir();
+    try {
+        page.Fechar();
+        FAIL() << "printed without a printer";
+    } catch (const print::PrintError &e) {
+        EXPECT_EQ(e.kind(), print::PrintErrorKind::InvalidPrinter);
+    }
+    EXPECT_TRUE(cups.jobs.empty());
 }
 
 TEST_F(MatrixPrinting, UnspooledJobIsWrittenToThePort)
@@ -173,10 +165,10 @@ TEST_F(MatrixPrinting, UnspooledJobIsWrittenToThePort)
     QFile port(page.PortaComunicacao);
     ASSERT_TRUE(port.open(QIODevice::ReadOnly));
     EXPECT_TRUE(port.readAll().endsWith(at(0) + "PLAIN\r\f"));
-    EXPECT_TRUE(cups.bytes.isEmpty());
+    EXPECT_TRUE(cups.jobs.empty());
 
     page.PortaComunicacao = dir.filePath("missing/lp1");
-    EXPECT_THROW(printSample(), std::runtime_error);
+    EXPECT_THROW(printSample(), print::PrintError);
 }
 
 // Answers the preview window, once it is up, with one of its actions.
@@ -199,11 +191,11 @@ TEST_F(MatrixPrinting, PreviewPrintsOnlyWhenAsked)
 
     answerPreview("Fechar");
     printSample();
-    EXPECT_TRUE(cups.bytes.isEmpty());
+    EXPECT_TRUE(cups.jobs.empty());
 
     answerPreview("Imprimir");
     printSample();
-    EXPECT_TRUE(cups.bytes.endsWith(at(0) + "PLAIN\r\f"));
+    EXPECT_TRUE(sent().endsWith(at(0) + "PLAIN\r\f"));
 }
 
 }  // namespace

@@ -9,7 +9,8 @@
 
 using print::PosCodePage;
 using print::PosPrinter;
-using print::PrinterError;
+using print::PrintError;
+using print::PrintErrorKind;
 
 namespace {
 
@@ -130,20 +131,50 @@ TEST(PosPrinter, ModelsWithoutCommandSetFailClearly)
         try {
             printer.activate();
             ADD_FAILURE() << "model " << c.model << " activated";
-        } catch (const PrinterError &e) {
+        } catch (const PrintError &e) {
             EXPECT_EQ(e.message(), QString::fromUtf8(c.message));
+            EXPECT_EQ(e.kind(), PrintErrorKind::UnsupportedModel);
         }
         EXPECT_FALSE(printer.isActive());
     }
 }
 
-TEST(PosPrinter, RefusesOutputWithoutSessionOrPort)
+template <typename Step>
+void expectFailureOfKind(Step step, PrintErrorKind kind)
 {
-    PosPrinter printer;
-    printer.setModel(1);
-    EXPECT_THROW(printer.activate(), PrinterError);  // no port
-    EXPECT_THROW(printer.print(QStringLiteral("x")), PrinterError);
-    EXPECT_THROW(printer.cutPaper(), PrinterError);
+    try {
+        step();
+        ADD_FAILURE() << "no failure";
+    } catch (const PrintError &e) {
+        EXPECT_EQ(e.kind(), kind) << e.what();
+    }
+}
+
+// Each failure carries its kind, so a handler can tell a missing printer
+// from one that could not be reached without reading the text.
+TEST(PosPrinter, FailuresCarryTheirKind)
+{
+    struct Case {
+        const char *port;
+        PrintErrorKind kind;
+    };
+    const Case cases[] = {
+        {"", PrintErrorKind::InvalidPrinter},
+        {"RAW:Nenhuma", PrintErrorKind::InvalidPrinter},
+        {"/no-such-folder/lp0", PrintErrorKind::PortUnavailable},
+        {"127.0.0.1:1", PrintErrorKind::PortUnavailable},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.port);
+        PosPrinter printer;
+        printer.setModel(1);
+        printer.setPort(QString::fromLatin1(c.port));
+        expectFailureOfKind([&] { printer.activate(); }, c.kind);
+    }
+    PosPrinter inactive;
+    inactive.setModel(1);
+    expectFailureOfKind([&] { inactive.print(QStringLiteral("x")); }, PrintErrorKind::DeliveryFailed);
+    expectFailureOfKind([&] { inactive.cutPaper(); }, PrintErrorKind::DeliveryFailed);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 using print::PosPrinter;
-using print::PrinterError;
+using print::PrintError;
 
 namespace {
 
@@ -34,6 +34,33 @@ TEST(PosTransport, CupsQueueGetsTheSessionAsOneRawJob)
     }
 }
 
+TEST(PosTransport, QueueNamesMatchAsCupsSpellsThem)
+{
+    struct Case {
+        const char *port;
+        const char *queue;
+    };
+    const Case cases[] = {
+        {"RAW:EPSON TM-T(203dpi) Receipt6", "EPSON_TM-T(203dpi)_Receipt6"},
+        {"raw:epson tm-t(203dpi) receipt6", "EPSON_TM-T(203dpi)_Receipt6"},
+        {"RAW:Caixa/Balcao #2", "caixa_balcao__2"},
+        {"RAW:epson_tm-t20", "EPSON_TM-T20"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.port);
+        FakeCups cups({QStringLiteral("EPSON_TM-T20"), QStringLiteral("EPSON_TM-T(203dpi)_Receipt6"),
+                       QStringLiteral("caixa_balcao__2")});
+        PosPrinter printer;
+        printer.setModel(1);
+        printer.setPort(QString::fromLatin1(c.port));
+        printer.activate();
+        printer.cutPaper();
+        printer.deactivate();
+        ASSERT_EQ(cups.jobs.size(), 1u);
+        EXPECT_EQ(cups.jobs[0].queue, QString::fromLatin1(c.queue));
+    }
+}
+
 TEST(PosTransport, UnknownCupsQueueFailsAtActivation)
 {
     FakeCups cups({QStringLiteral("Outra")});
@@ -43,8 +70,9 @@ TEST(PosTransport, UnknownCupsQueueFailsAtActivation)
     try {
         printer.activate();
         FAIL() << "activated on an unknown queue";
-    } catch (const PrinterError &e) {
+    } catch (const PrintError &e) {
         EXPECT_EQ(e.message(), QStringLiteral("Impressora \"EPSON TM-T(203dpi) Receipt6\" não encontrada."));
+        EXPECT_EQ(e.kind(), print::PrintErrorKind::InvalidPrinter);
     }
     EXPECT_TRUE(cups.jobs.empty());
 }

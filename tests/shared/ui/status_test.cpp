@@ -35,6 +35,21 @@ TEST(Status, ShowsUpdatesAndHidesOneWindow)
     EXPECT_FALSE(window->isVisible());
 }
 
+TEST(Status, StaysUnderMessageBoxesAndWidensForALongText)
+{
+    const QString reconnect = QStringLiteral("Sem conexão com servidor, tentando reconectar 12 VERIFIQUE!");
+    Status(reconnect);
+    TfrmStatus *window = TfrmStatus::instance();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_GT(window->width(), 550);
+    EXPECT_GE(window->lblStatus->width(), window->lblStatus->sizeHint().width()) << "the text is cut";
+
+    Status(QStringLiteral("Abrindo a DAV"));
+    EXPECT_EQ(window->size(), QSize(550, 55));
+    Status(QString());
+}
+
 TEST(Status, LetsPendingWorkRunSoTheTextIsSeenDuringALongLoop)
 {
     bool ran = false;

@@ -1,6 +1,7 @@
 #include "shared/utils.h"
 
 #include "platform/text/conversionerror.h"
+#include "tests/support/printers.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,11 @@ TEST(NumberRoutines, AmountsInWords)
         {"3000000000", ValorPorExtenso(cur("3000000000")), QStringLiteral(" TREIS BILHÕES, REAIS ")},
         {"1000000000000", ValorPorExtenso(cur("1000000000000")), QStringLiteral(" UM TRILHÃO, REAIS ")},
         {"0.01", ValorPorExtenso(cur("0.01")), QStringLiteral(" UM CENTAVO")},
+        // Spelled as the amount shows, rounded to cents first.
+        {"0.995", ValorPorExtenso(cur("0.995")), QStringLiteral(" UM REAL ")},
+        {"1.999", ValorPorExtenso(cur("1.999")), QStringLiteral(" DOIS REAIS ")},
+        {"999.995", ValorPorExtenso(cur("999.995")), QStringLiteral(" UM MIL, REAIS ")},
+        {"0.004", ValorPorExtenso(cur("0.004")), QStringLiteral(" ")},
         {"0", ValorPorExtenso(cur("0")), QStringLiteral(" ")},
         {"-5", ValorPorExtenso(cur("-5")), QStringLiteral(" ")},
         {"group 115", CentenaPorExtenso(QStringLiteral("115")), QStringLiteral("CENTO E  QUINZE ")},
