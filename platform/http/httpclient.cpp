@@ -188,12 +188,42 @@ Response Client::send(const Request &request)
     setOption(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     setOption(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     if (settings_.cookies) setOption(curl, CURLOPT_COOKIEFILE, "");
+    // The option texts must live until the transfer ends.
+    QByteArray certFile, keyFile, keyPassword, proxyHost, proxyUser, proxyPassword;
+    if (const auto &cert = settings_.clientCertificate) {
+        certFile = cert->certificateFile.toLocal8Bit();
+        setOption(curl, CURLOPT_SSLCERT, certFile.constData());
+        setOption(curl, CURLOPT_SSLCERTTYPE, cert->pkcs12 ? "P12" : "PEM");
+        if (!cert->pkcs12) {
+            keyFile = cert->keyFile.toLocal8Bit();
+            setOption(curl, CURLOPT_SSLKEY, keyFile.constData());
+            setOption(curl, CURLOPT_SSLKEYTYPE, "PEM");
+        }
+        if (!cert->password.isEmpty()) {
+            keyPassword = cert->password.toUtf8();
+            setOption(curl, CURLOPT_KEYPASSWD, keyPassword.constData());
+        }
+    }
+    if (const auto &proxy = settings_.proxy) {
+        proxyHost = proxy->host.toUtf8();
+        setOption(curl, CURLOPT_PROXY, proxyHost.constData());
+        setOption(curl, CURLOPT_PROXYTYPE, static_cast<long>(CURLPROXY_HTTP));
+        if (proxy->port > 0) setOption(curl, CURLOPT_PROXYPORT, static_cast<long>(proxy->port));
+        if (!proxy->user.isEmpty()) {
+            proxyUser = proxy->user.toUtf8();
+            proxyPassword = proxy->password.toUtf8();
+            setOption(curl, CURLOPT_PROXYUSERNAME, proxyUser.constData());
+            setOption(curl, CURLOPT_PROXYPASSWORD, proxyPassword.constData());
+        }
+    }
     setOption(curl, CURLOPT_HTTPHEADER, headers.get());
-    if (request.method == Method::Post) {
+    if (request.method == Method::Get) {
+        setOption(curl, CURLOPT_HTTPGET, 1L);
+    } else {
         setOption(curl, CURLOPT_POSTFIELDS, request.body.constData());
         setOption(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
-    } else {
-        setOption(curl, CURLOPT_HTTPGET, 1L);
+        if (request.method == Method::Put) setOption(curl, CURLOPT_CUSTOMREQUEST, "PUT");
+        if (request.method == Method::Patch) setOption(curl, CURLOPT_CUSTOMREQUEST, "PATCH");
     }
     setOption(curl, CURLOPT_WRITEFUNCTION, &collectBody);
     setOption(curl, CURLOPT_WRITEDATA, &response.body);
@@ -218,7 +248,12 @@ Response Client::get(const QString &url)
 
 Response Client::post(const QString &url, const QByteArray &body, const QByteArray &contentType)
 {
-    return send({Method::Post, url, {{QByteArrayLiteral("Content-Type"), contentType}}, body});
+    return sendBody(Method::Post, url, body, contentType);
+}
+
+Response Client::sendBody(Method method, const QString &url, const QByteArray &body, const QByteArray &contentType)
+{
+    return send({method, url, {{QByteArrayLiteral("Content-Type"), contentType}}, body});
 }
 
 QByteArray formEncode(const std::vector<std::pair<QString, QString>> &fields)

@@ -1,8 +1,9 @@
 #pragma once
 // The programs' one HTTP(S) client: synchronous, over libcurl. Certificate
-// verification is always on; a test may name the only certificates to
-// trust. An HTTP status is an answer, not a failure: only a transfer that
-// did not complete (connection, time-out, TLS, too many redirects) fills
+// verification is always on; a caller may name the only certificates to
+// trust, present a client certificate (mutual TLS) and go through a proxy.
+// An HTTP status is an answer, not a failure: only a transfer that did not
+// complete (connection, time-out, TLS, too many redirects) fills
 // Response::error.
 
 #include <QByteArray>
@@ -16,7 +17,7 @@
 
 namespace http {
 
-enum class Method { Get, Post };
+enum class Method { Get, Post, Put, Patch };
 
 enum class TlsVersion { Tls1_0, Tls1_1, Tls1_2, Tls1_3 };
 
@@ -25,6 +26,23 @@ struct Header {
     QByteArray value;
 };
 using Headers = std::vector<Header>;
+
+// The certificate the client shows when the server asks for one: a PEM
+// certificate with its PEM key, or one PKCS#12 (PFX) file holding both.
+struct ClientCertificate {
+    QString certificateFile;  // PEM, or the PFX when `pkcs12`
+    QString keyFile;          // PEM; unused for a PFX
+    QString password;         // of the PFX, or of an encrypted PEM key
+    bool pkcs12 = false;
+};
+
+// An HTTP proxy; HTTPS goes through it by CONNECT.
+struct Proxy {
+    QString host;
+    int port = 0;  // zero: the library's default
+    QString user;  // empty: no proxy authentication
+    QString password;
+};
 
 // What every request of one client shares.
 struct Settings {
@@ -44,6 +62,9 @@ struct Settings {
     // the client.
     bool cookies = false;
     Headers headers;  // sent with every request
+    std::optional<ClientCertificate> clientCertificate;
+    // None: the environment's proxy variables, as libcurl reads them.
+    std::optional<Proxy> proxy;
 };
 
 struct Request {
@@ -82,6 +103,8 @@ public:
     Response send(const Request &request);
     Response get(const QString &url);
     Response post(const QString &url, const QByteArray &body, const QByteArray &contentType);
+    // A request with a body: POST, PUT or PATCH.
+    Response sendBody(Method method, const QString &url, const QByteArray &body, const QByteArray &contentType);
 
 private:
     struct Handle;

@@ -2,7 +2,18 @@
 
 #include "tests/platform/http/tls_test_server.h"
 
+#include <QList>
+
 #include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -112,6 +123,165 @@ TEST(HttpClient, ATransferThatFailsSaysWhy)
         http::Client(trusting()).get(QStringLiteral("https://127.0.0.1:%1/").arg(deadPort()));
     EXPECT_FALSE(dead.completed());
     EXPECT_EQ(dead.status, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HttpClient, PutAndPatchCarryTheirBodies)
+{
+    TlsTestServer server([](httplib::Server &s) {
+        auto echo = [](const httplib::Request &req, httplib::Response &res) {
+            res.set_content(req.method + " " + req.path + " " + req.get_header_value("Content-Type") + " " + req.body,
+                            "text/plain");
+        };
+        s.Put("/cob/abc", echo);
+        s.Patch("/cob/abc", echo);
+    });
+    http::Client client(trusting());
+    const QString url = server.url(QStringLiteral("/cob/abc"));
+    EXPECT_EQ(client.sendBody(http::Method::Put, url, "{\"a\":1}", "application/json").body,
+              "PUT /cob/abc application/json {\"a\":1}");
+    EXPECT_EQ(client.sendBody(http::Method::Patch, url, "{\"b\":2}", "application/json").body,
+              "PATCH /cob/abc application/json {\"b\":2}");
+}
+
+TEST(HttpClient, ShowsItsCertificateToAServerThatAsksForOne)
+{
+    TlsTestServer server(
+        [](httplib::Server &s) {
+            s.Get("/", [](const httplib::Request &, httplib::Response &res) { res.set_content("ok", "text/plain"); });
+        },
+        {}, true);
+    const TestPki &pki = testPki();
+    struct Case {
+        const char *label;
+        std::optional<http::ClientCertificate> certificate;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"PEM pair", http::ClientCertificate{pki.clientCertificate, pki.clientKey, {}, false}, true},
+        {"PFX", http::ClientCertificate{pki.clientPfx, {}, pki.pfxPassword, true}, true},
+        {"PFX, wrong password", http::ClientCertificate{pki.clientPfx, {}, QStringLiteral("outra"), true}, false},
+        {"stranger", http::ClientCertificate{pki.strangerCertificate, pki.strangerKey, {}, false}, false},
+        {"none", std::nullopt, false},
+    };
+    for (const Case &c : cases) {
+        http::Settings settings = trusting();
+        settings.clientCertificate = c.certificate;
+        const http::Response answer = http::Client(settings).get(server.url(QStringLiteral("/")));
+        EXPECT_EQ(answer.completed() && answer.body == "ok", c.accepted) << c.label << ": " << answer.error.toStdString();
+    }
+}
+
+// A CONNECT proxy on loopback that asks for one user and password and then
+// relays the tunnel's bytes both ways.
+class TunnelProxy {
+public:
+    explicit TunnelProxy(QByteArray expectedAuthorization) : expected_(std::move(expectedAuthorization))
+    {
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (::bind(listener_, reinterpret_cast<sockaddr *>(&address), length) != 0 || ::listen(listener_, 4) != 0 ||
+            ::getsockname(listener_, reinterpret_cast<sockaddr *>(&address), &length) != 0) {
+            throw std::runtime_error("the test proxy could not listen");
+        }
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] { serve(); });
+    }
+    ~TunnelProxy()
+    {
+        ::shutdown(listener_, SHUT_RDWR);
+        ::close(listener_);
+        thread_.join();
+    }
+    int port() const { return port_; }
+    int tunnels() const { return tunnels_; }
+    int refusals() const { return refusals_; }
+
+private:
+    void serve()
+    {
+        for (;;) {
+            const int client = ::accept(listener_, nullptr, nullptr);
+            if (client < 0) return;
+            handle(client);
+            ::close(client);
+        }
+    }
+    void handle(int client)
+    {
+        QByteArray head;
+        char buffer[4096];
+        while (!head.contains("\r\n\r\n")) {
+            const ssize_t n = ::recv(client, buffer, sizeof buffer, 0);
+            if (n <= 0) return;
+            head.append(buffer, n);
+        }
+        QByteArray authorization;
+        for (const QByteArray &line : head.split('\n'))
+            if (line.toLower().startsWith("proxy-authorization:")) authorization = line.mid(20).trimmed();
+        if (authorization != expected_) {
+            ++refusals_;
+            const QByteArray refusal = "HTTP/1.1 407 Proxy Authentication Required\r\nProxy-Authenticate: Basic "
+                                       "realm=\"t\"\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+            ::send(client, refusal.constData(), refusal.size(), MSG_NOSIGNAL);
+            return;
+        }
+        const QList<QByteArray> target = head.split(' ').value(1).split(':');
+        const int upstream = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(static_cast<uint16_t>(target.value(1).toInt()));
+        if (::connect(upstream, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
+            ::close(upstream);
+            return;
+        }
+        ++tunnels_;
+        const QByteArray established = "HTTP/1.1 200 Connection established\r\n\r\n";
+        ::send(client, established.constData(), established.size(), MSG_NOSIGNAL);
+        pollfd fds[2] = {{client, POLLIN, 0}, {upstream, POLLIN, 0}};
+        for (bool open = true; open && ::poll(fds, 2, 5000) > 0;) {
+            for (int i = 0; i < 2 && open; ++i) {
+                if (!(fds[i].revents & (POLLIN | POLLHUP))) continue;
+                const ssize_t n = ::recv(fds[i].fd, buffer, sizeof buffer, 0);
+                open = n > 0 && ::send(fds[1 - i].fd, buffer, static_cast<size_t>(n), MSG_NOSIGNAL) == n;
+            }
+        }
+        ::close(upstream);
+    }
+
+    QByteArray expected_;
+    int listener_ = -1;
+    int port_ = 0;
+    std::atomic<int> tunnels_{0};
+    std::atomic<int> refusals_{0};
+    std::thread thread_;
+};
+
+TEST(HttpClient, GoesThroughAProxyWithItsUser)
+{
+    TlsTestServer server([](httplib::Server &s) {
+        s.Get("/", [](const httplib::Request &, httplib::Response &res) { res.set_content("ok", "text/plain"); });
+    });
+    TunnelProxy proxy("Basic " + QByteArray("caixa:s3nha").toBase64());
+    http::Settings settings = trusting();
+    settings.proxy = http::Proxy{QStringLiteral("127.0.0.1"), proxy.port(), QStringLiteral("caixa"),
+                                 QStringLiteral("s3nha")};
+    const http::Response through = http::Client(settings).get(server.url(QStringLiteral("/")));
+    EXPECT_TRUE(through.completed()) << through.error.toStdString();
+    EXPECT_EQ(through.body, "ok");
+    EXPECT_EQ(proxy.tunnels(), 1);
+
+    settings.proxy->password = QStringLiteral("errada");
+    EXPECT_FALSE(http::Client(settings).get(server.url(QStringLiteral("/"))).completed());
+    EXPECT_EQ(proxy.refusals(), 1);
+    EXPECT_EQ(proxy.tunnels(), 1);
 }
 
 }  // namespace

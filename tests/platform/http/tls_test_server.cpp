@@ -20,44 +20,85 @@ QString folderTemplate()
     return QDir(base).filePath(QStringLiteral("tls-XXXXXX"));
 }
 
-struct Certificate {
-    QTemporaryDir dir;
-    QString cert;
-    QString key;
+void openssl(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("openssl"), arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        throw std::runtime_error("openssl could not make the test certificates: " +
+                                 process.readAllStandardError().toStdString());
+    }
+}
 
-    Certificate() : dir(folderTemplate())
+struct Pki {
+    QTemporaryDir dir;
+    TestPki files;
+
+    Pki() : dir(folderTemplate())
     {
-        if (!dir.isValid()) throw std::runtime_error("no folder for the test certificate");
-        cert = dir.filePath(QStringLiteral("cert.pem"));
-        key = dir.filePath(QStringLiteral("key.pem"));
-        QProcess openssl;
-        openssl.start(QStringLiteral("openssl"),
-                      {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
-                       QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("2"),
-                       QStringLiteral("-subj"), QStringLiteral("/CN=localhost"), QStringLiteral("-addext"),
-                       QStringLiteral("subjectAltName=DNS:localhost,IP:127.0.0.1"), QStringLiteral("-keyout"), key,
-                       QStringLiteral("-out"), cert});
-        if (!openssl.waitForFinished(60000) || openssl.exitCode() != 0) {
-            throw std::runtime_error("openssl could not make the test certificate: " +
-                                     openssl.readAllStandardError().toStdString());
-        }
+        if (!dir.isValid()) throw std::runtime_error("no folder for the test certificates");
+        auto file = [this](const char *name) { return dir.filePath(QString::fromLatin1(name)); };
+        const QStringList newKey = {QStringLiteral("-newkey"), QStringLiteral("rsa:2048"), QStringLiteral("-nodes")};
+        auto selfSigned = [&](const QString &subject, const QStringList &extensions, const QString &key,
+                              const QString &cert) {
+            openssl(QStringList{QStringLiteral("req"), QStringLiteral("-x509")} + newKey +
+                    QStringList{QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"), subject} +
+                    extensions + QStringList{QStringLiteral("-keyout"), key, QStringLiteral("-out"), cert});
+        };
+        auto signedByCa = [&](const QString &subject, const QStringList &extensions, const QString &key,
+                              const QString &cert) {
+            const QString request = cert + QStringLiteral(".csr");
+            openssl(QStringList{QStringLiteral("req")} + newKey + QStringList{QStringLiteral("-subj"), subject} +
+                    extensions + QStringList{QStringLiteral("-keyout"), key, QStringLiteral("-out"), request});
+            openssl({QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"), request,
+                     QStringLiteral("-CA"), files.caCertificate, QStringLiteral("-CAkey"), file("ca.key"),
+                     QStringLiteral("-CAcreateserial"), QStringLiteral("-days"), QStringLiteral("2"),
+                     QStringLiteral("-copy_extensions"), QStringLiteral("copyall"), QStringLiteral("-out"), cert});
+        };
+
+        files.caCertificate = file("ca.pem");
+        selfSigned(QStringLiteral("/CN=Autoridade de teste"),
+                   {QStringLiteral("-addext"), QStringLiteral("basicConstraints=critical,CA:TRUE"),
+                    QStringLiteral("-addext"), QStringLiteral("keyUsage=critical,keyCertSign,cRLSign")},
+                   file("ca.key"), files.caCertificate);
+        files.serverCertificate = file("server.pem");
+        files.serverKey = file("server.key");
+        signedByCa(QStringLiteral("/CN=localhost"),
+                   {QStringLiteral("-addext"), QStringLiteral("subjectAltName=DNS:localhost,IP:127.0.0.1")},
+                   files.serverKey, files.serverCertificate);
+        files.clientCertificate = file("client.pem");
+        files.clientKey = file("client.key");
+        signedByCa(QStringLiteral("/CN=cliente"), {}, files.clientKey, files.clientCertificate);
+        files.clientPfx = file("client.pfx");
+        files.pfxPassword = QStringLiteral("senha-do-pfx");
+        openssl({QStringLiteral("pkcs12"), QStringLiteral("-export"), QStringLiteral("-in"), files.clientCertificate,
+                 QStringLiteral("-inkey"), files.clientKey, QStringLiteral("-out"), files.clientPfx,
+                 QStringLiteral("-passout"), QStringLiteral("pass:") + files.pfxPassword});
+        files.strangerCertificate = file("stranger.pem");
+        files.strangerKey = file("stranger.key");
+        selfSigned(QStringLiteral("/CN=estranho"), {}, files.strangerKey, files.strangerCertificate);
+        // Private keys as a careful installation keeps them.
+        for (const QString &key : {files.clientKey, files.clientPfx, files.strangerKey})
+            QFile::setPermissions(key, QFile::ReadOwner | QFile::WriteOwner);
     }
 };
 
-const Certificate &certificate()
-{
-    static const Certificate c;
-    return c;
-}
-
 }  // namespace
 
-QString certificateFile() { return certificate().cert; }
-QString privateKeyFile() { return certificate().key; }
+const TestPki &testPki()
+{
+    static const Pki pki;
+    return pki.files;
+}
 
-TlsTestServer::TlsTestServer(const std::function<void(httplib::Server &)> &routes, TlsProtocols protocols)
-    : server_(std::make_unique<httplib::SSLServer>(certificateFile().toLocal8Bit().constData(),
-                                                   privateKeyFile().toLocal8Bit().constData()))
+QString certificateFile() { return testPki().caCertificate; }
+QString privateKeyFile() { return testPki().serverKey; }
+
+TlsTestServer::TlsTestServer(const std::function<void(httplib::Server &)> &routes, TlsProtocols protocols,
+                             bool requireClientCertificate)
+    : server_(std::make_unique<httplib::SSLServer>(
+          testPki().serverCertificate.toLocal8Bit().constData(), testPki().serverKey.toLocal8Bit().constData(),
+          requireClientCertificate ? testPki().caCertificate.toLocal8Bit().constData() : nullptr))
 {
     if (!server_->is_valid()) throw std::runtime_error("the test TLS server could not load its certificate");
     SSL_CTX *ctx = server_->ssl_context();

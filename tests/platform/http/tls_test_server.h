@@ -1,7 +1,9 @@
 #pragma once
-// HTTPS servers on loopback for the client tests: cpp-httplib over a
-// self-signed certificate for "localhost" and 127.0.0.1 that the openssl
-// command makes once per test program. A client trusts it only by naming
+// HTTPS servers on loopback for the client tests: cpp-httplib over
+// certificates that the openssl command makes once per test program: a test
+// authority, a server certificate for "localhost" and 127.0.0.1 signed by
+// it, a client certificate signed by it (also as a PFX) and a stranger's
+// self-signed client certificate. A client trusts the server only by naming
 // certificateFile() as its CA file.
 
 #include <httplib.h>
@@ -13,9 +15,23 @@
 #include <optional>
 #include <thread>
 
-// The PEM files of the test certificate; made on first use.
+struct TestPki {
+    QString caCertificate;
+    QString serverCertificate;
+    QString serverKey;
+    QString clientCertificate;  // signed by the test authority
+    QString clientKey;
+    QString clientPfx;  // the same certificate and key, under pfxPassword
+    QString pfxPassword;
+    QString strangerCertificate;  // self-signed: no server of these tests trusts it
+    QString strangerKey;
+};
+// Made on first use, in a folder that lives as long as the test program.
+const TestPki &testPki();
+
+// The test authority's certificate, which signed the server's.
 QString certificateFile();
-QString privateKeyFile();
+QString privateKeyFile();  // the server's key
 
 struct TlsProtocols {
     int min = 0;  // OpenSSL version constants (TLS1_VERSION ...); 0: library default
@@ -27,8 +43,10 @@ struct TlsProtocols {
 class TlsTestServer {
 public:
     // Registers the routes, then listens on a free loopback port until
-    // destroyed.
-    explicit TlsTestServer(const std::function<void(httplib::Server &)> &routes, TlsProtocols protocols = {});
+    // destroyed. With `requireClientCertificate` a client without a
+    // certificate of the test authority fails the handshake.
+    explicit TlsTestServer(const std::function<void(httplib::Server &)> &routes, TlsProtocols protocols = {},
+                           bool requireClientCertificate = false);
     ~TlsTestServer();
     TlsTestServer(const TlsTestServer &) = delete;
     TlsTestServer &operator=(const TlsTestServer &) = delete;
