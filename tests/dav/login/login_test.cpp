@@ -1,11 +1,11 @@
 // The entry password panel: login, cash-register state, access code,
 // re-entry and the profit page's password.
-#include "dav/core/caixa.h"
-#include "dav/core/shutdown.h"
-#include "dav/core/state.h"
-#include "dav/ui/configtab.h"
+#include "dav/core/cashdesk/caixa.h"
+#include "dav/core/program/shutdown.h"
+#include "dav/core/program/state.h"
+#include "dav/ui/mainwindow/pages/configtab.h"
 #include "shared/accesscode.h"
-#include "tests/dav/mainwindow/mainwindow_fixture.h"
+#include "tests/dav/support/mainwindow_fixture.h"
 
 #include <QLabel>
 #include <QLineEdit>

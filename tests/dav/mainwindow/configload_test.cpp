@@ -1,8 +1,8 @@
 // What the configuration load makes of the company's switches and settings:
 // the arrangement of the window and the process-wide values.
-#include "dav/core/state.h"
+#include "dav/core/program/state.h"
 #include "platform/text/numberparse.h"
-#include "tests/dav/mainwindow/mainwindow_fixture.h"
+#include "tests/dav/support/mainwindow_fixture.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -1,11 +1,11 @@
 // The start of the main window: the connection check, the daily
 // resynchronisation, the clock synchronisation, the date lock and the wait
 // at the entry password.
-#include "dav/core/shutdown.h"
-#include "dav/core/state.h"
+#include "dav/core/program/shutdown.h"
+#include "dav/core/program/state.h"
 #include "platform/ini/inifile.h"
 #include "platform/paths/paths.h"
-#include "tests/dav/mainwindow/mainwindow_fixture.h"
+#include "tests/dav/support/mainwindow_fixture.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 // The profit of a sale row under the company's pricing method.
-#include "dav/core/margin.h"
-#include "dav/core/state.h"
+#include "dav/core/pricing/margin.h"
+#include "dav/core/program/state.h"
 #include "platform/text/conversionerror.h"
 #include "platform/text/numberformat.h"
-#include "tests/dav/pricing/pricing_fixture.h"
+#include "tests/dav/support/pricing_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The unit-price and permitted-discount rules on a private suite database.
-#include "dav/core/pricing.h"
-#include "dav/core/state.h"
+#include "dav/core/pricing/pricing.h"
+#include "dav/core/program/state.h"
 #include "platform/text/conversionerror.h"
-#include "tests/dav/pricing/pricing_fixture.h"
+#include "tests/dav/support/pricing_fixture.h"
 
 #include <gtest/gtest.h>
 
