@@ -1,6 +1,7 @@
 #include "dav/core/cashdesk/caixa.h"
 
-#include "dav/core/program/state.h"
+#include "dav/core/program/connection.h"
+#include "dav/core/program/operator.h"
 #include "platform/clock/clock.h"
 #include "platform/ini/inifile.h"
 #include "platform/paths/paths.h"

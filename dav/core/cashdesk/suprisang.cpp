@@ -3,7 +3,9 @@
 #include "dav/core/cashdesk/caixa.h"
 #include "dav/core/datamodule/datamodule.h"
 #include "dav/core/datamodule/tracedsql.h"
-#include "dav/core/program/state.h"
+#include "dav/core/program/connection.h"
+#include "dav/core/program/operator.h"
+#include "dav/core/program/texts.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/fb/error.h"
 #include "platform/fb/query.h"
@@ -16,8 +18,6 @@ namespace dav {
 const QString kHistoricoAbertura = QStringLiteral("ABERTURA DE CAIXA");
 
 namespace {
-
-const QString kAviso = QStringLiteral("::: Aviso :::");
 
 // Two desks drawing an ID at the same moment: how often the loser draws again.
 constexpr int kIdAttempts = 5;
@@ -72,11 +72,11 @@ int insertCashMovement(TDM_NEW &dm, const CashMovement &movement)
     for (int attempt = 1;; ++attempt) {
         const int id = dm.Verificar_Reg(QStringLiteral("ID"), QStringLiteral("SUPRI_SANG"));
         try {
-            fb::Transaction tx = dm.transaction(TxKind::General);
-            fb::execute(tx, traced(sql),
-                        {int64_t{id}, movement.data, movement.hora, int64_t{movement.codFunc},
-                         int64_t{movement.codCaixa}, movement.tipo, movement.valor, movement.historico});
-            tx.commit();
+            inTransaction(dm.IBDatabaseGolm(), TxKind::General, [&](fb::Transaction &tx) {
+                fb::execute(tx, traced(sql),
+                            {int64_t{id}, movement.data, movement.hora, int64_t{movement.codFunc},
+                             int64_t{movement.codCaixa}, movement.tipo, movement.valor, movement.historico});
+            });
             return id;
         } catch (const fb::Error &e) {
             if (!idTakenMeanwhile(e) || attempt >= kIdAttempts) throw;

@@ -1,15 +1,11 @@
-// The named counters and stored values of TAB_AUXILIAR, and the key
-// look-ups of the data module.
+// The named counters and stored values of TAB_AUXILIAR.
 #include "dav/core/datamodule/datamodule.h"
 #include "dav/core/datamodule/generators.h"
-#include "dav/core/datamodule/keys.h"
 #include "dav/core/datamodule/tracedsql.h"
 #include "dav/core/program/errors.h"
-#include "dav/core/program/state.h"
+#include "dav/core/program/operator.h"
 #include "platform/fb/query.h"
 #include "platform/fb/retry.h"
-#include "platform/text/datetimeformat.h"
-#include "platform/text/numberformat.h"
 #include "platform/text/numberparse.h"
 
 #include <optional>
@@ -51,11 +47,10 @@ std::optional<int> stepCounter(fb::Database &db, const QString &titulo)
 
 std::optional<fb::Row> auxRow(fb::Database &db, const QString &titulo)
 {
-    fb::Transaction tx(db, txOptions(TxKind::CounterRead));
-    auto row = fb::queryOne(
-        tx, traced(QStringLiteral("SELECT VAL_RETORNO, SEQUENCIA FROM TAB_AUXILIAR WHERE TITULO = ?")), {titulo});
-    tx.commit();
-    return row;
+    return inTransaction(db, TxKind::CounterRead, [&](fb::Transaction &tx) {
+        return fb::queryOne(
+            tx, traced(QStringLiteral("SELECT VAL_RETORNO, SEQUENCIA FROM TAB_AUXILIAR WHERE TITULO = ?")), {titulo});
+    });
 }
 
 // A failed insert that another station's row explains: the same title or
@@ -80,9 +75,9 @@ bool insertAuxRow(fb::Database &db, const AuxRow &row, TxKind kind)
         raiseGeneratorTo(db, QStringLiteral("TAB_AUXILIAR_NREG_GEN"),
                          highestKey(db, QStringLiteral("TAB_AUXILIAR"), QStringLiteral("NREG")));
         try {
-            fb::Transaction tx(db, txOptions(kind));
-            fb::execute(tx, traced(sql), {row.titulo, row.descricao, row.valRetorno, row.status, row.sequencia});
-            tx.commit();
+            inTransaction(db, kind, [&](fb::Transaction &tx) {
+                fb::execute(tx, traced(sql), {row.titulo, row.descricao, row.valRetorno, row.status, row.sequencia});
+            });
             return true;
         } catch (const fb::Error &e) {
             if (!isInsertRace(e)) throw;
@@ -117,15 +112,6 @@ QString fetchAuxValue(fb::Database &db, const QString &titulo, const QString &de
     }
     insertAuxRow(db, {titulo, descricao, padrao, QStringLiteral("BUSCAR"), {}}, TxKind::CounterCreate);
     return QStringLiteral("0");
-}
-
-// A field as the suite's screens show it as text: amounts with the
-// decimal comma, dates as short dates.
-QString fieldText(const fb::Value &value)
-{
-    if (const auto *amount = std::get_if<text::Currency>(&value)) return text::CurrToStr(*amount);
-    if (const auto *date = std::get_if<QDate>(&value)) return text::DateToStr(*date);
-    return value.asString();
 }
 
 }  // namespace
@@ -181,42 +167,6 @@ QString TDM_NEW::Verif_TabAuxiliar(const QString &titulo, const QString &descric
         LogError(titulo + QLatin1Char(' ') + vSQL, errorMessage(e));
     }
     return {};
-}
-
-int TDM_NEW::Verificar_Reg(const QString &Campo, const QString &Tabela)
-{
-    const KeyColumn key = keyColumnFor(Campo, Tabela);
-    return static_cast<int>(highestKey(IBDatabaseGolm_, key.table, key.column)) + 1;
-}
-
-int TDM_NEW::ULTIMAVENDA_MOV()
-{
-    return static_cast<int>(highestKey(IBDatabaseGolm_, QStringLiteral("MOV"), QStringLiteral("NUMERO")));
-}
-
-bool TDM_NEW::SE_EXISTE_DAV(const QString &DAV)
-{
-    fb::Transaction tx(IBDatabaseGolm_, txOptions(TxKind::IdentifierRead));
-    const bool exists = fb::queryValue(tx,
-                                       traced(QStringLiteral("SELECT 1 FROM MOV WHERE NUMERO = ?")),
-                                       {int64_t{text::StrToInt(DAV)}})
-                            .has_value();
-    tx.commit();
-    return exists;
-}
-
-QString TDM_NEW::Busca_campo_especifico(const QString &Resultado, const QString &Tabela, const QString &Campo,
-                                        const QString &valor)
-{
-    const FieldLookup lookup = fieldLookupFor(Resultado, Tabela, Campo);
-    // The key goes in as text whatever the column's type; the server
-    // converts it to the column's type for the comparison.
-    const QString sql = QStringLiteral("SELECT FIRST 1 %1 FROM %2 WHERE %3 = CAST(? AS VARCHAR(100))")
-                            .arg(lookup.result, lookup.table, lookup.key);
-    fb::Transaction tx(IBDatabaseGolm_, txOptions(TxKind::IdentifierRead));
-    const auto value = fb::queryValue(tx, traced(sql), {valor});
-    tx.commit();
-    return value ? fieldText(*value) : QString();
 }
 
 }  // namespace dav

@@ -2,10 +2,11 @@
 #include "dav/core/datamodule/datamodule.h"
 
 #include "dav/core/datamodule/tracedsql.h"
+#include "dav/core/program/connection.h"
 #include "dav/core/program/errorrow.h"
+#include "dav/core/program/operator.h"
+#include "dav/core/program/printing.h"
 #include "dav/core/program/shutdown.h"
-#include "dav/core/program/state.h"
-#include "dav/core/startup/configuracao.h"
 #include "platform/fb/credentials.h"
 #include "platform/fb/query.h"
 #include "platform/ini/inifile.h"
@@ -100,9 +101,8 @@ fb::ConnectParams paramsFor(const QString &database)
 bool answers(fb::Database &db)
 {
     try {
-        fb::Transaction tx(db, fb::TxOptions::readOnlyCommitted());
-        fb::queryValue(tx, QStringLiteral("SELECT 1 FROM RDB$DATABASE"));
-        tx.commit();
+        inTransaction(db, TxKind::Probe,
+                      [](fb::Transaction &tx) { fb::queryValue(tx, QStringLiteral("SELECT 1 FROM RDB$DATABASE")); });
         return true;
     } catch (const std::exception &) {
         return false;
@@ -119,10 +119,18 @@ fb::TxOptions txOptions(TxKind kind)
     case TxKind::IdentifierRead:
     case TxKind::ErrorRow: return fb::TxOptions::snapshotNoWait();
     case TxKind::Generator: return fb::TxOptions::snapshot();
+    case TxKind::Probe: return fb::TxOptions::readOnlyCommitted();
+    case TxKind::Read:
     case TxKind::CounterUpdate:
     case TxKind::General: return fb::TxOptions::readCommitted();
     }
     return fb::TxOptions::readCommitted();
+}
+
+QString modeloDavFor(const QString &davModeloVisual)
+{
+    return davModeloVisual.isEmpty() || davModeloVisual == QLatin1String("PEDIDO") ? QStringLiteral("PEDIDO")
+                                                                                    : QStringLiteral("PDV");
 }
 
 TDM_NEW::TDM_NEW(DataModuleHooks hooks) : hooks_(withDefaults(std::move(hooks)))
@@ -198,10 +206,9 @@ bool TDM_NEW::connectSecondAttachment()
 
 std::optional<fb::Row> TDM_NEW::empresa(const QString &columns)
 {
-    fb::Transaction tx = transaction(TxKind::General);
-    auto row = fb::queryOne(tx, traced(QStringLiteral("SELECT FIRST 1 %1 FROM EMPRESA ORDER BY CODIGO").arg(columns)));
-    tx.commit();
-    return row;
+    return read([&](fb::Transaction &tx) {
+        return fb::queryOne(tx, traced(QStringLiteral("SELECT FIRST 1 %1 FROM EMPRESA ORDER BY CODIGO").arg(columns)));
+    });
 }
 
 bool TDM_NEW::openCompany()
@@ -278,9 +285,9 @@ void TDM_NEW::GravarErros(const QString &vMSN)
 {
     try {
         const int id = Verificar_Reg(QStringLiteral("ID"), QStringLiteral("ERROS"));
-        fb::Transaction tx = transaction(TxKind::ErrorRow);
-        insertErrorRow(tx, {id, vPosicao, QStringLiteral("0"), QStringLiteral("0"), vMSN});
-        tx.commit();
+        inTransaction(IBDatabaseGolm_, TxKind::ErrorRow, [&](fb::Transaction &tx) {
+            insertErrorRow(tx, {id, vPosicao, QStringLiteral("0"), QStringLiteral("0"), vMSN});
+        });
     } catch (const std::exception &) {
         // A failure to record a failure is never reported.
     }

@@ -1,10 +1,11 @@
 #pragma once
 // The data module of the DAV program: its two attachments to the suite
-// database, the transaction kinds its services run in, and the shared
-// services every screen calls (counters, generators, switches, error rows,
+// database, the short reads on them (transaction kinds in transactions.h),
+// and the shared services every screen calls (counters, generators, switches, error rows,
 // the status window). There is one instance, reached through DM_NEW.
 
 #include "dav/core/datamodule/screenfit.h"
+#include "dav/core/datamodule/transactions.h"
 #include "platform/fb/database.h"
 #include "platform/fb/row.h"
 #include "platform/fb/transaction.h"
@@ -14,24 +15,16 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace dav {
 
-// The kinds of transaction the data module's work runs in. Each unit of
-// work starts a short transaction of its kind and commits it at once.
-enum class TxKind {
-    CounterRead,     // counter reads: snapshot, no lock wait
-    CounterUpdate,   // counter increments and value stores: read committed, record versions
-    CounterCreate,   // creation of a missing counter row: snapshot, no lock wait
-    IdentifierRead,  // highest key plus one, single-field look-ups: snapshot, no lock wait
-    ErrorRow,        // the data module's ERROS rows: snapshot, no lock wait
-    Generator,       // generator settings: the server's default kind (snapshot, wait)
-    General,         // everything else: read committed, record versions
-};
-fb::TxOptions txOptions(TxKind kind);
+// "PEDIDO" for "PEDIDO" or an empty EMPRESA.DAV_MODELO_VISUAL, "PDV" for
+// any other text: the layout vModeloDAV.
+QString modeloDavFor(const QString &davModeloVisual);
 
 // What the data module needs from the screen and the machine. The program
-// installs the real ones (dav/ui/application.h); a test installs its own so
+// installs the real ones (dav/ui/startup/startup.h); a test installs its own so
 // that nothing waits or shows. An empty function is skipped (the chooser
 // then is not offered).
 struct DataModuleHooks {
@@ -84,8 +77,13 @@ public:
     // The second attachment: the main form's error rows, the payment rows of
     // the save and the loyalty-card data.
     fb::Database &SQLConnectionGolm() { return SQLConnectionGolm_; }
-    // A transaction of `kind` on IBDatabaseGolm.
-    fb::Transaction transaction(TxKind kind) { return fb::Transaction(IBDatabaseGolm_, txOptions(kind)); }
+    // Runs `work(tx)` in a short read transaction (TxKind::Read) on
+    // IBDatabaseGolm, commits it and answers what `work` answers.
+    template <class Work>
+    auto read(Work &&work)
+    {
+        return inTransaction(IBDatabaseGolm_, TxKind::Read, std::forward<Work>(work));
+    }
     // The company's settings row (the first EMPRESA row) with `columns`, a
     // list written in the code; nullopt when the table is empty.
     std::optional<fb::Row> empresa(const QString &columns);
@@ -156,6 +154,8 @@ public:
     QString VerParamConfTela(const QString &Parametro);
     // "SIM" only when STATUS is exactly "SIM", else "NAO". Failures pass.
     QString Verificar_ConfTela(const QString &Sigla);
+    // Whether VerParamConfTela answers "SIM" for the switch.
+    bool switchOn(const QString &sigla);
 
     // --- Error rows ----------------------------------------------------------
     // GravarErros(info + two blanks + E).

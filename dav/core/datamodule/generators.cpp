@@ -3,7 +3,8 @@
 #include "dav/core/datamodule/datamodule.h"
 #include "dav/core/datamodule/tracedsql.h"
 #include "dav/core/program/errors.h"
-#include "dav/core/program/state.h"
+#include "dav/core/program/operator.h"
+#include "dav/core/program/sale.h"
 #include "platform/fb/query.h"
 
 #include <array>
@@ -56,21 +57,18 @@ const GeneratorTable &generatorTable(const QString &tabela)
 // Generators stand outside transactions: the step holds at once.
 int64_t stepGenerator(fb::Database &db, const QString &generator, int64_t step)
 {
-    fb::Transaction tx(db, txOptions(TxKind::Generator));
-    const auto value =
-        fb::queryValue(tx, traced(QStringLiteral("SELECT GEN_ID(%1, CAST(? AS BIGINT)) FROM RDB$DATABASE").arg(generator)),
-                       {step});
-    tx.commit();
-    return value->asInt64();
+    const QString sql = traced(QStringLiteral("SELECT GEN_ID(%1, CAST(? AS BIGINT)) FROM RDB$DATABASE").arg(generator));
+    return inTransaction(db, TxKind::Generator,
+                         [&](fb::Transaction &tx) { return fb::queryValue(tx, sql, {step})->asInt64(); });
 }
 
 }  // namespace
 
 int64_t highestKey(fb::Database &db, const QString &table, const QString &column)
 {
-    fb::Transaction tx(db, txOptions(TxKind::IdentifierRead));
-    const auto value = fb::queryValue(tx, traced(QStringLiteral("SELECT MAX(%1) FROM %2").arg(column, table)));
-    tx.commit();
+    const auto value = inTransaction(db, TxKind::IdentifierRead, [&](fb::Transaction &tx) {
+        return fb::queryValue(tx, traced(QStringLiteral("SELECT MAX(%1) FROM %2").arg(column, table)));
+    });
     return value ? value->asInt64() : 0;
 }
 

@@ -2,7 +2,8 @@
 #include "dav/core/datamodule/datamodule.h"
 #include "dav/core/datamodule/tracedsql.h"
 #include "dav/core/program/errors.h"
-#include "dav/core/program/state.h"
+#include "dav/core/program/operator.h"
+#include "dav/core/program/texts.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/fb/query.h"
 
@@ -12,10 +13,9 @@ namespace {
 
 QString storedStatus(fb::Database &db, const QString &sigla)
 {
-    fb::Transaction tx(db, txOptions(TxKind::General));
-    const auto status =
-        fb::queryValue(tx, traced(QStringLiteral("SELECT STATUS FROM CONFTELA WHERE SIGLA = ?")), {sigla});
-    tx.commit();
+    const auto status = inTransaction(db, TxKind::Read, [&](fb::Transaction &tx) {
+        return fb::queryValue(tx, traced(QStringLiteral("SELECT STATUS FROM CONFTELA WHERE SIGLA = ?")), {sigla});
+    });
     return status ? status->asString() : QString();
 }
 
@@ -30,16 +30,20 @@ QString TDM_NEW::VerParamConfTela(const QString &Parametro)
         return storedStatus(IBDatabaseGolm_, sigla);
     } catch (const std::exception &e) {
         LogError(vSQL, errorMessage(e));
-        dialogs::messageBox(QStringLiteral("Erro ao buscar parâmetro do ConfTela!"), QStringLiteral("::: Aviso :::"),
+        dialogs::messageBox(QStringLiteral("Erro ao buscar parâmetro do ConfTela!"), kAviso,
                             dialogs::Icon::Error);
         return {};
     }
 }
 
+bool TDM_NEW::switchOn(const QString &sigla)
+{
+    return VerParamConfTela(sigla) == kSim;
+}
+
 QString TDM_NEW::Verificar_ConfTela(const QString &Sigla)
 {
-    return storedStatus(IBDatabaseGolm_, Sigla) == QLatin1String("SIM") ? QStringLiteral("SIM")
-                                                                          : QStringLiteral("NAO");
+    return storedStatus(IBDatabaseGolm_, Sigla) == kSim ? kSim : QStringLiteral("NAO");
 }
 
 }  // namespace dav

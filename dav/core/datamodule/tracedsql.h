@@ -2,7 +2,7 @@
 // The data module's services keep the text of the statement they run last
 // in vSQL, so that a failure can be logged with it.
 
-#include "dav/core/program/state.h"
+#include "dav/core/program/operator.h"
 
 #include <QString>
 

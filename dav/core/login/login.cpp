@@ -9,13 +9,13 @@ namespace dav {
 
 std::optional<LoginUser> findUserByPassword(TDM_NEW &dm, const QString &senha)
 {
-    fb::Transaction tx = dm.transaction(TxKind::General);
-    const auto row = fb::queryOne(
-        tx, traced(QStringLiteral("SELECT FIRST 1 C.CODFUNC, C.USUARIO, C.NOMEFUNC, C.HB_PC_DAV, F.CARGO, "
-                                  "F.ID_MULTEMP FROM CONSPW C LEFT JOIN FUNCION F ON F.CODIGO = C.CODFUNC "
-                                  "WHERE C.SENHA = CAST(? AS VARCHAR(255)) ORDER BY C.CODFUNC")),
-        {senha});
-    tx.commit();
+    const auto row = dm.read([&](fb::Transaction &tx) {
+        return fb::queryOne(
+            tx, traced(QStringLiteral("SELECT FIRST 1 C.CODFUNC, C.USUARIO, C.NOMEFUNC, C.HB_PC_DAV, F.CARGO, "
+                                      "F.ID_MULTEMP FROM CONSPW C LEFT JOIN FUNCION F ON F.CODIGO = C.CODFUNC "
+                                      "WHERE C.SENHA = CAST(? AS VARCHAR(255)) ORDER BY C.CODFUNC")),
+            {senha});
+    });
     if (!row) return std::nullopt;
     LoginUser user;
     user.codFunc = (*row)["CODFUNC"].asString();
@@ -29,19 +29,19 @@ std::optional<LoginUser> findUserByPassword(TDM_NEW &dm, const QString &senha)
 
 bool isProfitPassword(TDM_NEW &dm, const QString &entry)
 {
-    fb::Transaction tx = dm.transaction(TxKind::General);
-    const auto stored = fb::queryValue(tx, traced(QStringLiteral("SELECT FIRST 1 SENHA_LUCRATIV_DAV FROM PWSUPER")));
-    tx.commit();
+    const auto stored = dm.read([](fb::Transaction &tx) {
+        return fb::queryValue(tx, traced(QStringLiteral("SELECT FIRST 1 SENHA_LUCRATIV_DAV FROM PWSUPER")));
+    });
     const QString password = stored ? stored->asString() : QString();
     return !password.isEmpty() && password == entry;
 }
 
 QString multiEmpName(TDM_NEW &dm, int codigo)
 {
-    fb::Transaction tx = dm.transaction(TxKind::General);
-    const auto name =
-        fb::queryValue(tx, traced(QStringLiteral("SELECT NOMEFANTASIA FROM MULTIEMP WHERE CODIGO = ?")), {int64_t{codigo}});
-    tx.commit();
+    const auto name = dm.read([&](fb::Transaction &tx) {
+        return fb::queryValue(tx, traced(QStringLiteral("SELECT NOMEFANTASIA FROM MULTIEMP WHERE CODIGO = ?")),
+                              {int64_t{codigo}});
+    });
     return name ? name->asString() : QString();
 }
 

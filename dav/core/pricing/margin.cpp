@@ -4,7 +4,7 @@
 #include "dav/core/datamodule/tracedsql.h"
 #include "dav/core/pricing/pricing.h"
 #include "dav/core/pricing/pricingpercent.h"
-#include "dav/core/program/state.h"
+#include "dav/core/program/connection.h"
 #include "platform/fb/query.h"
 
 namespace dav {
@@ -12,8 +12,6 @@ namespace dav {
 namespace {
 
 using text::Currency;
-
-const QString kSim = QStringLiteral("SIM");
 
 // The product's costs and the percentages that make its price. A code
 // without a product leaves all of them 0.
@@ -30,14 +28,13 @@ ProductCosts readProductCosts(TDM_NEW &dm, const QString &codigo)
     ProductCosts c;
     const std::optional<int> key = integerKey(codigo);
     if (!key) return c;
-    fb::Transaction tx = dm.transaction(TxKind::General);
-    const auto row =
-        fb::queryOne(tx,
-                     traced(QStringLiteral("SELECT CUSTOMEDIO, PCUSTO, CUSTOCONTAB, DESCONTO, IPI, SUBSTITUICAO, "
-                                           "FRETE, DIF_ICMS, CUSTOFIXO, IMPOSTOOUTROS, FINANCEIRO, MARGEM "
-                                           "FROM PRODUTO WHERE CODIGO = ?")),
-                     {int64_t{*key}});
-    tx.commit();
+    const auto row = dm.read([&](fb::Transaction &tx) {
+        return fb::queryOne(tx,
+                            traced(QStringLiteral("SELECT CUSTOMEDIO, PCUSTO, CUSTOCONTAB, DESCONTO, IPI, SUBSTITUICAO, "
+                                                  "FRETE, DIF_ICMS, CUSTOFIXO, IMPOSTOOUTROS, FINANCEIRO, MARGEM "
+                                                  "FROM PRODUTO WHERE CODIGO = ?")),
+                            {int64_t{*key}});
+    });
     if (!row) return c;
     const fb::Row &r = *row;
     c.custoMedio = r["CUSTOMEDIO"].asCurrency();
@@ -64,7 +61,7 @@ MarginBreakdown analyseMargin(TDM_NEW &dm, const QString &codigo, Currency Qtde,
 
     if (c.custoMedio > Currency()) {
         m.custoBase = c.custoMedio;
-    } else if (dm.VerParamConfTela(QStringLiteral("DAV_LUC_PCONT")) == kSim) {
+    } else if (dm.switchOn(QStringLiteral("DAV_LUC_PCONT"))) {
         m.custoBase = c.custoContab;
         m.custoContabil = true;
     } else {
@@ -73,7 +70,7 @@ MarginBreakdown analyseMargin(TDM_NEW &dm, const QString &codigo, Currency Qtde,
     const Currency base = m.custoBase;
 
     // The purchase additions, each rounded before it is added, in this order.
-    const Currency finalCost = dm.VerParamConfTela(QStringLiteral("CALC_LUCRATIV")) == kSim
+    const Currency finalCost = dm.switchOn(QStringLiteral("CALC_LUCRATIV"))
                                    ? base
                                    : base - percentOf(base, c.desconto) + percentOf(base, c.ipi) +
                                          percentOf(base, c.substituicao) + percentOf(base, c.frete) +

@@ -3,7 +3,8 @@
 #include "dav/core/datamodule/datamodule.h"
 #include "dav/core/datamodule/tracedsql.h"
 #include "dav/core/pricing/pricingpercent.h"
-#include "dav/core/program/state.h"
+#include "dav/core/program/sale.h"
+#include "dav/core/program/texts.h"
 #include "platform/clock/clock.h"
 #include "platform/fb/error.h"
 #include "platform/fb/query.h"
@@ -22,7 +23,6 @@ namespace dav {
 
 namespace {
 
-const QString kSim = QStringLiteral("SIM");
 const QString kAVista = QStringLiteral("A Vista");
 const QString kCartao = QStringLiteral("Cartão");
 const QString kAtacado = QStringLiteral("Atacado");
@@ -74,11 +74,10 @@ std::optional<fb::Value> productColumn(TDM_NEW &dm, const QString &column, const
 {
     const std::optional<int> key = integerKey(codigo);
     if (!key) return std::nullopt;
-    fb::Transaction tx = dm.transaction(TxKind::General);
-    auto value = fb::queryValue(tx, traced(QStringLiteral("SELECT %1 FROM PRODUTO WHERE CODIGO = ?").arg(column)),
-                                {int64_t{*key}});
-    tx.commit();
-    return value;
+    return dm.read([&](fb::Transaction &tx) {
+        return fb::queryValue(tx, traced(QStringLiteral("SELECT %1 FROM PRODUTO WHERE CODIGO = ?").arg(column)),
+                              {int64_t{*key}});
+    });
 }
 
 // The price of an auxiliary code, when HABIL_TABELA_PRECO is on and the
@@ -86,15 +85,15 @@ std::optional<fb::Value> productColumn(TDM_NEW &dm, const QString &column, const
 // the product's own rules price the code.
 std::optional<text::Currency> auxiliaryPrice(TDM_NEW &dm, const QString &vcodigo)
 {
-    if (dm.VerParamConfTela(QStringLiteral("HABIL_TABELA_PRECO")) != kSim) return std::nullopt;
+    if (!dm.switchOn(QStringLiteral("HABIL_TABELA_PRECO"))) return std::nullopt;
     try {
-        fb::Transaction tx = dm.transaction(TxKind::General);
-        const auto price = fb::queryValue(tx,
-                                          traced(QStringLiteral("SELECT A.PREC_VENDA FROM TABELA_PVAUX A "
-                                                                "JOIN PRODUTO P ON P.CODIGO = A.COD_PROD "
-                                                                "WHERE A.CODIGO_AUXILIAR = ?")),
-                                          {vcodigo.toUpper()});
-        tx.commit();
+        const auto price = dm.read([&](fb::Transaction &tx) {
+            return fb::queryValue(tx,
+                                  traced(QStringLiteral("SELECT A.PREC_VENDA FROM TABELA_PVAUX A "
+                                                        "JOIN PRODUTO P ON P.CODIGO = A.COD_PROD "
+                                                        "WHERE A.CODIGO_AUXILIAR = ?")),
+                                  {vcodigo.toUpper()});
+        });
         if (price) return price->asCurrency();
     } catch (const fb::Error &) {
         // The product's own rules price the code instead.
@@ -158,14 +157,12 @@ PriceQuote quotePrice(TDM_NEW &dm, const QString &vcodigo, const QString &vqtde)
         return quote;
     }
 
-    fb::Transaction tx = dm.transaction(TxKind::General);
-    const ProductPrices product = readProductPrices(tx, vcodigo);
-    tx.commit();
+    const ProductPrices product = dm.read([&](fb::Transaction &tx) { return readProductPrices(tx, vcodigo); });
 
     // The cash price takes the permitted discount off only for "A Vista"
     // under CALC_PVISTA_DEC; every other path falls back to the list price.
     const bool aVista = vOperacao == kAVista;
-    const text::Currency cashPrice = aVista && dm.VerParamConfTela(QStringLiteral("CALC_PVISTA_DEC")) == kSim
+    const text::Currency cashPrice = aVista && dm.switchOn(QStringLiteral("CALC_PVISTA_DEC"))
                                          ? lessPercent(product.pvenda, product.descMax)
                                          : product.pvenda;
 
@@ -230,7 +227,7 @@ text::Currency Buscar_EstMedio(TDM_NEW &dm, const QString &codigo)
 
 text::Currency Buscar_DescPermit(TDM_NEW &dm, const QString &codigo, const QString &codCliente)
 {
-    if (dm.VerParamConfTela(QStringLiteral("HB_TAB_DESC")) == kSim) {
+    if (dm.switchOn(QStringLiteral("HB_TAB_DESC"))) {
         vDescontoCliente = BuscarDescontocliente(dm, codCliente, codigo);
         return vDescontoCliente;
     }
@@ -245,14 +242,14 @@ text::Currency BuscarDescontocliente(TDM_NEW &dm, const QString &cod_cliente, co
         const std::optional<int> customer = integerKey(cod_cliente);
         const std::optional<int> product = integerKey(cod_produto);
         if (!customer || !product) return {};
-        fb::Transaction tx = dm.transaction(TxKind::General);
-        const auto perc = fb::queryValue(tx,
-                                         traced(QStringLiteral("SELECT FIRST 1 T.PERC_DESC FROM PRODUTO P "
-                                                               "JOIN GRUPO G ON G.CODIGO = P.GRUPO "
-                                                               "JOIN TABELA_PRECO T ON T.ID_GRUPO = G.CODIGO "
-                                                               "WHERE P.CODIGO = ? AND T.ID_CLIENTE = ?")),
-                                         {int64_t{*product}, int64_t{*customer}});
-        tx.commit();
+        const auto perc = dm.read([&](fb::Transaction &tx) {
+            return fb::queryValue(tx,
+                                  traced(QStringLiteral("SELECT FIRST 1 T.PERC_DESC FROM PRODUTO P "
+                                                        "JOIN GRUPO G ON G.CODIGO = P.GRUPO "
+                                                        "JOIN TABELA_PRECO T ON T.ID_GRUPO = G.CODIGO "
+                                                        "WHERE P.CODIGO = ? AND T.ID_CLIENTE = ?")),
+                                  {int64_t{*product}, int64_t{*customer}});
+        });
         return perc ? perc->asCurrency() : text::Currency();
     } catch (const std::exception &) {
         return {};
@@ -266,13 +263,13 @@ bool VerificarDescontoGrupo(TDM_NEW &dm, const QString &codigo, const QString &d
         const auto percent = text::Currency::parse(desconto.trimmed().replace(u',', u'.').toStdString());
         const std::optional<int> product = integerKey(codigo);
         if (!percent || !product) return false;
-        fb::Transaction tx = dm.transaction(TxKind::General);
-        const auto found = fb::queryValue(tx,
-                                          traced(QStringLiteral("SELECT FIRST 1 1 FROM PRODUTO P "
-                                                                "JOIN GRUPO_TABELA GT ON GT.COD_GRUPO = P.GRUPO "
-                                                                "WHERE P.CODIGO = ? AND GT.PERC_DESCONTO = ?")),
-                                          {int64_t{*product}, *percent});
-        tx.commit();
+        const auto found = dm.read([&](fb::Transaction &tx) {
+            return fb::queryValue(tx,
+                                  traced(QStringLiteral("SELECT FIRST 1 1 FROM PRODUTO P "
+                                                        "JOIN GRUPO_TABELA GT ON GT.COD_GRUPO = P.GRUPO "
+                                                        "WHERE P.CODIGO = ? AND GT.PERC_DESCONTO = ?")),
+                                  {int64_t{*product}, *percent});
+        });
         return found.has_value();
     } catch (const std::exception &) {
         return false;

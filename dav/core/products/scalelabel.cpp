@@ -66,16 +66,18 @@ struct LabelProduct {
 // among its further barcodes. Deactivated products count too.
 std::optional<LabelProduct> findLabelProduct(TDM_NEW &dm, const QString &scaleCode)
 {
-    fb::Transaction tx = dm.transaction(TxKind::General);
-    auto row = fb::queryOne(
-        tx, traced(QStringLiteral("SELECT FIRST 1 CODIGO, DESCRICAO FROM PRODUTO WHERE CODIGOBARRA = ?")), {scaleCode});
-    if (!row)
-        row = fb::queryOne(tx,
-                           traced(QStringLiteral("SELECT FIRST 1 P.CODIGO, P.DESCRICAO FROM BARRA B "
-                                                 "JOIN PRODUTO P ON P.CODIGO = B.CODPRO "
-                                                 "WHERE B.CODBARRA = ?")),
-                           {scaleCode});
-    tx.commit();
+    const auto row = dm.read([&](fb::Transaction &tx) {
+        auto found = fb::queryOne(
+            tx, traced(QStringLiteral("SELECT FIRST 1 CODIGO, DESCRICAO FROM PRODUTO WHERE CODIGOBARRA = ?")),
+            {scaleCode});
+        if (!found)
+            found = fb::queryOne(tx,
+                                 traced(QStringLiteral("SELECT FIRST 1 P.CODIGO, P.DESCRICAO FROM BARRA B "
+                                                       "JOIN PRODUTO P ON P.CODIGO = B.CODPRO "
+                                                       "WHERE B.CODBARRA = ?")),
+                                 {scaleCode});
+        return found;
+    });
     if (!row) return std::nullopt;
     return LabelProduct{static_cast<int>((*row)["CODIGO"].asInt64()), (*row)["DESCRICAO"].asString()};
 }

@@ -22,9 +22,8 @@ void SerialNumberQuery::open(TDM_NEW &dm, const QString &codigoProduto, const QS
     // DT_SAIDA is null in every row listed: NSERIE keeps the order stable.
     sql += QStringLiteral(" ORDER BY DT_SAIDA, NSERIE");
 
-    fb::Transaction tx = dm.transaction(TxKind::General);
-    const std::vector<fb::Row> found = fb::queryAll(tx, traced(sql), params);
-    tx.commit();
+    const std::vector<fb::Row> found =
+        dm.read([&](fb::Transaction &tx) { return fb::queryAll(tx, traced(sql), params); });
     for (const fb::Row &row : found)
         rows_.push_back({row["COD_PROD"].asString(), row["NSERIE"].asString(), row["DT_COMPRA"].asDate(),
                          row["NF_COMPRA"].asString()});

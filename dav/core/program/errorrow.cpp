@@ -1,6 +1,8 @@
 #include "dav/core/program/errorrow.h"
 
-#include "dav/core/program/state.h"
+#include "dav/core/program/connection.h"
+#include "dav/core/program/operator.h"
+#include "dav/core/program/sale.h"
 #include "platform/clock/clock.h"
 #include "platform/fb/query.h"
 #include "shared/utils.h"

@@ -2,8 +2,9 @@
 
 #include "dav/core/datamodule/datamodule.h"
 #include "dav/core/program/errorrow.h"
+#include "dav/core/program/operator.h"
+#include "dav/core/program/sale.h"
 #include "dav/core/program/shutdown.h"
-#include "dav/core/program/state.h"
 #include "platform/clock/clock.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/fb/error.h"
@@ -153,9 +154,9 @@ void GravarErroBanco(const QString &linha, const QString &posicao)
     try {
         const int id = DM_NEW->GERAR_SEQUENCIA(QStringLiteral("NUM_ERROS"));
         const QString codCli = vCodClienteSituacao.isEmpty() ? QStringLiteral("0") : vCodClienteSituacao;
-        fb::Transaction tx(DM_NEW->SQLConnectionGolm(), txOptions(TxKind::General));
-        insertErrorRow(tx, {id, posicao.left(10), codCli, vCodFunc, linha});
-        tx.commit();
+        inTransaction(DM_NEW->SQLConnectionGolm(), TxKind::General, [&](fb::Transaction &tx) {
+            insertErrorRow(tx, {id, posicao.left(10), codCli, vCodFunc, linha});
+        });
     } catch (const std::exception &) {
         // A failure to record a failure is never reported.
     }

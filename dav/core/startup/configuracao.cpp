@@ -2,25 +2,14 @@
 
 #include "dav/core/datamodule/datamodule.h"
 #include "dav/core/datamodule/tracedsql.h"
-#include "dav/core/program/state.h"
+#include "dav/core/program/connection.h"
+#include "dav/core/program/texts.h"
 #include "platform/fb/query.h"
 #include "platform/ini/inifile.h"
 #include "platform/paths/paths.h"
 #include "platform/text/datetimeformat.h"
 
 namespace dav {
-
-namespace {
-
-const QString kSim = QStringLiteral("SIM");
-
-}  // namespace
-
-QString modeloDavFor(const QString &davModeloVisual)
-{
-    return davModeloVisual.isEmpty() || davModeloVisual == QLatin1String("PEDIDO") ? QStringLiteral("PEDIDO")
-                                                                                    : QStringLiteral("PDV");
-}
 
 QString layoutDavFor(const QString &layoutDav)
 {
@@ -39,7 +28,7 @@ QString versaoFromDigits(const QString &digits)
 
 bool isSupermarket(TDM_NEW &dm)
 {
-    return vModeloDAV == QLatin1String("PDV") || dm.VerParamConfTela(QStringLiteral("DAV_SUPERMEC")) == kSim;
+    return vModeloDAV == QLatin1String("PDV") || dm.switchOn(QStringLiteral("DAV_SUPERMEC"));
 }
 
 CompanyFirstRead readCompanyFirst(TDM_NEW &dm)
@@ -123,14 +112,14 @@ VersionRow checkVersionRow(TDM_NEW &dm, const QString &digits)
 void migrateSupervisorPasswords(TDM_NEW &dm)
 {
     try {
-        fb::Transaction tx = dm.transaction(TxKind::General);
-        const auto first =
-            fb::queryOne(tx, traced(QStringLiteral("SELECT FIRST 1 LIBERACLIENTEBLOQ, SEN_SO_BLOQCLI FROM PWSUPER")));
-        if (first && (*first)["SEN_SO_BLOQCLI"].asString().isEmpty()) {
-            fb::execute(tx, traced(QStringLiteral("UPDATE PWSUPER SET SEN_SO_BLOQCLI = ?")),
-                        {(*first)["LIBERACLIENTEBLOQ"]});
-        }
-        tx.commit();
+        inTransaction(dm.IBDatabaseGolm(), TxKind::General, [](fb::Transaction &tx) {
+            const auto first = fb::queryOne(
+                tx, traced(QStringLiteral("SELECT FIRST 1 LIBERACLIENTEBLOQ, SEN_SO_BLOQCLI FROM PWSUPER")));
+            if (first && (*first)["SEN_SO_BLOQCLI"].asString().isEmpty()) {
+                fb::execute(tx, traced(QStringLiteral("UPDATE PWSUPER SET SEN_SO_BLOQCLI = ?")),
+                            {(*first)["LIBERACLIENTEBLOQ"]});
+            }
+        });
     } catch (const std::exception &) {
         // An old PWSUPER without the column keeps working as it did.
     }

@@ -15,8 +15,6 @@ namespace dav {
 
 class TDM_NEW;
 
-// "PEDIDO" for "PEDIDO" or an empty value, "PDV" for any other text.
-QString modeloDavFor(const QString &davModeloVisual);
 // "ITENS" for "NAVEG. ITENS" or an empty value, "CAB" for any other text.
 QString layoutDavFor(const QString &layoutDav);
 // "v " and the version digits with a dot after each of the first three:

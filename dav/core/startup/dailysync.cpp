@@ -4,7 +4,7 @@
 #include "dav/core/datamodule/generators.h"
 #include "dav/core/datamodule/tracedsql.h"
 #include "dav/core/program/errors.h"
-#include "dav/core/program/state.h"
+#include "dav/core/program/sale.h"
 #include "platform/clock/clock.h"
 #include "platform/fb/query.h"
 #include "platform/text/datetimeformat.h"
@@ -44,10 +44,10 @@ int highestKeyRaisingGenerator(TDM_NEW &dm, const QString &table)
 
 void zeroNullStock(TDM_NEW &dm)
 {
-    fb::Transaction tx(dm.SQLConnectionGolm(), txOptions(TxKind::General));
-    fb::execute(tx, traced(QStringLiteral("UPDATE PRODUTO SET EST1 = 0 WHERE EST1 IS NULL")));
-    fb::execute(tx, traced(QStringLiteral("UPDATE PRODUTO SET ESTMEDIO = 0 WHERE ESTMEDIO IS NULL")));
-    tx.commit();
+    inTransaction(dm.SQLConnectionGolm(), TxKind::General, [](fb::Transaction &tx) {
+        fb::execute(tx, traced(QStringLiteral("UPDATE PRODUTO SET EST1 = 0 WHERE EST1 IS NULL")));
+        fb::execute(tx, traced(QStringLiteral("UPDATE PRODUTO SET ESTMEDIO = 0 WHERE ESTMEDIO IS NULL")));
+    });
 }
 
 struct PaymentCondition {
@@ -70,14 +70,15 @@ constexpr std::array<PaymentCondition, 9> kPaymentConditions{{
 
 void seedPaymentConditions(TDM_NEW &dm)
 {
-    fb::Transaction tx = dm.transaction(TxKind::General);
-    if (fb::queryValue(tx, traced(QStringLiteral("SELECT FIRST 1 ID FROM FORM_CODICAO")))) return;
-    const QString insert = traced(QStringLiteral("INSERT INTO FORM_CODICAO (ID, DESCRICAO, ID_CONTROLE) VALUES (?, ?, ?)"));
-    for (const PaymentCondition &condition : kPaymentConditions) {
-        fb::execute(tx, insert,
-                    {int64_t{condition.id}, QString::fromUtf16(condition.descricao), int64_t{condition.idControle}});
-    }
-    tx.commit();
+    inTransaction(dm.IBDatabaseGolm(), TxKind::General, [](fb::Transaction &tx) {
+        if (fb::queryValue(tx, traced(QStringLiteral("SELECT FIRST 1 ID FROM FORM_CODICAO")))) return;
+        const QString insert =
+            traced(QStringLiteral("INSERT INTO FORM_CODICAO (ID, DESCRICAO, ID_CONTROLE) VALUES (?, ?, ?)"));
+        for (const PaymentCondition &condition : kPaymentConditions) {
+            fb::execute(tx, insert,
+                        {int64_t{condition.id}, QString::fromUtf16(condition.descricao), int64_t{condition.idControle}});
+        }
+    });
 }
 
 }  // namespace

@@ -2,10 +2,10 @@
 
 namespace dav {
 
-ModalDialog &supriSangDialog()
+DialogFactories &dialogFactories()
 {
-    static ModalDialog dialog;
-    return dialog;
+    static DialogFactories factories;
+    return factories;
 }
 
 }  // namespace dav

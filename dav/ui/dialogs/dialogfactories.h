@@ -13,9 +13,15 @@ namespace dav {
 // process-wide variables.
 using ModalDialog = std::function<void(QWidget *parent)>;
 
-// The cash dialog TFrSupri_Sang in the mode vTipoSupriSang names ("AB"
-// opening, "SU" supply, "SA" withdrawal, "NSERIE" serial pick). Until one
-// is installed, calling it throws std::bad_function_call.
-ModalDialog &supriSangDialog();
+// One factory per dialog, under the dialog's form name. Until one is
+// installed, calling it throws std::bad_function_call.
+struct DialogFactories {
+    // TFrSupri_Sang in the mode vTipoSupriSang names ("AB" opening, "SU"
+    // supply, "SA" withdrawal, "NSERIE" serial pick).
+    ModalDialog FrSupri_Sang;
+};
+
+// The factories of the run.
+DialogFactories &dialogFactories();
 
 }  // namespace dav

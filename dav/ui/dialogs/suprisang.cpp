@@ -6,13 +6,17 @@
 #include "dav/core/devices/devicesettings.h"
 #include "dav/core/products/serialnumbers.h"
 #include "dav/core/program/errors.h"
-#include "dav/core/program/state.h"
+#include "dav/core/program/operator.h"
+#include "dav/core/program/printing.h"
+#include "dav/core/program/sale.h"
+#include "dav/core/program/texts.h"
 #include "dav/ui/mainwindow/pages/configtab.h"
 #include "platform/clock/clock.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/text/datetimeformat.h"
 #include "platform/text/numberformat.h"
 #include "platform/text/numberparse.h"
+#include "shared/ui/forms.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -27,6 +31,8 @@
 
 namespace dav {
 
+using namespace shared::ui;
+
 namespace {
 
 constexpr int kFormWidth = 494;
@@ -37,60 +43,6 @@ constexpr int kGridHeight = 170;
 constexpr int kSerialPageHeight = 385;
 constexpr int kSerialGridHeight = 327;
 constexpr int kHistoryLength = 100;  // SUPRI_SANG.HISTORICO
-
-QLabel *label(const QString &caption, QWidget *parent, int x, int y)
-{
-    auto *l = new QLabel(caption, parent);
-    l->move(x, y);
-    return l;
-}
-
-QLineEdit *edit(QWidget *parent, int x, int y, int width)
-{
-    auto *e = new QLineEdit(parent);
-    e->setGeometry(x, y, width, 24);
-    return e;
-}
-
-QLineEdit *readOnlyEdit(QWidget *parent, int x, int y, int width)
-{
-    QLineEdit *e = edit(parent, x, y, width);
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    return e;
-}
-
-QLineEdit *moneyEdit(QWidget *parent, int x, int y)
-{
-    QLineEdit *e = edit(parent, x, y, 150);
-    e->setAlignment(Qt::AlignRight);
-    return e;
-}
-
-// Histories are stored in capitals, whatever the keyboard's state.
-QLineEdit *upperCaseEdit(QWidget *parent, int x, int y, int width)
-{
-    QLineEdit *e = edit(parent, x, y, width);
-    e->setMaxLength(kHistoryLength);
-    QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString &typed) {
-        const int cursor = e->cursorPosition();
-        e->setText(typed.toUpper());
-        e->setCursorPosition(cursor);
-    });
-    return e;
-}
-
-QPushButton *button(const QString &caption, QWidget *parent, const QRect &geometry)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setGeometry(geometry);
-    return b;
-}
-
-bool isEnter(const QKeyEvent *event)
-{
-    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-}
 
 }  // namespace
 
@@ -139,8 +91,8 @@ TFrSupri_Sang::TFrSupri_Sang(TDM_NEW &dm, ReceiptPrinterAccess printer, QWidget 
 QWidget *TFrSupri_Sang::buildAberturaPage()
 {
     auto *page = new QWidget;
-    label(QStringLiteral("Valor suprimento abertura de Caixa"), page, 16, 24);
-    EDValor = moneyEdit(page, 16, 42);
+    label(page, QStringLiteral("Valor suprimento abertura de Caixa"), QPoint(16, 24));
+    EDValor = moneyEdit(page, QRect(16, 42, 150, 24));
     connect(EDValor, &QLineEdit::returnPressed, this, [this] { btOK->setFocus(); });
     return page;
 }
@@ -148,10 +100,10 @@ QWidget *TFrSupri_Sang::buildAberturaPage()
 QWidget *TFrSupri_Sang::buildSuprimentoPage()
 {
     auto *page = new QWidget;
-    label(QStringLiteral("Histórico:"), page, 16, 16);
-    EDSuprimento = upperCaseEdit(page, 16, 34, 450);
-    label(QStringLiteral("Valor Suprimento"), page, 16, 72);
-    EDValorSuprimento = moneyEdit(page, 16, 90);
+    label(page, QStringLiteral("Histórico:"), QPoint(16, 16));
+    EDSuprimento = upperCaseEdit(page, kHistoryLength, QRect(16, 34, 450, 24));
+    label(page, QStringLiteral("Valor Suprimento"), QPoint(16, 72));
+    EDValorSuprimento = moneyEdit(page, QRect(16, 90, 150, 24));
     connect(EDSuprimento, &QLineEdit::returnPressed, this, [this] { EDValorSuprimento->setFocus(); });
     connect(EDValorSuprimento, &QLineEdit::returnPressed, this, [this] { btOK->setFocus(); });
     return page;
@@ -160,10 +112,10 @@ QWidget *TFrSupri_Sang::buildSuprimentoPage()
 QWidget *TFrSupri_Sang::buildSangriaPage()
 {
     auto *page = new QWidget;
-    label(QStringLiteral("Histórico:"), page, 16, 16);
-    EDHistoricoSAngria = upperCaseEdit(page, 16, 34, 450);
-    label(QStringLiteral("Valor Sangria:"), page, 16, 72);
-    EDValorSangria = moneyEdit(page, 16, 90);
+    label(page, QStringLiteral("Histórico:"), QPoint(16, 16));
+    EDHistoricoSAngria = upperCaseEdit(page, kHistoryLength, QRect(16, 34, 450, 24));
+    label(page, QStringLiteral("Valor Sangria:"), QPoint(16, 72));
+    EDValorSangria = moneyEdit(page, QRect(16, 90, 150, 24));
     connect(EDHistoricoSAngria, &QLineEdit::returnPressed, this, [this] { EDValorSangria->setFocus(); });
     connect(EDValorSangria, &QLineEdit::returnPressed, this, [this] { btOK->setFocus(); });
     return page;
@@ -172,9 +124,9 @@ QWidget *TFrSupri_Sang::buildSangriaPage()
 QWidget *TFrSupri_Sang::buildNseriePage()
 {
     auto *page = new QWidget;
-    Edit1 = edit(page, 8, 8, 220);
-    Adicionar = button(QStringLiteral("Utilizar"), page, QRect(236, 6, 90, 28));
-    Button2 = button(QStringLiteral("Sair"), page, QRect(332, 6, 90, 28));
+    Edit1 = edit(page, QRect(8, 8, 220, 24));
+    Adicionar = button(page, QStringLiteral("Utilizar"), QRect(236, 6, 90, 28));
+    Button2 = button(page, QStringLiteral("Sair"), QRect(332, 6, 90, 28));
     DBGrid1 = new QTableWidget(0, 4, page);
     DBGrid1->setGeometry(8, 40, kFormWidth - 20, kGridHeight);
     DBGrid1->setHorizontalHeaderLabels(
@@ -195,19 +147,19 @@ QWidget *TFrSupri_Sang::buildNseriePage()
 
 void TFrSupri_Sang::buildFooter()
 {
-    lbCaixa = label(QStringLiteral("Caixa"), this, 8, 248);
-    EDCodCaixa = readOnlyEdit(this, 8, 266, 60);
-    label(QStringLiteral("Data Abertura"), this, 80, 248);
-    MaskData = readOnlyEdit(this, 80, 266, 100);
+    lbCaixa = label(this, QStringLiteral("Caixa"), QPoint(8, 248));
+    EDCodCaixa = readOnlyEdit(this, QRect(8, 266, 60, 24));
+    label(this, QStringLiteral("Data Abertura"), QPoint(80, 248));
+    MaskData = readOnlyEdit(this, QRect(80, 266, 100, 24));
     MaskData->setInputMask(QStringLiteral("99/99/9999;_"));
-    label(QStringLiteral("Hora Abertura"), this, 192, 248);
-    MaskHora = readOnlyEdit(this, 192, 266, 90);
+    label(this, QStringLiteral("Hora Abertura"), QPoint(192, 248));
+    MaskHora = readOnlyEdit(this, QRect(192, 266, 90, 24));
     MaskHora->setInputMask(QStringLiteral("99:99:99;_"));
-    label(QStringLiteral("Cód. Funcionário"), this, 8, 298);
-    EDCodFunc = readOnlyEdit(this, 8, 316, 60);
-    EDNomeFunc = readOnlyEdit(this, 80, 316, 300);
-    btOK = button(QStringLiteral("OK"), this, QRect(296, 348, 90, 30));
-    btSAIR = button(QStringLiteral("Sair"), this, QRect(394, 348, 90, 30));
+    label(this, QStringLiteral("Cód. Funcionário"), QPoint(8, 298));
+    EDCodFunc = readOnlyEdit(this, QRect(8, 316, 60, 24));
+    EDNomeFunc = readOnlyEdit(this, QRect(80, 316, 300, 24));
+    btOK = button(this, QStringLiteral("OK"), QRect(296, 348, 90, 30));
+    btSAIR = button(this, QStringLiteral("Sair"), QRect(394, 348, 90, 30));
     connect(btOK, &QPushButton::clicked, this, [this] { btOKClick(); });
     connect(btSAIR, &QPushButton::clicked, this, &TFrSupri_Sang::reject);
 }
@@ -285,7 +237,7 @@ void TFrSupri_Sang::keyPressEvent(QKeyEvent *event)
 
 bool TFrSupri_Sang::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == DBGrid1 && event->type() == QEvent::KeyPress && isEnter(static_cast<QKeyEvent *>(event))) {
+    if (watched == DBGrid1 && isEnter(event)) {
         AdicionarClick();
         return true;
     }
@@ -364,7 +316,7 @@ void TFrSupri_Sang::reportFailure(const QString &what, const std::exception &e)
 {
     const QString reason = errorMessage(e);
     dm_.LogError(what, reason);
-    dialogs::messageBox(what + QLatin1Char('\n') + reason, QStringLiteral("::: Aviso :::"), dialogs::Icon::Error);
+    dialogs::messageBox(what + QLatin1Char('\n') + reason, kAviso, dialogs::Icon::Error);
 }
 
 // The movement is recorded; a receipt that cannot be printed must not undo

@@ -7,7 +7,7 @@
 //
 // The opener sets vTipoSupriSang (and vCodigoProduto) first, then runs it
 // modally, through the dialog factory once the program installed it there:
-//     supriSangDialog() = cashDialog(*DM_NEW, printerAccessOf(configTab));
+//     dialogFactories().FrSupri_Sang = cashDialog(*DM_NEW, printerAccessOf(*TSConfig));
 
 #include "dav/ui/dialogs/dialogfactories.h"
 #include "platform/print/textpage.h"

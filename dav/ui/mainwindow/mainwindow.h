@@ -2,9 +2,9 @@
 // The DAV program's main window: the header, one page per screen of the
 // sale (only the pages a step needs have their tab shown), the totals
 // strip and the floating panels, with the entry password panel in front
-// until a user logs in. This part of it starts the window, loads the
-// company's configuration into it and logs the user in; the screens of the
-// sale fill their pages.
+// until a user logs in. Each page is its own class holding its controls;
+// the window holds the pages under their names and the entry points that
+// the other parts of the program call.
 
 #include "dav/core/startup/clocksync.h"
 
@@ -15,19 +15,21 @@
 #include <optional>
 #include <utility>
 
-class QComboBox;
 class QFrame;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QTabWidget;
 class QTableWidget;
 class QTimer;
 
 namespace dav {
 
+class CheckoutPage;
+class ChequesPage;
+class ClosingPage;
 class ConfigTab;
+class ItemsPage;
+class ReceivablesPage;
 class TDM_NEW;
 
 // "DAV - DOCUMENTO AUXILIAR DE VENDA"
@@ -73,6 +75,10 @@ public:
     // True when the logged-in user's register was closed today; then the
     // sale is blocked with the header "CAIXA FECHADO".
     bool VerificarFechado();
+    // The entry password panel in front with its field focused, centred in
+    // the "PDV" layout: the login, and every step that asks for the user's
+    // password again.
+    void showPasswordPanel();
 
     // The caption with the version and the logged-in user.
     QString tituloComUsuario() const;
@@ -104,108 +110,18 @@ public:
 
     // --- Pages -----------------------------------------------------------------
     QTabWidget *PageControl;
-    QWidget *TabSheetItens;
-    QWidget *TabSheetFecha;
-    QWidget *TabSheetContaRec;
-    QWidget *TabSheetPesqProd;
-    QWidget *TSDavAberto;
-    QWidget *TSCheque;
-    QWidget *TSLucratic;
-    QWidget *TSConfig;
-    QWidget *TSIMPMEMO;
-    QWidget *TSComanda;
-    QWidget *TSPDV;
-    QWidget *TSPesqProdPDV;
-    ConfigTab *configTab;
-
-    // "Produtos": the order grid with its column titles, the item entry
-    // panel, the shortcut box, the totals panel and the product details.
-    QFrame *PanelGrid;
-    QTableWidget *StringGridItem;
-    QLabel *LabelTitDesconto;
-    QLabel *LabelTitNSerie;
-    QLabel *LabelNItens;
-    QFrame *PanelItens;
-    QLineEdit *EdDesc;
-    QGroupBox *GroupBoxAtalhos;
-    QLabel *LabelAtalhoF1;
-    QLabel *LabelAtalhoF2;
-    QLabel *LabelAtalhoF3;
-    QLabel *LabelAtalhoF4;
-    QLabel *LabelAtalhoF5;
-    QPushButton *BtnAtalhoF6;
-    QLabel *LabelAtalhoF7;
-    QLabel *LabelAtalhoF8;
-    QLabel *LabelAtalhoF9;
-    QLabel *LabelAtalhoF10;
-    QLabel *LabelAtalhoF11;
-    QLabel *LabelAtalhoCtrlF;
-    QFrame *Panel17;
-    QLabel *LabelTotalGeral;
-    QLabel *LabelTitTotalVista;
-    QLabel *LabelTotalVista;
-    QFrame *Panel11;
-    QGroupBox *GroupBox3;
-    QGroupBox *GroupBoxPgtoVista;
-    QFrame *PanelDetalhes;
-    QLabel *Label144;
-    QLabel *DBText25;
-    QLabel *LabelPVAtacado;
-    QLabel *DBTextPNF;
-    QLabel *LabelEstoque;
-    QLabel *DBTextEstoque;
-    QLabel *LabelTamanho;
-    QLabel *DBTextTamanho;
-    QFrame *PanelSimilares;
-    QTableWidget *DBGrid3;
-
-    // "Fechamento": the fields the configuration and the login arrange.
-    QLineEdit *EditCliNome;
-    QLineEdit *EDCodCliente;
-    QLineEdit *EditCliCpf;
-    QLineEdit *EditOperacao;
-    QLineEdit *EditAcresDescPorcent;
-    QLineEdit *EditAcrescDescValor;
-    QLineEdit *EditEntregar;
-    QLineEdit *EditCodVendedor;
-    QLineEdit *EditNomeVendedor;
-    QLabel *Label44;
-    QLineEdit *EditSenhaVendedor;
-    QLabel *LabelCaixa;
-    QLineEdit *EditCodCaixa;
-    QLineEdit *EditNomeCaixa;
-    QLabel *Label156;
-    QLineEdit *EDSenhaCaixa;
-    QLabel *LabelEntregador;
-    QLineEdit *EDCodProfiss;
-    QLineEdit *EDNomeProfiss;
-    QLabel *LabelNLote;
-    QLineEdit *EditNLote;
-    QLabel *LBCupomDesc;
-    QLineEdit *EDCupomDesc;
-    QLabel *LabelComissao;
-    QLineEdit *EditComissao;
-    QLabel *LabelComissaoPerc;
-    QLabel *LabelOP;
-    QLineEdit *EDOP;
-    QLabel *LabelUsarIndice;
-    QComboBox *ComboBoxUsarIndice;
-    QLabel *LabelQtdePgto;
-    QLineEdit *EDQtdePgto;
-    QLabel *LabelTotalPrazo;
-    QLabel *LBTotalPrazo;
-
-    // "Contas à receber" and "Controle Cheque".
-    QTableWidget *StringGridContaRec;
-    QTableWidget *StringGridCheque;
-
-    // "Caixa": the barcode grid of layout "PDV".
-    QTableWidget *SGCAB;
-    QTableWidget *SG_PDV;
-    QLineEdit *EDCodBarra;
-    QLabel *lbNCaixa;
-    QLabel *LBUsuario;
-    QLabel *LabelItens;
+    ItemsPage *TabSheetItens;          // "Produtos"
+    ClosingPage *TabSheetFecha;        // "Fechamento"
+    ReceivablesPage *TabSheetContaRec; // "Contas à receber"
+    QWidget *TabSheetPesqProd;         // "Pesquisa Produto"
+    QWidget *TSDavAberto;              // "Dav Aberto"
+    ChequesPage *TSCheque;             // "Controle Cheque"
+    QWidget *TSLucratic;               // "Custo"
+    ConfigTab *TSConfig;               // "Config"
+    QWidget *TSIMPMEMO;                // "ImpMemo"
+    QWidget *TSComanda;                // "Comanda"
+    CheckoutPage *TSPDV;               // "Caixa"
+    QWidget *TSPesqProdPDV;            // "Pesq. Produto PDV"
 
     // --- Totals strip ------------------------------------------------------------
     QFrame *PanelFecha;
@@ -227,47 +143,11 @@ protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Construction, one part of the window each.
-    void buildHeader();
-    void buildPages();
-    QWidget *buildProdutosPage();
-    QWidget *buildFechamentoPage();
-    QWidget *buildCaixaPage();
-    void buildTotalsStrip();
-    void buildFloatingPanels();
-    // The screen tag of a page that comes into view.
-    void pageShown(const QWidget *page);
-
-    // Parts of the configuration load.
-    bool loadCompanyFirst();
-    void arrangeCashierFields();
-    void arrangeSupermarket();
-    void arrangeProdutos();
-    void setCashierFieldsVisible(bool visible);
-    void setWholesalePriceVisible();
-    void setCouponVisible();
-    bool switchOn(const QString &sigla);
-
-    // Parts of the login.
-    bool isAccessCode(const QString &entry);
-    void entradaLucratividade(const QString &entry);
-    bool cashStateAllowsLogin(const QString &entry);
-    void openConfiguration(const QString &entry);
-    void reentry(const QString &entry);
-    void clearSaleOnScreen();
-    void firstLogin(const QString &entry);
-    // What every accepted entry password does: the panel goes, the pages
-    // open, and the pages that wait for their step of the sale are hidden.
-    void acceptEntryPassword(const QString &entry);
-    void placeAfterLogin();
-    void showPasswordPanel();
-    void hidePasswordPanel();
-
     TDM_NEW &dm_;
     bool shown_ = false;
+    // The last text checked against the access code to "Config", and the answer.
     std::optional<std::pair<QString, bool>> lastAccessCodeCheck_;
 };
 

@@ -1,8 +1,8 @@
 #include "dav/ui/startup/startup.h"
 
+#include "dav/core/program/connection.h"
 #include "dav/core/program/errors.h"
 #include "dav/core/program/shutdown.h"
-#include "dav/core/program/state.h"
 #include "shared/multiemp.h"
 #include "shared/status.h"
 

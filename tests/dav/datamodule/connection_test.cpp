@@ -1,6 +1,8 @@
 // One connection attempt of the data module: where the database comes
 // from, what Conf.ini gives, the layout, and what a failed step shows.
 #include "dav/core/datamodule/datamodule.h"
+#include "dav/core/program/connection.h"
+#include "dav/core/program/printing.h"
 #include "dav/core/program/shutdown.h"
 #include "dav/core/program/state.h"
 #include "platform/fb/query.h"

@@ -1,7 +1,7 @@
 // The named counters and stored values of TAB_AUXILIAR, and the key
 // look-ups of the data module.
-#include "dav/core/program/state.h"
-#include "tests/dav/support/datamodule_fixture.h"
+#include "dav/core/program/operator.h"
+#include "tests/dav/support/davtest.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 namespace {
 
-using Counters = DataModuleTest;
+using Counters = DavTest;
 
 TEST_F(Counters, StepsAStoredCounterInTheDatabase)
 {
@@ -30,7 +30,7 @@ struct MissingCounterCase {
     int storedContrecCounter;
 };
 
-class MissingCounter : public DataModuleTest, public ::testing::WithParamInterface<MissingCounterCase> {};
+class MissingCounter : public DavTest, public ::testing::WithParamInterface<MissingCounterCase> {};
 
 TEST_P(MissingCounter, IsCreatedAtOneAndResynchronisesTheReceivablesCounter)
 {

@@ -1,6 +1,7 @@
 // Keeping the generators of the shared tables in step with their keys.
-#include "dav/core/program/state.h"
-#include "tests/dav/support/datamodule_fixture.h"
+#include "dav/core/program/operator.h"
+#include "dav/core/program/sale.h"
+#include "tests/dav/support/davtest.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@ struct TableCase {
     const char *marker;
 };
 
-class GeneratorOfTable : public DataModuleTest, public ::testing::WithParamInterface<TableCase> {
+class GeneratorOfTable : public DavTest, public ::testing::WithParamInterface<TableCase> {
 protected:
     QString table() const { return QString::fromLatin1(GetParam().table); }
     QString gen() const { return QString::fromLatin1(GetParam().generator); }
@@ -52,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Tables, GeneratorOfTable,
                                            TableCase{"FORPGTO", "NREG", "FORPGTO_NREG_GEN", "POS710"}),
                          [](const auto &info) { return std::string(info.param.table); });
 
-using Generators = DataModuleTest;
+using Generators = DavTest;
 
 TEST_F(Generators, MovAlsoSetsTheDavNumber)
 {
@@ -102,7 +103,7 @@ TEST_F(Generators, AFailedReadIsLoggedAndAnswersZero)
     EXPECT_TRUE(dialogs->shown().empty());
 }
 
-class Resynchronisation : public DataModuleTest {
+class Resynchronisation : public DavTest {
 protected:
     Resynchronisation()
     {

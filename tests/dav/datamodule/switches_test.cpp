@@ -1,6 +1,6 @@
 // The suite's feature switches in CONFTELA.
-#include "dav/core/program/state.h"
-#include "tests/dav/support/datamodule_fixture.h"
+#include "dav/core/program/operator.h"
+#include "tests/dav/support/davtest.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ struct SwitchCase {
     const char *simOuNao;
 };
 
-class Switch : public DataModuleTest, public ::testing::WithParamInterface<SwitchCase> {};
+class Switch : public DavTest, public ::testing::WithParamInterface<SwitchCase> {};
 
 TEST_P(Switch, ReadsAsStoredOrAsSimOrNao)
 {
@@ -29,7 +29,7 @@ INSTANTIATE_TEST_SUITE_P(Values, Switch,
                                            SwitchCase{"sim", "sim", "NAO"}, SwitchCase{"", "", "NAO"},
                                            SwitchCase{nullptr, "", "NAO"}));
 
-using Switches = DataModuleTest;
+using Switches = DavTest;
 
 TEST_F(Switches, AFailedReadIsLoggedShownAndAnswersEmpty)
 {

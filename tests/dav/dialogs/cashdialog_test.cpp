@@ -1,7 +1,7 @@
 #include "tests/dav/support/suprisang_fixture.h"
 
 #include "dav/core/cashdesk/suprisang.h"
-#include "dav/core/program/state.h"
+#include "dav/core/program/printing.h"
 #include "platform/fb/query.h"
 #include "platform/fb/transaction.h"
 #include "platform/ini/inifile.h"
@@ -26,11 +26,6 @@ const QByteArray kInit("\x1B\x40\x1B\x74\x02", 5);
 const QByteArray kDrawer("\x1B\x70\x00\x19\xFA", 5);
 const QByteArray kFullCut("\x1D\x56\x41\x00", 4);
 const QString kRule(42, QLatin1Char('='));
-
-Currency money(const char *plain)
-{
-    return *Currency::parse(plain);
-}
 
 // The bytes of a thermal receipt whose printed lines are `lines`.
 QByteArray thermalBytes(const QStringList &lines)
@@ -81,7 +76,7 @@ TEST_F(CashDialogTest, OpeningOnTheThirteenthRecordsTheFloatAndOpensTheRegister)
     QTest::keyClicks(dialog->EDValor, QStringLiteral("150,5"));
     QTest::keyClick(dialog->EDValor, Qt::Key_Return);
     EXPECT_EQ(dialog->focusWidget(), dialog->btOK);
-    clock->advanceSecs(45);
+    clock().advanceSecs(45);
     QTest::keyClick(dialog->btOK, Qt::Key_Return);
 
     EXPECT_EQ(dialog->result(), QDialog::Accepted);

@@ -1,7 +1,7 @@
 #include "tests/dav/support/suprisang_fixture.h"
 
 #include "dav/core/products/serialnumbers.h"
-#include "dav/core/program/state.h"
+#include "dav/core/program/sale.h"
 #include "tests/support/printers.h"
 
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 // Scale-label barcodes decoded into entries on a private suite database.
 #include "dav/core/products/scalelabel.h"
-#include "tests/dav/support/pricing_fixture.h"
+#include "tests/dav/support/davtest.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -31,7 +31,7 @@ protected:
                        .pvenda = money("8.72")});
         // Known only among the further barcodes.
         insertProduct({.codigo = 12, .descricao = QStringLiteral("PRESUNTO"), .pvenda = money("5")});
-        run(QStringLiteral("INSERT INTO BARRA (CODBARRA, CODPRO) VALUES ('0000000114868', 12)"));
+        exec(QStringLiteral("INSERT INTO BARRA (CODBARRA, CODPRO) VALUES ('0000000114868', 12)"));
         insertProduct({.codigo = 13, .codigoBarra = QStringLiteral("0000000012386"), .pvenda = money("9.90")});
         insertProduct({.codigo = 14, .codigoBarra = QStringLiteral("0000000023869"), .pvenda = money("4.95")});
         insertProduct({.codigo = 15, .codigoBarra = QStringLiteral("0000000000555")});
@@ -89,20 +89,20 @@ TEST_F(DavScaleLabelTest, LayoutsDecodeLabelsIntoQuantityAndScaleCode)
 
     for (const LabelCase &c : cases) {
         SCOPED_TRACE(c.name);
-        const DecodedLabel d = dav::DecodificarEtiquetaBalanca(dm(), c.label, c.layoutText, c.entry);
+        const DecodedLabel d = dav::DecodificarEtiquetaBalanca(dm, c.label, c.layoutText, c.entry);
         EXPECT_EQ(d.outcome, c.outcome);
         EXPECT_EQ(d.entryText, c.entryText.isEmpty() ? c.label : c.entryText);
         EXPECT_EQ(d.scaleCode, c.scaleCode);
         EXPECT_EQ(d.value, money(c.value));
         EXPECT_EQ(d.quantity, money(c.quantity));
     }
-    EXPECT_TRUE(dialogs().shown().empty());
+    EXPECT_TRUE(dialogs->shown().empty());
 }
 
 TEST_F(DavScaleLabelTest, DecodedLabelCarriesTheProductAndItsPrice)
 {
     const DecodedLabel d =
-        dav::DecodificarEtiquetaBalanca(dm(), QStringLiteral("2001002002182"), kLayout1a, LabelEntry::OrderGrid);
+        dav::DecodificarEtiquetaBalanca(dm, QStringLiteral("2001002002182"), kLayout1a, LabelEntry::OrderGrid);
     EXPECT_EQ(d.productCode, 11);
     EXPECT_EQ(d.description, "QUEIJO (KG)");
     EXPECT_EQ(d.price.price, money("8.72"));
@@ -112,13 +112,13 @@ TEST_F(DavScaleLabelTest, UnknownScaleCodeShowsTheLayoutInUse)
 {
     // The order grid reads a layout-4 text by the layout-1 rule: code 3869.
     const DecodedLabel d =
-        dav::DecodificarEtiquetaBalanca(dm(), QStringLiteral("2023869004956"), kLayout4, LabelEntry::OrderGrid);
+        dav::DecodificarEtiquetaBalanca(dm, QStringLiteral("2023869004956"), kLayout4, LabelEntry::OrderGrid);
 
     EXPECT_EQ(d.outcome, Outcome::NotFound);
     EXPECT_EQ(d.entryText, "2023869004956");
-    ASSERT_EQ(dialogs().shown().size(), 1u);
-    EXPECT_EQ(dialogs().shown()[0].icon, dialogs::Icon::Information);
-    EXPECT_EQ(dialogs().shown()[0].text,
+    ASSERT_EQ(dialogs->shown().size(), 1u);
+    EXPECT_EQ(dialogs->shown()[0].icon, dialogs::Icon::Information);
+    EXPECT_EQ(dialogs->shown()[0].text,
               QStringLiteral("Código d barra não encontrado: 0000000003869\n"
                              "ou etiqueta configurado errado no parametro, VERIFIQUE!\nExemplo:\n") +
                   kLayout4);
@@ -143,7 +143,7 @@ TEST_F(DavScaleLabelTest, LabelsThatCannotBecomeAnEntryAreReported)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         try {
-            dav::DecodificarEtiquetaBalanca(dm(), c.label, c.layoutText, c.entry);
+            dav::DecodificarEtiquetaBalanca(dm, c.label, c.layoutText, c.entry);
             ADD_FAILURE() << "decoded";
         } catch (const dav::ScaleLabelError &e) {
             EXPECT_THAT(std::string(e.what()), testing::HasSubstr(c.reason));

@@ -1,6 +1,7 @@
 // What the central handler does for a failure message, and what it leaves
 // behind when no database is at hand: the log line, the box and the end.
 #include "dav/core/program/errors.h"
+#include "dav/core/program/operator.h"
 #include "dav/core/program/shutdown.h"
 #include "dav/core/program/state.h"
 #include "platform/text/codepage.h"

@@ -1,11 +1,13 @@
 // The central failure handler and the data module's error rows on a real
 // database, and the reconnect loop against a database that stays down.
+#include "dav/core/program/connection.h"
 #include "dav/core/program/errors.h"
+#include "dav/core/program/operator.h"
+#include "dav/core/program/sale.h"
 #include "dav/core/program/shutdown.h"
 #include "dav/core/program/state.h"
 #include "platform/text/codepage.h"
-#include "tests/dav/support/datamodule_fixture.h"
-#include "tests/support/fake_clock.h"
+#include "tests/dav/support/davtest.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -15,9 +17,9 @@
 
 namespace {
 
-class ErrorRows : public DataModuleTest {
+class ErrorRows : public DavTest {
 protected:
-    ErrorRows()
+    ErrorRows() : DavTest(QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9)))
     {
         dav::vVersao = QStringLiteral("v 2.2.0.5");
         dav::vTela = QStringLiteral("VENDA");
@@ -32,13 +34,11 @@ protected:
         return row(QStringLiteral("SELECT ID, APLICATIVO, VERSAO, TELA, POSICAO_FONTE, DATA, HORA, CODCLI, CODFUNC, "
                                   "MSN, NDOC FROM ERROS"));
     }
-
-    ScopedFakeClock clock{QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9))};
 };
 
 TEST_F(ErrorRows, AClosedConnectionIsLoggedRecordedAndReconnectedWithoutAWord)
 {
-    dav::vParamBanco = file().path();
+    dav::vParamBanco = database.path();
     dav::vPosicao = QStringLiteral("POS3716");
     dav::vCodClienteSituacao = QStringLiteral("55");
 
@@ -63,7 +63,7 @@ TEST_F(ErrorRows, AClosedConnectionIsLoggedRecordedAndReconnectedWithoutAWord)
     EXPECT_TRUE(dialogs->shown().empty());
 
     EXPECT_TRUE(dm.Conectado());
-    EXPECT_EQ(dav::vConexao, file().path());
+    EXPECT_EQ(dav::vConexao, database.path());
     EXPECT_EQ(dav::vTentativasConexao, 0);
 }
 

@@ -1,6 +1,6 @@
 // The payment split: five entries per payment row, at most four rows, read
 // back up to the first empty entry.
-#include "dav/core/program/state.h"
+#include "dav/core/program/payment.h"
 
 #include <gtest/gtest.h>
 

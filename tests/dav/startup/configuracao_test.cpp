@@ -1,6 +1,6 @@
 // The rules of the configuration load that need no window.
 #include "dav/core/startup/configuracao.h"
-#include "tests/dav/support/datamodule_fixture.h"
+#include "tests/dav/support/davtest.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ TEST(Configuracao, LayoutsAndVersionFromTheirStoredTexts)
     EXPECT_EQ(dav::versaoFromDigits(QStringLiteral("10203")), "v 1.0.2.03");
 }
 
-class VersionRow : public DataModuleTest {
+class VersionRow : public DavTest {
 protected:
     QString stored() { return auxRow(QStringLiteral("VERSAO_DAV"))->value("VAL_RETORNO").asString(); }
 };
@@ -39,7 +39,7 @@ TEST_F(VersionRow, ANewerVersionIsStoredAnOlderOneLeavesTheRow)
     EXPECT_EQ(stored(), "2210");
 }
 
-class SupervisorPasswords : public DataModuleTest {};
+class SupervisorPasswords : public DavTest {};
 
 TEST_F(SupervisorPasswords, TheReleasePasswordIsCopiedOnlyWhereNoneIsSet)
 {

@@ -1,9 +1,8 @@
 // The day's resynchronisation of the counters and the start-up repairs.
-#include "dav/core/program/state.h"
+#include "dav/core/program/sale.h"
 #include "dav/core/startup/dailysync.h"
 #include "platform/text/numberparse.h"
-#include "tests/dav/support/datamodule_fixture.h"
-#include "tests/support/fake_clock.h"
+#include "tests/dav/support/davtest.h"
 
 #include <gtest/gtest.h>
 
@@ -27,9 +26,9 @@ const std::vector<Counter> kCounters{
     {"ES", "CONTREG", "NUM_ES", "ES_CONTREG_GEN", 400},
 };
 
-class DailySync : public DataModuleTest {
+class DailySync : public DavTest {
 protected:
-    DailySync()
+    DailySync() : DavTest(QDateTime(QDate(2025, 3, 13), QTime(8, 0)))
     {
         for (const Counter &c : kCounters) {
             exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(c.table, c.keyColumn), {int64_t{c.highestKey}});
@@ -38,8 +37,6 @@ protected:
         }
     }
     int64_t sequencia(const char *counter) { return auxRow(QString::fromLatin1(counter))->value("SEQUENCIA").asInt64(); }
-
-    ScopedFakeClock clock{QDateTime(QDate(2025, 3, 13), QTime(8, 0))};
 };
 
 TEST_F(DailySync, TheFirstStartOfADaySetsEveryCounterToItsTablesHighestKey)
@@ -75,7 +72,7 @@ TEST_F(DailySync, TheSameDayTouchesNothingAndTheNextDayRunsAgain)
     EXPECT_EQ(sequencia("NUM_DAV"), 44);
     EXPECT_EQ(generator(QStringLiteral("MOV_NUMERO_GEN")), 41);
 
-    clock->setNow(QDateTime(QDate(2025, 3, 14), QTime(0, 5)));
+    clock().setNow(QDateTime(QDate(2025, 3, 14), QTime(0, 5)));
     EXPECT_TRUE(dav::resynchronizeDay(dm));
     EXPECT_EQ(sequencia("NUM_DAV"), 42);
     EXPECT_EQ(auxRow(QStringLiteral("DAV_ATUAL_DIA"))->value("VAL_RETORNO").asString(), "14/03/2025");
@@ -90,7 +87,7 @@ TEST_F(DailySync, AFailedResynchronisationLeavesTheDayToTheNextStart)
     EXPECT_NE(auxRow(QStringLiteral("DAV_ATUAL_DIA"))->value("VAL_RETORNO").asString(), "13/03/2025");
 }
 
-class Inconsistencia : public DataModuleTest {};
+class Inconsistencia : public DavTest {};
 
 TEST_F(Inconsistencia, NullStockBecomesZeroAndAnEmptyConditionTableIsFilled)
 {

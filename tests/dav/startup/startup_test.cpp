@@ -1,6 +1,8 @@
 // The program start run in-process: the command line, the connection, the
 // report of a missing database and the hand-over to the main window; and
 // the application's guard around event delivery.
+#include "dav/core/program/connection.h"
+#include "dav/core/program/operator.h"
 #include "dav/core/program/shutdown.h"
 #include "dav/core/program/state.h"
 #include "dav/ui/mainwindow/mainwindow.h"

@@ -1,34 +1,27 @@
 #include "tests/dav/support/suprisang_fixture.h"
 
-#include "dav/core/cashdesk/suprisang.h"
+#include "dav/core/cashdesk/caixa.h"
 #include "dav/core/products/serialnumbers.h"
-#include "dav/core/program/state.h"
-#include "platform/fb/query.h"
-#include "platform/fb/transaction.h"
-#include "platform/ini/inifile.h"
-#include "platform/paths/paths.h"
+#include "dav/core/program/connection.h"
+#include "dav/core/program/operator.h"
+#include "dav/core/program/printing.h"
 
-const QString SupriSangTest::kCnpj = QStringLiteral("12.345.678/0001-90");
-const QString SupriSangTest::kReceiptFile = QStringLiteral("recibo.out");
 
-SupriSangTest::SupriSangTest() : clock(QDateTime(QDate(2026, 3, 13), QTime(10, 20, 30)))
+SupriSangTest::SupriSangTest() : DavTest(QDateTime(QDate(2026, 3, 13), QTime(10, 20, 30)))
 {
-    dav::resetState();
     dav::QNserie.close();
-    dm.attach(database.params());
     dav::vCNPJEmpresa = kCnpj;
     dav::vCodFunc = QStringLiteral("7");
     dav::vNomeFunc = QStringLiteral("MARIA");
     dav::vImpMemo = QStringLiteral("S");
-    exec(QStringLiteral("INSERT INTO EMPRESA (CODIGO, NOMEFANTASIA, ENDERECO, TELEFONE1) "
-                        "VALUES (1, 'LOJA CENTRAL', 'RUA DAS FLORES, 10', '(11) 5555-0101')"));
-    ini::IniFile(paths::confIni()).writeString(QStringLiteral("PosPrinter"), QStringLiteral("Porta"),
-                                               root.filePath(kReceiptFile));
+    setCompany({{QStringLiteral("NOMEFANTASIA"), QStringLiteral("LOJA CENTRAL")},
+                {QStringLiteral("ENDERECO"), QStringLiteral("RUA DAS FLORES, 10")},
+                {QStringLiteral("TELEFONE1"), QStringLiteral("(11) 5555-0101")}});
+    setConf(QStringLiteral("PosPrinter"), QStringLiteral("Porta"), root.filePath(kReceiptFile));
 }
 
 SupriSangTest::~SupriSangTest()
 {
-    dav::resetState();
     dav::QNserie.close();
 }
 
@@ -42,37 +35,17 @@ std::unique_ptr<dav::TFrSupri_Sang> SupriSangTest::open(const QString &mode)
     return dialog;
 }
 
-void SupriSangTest::exec(const QString &sql, const std::vector<fb::Value> &params)
-{
-    fb::Database db = database.attach();
-    fb::Transaction tx(db);
-    fb::execute(tx, sql, params);
-    tx.commit();
-}
-
 std::vector<fb::Row> SupriSangTest::supriSangRows()
 {
-    fb::Database db = database.attach();
-    fb::Transaction tx(db);
-    return fb::queryAll(tx, QStringLiteral("SELECT * FROM SUPRI_SANG ORDER BY ID"));
-}
-
-QString SupriSangTest::controle(const QString &section, const QString &key) const
-{
-    return ini::IniFile(root.filePath(QStringLiteral("CONTROLE.INI"))).readString(section, key);
-}
-
-void SupriSangTest::setControle(const QString &section, const QString &key, const QString &value)
-{
-    ini::IniFile(root.filePath(QStringLiteral("CONTROLE.INI"))).writeString(section, key, value);
+    return rows(QStringLiteral("SELECT * FROM SUPRI_SANG ORDER BY ID"));
 }
 
 QString SupriSangTest::deskSection()
 {
-    return QStringLiteral("CAIXA_") + kCnpj;
+    return dav::cashDeskSection(kCnpj);
 }
 
 QString SupriSangTest::operatorSection()
 {
-    return deskSection() + QStringLiteral("_7");
+    return dav::registerSection(kCnpj, QStringLiteral("7"));
 }

@@ -2,7 +2,8 @@
 
 #include "dav/core/datamodule/datamodule.h"
 #include "dav/core/devices/devicesettings.h"
-#include "dav/core/program/state.h"
+#include "dav/core/program/payment.h"
+#include "dav/core/program/printing.h"
 #include "platform/devices/scale.h"
 #include "platform/devices/serialports.h"
 #include "platform/dialogs/dialogs.h"
@@ -11,6 +12,7 @@
 #include "platform/print/posprinter.h"
 #include "platform/text/numberformat.h"
 #include "platform/text/numberparse.h"
+#include "shared/ui/forms.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,6 +30,8 @@
 
 namespace dav {
 
+using namespace shared::ui;
+
 namespace {
 
 constexpr int kDefaultTimeoutMs = 2000;
@@ -35,14 +39,6 @@ constexpr int kDefaultTimeoutMs = 2000;
 QString messageOf(const std::exception &e)
 {
     return QString::fromUtf8(e.what());
-}
-
-QComboBox *comboWith(const QStringList &items, const QString &current, QWidget *parent)
-{
-    auto *combo = new QComboBox(parent);
-    combo->addItems(items);
-    combo->setCurrentText(current);
-    return combo;
 }
 
 // Selects `index` when it is a number within the list; anything else leaves
@@ -83,12 +79,12 @@ ConfigTab::~ConfigTab() = default;
 QWidget *ConfigTab::buildPrinterPage()
 {
     auto *page = new QWidget;
-    cbxModelo = new QComboBox(page);
-    cbxPorta = new QComboBox(page);
+    cbxModelo = comboBox(page, {});
+    cbxPorta = comboBox(page, {});
     cbxPorta->setEditable(true);
     ckImpMemo = new QCheckBox(QStringLiteral("Imprimir Memo"), page);
-    btGravarImpressora = new QPushButton(QStringLiteral("Gravar Conf.ini"), page);
-    btSairImpressora = new QPushButton(QStringLiteral("Sair"), page);
+    btGravarImpressora = button(page, QStringLiteral("Gravar Conf.ini"));
+    btSairImpressora = button(page, QStringLiteral("Sair"));
 
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("Modelo"), cbxModelo);
@@ -109,30 +105,33 @@ QWidget *ConfigTab::buildPrinterPage()
 QWidget *ConfigTab::buildScalePage()
 {
     auto *page = new QWidget;
-    cbxBalancaModelo = new QComboBox(page);
+    cbxBalancaModelo = comboBox(page, {});
     QStringList ports{QStringLiteral("--")};
     for (int i = 1; i <= 8; ++i)
         ports << QStringLiteral("COM%1").arg(i);
-    cbxBalancaPorta = comboWith(ports, QStringLiteral("COM1"), page);
-    cbxBaudRate = comboWith({"110", "300", "600", "1200", "2400", "4800", "9600", "14400", "19200", "38400", "56000",
-                             "57600"},
-                            QStringLiteral("9600"), page);
-    cbxDataBits = comboWith({"5", "6", "7", "8"}, QStringLiteral("8"), page);
-    cbxParity = comboWith({"none", "odd", "even", "mark", "space"}, QStringLiteral("none"), page);
-    cbxHandshake = comboWith({"Nenhum", "XON/XOFF", "RTS/CTS", "DTR/DSR"}, QStringLiteral("Nenhum"), page);
-    cbxStopBits = comboWith({"s1", "s1,5", "s2"}, QStringLiteral("s1"), page);
-    edTimeOut = new QLineEdit(QString::number(kDefaultTimeoutMs), page);
+    cbxBalancaPorta = comboBox(page, ports, QStringLiteral("COM1"));
+    cbxBaudRate = comboBox(page,
+                           {"110", "300", "600", "1200", "2400", "4800", "9600", "14400", "19200", "38400", "56000",
+                            "57600"},
+                           QStringLiteral("9600"));
+    cbxDataBits = comboBox(page, {"5", "6", "7", "8"}, QStringLiteral("8"));
+    cbxParity = comboBox(page, {"none", "odd", "even", "mark", "space"}, QStringLiteral("none"));
+    cbxHandshake = comboBox(page, {"Nenhum", "XON/XOFF", "RTS/CTS", "DTR/DSR"}, QStringLiteral("Nenhum"));
+    cbxStopBits = comboBox(page, {"s1", "s1,5", "s2"}, QStringLiteral("s1"));
+    edTimeOut = edit(page);
+    edTimeOut->setText(QString::number(kDefaultTimeoutMs));
     edTimeOut->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edTimeOut));
-    edArqLog = new QLineEdit(QStringLiteral("BalLog.txt"), page);
-    btArqLog = new QPushButton(QStringLiteral("..."), page);
-    btAtivar = new QPushButton(QStringLiteral("Ativar / Gravar"), page);
-    btLerPeso = new QPushButton(QStringLiteral("Ler Peso"), page);
-    btDesativar = new QPushButton(QStringLiteral("Desativar"), page);
-    btSairBalanca = new QPushButton(QStringLiteral("Sair"), page);
-    lbUltimoPeso = new QLabel(page);
-    edUltimaResposta = new QLineEdit(page);
+    edArqLog = edit(page);
+    edArqLog->setText(QStringLiteral("BalLog.txt"));
+    btArqLog = button(page, QStringLiteral("..."));
+    btAtivar = button(page, QStringLiteral("Ativar / Gravar"));
+    btLerPeso = button(page, QStringLiteral("Ler Peso"));
+    btDesativar = button(page, QStringLiteral("Desativar"));
+    btSairBalanca = button(page, QStringLiteral("Sair"));
+    lbUltimoPeso = label(page, {});
+    edUltimaResposta = edit(page);
     edUltimaResposta->setReadOnly(true);
-    lbMensagem = new QLabel(page);
+    lbMensagem = label(page, {});
     scaleSettingWidgets_ = {cbxBalancaModelo, cbxBalancaPorta, cbxBaudRate, cbxDataBits, cbxParity,
                             cbxHandshake,     cbxStopBits,     edTimeOut,   edArqLog,    btArqLog};
 
@@ -170,9 +169,9 @@ QWidget *ConfigTab::buildScalePage()
 QWidget *ConfigTab::buildPixPage()
 {
     auto *page = new QWidget;
-    cbxLadoQrCode = comboWith({"Esquerdo", "Direito"}, QStringLiteral("Esquerdo"), page);
-    btGravarPix = new QPushButton(QStringLiteral("Gravar Conf.ini"), page);
-    btSairPix = new QPushButton(QStringLiteral("Sair"), page);
+    cbxLadoQrCode = comboBox(page, {"Esquerdo", "Direito"}, QStringLiteral("Esquerdo"));
+    btGravarPix = button(page, QStringLiteral("Gravar Conf.ini"));
+    btSairPix = button(page, QStringLiteral("Sair"));
 
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("Lado que vai aparecer Qrcode"), cbxLadoQrCode);
@@ -259,7 +258,8 @@ void ConfigTab::Cortar_Papel()
 void ConfigTab::AbrirGaveta()
 {
     try {
-        printReceipt(receiptPrinter(readCompanyPrinter(dm_), cbxModelo->currentIndex()), QStringLiteral("</abre_gaveta>"));
+        printReceipt(receiptPrinter(readCompanyPrinter(dm_), cbxModelo->currentIndex()),
+                     QStringLiteral("</abre_gaveta>"));
     } catch (const std::exception &) {
     }
 }
