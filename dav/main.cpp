@@ -1,7 +1,7 @@
 // The sales counter.
-#include "dav/ui/application.h"
-#include "dav/ui/mainwindow.h"
-#include "dav/ui/startup.h"
+#include "dav/ui/mainwindow/mainwindow.h"
+#include "dav/ui/startup/application.h"
+#include "dav/ui/startup/startup.h"
 
 int main(int argc, char **argv)
 {

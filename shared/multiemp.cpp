@@ -2,13 +2,13 @@
 
 #include "platform/dialogs/dialogs.h"
 #include "platform/paths/paths.h"
+#include "shared/ui/forms.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -46,13 +46,6 @@ void showLoadError(const MultiEmpError &e)
 void habilitar(const std::vector<QPushButton *> &buttons, bool enabled)
 {
     for (QPushButton *b : buttons) b->setEnabled(enabled);
-}
-
-bool isEnter(const QEvent *event)
-{
-    if (event->type() != QEvent::KeyPress) return false;
-    const int key = static_cast<const QKeyEvent *>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
 }  // namespace
@@ -147,11 +140,7 @@ void TFrMultEmp::buildConfigurar()
     btnOk = new QPushButton(QStringLiteral("OK"), pnlEmpresa);
     btnCancelarEdicao = new QPushButton(QStringLiteral("Cancelar"), pnlEmpresa);
     // The company name is kept in capitals, as it is typed.
-    connect(edtRazaoSocial, &QLineEdit::textEdited, this, [this](const QString &typed) {
-        const int cursor = edtRazaoSocial->cursorPosition();
-        edtRazaoSocial->setText(typed.toUpper());
-        edtRazaoSocial->setCursorPosition(cursor);
-    });
+    ui::keepUpperCase(edtRazaoSocial);
     connect(btnLocalizarGolm, &QToolButton::clicked, this, [this] { localizarGolm(); });
     connect(btnOk, &QPushButton::clicked, this, [this] { confirmar(); });
     connect(btnCancelarEdicao, &QPushButton::clicked, this, [this] { cancelarEdicao(); });
@@ -400,7 +389,7 @@ void TFrMultEmp::reject()
 
 bool TFrMultEmp::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!isEnter(event)) return QDialog::eventFilter(watched, event);
+    if (!ui::isEnter(event)) return QDialog::eventFilter(watched, event);
     if (pageControl->currentWidget() == tsConexao) {
         conectar();
         return true;

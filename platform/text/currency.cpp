@@ -4,13 +4,14 @@
 
 namespace text {
 
-namespace {
 Int128 pow10(int n)
 {
     Int128 p = 1;
     while (n-- > 0) p *= 10;
     return p;
 }
+
+namespace {
 
 // A product, quotient or rescaled value beyond the 64-bit range is an error,
 // never a wrapped amount.

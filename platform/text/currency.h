@@ -88,6 +88,9 @@ private:
     int64_t v_ = 0;
 };
 
+// 10 to the power `n` (n >= 0).
+Int128 pow10(int n);
+
 // Divides with rounding half to even; throws std::domain_error for a zero
 // divisor and std::overflow_error for a quotient beyond 64 bits.
 int64_t divRoundHalfEven(Int128 numerator, Int128 denominator);

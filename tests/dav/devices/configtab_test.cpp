@@ -1,16 +1,12 @@
-#include "dav/core/datamodule.h"
-#include "dav/core/state.h"
-#include "dav/ui/configtab.h"
-#include "platform/fb/query.h"
-#include "platform/fb/transaction.h"
+#include "dav/core/program/payment.h"
+#include "dav/core/program/printing.h"
+#include "dav/ui/mainwindow/pages/configtab.h"
 #include "platform/ini/inifile.h"
 #include "platform/paths/paths.h"
 #include "platform/print/transport.h"
+#include "tests/dav/support/davtest.h"
 #include "tests/platform/devices/scripted_scale.h"
 #include "tests/platform/print_pos/fake_cups.h"
-#include "tests/support/fb_databases.h"
-#include "tests/support/scripted_dialogs.h"
-#include "tests/support/temp_root.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,48 +27,25 @@ const QByteArray kInit("\x1B\x40\x1B\x74\x02", 5);
 const QByteArray kPartialCut("\x1D\x56\x42\x00", 4);
 const QByteArray kDrawer("\x1B\x70\x00\x19\xFA", 5);
 
-class ConfigTabTest : public ::testing::Test {
+class ConfigTabTest : public DavTest {
 protected:
-    ConfigTabTest()
-    {
-        dav::resetState();
-        dm_.attach(database_.params());
-    }
-    ~ConfigTabTest() override
-    {
-        print::setComPortResolver({});
-        dav::resetState();
-    }
+    ~ConfigTabTest() override { print::setComPortResolver({}); }
 
-    QString conf(const QString &section, const QString &key) const
-    {
-        return ini::IniFile(paths::confIni()).readString(section, key);
-    }
-    void setConf(const QString &section, const QString &key, const QString &value)
-    {
-        ini::IniFile(paths::confIni()).writeString(section, key, value);
-    }
     void setCompanyPrinter(const QString &config, int model, const QString &port, const QString &memo)
     {
-        fb::Transaction tx(dm_.IBDatabaseGolm());
-        fb::execute(tx,
-                    QStringLiteral("INSERT INTO EMPRESA (CODIGO, IMP_CONFIG, IMP_MODELO, IMP_PORTA, IMP_MEMO) "
-                                   "VALUES (1, ?, ?, ?, ?)"),
-                    {config, int64_t(model), port, memo});
-        tx.commit();
+        setCompany({{QStringLiteral("IMP_CONFIG"), config},
+                    {QStringLiteral("IMP_MODELO"), int64_t(model)},
+                    {QStringLiteral("IMP_PORTA"), port},
+                    {QStringLiteral("IMP_MEMO"), memo}});
     }
     // The tab after the configuration load of the start.
     ConfigTab &loadedTab()
     {
-        tab_ = std::make_unique<ConfigTab>(dm_);
+        tab_ = std::make_unique<ConfigTab>(dm);
         tab_->Configurar_IMPNF_CREATE();
         return *tab_;
     }
 
-    TempGolmRoot root_;
-    TempDatabase database_;
-    dav::TDM_NEW dm_;
-    ScopedScriptedDialogs dialogs_;
     std::unique_ptr<ConfigTab> tab_;
 };
 
@@ -147,45 +120,45 @@ TEST_F(ConfigTabTest, GravarIniStoresTheTabAndSaysSo)
     EXPECT_EQ(conf("PosPrinter", "Modelo"), QStringLiteral("1"));
     EXPECT_EQ(conf("PosPrinter", "Porta"), QStringLiteral("/dev/usb/lp0"));
     EXPECT_EQ(conf("PosPrinter", "ImpMemo"), QStringLiteral("S"));
-    EXPECT_EQ(dialogs_->shownTexts(), QStringList{QStringLiteral("Configurações gravadas com sucesso!")});
+    EXPECT_EQ(dialogs->shownTexts(), QStringList{QStringLiteral("Configurações gravadas com sucesso!")});
     EXPECT_EQ(dav::vPortaImpressora, QStringLiteral("RAW:Velha"));  // memory is not reloaded
 }
 
 TEST_F(ConfigTabTest, PaperCutAndDrawerBytes)
 {
     FakeCups cups;
-    const QString printer = root_.filePath(QStringLiteral("EPSON-TM-T20.out"));
+    const QString printer = root.filePath(QStringLiteral("EPSON-TM-T20.out"));
     setConf("PosPrinter", "Modelo", "1");
     setConf("PosPrinter", "Porta", printer);
     ConfigTab &tab = loadedTab();
 
     tab.Cortar_Papel();
-    EXPECT_EQ(root_.readFile(QStringLiteral("EPSON-TM-T20.out")).toHex(' '), (kInit + kPartialCut + kDrawer).toHex(' '));
+    EXPECT_EQ(root.readFile(QStringLiteral("EPSON-TM-T20.out")).toHex(' '), (kInit + kPartialCut + kDrawer).toHex(' '));
 
     QFile::remove(printer);
     tab.AbrirGaveta();
-    EXPECT_EQ(root_.readFile(QStringLiteral("EPSON-TM-T20.out")).toHex(' '), (kInit + kDrawer).toHex(' '));
-    EXPECT_TRUE(dialogs_->shown().empty());
+    EXPECT_EQ(root.readFile(QStringLiteral("EPSON-TM-T20.out")).toHex(' '), (kInit + kDrawer).toHex(' '));
+    EXPECT_TRUE(dialogs->shown().empty());
 }
 
 TEST_F(ConfigTabTest, ComPortPrintersUseTheMachineMappingWithoutTheSettingsLoad)
 {
     FakeCups cups;
-    setConf("PortasSeriais", "COM2", root_.filePath(QStringLiteral("com2.out")));
+    setConf("PortasSeriais", "COM2", root.filePath(QStringLiteral("com2.out")));
     setCompanyPrinter("EMPRESA", 1, "COM2", "False");
-    ConfigTab tab(dm_);
+    ConfigTab tab(dm);
     tab.AbrirGaveta();
-    EXPECT_EQ(root_.readFile(QStringLiteral("com2.out")).toHex(' '), (kInit + kDrawer).toHex(' '));
+    EXPECT_EQ(root.readFile(QStringLiteral("com2.out")).toHex(' '), (kInit + kDrawer).toHex(' '));
 }
 
 TEST_F(ConfigTabTest, PaperCutOfAnotherPrinterGoesToTheStandardEpsonQueue)
 {
     FakeCups cups({QStringLiteral("EPSON TM-T(203dpi) Receipt6")});
     setConf("PosPrinter", "Modelo", "0");
-    setConf("PosPrinter", "Porta", root_.filePath(QStringLiteral("outra.out")));
+    setConf("PosPrinter", "Porta", root.filePath(QStringLiteral("outra.out")));
     ConfigTab &tab = loadedTab();
     tab.Cortar_Papel();
-    EXPECT_TRUE(root_.readFile(QStringLiteral("outra.out")).isEmpty());
+    EXPECT_TRUE(root.readFile(QStringLiteral("outra.out")).isEmpty());
     ASSERT_EQ(cups.jobs.size(), 1u);
     EXPECT_EQ(cups.jobs[0].queue, QStringLiteral("EPSON TM-T(203dpi) Receipt6"));
     EXPECT_EQ(cups.jobs[0].bytes, kInit + kPartialCut + kDrawer);
@@ -199,7 +172,7 @@ TEST_F(ConfigTabTest, PaperCutFailuresAreSilent)
     tab.Cortar_Papel();
     tab.AbrirGaveta();
     EXPECT_TRUE(cups.jobs.empty());
-    EXPECT_TRUE(dialogs_->shown().empty());
+    EXPECT_TRUE(dialogs->shown().empty());
 }
 
 TEST_F(ConfigTabTest, ActivationFailureStillStoresTheScaleSettings)
@@ -212,7 +185,7 @@ TEST_F(ConfigTabTest, ActivationFailureStillStoresTheScaleSettings)
     tab.cbxBaudRate->setCurrentText(QStringLiteral("4800"));
     tab.btAtivar->click();
 
-    EXPECT_EQ(dialogs_->shownTexts(),
+    EXPECT_EQ(dialogs->shownTexts(),
               QStringList{QStringLiteral("Alimenta componente: Modelo de balança \"balUrano\" não suportado.")});
     EXPECT_EQ(conf("Balanca", "Descricao"), QStringLiteral("balUrano"));
     EXPECT_EQ(conf("Balanca", "Modelo"), QStringLiteral("5"));
@@ -245,7 +218,7 @@ TEST_F(ConfigTabTest, ScaleTestReadsThroughTheStoredSettings)
     EXPECT_EQ(tab.cbxBalancaPorta->currentText(), QStringLiteral("COM3"));
     EXPECT_EQ(tab.edTimeOut->text(), QStringLiteral("300"));
     tab.btAtivar->click();
-    ASSERT_TRUE(dialogs_->shown().empty()) << dialogs_->shownTexts().join('|').toStdString();
+    ASSERT_TRUE(dialogs->shown().empty()) << dialogs->shownTexts().join('|').toStdString();
 
     struct Reading {
         QByteArray answer;
@@ -276,7 +249,7 @@ TEST_F(ConfigTabTest, PixSideIsStoredWithoutMessage)
     tab.cbxLadoQrCode->setCurrentIndex(1);
     tab.btGravarPix->click();
     EXPECT_EQ(conf("DAV", "POSICAO_QRCODE_PIX"), QStringLiteral("1"));
-    EXPECT_TRUE(dialogs_->shown().empty());
+    EXPECT_TRUE(dialogs->shown().empty());
 }
 
 }  // namespace

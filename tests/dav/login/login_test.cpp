@@ -1,11 +1,18 @@
 // The entry password panel: login, cash-register state, access code,
 // re-entry and the profit page's password.
-#include "dav/core/caixa.h"
-#include "dav/core/shutdown.h"
-#include "dav/core/state.h"
-#include "dav/ui/configtab.h"
+#include "dav/core/cashdesk/caixa.h"
+#include "dav/core/program/connection.h"
+#include "dav/core/program/operator.h"
+#include "dav/core/program/sale.h"
+#include "dav/core/program/shutdown.h"
+#include "dav/core/program/state.h"
+#include "dav/ui/mainwindow/pages/checkoutpage.h"
+#include "dav/ui/mainwindow/pages/closingpage.h"
+#include "dav/ui/mainwindow/pages/configtab.h"
+#include "dav/ui/mainwindow/pages/itemspage.h"
+#include "dav/ui/widgets/stringgrid.h"
 #include "shared/accesscode.h"
-#include "tests/dav/mainwindow/mainwindow_fixture.h"
+#include "tests/dav/support/mainwindow_fixture.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -26,7 +33,7 @@ protected:
         addUser(7, QStringLiteral("MARIA"), QStringLiteral("MARIA1"));
         addUser(8, QStringLiteral("JOAO"), QStringLiteral("JOAO2"), QStringLiteral("CAIXA"), QStringLiteral("True"));
     }
-    void useBarcodeLayout() { setCompany(QStringLiteral("DAV_MODELO_VISUAL"), "PDV"); }
+    void useBarcodeLayout() { setCompany({{QStringLiteral("DAV_MODELO_VISUAL"), "PDV"}}); }
     void registerOpenedToday() { setControle(kSecaoMaria, QStringLiteral("DATA_ABERTURA"), QStringLiteral("13/03/2025")); }
     bool loggedIn() const { return !dav::vSenhaFunc.isEmpty(); }
 };
@@ -49,8 +56,8 @@ TEST_F(Login, AKnownPasswordLogsTheUserIn)
     EXPECT_TRUE(window->EditSenhaEntrada->text().isEmpty());
     EXPECT_TRUE(window->PageControl->isEnabled());
     EXPECT_EQ(window->PageControl->currentWidget(), window->TabSheetItens);
-    EXPECT_EQ(window->StringGridItem->currentColumn(), 1);
-    EXPECT_TRUE(window->Label144->isHidden()) << "MARIA does not see cost prices";
+    EXPECT_EQ(window->TabSheetItens->StringGridItem->currentColumn(), 1);
+    EXPECT_TRUE(window->TabSheetItens->Label144->isHidden()) << "MARIA does not see cost prices";
     EXPECT_TRUE(cashDialogCalls.empty()) << "the order grid keeps no cash-register state";
 }
 
@@ -59,8 +66,8 @@ TEST_F(Login, AUserWhoSeesCostsGetsTheCostPrice)
     start();
     typePassword(QStringLiteral("JOAO2"));
     EXPECT_EQ(dav::vCargoFunc, "CAIXA");
-    EXPECT_FALSE(window->Label144->isHidden());
-    EXPECT_FALSE(window->DBText25->isHidden());
+    EXPECT_FALSE(window->TabSheetItens->Label144->isHidden());
+    EXPECT_FALSE(window->TabSheetItens->DBText25->isHidden());
 }
 
 TEST_F(Login, AnUnknownOrEmptyPasswordIsRefused)
@@ -129,7 +136,7 @@ TEST_F(Login, InTheSupermarketLayoutARegisterNotOpenedTodayOpensTheCashOpening)
     for (const Case &c : cases) {
         const QString label = QStringLiteral("%1 %2 %3 %4").arg(c.layout, c.supermarketSwitch,
                                                                 c.dataAbertura ? c.dataAbertura : "-", c.caixaPorFunc);
-        setCompany(QStringLiteral("DAV_MODELO_VISUAL"), QString::fromLatin1(c.layout));
+        setCompany({{QStringLiteral("DAV_MODELO_VISUAL"), QString::fromLatin1(c.layout)}});
         setSwitch(QStringLiteral("DAV_SUPERMEC"), QString::fromLatin1(c.supermarketSwitch));
         setSwitch(QStringLiteral("CAIXA_POR_FUNC"), QString::fromLatin1(c.caixaPorFunc));
         setControle(kSecaoMaria, QStringLiteral("DATA_ABERTURA"), c.dataAbertura ? QString::fromLatin1(c.dataAbertura) : QString());
@@ -159,8 +166,8 @@ TEST_F(Login, TheCashStateOfTheUserComesFromControleIni)
     typePassword(QStringLiteral("MARIA1"));
 
     EXPECT_EQ(dav::vCodVendedorPDV, "7");
-    EXPECT_EQ(window->LBUsuario->text(), "MARIA");
-    EXPECT_EQ(window->lbNCaixa->text(), "02");
+    EXPECT_EQ(window->TSPDV->LBUsuario->text(), "MARIA");
+    EXPECT_EQ(window->TSPDV->lbNCaixa->text(), "02");
     EXPECT_EQ(dav::vDataAbertura, dav::kDataSemRegistro);
     EXPECT_EQ(controle(kSecaoMaria, QStringLiteral("DATA_ABERTURA")), dav::kDataSemRegistro);
     EXPECT_EQ(window->PageControl->currentWidget(), window->TSPDV);
@@ -177,7 +184,7 @@ TEST_F(Login, ARegisterClosedTodayBlocksTheLogin)
     EXPECT_EQ(dialogs->shown()[0].text, "CAIXA FECHADO FUNC: 7-MARIA");
     EXPECT_EQ(dialogs->shown()[0].icon, dialogs::Icon::Information);
     EXPECT_EQ(window->LabelNomeEmpresa->text(), "CAIXA FECHADO FUNC: 7-MARIA");
-    EXPECT_FALSE(window->StringGridItem->isEnabled());
+    EXPECT_FALSE(window->TabSheetItens->StringGridItem->isEnabled());
     EXPECT_FALSE(window->PanelSenha->isHidden());
     EXPECT_TRUE(window->EditSenhaEntrada->text().isEmpty());
     EXPECT_FALSE(loggedIn());
@@ -194,7 +201,7 @@ TEST_F(Login, OnTheOrderGridARegisterClosedTodayIsOnlyCheckedByTheSale)
     EXPECT_TRUE(window->VerificarFechado());
     EXPECT_EQ(dialogs->shownTexts(), QStringList{"CAIXA FECHADO!"});
     EXPECT_EQ(window->LabelNomeEmpresa->text(), "CAIXA FECHADO");
-    EXPECT_FALSE(window->StringGridItem->isEnabled());
+    EXPECT_FALSE(window->TabSheetItens->StringGridItem->isEnabled());
 }
 
 TEST_F(Login, ARegisterNotClosedTodayLetsTheSaleGoOn)
@@ -226,7 +233,7 @@ TEST_F(Login, AWrongPasswordAtTheReentryKeepsTheOperatorOfTheSale)
         EXPECT_EQ(dav::vNomeFunc, "MARIA") << typed;
         EXPECT_EQ(dav::vCodUsuario, "7") << typed;
         EXPECT_EQ(dav::vCodVendedorPDV, "7") << typed;
-        EXPECT_EQ(window->LBUsuario->text(), "MARIA") << typed;
+        EXPECT_EQ(window->TSPDV->LBUsuario->text(), "MARIA") << typed;
         EXPECT_FALSE(dav::endRequested()) << typed;
         EXPECT_TRUE(window->PanelSenha->isHidden());
         EXPECT_TRUE(window->PageControl->isEnabled());
@@ -250,9 +257,10 @@ TEST_F(Login, TheUsersOwnPasswordAtTheReentryCancelsTheSaleWhenConfirmed)
     typePassword(QStringLiteral("MARIA1"));
     auto putSaleOnScreen = [&] {
         dav::vNumDAV = 12;
-        window->StringGridItem->setRowCount(3);
-        window->StringGridItem->setItem(0, 0, new QTableWidgetItem(QStringLiteral("1002")));
-        window->EditCliNome->setText(QStringLiteral("ANA PAULA"));
+        dav::TextGrid &itens = window->TabSheetItens->StringGridItem->cells();
+        itens.setRowCount(3);
+        itens.setCell(0, 0, QStringLiteral("1002"));
+        window->TabSheetFecha->EditCliNome->setText(QStringLiteral("ANA PAULA"));
         window->LabelGeralVlrTotal->setText(QStringLiteral("25,90"));
         window->showPage(window->TabSheetFecha);
     };
@@ -262,8 +270,8 @@ TEST_F(Login, TheUsersOwnPasswordAtTheReentryCancelsTheSaleWhenConfirmed)
     dialogs->answer(dialogs::Button::No);
     typePassword(QStringLiteral("MARIA1"));
     EXPECT_EQ(dialogs->shownTexts(), QStringList{"Cancelar a DAV ?"});
-    EXPECT_EQ(window->StringGridItem->rowCount(), 3);
-    EXPECT_EQ(window->EditCliNome->text(), "ANA PAULA");
+    EXPECT_EQ(window->TabSheetItens->StringGridItem->cells().rowCount(), 3);
+    EXPECT_EQ(window->TabSheetFecha->EditCliNome->text(), "ANA PAULA");
     EXPECT_TRUE(window->PanelSenha->isHidden());
 
     reopenPasswordPanel(QStringLiteral("CANCELAR_DAV"));
@@ -271,9 +279,9 @@ TEST_F(Login, TheUsersOwnPasswordAtTheReentryCancelsTheSaleWhenConfirmed)
     typePassword(QStringLiteral("MARIA1"));
     EXPECT_EQ(dav::vNumDAV, 0);
     EXPECT_EQ(window->LabelUltDav->text(), "Número DAV: 0");
-    EXPECT_EQ(window->StringGridItem->rowCount(), 1);
-    EXPECT_EQ(window->StringGridItem->item(0, 0), nullptr);
-    EXPECT_TRUE(window->EditCliNome->text().isEmpty());
+    EXPECT_EQ(window->TabSheetItens->StringGridItem->cells().rowCount(), 1);
+    EXPECT_EQ(window->TabSheetItens->StringGridItem->cells().cell(0, 0), "");
+    EXPECT_TRUE(window->TabSheetFecha->EditCliNome->text().isEmpty());
     EXPECT_EQ(window->LabelGeralVlrTotal->text(), "0,00");
     EXPECT_EQ(window->PageControl->currentWidget(), window->TabSheetItens);
     EXPECT_FALSE(window->isTabVisible(window->TabSheetFecha));
@@ -289,7 +297,7 @@ TEST_F(Login, TheAccessCodeOpensTheDeviceSettings)
 
     EXPECT_TRUE(dialogs->shown().empty()) << dialogs->shownTexts().join('|').toStdString();
     EXPECT_EQ(window->PageControl->currentWidget(), window->TSConfig);
-    EXPECT_EQ(window->configTab->pageControl->currentWidget(), window->configTab->tsImpressora);
+    EXPECT_EQ(window->TSConfig->pageControl->currentWidget(), window->TSConfig->tsImpressora);
     EXPECT_FALSE(window->isTabVisible(window->TabSheetItens));
     EXPECT_TRUE(window->PanelSenha->isHidden());
     EXPECT_TRUE(window->PageControl->isEnabled());

@@ -1,8 +1,13 @@
 // What the configuration load makes of the company's switches and settings:
 // the arrangement of the window and the process-wide values.
-#include "dav/core/state.h"
+#include "dav/core/program/connection.h"
+#include "dav/core/program/sale.h"
+#include "dav/ui/mainwindow/pages/checkoutpage.h"
+#include "dav/ui/mainwindow/pages/closingpage.h"
+#include "dav/ui/mainwindow/pages/itemspage.h"
+#include "dav/ui/widgets/stringgrid.h"
 #include "platform/text/numberparse.h"
-#include "tests/dav/mainwindow/mainwindow_fixture.h"
+#include "tests/dav/support/mainwindow_fixture.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -16,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <utility>
 
 namespace {
@@ -42,17 +48,17 @@ const std::vector<LoadCase> &loadCases()
              EXPECT_EQ(dav::vLayoutDAV, "ITENS");
              EXPECT_TRUE(w.isTabVisible(w.TabSheetItens));
              EXPECT_FALSE(w.isTabVisible(w.TSPDV));
-             EXPECT_FALSE(shown(w.PanelItens));
-             EXPECT_FALSE(shown(w.LabelAtalhoF11));
-             EXPECT_TRUE(shown(w.PanelDetalhes));
-             EXPECT_TRUE(shown(w.PanelSimilares));
-             EXPECT_FALSE(shown(w.LabelPVAtacado));
-             EXPECT_FALSE(shown(w.LabelEstoque));
-             EXPECT_FALSE(shown(w.Panel11));
-             EXPECT_TRUE(shown(w.LabelTotalVista));
-             EXPECT_TRUE(shown(w.GroupBox3));
+             EXPECT_FALSE(shown(w.TabSheetItens->PanelItens));
+             EXPECT_FALSE(shown(w.TabSheetItens->LabelAtalhoF11));
+             EXPECT_TRUE(shown(w.TabSheetItens->PanelDetalhes));
+             EXPECT_TRUE(shown(w.TabSheetItens->PanelSimilares));
+             EXPECT_FALSE(shown(w.TabSheetItens->LabelPVAtacado));
+             EXPECT_FALSE(shown(w.TabSheetItens->LabelEstoque));
+             EXPECT_FALSE(shown(w.TabSheetItens->Panel11));
+             EXPECT_TRUE(shown(w.TabSheetItens->LabelTotalVista));
+             EXPECT_TRUE(shown(w.TabSheetItens->GroupBox3));
              EXPECT_FALSE(shown(w.EDCLIENTE));
-             EXPECT_FALSE(shown(w.Label144));
+             EXPECT_FALSE(shown(w.TabSheetItens->Label144));
              EXPECT_EQ(dav::vFechaDAVCaixa, "SIM");
              EXPECT_TRUE(dav::vDescontoClienteAtivo.isEmpty());
              EXPECT_EQ(dav::vItemPDV, 1);
@@ -64,114 +70,135 @@ const std::vector<LoadCase> &loadCases()
              EXPECT_EQ(w.PageControl->currentWidget(), w.TSPDV);
              EXPECT_FALSE(w.isTabVisible(w.TabSheetItens));
              EXPECT_TRUE(w.windowState().testFlag(Qt::WindowMaximized));
-             EXPECT_EQ(w.SGCAB->item(0, 1)->text(), "Código");
-             EXPECT_EQ(w.SGCAB->item(0, 5)->text(), "Vr. Total");
-             EXPECT_TRUE(shown(w.LabelAtalhoF11));
-             EXPECT_FALSE(shown(w.PanelDetalhes));
-             EXPECT_FALSE(shown(w.PanelSimilares));
-             EXPECT_EQ(w.LabelAtalhoF3->text(), "F3 - Abri Gaveta");
-             EXPECT_FALSE(shown(w.EditCodCaixa));
+             EXPECT_EQ(w.TSPDV->SGCAB->cells().cell(1, 0), "Código");
+             EXPECT_EQ(w.TSPDV->SGCAB->cells().cell(5, 0), "Vr. Total");
+             EXPECT_TRUE(shown(w.TabSheetItens->LabelAtalhoF11));
+             EXPECT_FALSE(shown(w.TabSheetItens->PanelDetalhes));
+             EXPECT_FALSE(shown(w.TabSheetItens->PanelSimilares));
+             EXPECT_EQ(w.TabSheetItens->LabelAtalhoF3->text(), "F3 - Abri Gaveta");
+             EXPECT_FALSE(shown(w.TabSheetFecha->EditCodCaixa));
          }},
         {"SupermarketOnTheOrderGrid", {{"DAV_SUPERMEC", "SIM"}}, {},
          [](const Window &w) {
              EXPECT_EQ(dav::vModeloDAV, "PEDIDO");
-             EXPECT_TRUE(shown(w.LabelAtalhoF11));
-             EXPECT_FALSE(shown(w.PanelDetalhes));
-             EXPECT_FALSE(shown(w.LabelAtalhoF4));
-             EXPECT_EQ(w.LabelAtalhoF3->text(), "F3 - Abri Gaveta");
+             EXPECT_TRUE(shown(w.TabSheetItens->LabelAtalhoF11));
+             EXPECT_FALSE(shown(w.TabSheetItens->PanelDetalhes));
+             EXPECT_FALSE(shown(w.TabSheetItens->LabelAtalhoF4));
+             EXPECT_EQ(w.TabSheetItens->LabelAtalhoF3->text(), "F3 - Abri Gaveta");
          }},
         {"SupermarketWithoutLoyaltyCardKeepsTheCostKey", {{"DAV_SUPERMEC", "SIM"}, {"THAB_CART_FIDEL", "NAO"}}, {},
          [](const Window &w) {
-             EXPECT_TRUE(shown(w.LabelAtalhoF4));
-             EXPECT_EQ(w.LabelAtalhoF4->text(), "F4 - Calcular custo (%)");
+             EXPECT_TRUE(shown(w.TabSheetItens->LabelAtalhoF4));
+             EXPECT_EQ(w.TabSheetItens->LabelAtalhoF4->text(), "F4 - Calcular custo (%)");
          }},
         {"ItemPanelLayout", {}, {{"LAYOUT_DAV", "CAB"}},
          [](const Window &w) {
              EXPECT_EQ(dav::vLayoutDAV, "CAB");
-             EXPECT_TRUE(shown(w.PanelItens));
-             EXPECT_EQ(w.Panel17->y(), 314);
-             EXPECT_EQ(w.Panel17->height(), 233);
+             EXPECT_TRUE(shown(w.TabSheetItens->PanelItens));
+             EXPECT_EQ(w.TabSheetItens->Panel17->y(), 314);
+             EXPECT_EQ(w.TabSheetItens->Panel17->height(), 233);
          }},
         {"ItemGridWithSimilarProducts", {{"DESA_SIMILAR", "NAO"}}, {},
          [](const Window &w) {
-             EXPECT_EQ(w.Panel17->y(), 231);
-             EXPECT_EQ(w.Panel17->height(), 316);
-             EXPECT_TRUE(shown(w.PanelSimilares));
+             EXPECT_EQ(w.TabSheetItens->Panel17->y(), 231);
+             EXPECT_EQ(w.TabSheetItens->Panel17->height(), 316);
+             EXPECT_TRUE(shown(w.TabSheetItens->PanelSimilares));
          }},
         {"ItemGridWithoutSimilarProducts", {{"DESA_SIMILAR", "SIM"}}, {},
          [](const Window &w) {
-             EXPECT_EQ(w.Panel17->y(), 314);
-             EXPECT_EQ(w.Panel17->height(), 233);
-             EXPECT_EQ(w.PanelDetalhes->y(), 26);
-             EXPECT_EQ(w.PanelDetalhes->height(), 63);
-             EXPECT_FALSE(shown(w.PanelSimilares));
-             EXPECT_TRUE(shown(w.LabelAtalhoF11));
+             EXPECT_EQ(w.TabSheetItens->Panel17->y(), 314);
+             EXPECT_EQ(w.TabSheetItens->Panel17->height(), 233);
+             EXPECT_EQ(w.TabSheetItens->PanelDetalhes->y(), 26);
+             EXPECT_EQ(w.TabSheetItens->PanelDetalhes->height(), 63);
+             EXPECT_FALSE(shown(w.TabSheetItens->PanelSimilares));
+             EXPECT_TRUE(shown(w.TabSheetItens->LabelAtalhoF11));
          }},
         {"OrderPadsTurnF7IntoWeighing", {{"HABIL_COMANDA", "SIM"}}, {},
          [](const Window &w) {
              EXPECT_EQ(dav::vHabilComanda, "SIM");
-             EXPECT_EQ(w.LabelAtalhoF7->text(), "F7 - Buscar Peso");
+             EXPECT_EQ(w.TabSheetItens->LabelAtalhoF7->text(), "F7 - Buscar Peso");
          }},
         {"WholesalePrice", {{"T_PROD_PV_ATAC", "SIM"}}, {},
-         [](const Window &w) { EXPECT_TRUE(shown(w.LabelPVAtacado) && shown(w.DBTextPNF)); }},
+         [](const Window &w) {
+             EXPECT_TRUE(shown(w.TabSheetItens->LabelPVAtacado) && shown(w.TabSheetItens->DBTextPNF));
+         }},
         {"WholesalePriceForMissingItems", {{"DAV_FALTAS", "SIM"}}, {},
-         [](const Window &w) { EXPECT_TRUE(shown(w.LabelPVAtacado) && shown(w.DBTextPNF)); }},
+         [](const Window &w) {
+             EXPECT_TRUE(shown(w.TabSheetItens->LabelPVAtacado) && shown(w.TabSheetItens->DBTextPNF));
+         }},
         {"CustomerPriceTable", {{"HB_TAB_DESC", "NAO"}, {"HABVI_DAV_CL", "SIM"}}, {},
          [](const Window &w) {
              EXPECT_EQ(dav::vDescontoClienteAtivo, "S");
-             for (const QWidget *customer : {static_cast<const QWidget *>(w.LBCliente), static_cast<const QWidget *>(w.EDCodcli),
-                                             static_cast<const QWidget *>(w.EDCLIENTE), static_cast<const QWidget *>(w.DBGrid3)})
+             for (const QWidget *customer : std::initializer_list<const QWidget *>{
+                      w.LBCliente, w.EDCodcli, w.EDCLIENTE, w.TabSheetItens->DBGrid3})
                  EXPECT_TRUE(shown(customer));
          }},
         {"DeliveryPerson", {{"HABI_PROF_DAV", "SIM"}}, {},
-         [](const Window &w) { EXPECT_TRUE(shown(w.EDCodProfiss) && shown(w.EDNomeProfiss)); }},
+         [](const Window &w) {
+             EXPECT_TRUE(shown(w.TabSheetFecha->EDCodProfiss) && shown(w.TabSheetFecha->EDNomeProfiss));
+         }},
         {"DavsClosedWithoutCashier", {{"T_FECH_DAV_CAIXA", "NAO"}}, {},
          [](const Window &w) {
              EXPECT_TRUE(dav::vFechaDAVCaixa.isEmpty());
-             EXPECT_FALSE(shown(w.EditCodCaixa) || shown(w.EDSenhaCaixa));
+             EXPECT_FALSE(shown(w.TabSheetFecha->EditCodCaixa) || shown(w.TabSheetFecha->EDSenhaCaixa));
          }},
         {"DavsClosedByACashierNotLoggedInYet", {{"T_FECH_DAV_CAIXA", "SIM"}}, {},
          [](const Window &w) {
              EXPECT_EQ(dav::vFechaDAVCaixa, "SIM");
-             EXPECT_FALSE(shown(w.EditCodCaixa));
+             EXPECT_FALSE(shown(w.TabSheetFecha->EditCodCaixa));
          }},
-        {"BatchNumber", {{"T_ROMANEIO_LOTE", "SIM"}}, {}, [](const Window &w) { EXPECT_TRUE(shown(w.EditNLote)); }},
+        {"BatchNumber", {{"T_ROMANEIO_LOTE", "SIM"}}, {},
+         [](const Window &w) { EXPECT_TRUE(shown(w.TabSheetFecha->EditNLote)); }},
         {"CommissionPerDav", {}, {{"TIPOCOMISSAO", "DAV"}},
-         [](const Window &w) { EXPECT_TRUE(shown(w.EditComissao) && shown(w.LabelComissao)); }},
+         [](const Window &w) {
+             EXPECT_TRUE(shown(w.TabSheetFecha->EditComissao) && shown(w.TabSheetFecha->LabelComissao));
+         }},
         {"CompanyNameFromTheCompanyList", {{"MULTEMP_DB", "SIM"}}, {},
          [](const Window &w) {
              EXPECT_TRUE(w.LabelNomeEmpresa->text().isEmpty());
              EXPECT_TRUE(dav::vNomeFantasia.isEmpty());
          }},
         {"DiscountCoupon", {{"CUPOM_DESCONTO", "SIM"}}, {},
-         [](const Window &w) { EXPECT_TRUE(shown(w.LBCupomDesc) && shown(w.EDCupomDesc)); }},
+         [](const Window &w) {
+             EXPECT_TRUE(shown(w.TabSheetFecha->LBCupomDesc) && shown(w.TabSheetFecha->EDCupomDesc));
+         }},
         {"NoSellerPassword", {}, {{"DIGITARSENHAFUNCTVENDA", "NAO"}},
          [](const Window &w) {
              EXPECT_EQ(dav::vDigitarSenhaFunc, "NAO");
-             EXPECT_FALSE(shown(w.Label44) || shown(w.EditSenhaVendedor));
+             EXPECT_FALSE(shown(w.TabSheetFecha->Label44) || shown(w.TabSheetFecha->EditSenhaVendedor));
          }},
         {"NoCashPrice", {{"T_DAV_PVAVISTA", "NAO"}}, {},
-         [](const Window &w) { EXPECT_FALSE(shown(w.LabelTotalVista) || shown(w.LabelTitTotalVista) || shown(w.GroupBox3)); }},
-        {"NoSettlementKey", {{"DES_AC_DAV", "SIM"}}, {}, [](const Window &w) { EXPECT_FALSE(shown(w.LabelAtalhoF5)); }},
+         [](const Window &w) {
+             const dav::ItemsPage &itens = *w.TabSheetItens;
+             EXPECT_FALSE(shown(itens.LabelTotalVista) || shown(itens.LabelTitTotalVista) || shown(itens.GroupBox3));
+         }},
+        {"NoSettlementKey", {{"DES_AC_DAV", "SIM"}}, {},
+         [](const Window &w) { EXPECT_FALSE(shown(w.TabSheetItens->LabelAtalhoF5)); }},
         {"DiscountPanel", {{"VIS_DESC_DAV", "SIM"}}, {},
-         [](const Window &w) { EXPECT_TRUE(shown(w.Panel11) && shown(w.GroupBoxPgtoVista)); }},
+         [](const Window &w) {
+             EXPECT_TRUE(shown(w.TabSheetItens->Panel11) && shown(w.TabSheetItens->GroupBoxPgtoVista));
+         }},
         {"SerialNumbers", {{"NSERIE_PRODUTO", "SIM"}}, {},
          [](const Window &w) {
-             EXPECT_TRUE(shown(w.LabelTitNSerie));
-             EXPECT_EQ(w.LabelAtalhoF9->text(), "F9 - Buscar Série");
+             EXPECT_TRUE(shown(w.TabSheetItens->LabelTitNSerie));
+             EXPECT_EQ(w.TabSheetItens->LabelAtalhoF9->text(), "F9 - Buscar Série");
          }},
-        {"Stock", {{"VIS_EST_DAV", "SIM"}}, {}, [](const Window &w) { EXPECT_TRUE(shown(w.LabelEstoque)); }},
-        {"CustomerStatusKeyOff", {{"HB_MEN_LELE", "SIM"}}, {}, [](const Window &w) { EXPECT_FALSE(shown(w.LabelAtalhoF2)); }},
+        {"Stock", {{"VIS_EST_DAV", "SIM"}}, {},
+         [](const Window &w) { EXPECT_TRUE(shown(w.TabSheetItens->LabelEstoque)); }},
+        {"CustomerStatusKeyOff", {{"HB_MEN_LELE", "SIM"}}, {},
+         [](const Window &w) { EXPECT_FALSE(shown(w.TabSheetItens->LabelAtalhoF2)); }},
         {"FinancialIndex", {}, {{"USARINDICEFINANCEIRO", "SIM"}},
          [](const Window &w) {
              EXPECT_EQ(dav::vUsarIndiceFinanceiro, "SIM");
-             EXPECT_TRUE(shown(w.EDOP) && shown(w.ComboBoxUsarIndice) && shown(w.EDQtdePgto) && shown(w.LBTotalPrazo));
-             EXPECT_EQ(w.ComboBoxUsarIndice->currentText(), "SIM");
+             const dav::ClosingPage &fecha = *w.TabSheetFecha;
+             EXPECT_TRUE(shown(fecha.EDOP) && shown(fecha.ComboBoxUsarIndice) && shown(fecha.EDQtdePgto) &&
+                         shown(fecha.LBTotalPrazo));
+             EXPECT_EQ(w.TabSheetFecha->ComboBoxUsarIndice->currentText(), "SIM");
          }},
         {"NoDiscountColumn", {}, {{"TRAB_DESC_DAV", "NAO"}},
          [](const Window &w) {
              EXPECT_EQ(dav::vTrabDescDav, "NAO");
-             EXPECT_FALSE(w.LabelTitDesconto->isEnabled());
+             EXPECT_FALSE(w.TabSheetItens->LabelTitDesconto->isEnabled());
          }},
         {"CompanyValues",
          {},
@@ -202,7 +229,7 @@ TEST_P(ConfigurationLoad, ArrangesTheWindowAndSetsTheValues)
 {
     const LoadCase &c = GetParam();
     for (const auto &[sigla, status] : c.switches) setSwitch(sigla, status);
-    for (const auto &[column, value] : c.company) setCompany(column, value);
+    for (const auto &[column, value] : c.company) setCompany({{column, value}});
 
     start();
 

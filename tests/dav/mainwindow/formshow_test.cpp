@@ -1,17 +1,28 @@
 // The start of the main window: the connection check, the daily
 // resynchronisation, the clock synchronisation, the date lock and the wait
 // at the entry password.
-#include "dav/core/shutdown.h"
-#include "dav/core/state.h"
+#include "dav/core/program/connection.h"
+#include "dav/core/program/operator.h"
+#include "dav/core/program/sale.h"
+#include "dav/core/program/shutdown.h"
+#include "dav/core/program/state.h"
+#include "dav/ui/mainwindow/pages/checkoutpage.h"
+#include "dav/ui/mainwindow/pages/chequespage.h"
+#include "dav/ui/mainwindow/pages/closingpage.h"
+#include "dav/ui/mainwindow/pages/configtab.h"
+#include "dav/ui/mainwindow/pages/itemspage.h"
+#include "dav/ui/mainwindow/pages/receivablespage.h"
 #include "platform/ini/inifile.h"
 #include "platform/paths/paths.h"
-#include "tests/dav/mainwindow/mainwindow_fixture.h"
+#include "tests/dav/support/mainwindow_fixture.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
+
+#include <initializer_list>
 
 namespace {
 
@@ -69,16 +80,17 @@ TEST_F(FormShow, TheStartLoadsTheCompanyAndWaitsAtTheEntryPassword)
     EXPECT_EQ(window->LabelUltDav->text(), "Número DAV: 41");
     EXPECT_EQ(window->MKData->text(), "13/03/2025");
     // The first load runs before the company's CNPJ is known.
-    EXPECT_EQ(window->lbNCaixa->text(), "3");
+    EXPECT_EQ(window->TSPDV->lbNCaixa->text(), "3");
     EXPECT_EQ(dav::vCNPJEmpresa, kCnpj);
     EXPECT_EQ(dav::vAguardandoSenha, "S");
     EXPECT_EQ(dav::vPrecoLiberado, "N");
     EXPECT_EQ(dav::vTentativasConexao, 1);
     EXPECT_EQ(window->PageControl->currentWidget(), window->TabSheetItens);
     EXPECT_EQ(dav::vTela, "VENDA_PROD");
-    for (QWidget *page : {window->TabSheetFecha, window->TabSheetContaRec, window->TabSheetPesqProd, window->TSDavAberto,
-                          window->TSCheque, window->TSLucratic, window->TSConfig, window->TSIMPMEMO, window->TSComanda,
-                          window->TSPDV, window->TSPesqProdPDV})
+    for (QWidget *page : std::initializer_list<QWidget *>{
+             window->TabSheetFecha, window->TabSheetContaRec, window->TabSheetPesqProd, window->TSDavAberto,
+             window->TSCheque, window->TSLucratic, window->TSConfig, window->TSIMPMEMO, window->TSComanda,
+             window->TSPDV, window->TSPesqProdPDV})
         EXPECT_FALSE(window->isTabVisible(page)) << window->PageControl->tabText(window->PageControl->indexOf(page)).toStdString();
 }
 
@@ -106,7 +118,7 @@ TEST_F(FormShow, OnlyTheFirstStartOfTheDayResynchronisesTheCounters)
     start();
     EXPECT_EQ(counter(QStringLiteral("NUM_DAV")), 45);
 
-    clock->advanceSecs(24 * 3600);
+    clock().advanceSecs(24 * 3600);
     start();
     EXPECT_EQ(counter(QStringLiteral("NUM_DAV")), 41);
 }
@@ -123,21 +135,21 @@ TEST_F(FormShow, TheClockIsSynchronisedUnlessTheSwitchSaysOtherwise)
     for (const Case c : {Case{nullptr, true}, Case{"NAO", true}, Case{"", true}, Case{"SIM", false}, Case{"X", false}}) {
         if (c.status) setSwitch(QStringLiteral("DAV_DEST_SINCDT"), QString::fromLatin1(c.status));
         dateTimeRequests.clear();
-        clock->setNow(QDateTime(kHoje, QTime(9, 30)));
+        clock().setNow(QDateTime(kHoje, QTime(9, 30)));
         start();
         EXPECT_EQ(dateTimeRequests,
                   c.synchronises ? QStringList{"https://hora.exemplo.com.br/update/api/api.php?funcao=get_datetime"}
                                  : QStringList{})
             << (c.status ? c.status : "(no row)");
     }
-    ASSERT_EQ(clock->setRequests().size(), 3u);
-    EXPECT_EQ(clock->setRequests().front(), QDateTime(kHoje, QTime(9, 40)));
+    ASSERT_EQ(clock().setRequests().size(), 3u);
+    EXPECT_EQ(clock().setRequests().front(), QDateTime(kHoje, QTime(9, 40)));
 }
 
 TEST_F(FormShow, ACompanyLockedToItsOwnDateEndsTheProgramOnAnotherDay)
 {
-    setCompany(QStringLiteral("USAR_CONTROLE_ABERTURA"), "SIM");
-    setCompany(QStringLiteral("DATAATUALIZA"), QDate(2025, 3, 12));
+    setCompany({{QStringLiteral("USAR_CONTROLE_ABERTURA"), "SIM"}});
+    setCompany({{QStringLiteral("DATAATUALIZA"), QDate(2025, 3, 12)}});
 
     start();
 
@@ -152,8 +164,8 @@ TEST_F(FormShow, ACompanyLockedToItsOwnDateEndsTheProgramOnAnotherDay)
 
 TEST_F(FormShow, TheCompanysOwnDateLetsTheStartGoOn)
 {
-    setCompany(QStringLiteral("USAR_CONTROLE_ABERTURA"), "SIM");
-    setCompany(QStringLiteral("DATAATUALIZA"), kHoje);
+    setCompany({{QStringLiteral("USAR_CONTROLE_ABERTURA"), "SIM"}});
+    setCompany({{QStringLiteral("DATAATUALIZA"), kHoje}});
 
     start();
 

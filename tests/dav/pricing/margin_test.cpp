@@ -1,9 +1,9 @@
 // The profit of a sale row under the company's pricing method.
-#include "dav/core/margin.h"
-#include "dav/core/state.h"
+#include "dav/core/pricing/margin.h"
+#include "dav/core/program/connection.h"
 #include "platform/text/conversionerror.h"
 #include "platform/text/numberformat.h"
-#include "tests/dav/pricing/pricing_fixture.h"
+#include "tests/dav/support/davtest.h"
 
 #include <gtest/gtest.h>
 
@@ -91,7 +91,7 @@ TEST_F(DavPricingTest, MarginFollowsThePricingMethodAndTheCostSwitches)
         dav::vFormacaoPreco = c.method;
 
         const dav::MarginBreakdown m =
-            dav::analyseMargin(dm(), QString::number(codigo), money(c.qtde), money(c.pvenda), money(c.descon));
+            dav::analyseMargin(dm, QString::number(codigo), money(c.qtde), money(c.pvenda), money(c.descon));
 
         EXPECT_EQ(m.retorno.Lucro_Perc, money(c.perc));
         EXPECT_EQ(m.retorno.Lucro_VR, money(c.lucro));
@@ -110,18 +110,18 @@ TEST_F(DavPricingTest, MarginExamplesAsTheProfitTabShowsThem)
 
     dav::vFormacaoPreco = QStringLiteral("COMUM");
     const dav::TVRetornoLucrativ comum =
-        dav::CalcularMargem(dm(), QStringLiteral("1"), money("2"), money("100"), Currency());
+        dav::CalcularMargem(dm, QStringLiteral("1"), money("2"), money("100"), Currency());
     EXPECT_EQ(shown(comum.Lucro_Perc) + "%", "66,67%");
     EXPECT_EQ(shown(comum.Lucro_VR), "80,00");
     EXPECT_EQ(shown(comum.Total_VR), "200,00");
 
     dav::vFormacaoPreco = QStringLiteral("SEBRAE");
     const dav::TVRetornoLucrativ sebrae =
-        dav::CalcularMargem(dm(), QStringLiteral("1"), money("2"), money("100"), Currency());
+        dav::CalcularMargem(dm, QStringLiteral("1"), money("2"), money("100"), Currency());
     EXPECT_EQ(shown(sebrae.Lucro_Perc) + "%", "40,00%");
     EXPECT_EQ(shown(sebrae.Lucro_VR), "40,00");
 
-    EXPECT_THROW(dav::CalcularMargem(dm(), QStringLiteral("1A"), money("1"), money("1"), Currency()),
+    EXPECT_THROW(dav::CalcularMargem(dm, QStringLiteral("1A"), money("1"), money("1"), Currency()),
                  text::ConversionError);
 }
 

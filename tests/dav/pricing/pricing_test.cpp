@@ -1,8 +1,9 @@
 // The unit-price and permitted-discount rules on a private suite database.
-#include "dav/core/pricing.h"
-#include "dav/core/state.h"
+#include "dav/core/pricing/pricing.h"
+#include "dav/core/program/sale.h"
+#include "dav/core/program/state.h"
 #include "platform/text/conversionerror.h"
-#include "tests/dav/pricing/pricing_fixture.h"
+#include "tests/dav/support/davtest.h"
 
 #include <gtest/gtest.h>
 
@@ -115,7 +116,7 @@ TEST_F(DavPricingTest, UnitPriceFollowsOperationPromotionWindowQuantityAndSwitch
         dav::resetState();
         dav::vOperacao = c.operacao;
 
-        const dav::PriceQuote quote = quotePrice(dm(), QString::number(codigo), c.qtde);
+        const dav::PriceQuote quote = quotePrice(dm, QString::number(codigo), c.qtde);
 
         EXPECT_EQ(quote.price, money(c.price));
         EXPECT_EQ(quote.promotionApplied, c.promotion);
@@ -136,25 +137,25 @@ TEST_F(DavPricingTest, PromotionDatesAndWeighingAreLeftForTheEntry)
     insertProduct(open);
     insertProduct(withWholesale({.codigo = 3, .pvenda = money("10")}, "8"));
 
-    quotePrice(dm(), QStringLiteral("1"), QStringLiteral("1"));
+    quotePrice(dm, QStringLiteral("1"), QStringLiteral("1"));
     EXPECT_EQ(dav::vDataIniPromocao, "01/03/2026");
     EXPECT_EQ(dav::vDataFimPromocao, "10/03/2026");
     EXPECT_EQ(dav::vProdutoPesado, "SIM");
 
-    quotePrice(dm(), QStringLiteral("2"), QStringLiteral("1"));
+    quotePrice(dm, QStringLiteral("2"), QStringLiteral("1"));
     EXPECT_EQ(dav::vDataIniPromocao, "");
     EXPECT_EQ(dav::vDataFimPromocao, "06/03/2026");
     EXPECT_EQ(dav::vProdutoPesado, "NAO");
 
     // The wholesale price is taken before the last day gets its default.
     dav::vOperacao = QStringLiteral("Atacado");
-    quotePrice(dm(), QStringLiteral("3"), QStringLiteral("1"));
+    quotePrice(dm, QStringLiteral("3"), QStringLiteral("1"));
     EXPECT_EQ(dav::vDataFimPromocao, "");
 
     // Operations priced at the list price leave the dates alone.
     dav::vOperacao = QStringLiteral("A Prazo");
     dav::vDataIniPromocao = QStringLiteral("earlier");
-    quotePrice(dm(), QStringLiteral("1"), QStringLiteral("1"));
+    quotePrice(dm, QStringLiteral("1"), QStringLiteral("1"));
     EXPECT_EQ(dav::vDataIniPromocao, "earlier");
 }
 
@@ -168,37 +169,37 @@ TEST_F(DavPricingTest, TransfersArePricedAtCostWhenTheCompanySaysSo)
     p.pcusto = money("40");
     p.custoContab = money("45");
     insertProduct(p);
-    run(QStringLiteral("INSERT INTO EMPRESA (CODIGO) VALUES (1)"));
+    exec(QStringLiteral("INSERT INTO EMPRESA (CODIGO) VALUES (1)"));
     dav::vOperacao = QStringLiteral("Transferência");
 
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.transPCusto) + " " + c.tipo);
-        run(QStringLiteral("UPDATE EMPRESA SET DAV_TRANS_PCUSTO = ?, DAV_TRANS_PCUSTO_TIPO = ?"),
+        exec(QStringLiteral("UPDATE EMPRESA SET DAV_TRANS_PCUSTO = ?, DAV_TRANS_PCUSTO_TIPO = ?"),
             {c.transPCusto, c.tipo});
-        EXPECT_EQ(dav::BuscarPV(dm(), QStringLiteral("1"), QStringLiteral("1")), money(c.price));
+        EXPECT_EQ(dav::BuscarPV(dm, QStringLiteral("1"), QStringLiteral("1")), money(c.price));
     }
 }
 
 TEST_F(DavPricingTest, AuxiliaryCodesHaveAFixedPriceBeforeAnyOtherRule)
 {
     insertProduct({.codigo = 1, .pvenda = money("100"), .pcusto = money("40")});
-    run(QStringLiteral("INSERT INTO TABELA_PVAUX (CODIGO_AUXILIAR, COD_PROD, PREC_VENDA) VALUES ('CX12', 1, 55.5)"));
-    run(QStringLiteral(
+    exec(QStringLiteral("INSERT INTO TABELA_PVAUX (CODIGO_AUXILIAR, COD_PROD, PREC_VENDA) VALUES ('CX12', 1, 55.5)"));
+    exec(QStringLiteral(
         "INSERT INTO EMPRESA (CODIGO, DAV_TRANS_PCUSTO, DAV_TRANS_PCUSTO_TIPO) VALUES (1, 'SIM', 'PCUSTO')"));
     setSwitch(QStringLiteral("HABIL_TABELA_PRECO"), QStringLiteral("SIM"));
     dav::vOperacao = QStringLiteral("Transferência");
     dav::vPromocaoAplicada = QStringLiteral("S");
 
-    const dav::PriceQuote aux = quotePrice(dm(), QStringLiteral("cx12"), QString());
+    const dav::PriceQuote aux = quotePrice(dm, QStringLiteral("cx12"), QString());
     EXPECT_EQ(aux.price, money("55.5"));
     EXPECT_TRUE(aux.fixedPrice);
     EXPECT_EQ(dav::vPromocaoAplicada, "S");
 
     // A product code missing from the table goes through the product's rules.
-    EXPECT_EQ(dav::BuscarPV(dm(), QStringLiteral("1"), QString()), money("40"));
+    EXPECT_EQ(dav::BuscarPV(dm, QStringLiteral("1"), QString()), money("40"));
 
     setSwitch(QStringLiteral("HABIL_TABELA_PRECO"), QStringLiteral("NAO"));
-    EXPECT_THROW(quotePrice(dm(), QStringLiteral("cx12"), QString()), text::ConversionError);
+    EXPECT_THROW(quotePrice(dm, QStringLiteral("cx12"), QString()), text::ConversionError);
 }
 
 TEST_F(DavPricingTest, CodesAndQuantitiesThatAreNoProductOrNoNumber)
@@ -211,20 +212,20 @@ TEST_F(DavPricingTest, CodesAndQuantitiesThatAreNoProductOrNoNumber)
     unlimited.codigo = 3;
     insertProduct(unlimited);
 
-    const dav::PriceQuote empty = quotePrice(dm(), QString(), QStringLiteral("1"));
+    const dav::PriceQuote empty = quotePrice(dm, QString(), QStringLiteral("1"));
     EXPECT_TRUE(empty.emptyCode);
     EXPECT_EQ(empty.price, Currency());
-    EXPECT_EQ(dav::BuscarPV(dm(), QStringLiteral("999"), QString()), Currency());
-    EXPECT_EQ(dav::BuscarPV(dm(), QStringLiteral(" 1 "), QString()), money("100"));
-    EXPECT_EQ(dav::BuscarPV(dm(), QStringLiteral("7891000000014"), QString()), Currency());
-    EXPECT_THROW(dav::BuscarPV(dm(), QStringLiteral("12X4"), QString()), text::ConversionError);
-    EXPECT_THROW(dav::BuscarPV(dm(), QStringLiteral("  "), QString()), text::ConversionError);
+    EXPECT_EQ(dav::BuscarPV(dm, QStringLiteral("999"), QString()), Currency());
+    EXPECT_EQ(dav::BuscarPV(dm, QStringLiteral(" 1 "), QString()), money("100"));
+    EXPECT_EQ(dav::BuscarPV(dm, QStringLiteral("7891000000014"), QString()), Currency());
+    EXPECT_THROW(dav::BuscarPV(dm, QStringLiteral("12X4"), QString()), text::ConversionError);
+    EXPECT_THROW(dav::BuscarPV(dm, QStringLiteral("  "), QString()), text::ConversionError);
 
     // The quantity is read only when a promotion in its window needs it,
     // with or without a limit.
-    EXPECT_EQ(dav::BuscarPV(dm(), QStringLiteral("1"), QStringLiteral("abc")), money("100"));
-    EXPECT_THROW(dav::BuscarPV(dm(), QStringLiteral("2"), QStringLiteral("abc")), text::ConversionError);
-    EXPECT_THROW(dav::BuscarPV(dm(), QStringLiteral("3"), QStringLiteral("abc")), text::ConversionError);
+    EXPECT_EQ(dav::BuscarPV(dm, QStringLiteral("1"), QStringLiteral("abc")), money("100"));
+    EXPECT_THROW(dav::BuscarPV(dm, QStringLiteral("2"), QStringLiteral("abc")), text::ConversionError);
+    EXPECT_THROW(dav::BuscarPV(dm, QStringLiteral("3"), QStringLiteral("abc")), text::ConversionError);
 }
 
 TEST_F(DavPricingTest, ProductLookUps)
@@ -236,31 +237,31 @@ TEST_F(DavPricingTest, ProductLookUps)
     p.est1 = money("12.5");
     insertProduct(p);
 
-    EXPECT_EQ(dav::Buscar_PVENDA(dm(), QStringLiteral("1")), "1234,50");
-    EXPECT_EQ(dav::Buscar_PVENDA(dm(), QStringLiteral("2")), "0,00");
-    EXPECT_EQ(dav::Buscar_Result_Parametro(dm(), QStringLiteral("PRECOPROMOCAO_DAV"), QStringLiteral("1")), "8,49");
-    EXPECT_EQ(dav::Buscar_Result_Parametro(dm(), QStringLiteral("DATAPROMO_INI_DAV"), QStringLiteral("1")),
+    EXPECT_EQ(dav::Buscar_PVENDA(dm, QStringLiteral("1")), "1234,50");
+    EXPECT_EQ(dav::Buscar_PVENDA(dm, QStringLiteral("2")), "0,00");
+    EXPECT_EQ(dav::Buscar_Result_Parametro(dm, QStringLiteral("PRECOPROMOCAO_DAV"), QStringLiteral("1")), "8,49");
+    EXPECT_EQ(dav::Buscar_Result_Parametro(dm, QStringLiteral("DATAPROMO_INI_DAV"), QStringLiteral("1")),
               "01/03/2026");
-    EXPECT_EQ(dav::Buscar_Result_Parametro(dm(), QStringLiteral("DATAPROMOCAO_DAV"), QStringLiteral("1")), "");
-    EXPECT_EQ(dav::Buscar_Result_Parametro(dm(), QStringLiteral("PRECOPROMOCAO_DAV"), QStringLiteral("2")), "");
-    EXPECT_THROW(dav::Buscar_Result_Parametro(dm(), QStringLiteral("PCUSTO"), QStringLiteral("1")),
+    EXPECT_EQ(dav::Buscar_Result_Parametro(dm, QStringLiteral("DATAPROMOCAO_DAV"), QStringLiteral("1")), "");
+    EXPECT_EQ(dav::Buscar_Result_Parametro(dm, QStringLiteral("PRECOPROMOCAO_DAV"), QStringLiteral("2")), "");
+    EXPECT_THROW(dav::Buscar_Result_Parametro(dm, QStringLiteral("PCUSTO"), QStringLiteral("1")),
                  std::invalid_argument);
-    EXPECT_EQ(dav::Buscar_EstMedio(dm(), QStringLiteral("1")), money("12.5"));
-    EXPECT_EQ(dav::Buscar_EstMedio(dm(), QStringLiteral("2")), Currency());
+    EXPECT_EQ(dav::Buscar_EstMedio(dm, QStringLiteral("1")), money("12.5"));
+    EXPECT_EQ(dav::Buscar_EstMedio(dm, QStringLiteral("2")), Currency());
 }
 
 class DavDiscountTest : public DavPricingTest {
 protected:
     DavDiscountTest()
     {
-        run(QStringLiteral("INSERT INTO GRUPO (CODIGO, DESCRICAO) VALUES (3, 'LIMPEZA')"));
-        run(QStringLiteral("INSERT INTO GRUPO (CODIGO, DESCRICAO) VALUES (4, 'BEBIDAS')"));
+        exec(QStringLiteral("INSERT INTO GRUPO (CODIGO, DESCRICAO) VALUES (3, 'LIMPEZA')"));
+        exec(QStringLiteral("INSERT INTO GRUPO (CODIGO, DESCRICAO) VALUES (4, 'BEBIDAS')"));
         insertProduct({.codigo = 1, .grupo = 3, .pvenda = money("10"), .descMax = money("6")});
         insertProduct({.codigo = 2, .grupo = 4, .pvenda = money("10"), .descMax = money("8")});
-        run(QStringLiteral("INSERT INTO TABELA_PRECO (ID_CLIENTE, ID_GRUPO, PERC_DESC) VALUES (7, 3, 12.5)"));
-        run(QStringLiteral("INSERT INTO TABELA_PRECO (ID_CLIENTE, ID_GRUPO, PERC_DESC) VALUES (8, 4, 3)"));
-        run(QStringLiteral("INSERT INTO GRUPO_TABELA (COD_GRUPO, PERC_DESCONTO) VALUES (3, 5)"));
-        run(QStringLiteral("INSERT INTO GRUPO_TABELA (COD_GRUPO, PERC_DESCONTO) VALUES (3, 7.5)"));
+        exec(QStringLiteral("INSERT INTO TABELA_PRECO (ID_CLIENTE, ID_GRUPO, PERC_DESC) VALUES (7, 3, 12.5)"));
+        exec(QStringLiteral("INSERT INTO TABELA_PRECO (ID_CLIENTE, ID_GRUPO, PERC_DESC) VALUES (8, 4, 3)"));
+        exec(QStringLiteral("INSERT INTO GRUPO_TABELA (COD_GRUPO, PERC_DESCONTO) VALUES (3, 5)"));
+        exec(QStringLiteral("INSERT INTO GRUPO_TABELA (COD_GRUPO, PERC_DESCONTO) VALUES (3, 7.5)"));
     }
 };
 
@@ -277,13 +278,13 @@ TEST_F(DavDiscountTest, PermittedDiscountComesFromTheProductOrTheCustomerTable)
         SCOPED_TRACE(std::string(c.hbTabDesc) + " produto " + c.produto + " cliente " + c.cliente);
         setSwitch(QStringLiteral("HB_TAB_DESC"), c.hbTabDesc);
         dav::vDescontoCliente = money("99");
-        EXPECT_EQ(dav::Buscar_DescPermit(dm(), c.produto, c.cliente), money(c.expected));
+        EXPECT_EQ(dav::Buscar_DescPermit(dm, c.produto, c.cliente), money(c.expected));
         if (QLatin1String(c.hbTabDesc) == QLatin1String("SIM"))
             EXPECT_EQ(dav::vDescontoCliente, money(c.descontoCliente));
         else
             EXPECT_EQ(dav::vDescontoCliente, money("99"));
     }
-    EXPECT_EQ(dav::BuscarDescontocliente(dm(), QStringLiteral("7"), QString()), Currency());
+    EXPECT_EQ(dav::BuscarDescontocliente(dm, QStringLiteral("7"), QString()), Currency());
 }
 
 TEST_F(DavDiscountTest, GroupDiscountCheck)
@@ -297,7 +298,7 @@ TEST_F(DavDiscountTest, GroupDiscountCheck)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.produto) + " / '" + c.desconto + "'");
-        EXPECT_EQ(dav::VerificarDescontoGrupo(dm(), c.produto, c.desconto), c.passes);
+        EXPECT_EQ(dav::VerificarDescontoGrupo(dm, c.produto, c.desconto), c.passes);
     }
 }
 

@@ -1,11 +1,13 @@
 // The program start run in-process: the command line, the connection, the
 // report of a missing database and the hand-over to the main window; and
 // the application's guard around event delivery.
-#include "dav/core/shutdown.h"
-#include "dav/core/state.h"
-#include "dav/ui/application.h"
-#include "dav/ui/mainwindow.h"
-#include "dav/ui/startup.h"
+#include "dav/core/program/connection.h"
+#include "dav/core/program/operator.h"
+#include "dav/core/program/shutdown.h"
+#include "dav/core/program/state.h"
+#include "dav/ui/mainwindow/mainwindow.h"
+#include "dav/ui/startup/application.h"
+#include "dav/ui/startup/startup.h"
 #include "platform/fb/error.h"
 #include "platform/text/codepage.h"
 #include "tests/support/fb_databases.h"

@@ -1,5 +1,5 @@
 // The buttons that Qt labels itself read in Portuguese once the texts are in.
-#include "dav/ui/traducao.h"
+#include "dav/ui/startup/traducao.h"
 
 #include <QDialogButtonBox>
 #include <QMessageBox>

@@ -1,0 +1,107 @@
+#include "dav/core/cashdesk/suprisang.h"
+
+#include "dav/core/cashdesk/caixa.h"
+#include "dav/core/datamodule/datamodule.h"
+#include "dav/core/datamodule/tracedsql.h"
+#include "dav/core/program/connection.h"
+#include "dav/core/program/operator.h"
+#include "dav/core/program/texts.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/fb/error.h"
+#include "platform/fb/query.h"
+#include "platform/ini/inifile.h"
+#include "platform/text/datetimeformat.h"
+#include "platform/text/numberformat.h"
+
+namespace dav {
+
+const QString kHistoricoAbertura = QStringLiteral("ABERTURA DE CAIXA");
+
+namespace {
+
+// Two desks drawing an ID at the same moment: how often the loser draws again.
+constexpr int kIdAttempts = 5;
+// Firebird's isc_unique_key_violation.
+constexpr intptr_t kUniqueKeyViolation = 335544665;
+
+// Another desk stored a row with the ID we drew, after we read the highest.
+bool idTakenMeanwhile(const fb::Error &e)
+{
+    return e.isUpdateConflict() || e.gdsCode() == kUniqueKeyViolation;
+}
+
+}  // namespace
+
+std::optional<CashMode> cashModeOf(const QString &tipoSupriSang)
+{
+    if (tipoSupriSang == QLatin1String("AB")) return CashMode::Abertura;
+    if (tipoSupriSang == QLatin1String("SU")) return CashMode::Suprimento;
+    if (tipoSupriSang == QLatin1String("SA")) return CashMode::Sangria;
+    if (tipoSupriSang == QLatin1String("NSERIE")) return CashMode::NumeroSerie;
+    return std::nullopt;
+}
+
+CashDeskKeys seedCashDeskKeys()
+{
+    ini::IniFile file(controleIni());
+    const QString section = cashDeskSection(vCNPJEmpresa);
+    CashDeskKeys keys;
+    keys.nCaixa = file.readOrWriteDefault(section, QStringLiteral("NCAIXA"), QStringLiteral("0"));
+    keys.visualizarImp = file.readOrWriteDefault(section, QStringLiteral("VISUALIZAR_IMP"), QStringLiteral("N"));
+    return keys;
+}
+
+void recordOpening(const QDateTime &moment)
+{
+    ini::IniFile file(controleIni());
+    const QString section = registerSection(vCNPJEmpresa, vCodFunc);
+    file.writeString(section, QStringLiteral("DATA_ABERTURA"), text::DateToStr(moment.date()));
+    file.writeString(section, QStringLiteral("HORA_ABERTURA"), text::TimeToStr(moment.time()));
+}
+
+QString movementKind(CashMode mode)
+{
+    return mode == CashMode::Sangria ? QStringLiteral("SANGRIA") : QStringLiteral("SUPRIMENTO");
+}
+
+int insertCashMovement(TDM_NEW &dm, const CashMovement &movement)
+{
+    const QString sql = QStringLiteral(
+        "INSERT INTO SUPRI_SANG (ID, DATA, HORA, CODFUNC, CODCAIXA, TIPO_SUPRI_SANG, VALOR, HISTORICO) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+    for (int attempt = 1;; ++attempt) {
+        const int id = dm.Verificar_Reg(QStringLiteral("ID"), QStringLiteral("SUPRI_SANG"));
+        try {
+            inTransaction(dm.IBDatabaseGolm(), TxKind::General, [&](fb::Transaction &tx) {
+                fb::execute(tx, traced(sql),
+                            {int64_t{id}, movement.data, movement.hora, int64_t{movement.codFunc},
+                             int64_t{movement.codCaixa}, movement.tipo, movement.valor, movement.historico});
+            });
+            return id;
+        } catch (const fb::Error &e) {
+            if (!idTakenMeanwhile(e) || attempt >= kIdAttempts) throw;
+        }
+    }
+}
+
+bool confirmWithdrawal(text::Currency amount)
+{
+    const QString shown = text::FormatFloat(QStringLiteral("###0.00"), amount);
+    if (amount > text::Currency::fromUnits(10000) &&
+        dialogs::messageBox(QStringLiteral("confima o valor de ") + shown + QStringLiteral(" na sangria?"), kAviso,
+                            dialogs::Icon::Information, dialogs::Button::Yes | dialogs::Button::No) !=
+            dialogs::Button::Yes)
+        return false;
+    if (amount > text::Currency::fromUnits(1000000000)) {
+        dialogs::messageBox(QStringLiteral("Valor acima ") + shown + QStringLiteral(" não permitido"), kAviso,
+                            dialogs::Icon::Warning);
+        return false;
+    }
+    if (amount.isZero()) {
+        dialogs::messageBox(QStringLiteral("Sangria zerado não permitido"), kAviso, dialogs::Icon::Warning);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace dav

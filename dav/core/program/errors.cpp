@@ -1,0 +1,165 @@
+#include "dav/core/program/errors.h"
+
+#include "dav/core/datamodule/datamodule.h"
+#include "dav/core/program/errorrow.h"
+#include "dav/core/program/operator.h"
+#include "dav/core/program/sale.h"
+#include "dav/core/program/shutdown.h"
+#include "platform/clock/clock.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/fb/error.h"
+#include "platform/fb/transaction.h"
+#include "platform/paths/paths.h"
+#include "platform/text/codepage.h"
+#include "platform/text/datetimeformat.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <array>
+
+namespace dav {
+
+namespace {
+
+struct KnownFailure {
+    const char *contains;
+    ErrorResponse::Box box;
+    const char16_t *text;
+    bool endsProgram = false;
+    bool appendsMessage = false;  // the text, a line break and the failure's message
+};
+
+// The failures the staff can act on, searched in this order; the first
+// whose text the message contains applies.
+constexpr std::array<KnownFailure, 7> kKnownFailures{{
+    {"valid date", ErrorResponse::Box::Warning, u"Data inválida, VERIFIQUE!"},
+    {"valid time", ErrorResponse::Box::Warning, u"Hora inválida, VERIFIQUE!"},
+    {"service gds_db/tcp", ErrorResponse::Box::Warning, u"Firebird não esta instalado, VERIFIQUE!", true},
+    {"Printer selected is not", ErrorResponse::Box::Warning,
+     u"A impressora selecionada no windows não é válida,VERIFIQUE!"},
+    {"unsuccessful metadata update", ErrorResponse::Box::Warning,
+     u"Foi encontrado um erro no banco pode estar corrompido, VERIFIQUE", false, true},
+    {"11949", ErrorResponse::Box::Message, u"Intervalo de data inválida, VERIFIQUE!"},
+    {"disabled or invisible window", ErrorResponse::Box::Message,
+     u"Não é possível focar a tela, invisível ou desabilitada"},
+}};
+
+// A lost or closed connection. The first two are the wording of the suite's
+// older database access layer, which shops still see in their logs; the
+// others are how our Firebird layer and the server say the same.
+bool namesLostConnection(const QString &message)
+{
+    static const std::array lost{"network request to host", "Cannot perform operation", "database is not attached",
+                                 "connection lost to database", "connection shutdown"};
+    for (const char *text : lost) {
+        if (message.contains(QLatin1String(text))) return true;
+    }
+    return false;
+}
+
+void appendToLog(const QString &line)
+{
+    const QDir logs(paths::logsDir());
+    logs.mkpath(QStringLiteral("."));
+    QFile log(logs.filePath(QStringLiteral("dav.log")));
+    if (!log.open(QIODevice::WriteOnly | QIODevice::Append)) return;
+    log.write(text::toWin1252(line + QLatin1Char('\n')));
+}
+
+// es_contreg_gen behind the ES rows is the usual cause of a key violation
+// in the save; putting it back in step lets the next attempt succeed.
+void resyncStockGenerator()
+{
+    if (!DM_NEW) return;
+    try {
+        DM_NEW->raiseGenerator(QStringLiteral("ES"), false);
+    } catch (const std::exception &) {
+        // Only a repair attempt: the failure itself is logged already.
+    }
+}
+
+void show(const ErrorResponse &response)
+{
+    switch (response.box) {
+    case ErrorResponse::Box::None: return;
+    case ErrorResponse::Box::Warning:
+        dialogs::messageDlg(response.text, dialogs::DlgType::Warning, dialogs::Button::Ok);
+        return;
+    case ErrorResponse::Box::Message: dialogs::showMessage(response.text); return;
+    }
+}
+
+}  // namespace
+
+QString errorMessage(const std::exception &e)
+{
+    if (const auto *fbError = dynamic_cast<const fb::Error *>(&e)) return fbError->message();
+    return QString::fromUtf8(e.what());
+}
+
+QString errorLogLine(const QString &message)
+{
+    const QDateTime now = wallclock::now();
+    return QStringLiteral("ERRO: ") + vPosicao + QLatin1Char('-') + message + QStringLiteral(" Dia: ") +
+           text::DateToStr(now.date()) + QStringLiteral(" Hora: ") + text::TimeToStr(now.time()) +
+           QStringLiteral(" DAV");
+}
+
+ErrorResponse responseTo(const QString &message)
+{
+    for (const KnownFailure &known : kKnownFailures) {
+        if (!message.contains(QLatin1String(known.contains))) continue;
+        QString text = QString::fromUtf16(known.text);
+        if (known.appendsMessage) text += QLatin1Char('\n') + message;
+        return {known.box, text, known.endsProgram};
+    }
+    ErrorResponse response;
+    response.reconnects = namesLostConnection(message);
+    if (message.contains(QLatin1String("Error writing to the table"))) {
+        response.box = ErrorResponse::Box::Message;
+        response.text = QStringLiteral("O sistema não esta conseguindo acessar o arquivo, verifique sua rede!");
+        response.endsProgram = true;
+    } else if (message == QLatin1String("Out of memory")) {
+        response.box = ErrorResponse::Box::Warning;
+        response.text =
+            QStringLiteral("Memória pode estar cheia saia do GOLM e feche alguns programas e entre novamente\n");
+    }
+    return response;
+}
+
+void TratarErro(const std::exception &E)
+{
+    TratarErro(errorMessage(E));
+}
+
+void TratarErro(const QString &message)
+{
+    const QString posicao = vPosicao;
+    const QString line = errorLogLine(message);
+    appendToLog(line);
+    GravarErroBanco(line, posicao);
+    if (message.contains(QLatin1String("violation of PRIMARY"))) resyncStockGenerator();
+
+    const ErrorResponse response = responseTo(message);
+    show(response);
+    if (response.endsProgram) requestEnd(1);
+    // After the hint: a program that is ending does not reconnect.
+    if (response.reconnects && DM_NEW) DM_NEW->reconnect();
+}
+
+void GravarErroBanco(const QString &linha, const QString &posicao)
+{
+    if (!DM_NEW) return;
+    try {
+        const int id = DM_NEW->GERAR_SEQUENCIA(QStringLiteral("NUM_ERROS"));
+        const QString codCli = vCodClienteSituacao.isEmpty() ? QStringLiteral("0") : vCodClienteSituacao;
+        inTransaction(DM_NEW->SQLConnectionGolm(), TxKind::General, [&](fb::Transaction &tx) {
+            insertErrorRow(tx, {id, posicao.left(10), codCli, vCodFunc, linha});
+        });
+    } catch (const std::exception &) {
+        // A failure to record a failure is never reported.
+    }
+}
+
+}  // namespace dav

@@ -1,0 +1,17 @@
+#pragma once
+// Process-wide state of the DAV program: the receipt printer and the
+// printing settings. Only the GUI thread touches these; resetState()
+// (state.h) empties them.
+
+#include <QString>
+
+namespace dav {
+
+extern QString vImpMemo;           // "S" / "N"
+extern QString vModeloImpressora;
+extern QString vPortaImpressora;
+extern int vItemImpressao;
+extern QString vVisualizarImp;     // VISUALIZAR_IMP of CONTROLE.INI, read by the cash dialog
+extern QString vCompImpGrafico;    // Conf.ini [DAV] COMP_IMP_GRAFICO: "SIM" / "NAO"
+
+}  // namespace dav

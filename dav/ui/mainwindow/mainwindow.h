@@ -1,0 +1,167 @@
+#pragma once
+// The DAV program's main window: the header, one page per screen of the
+// sale (only the pages a step needs have their tab shown), the totals
+// strip and the floating panels, with the entry password panel in front
+// until a user logs in. Each page is its own class holding its controls;
+// the window holds the pages under their names and the entry points that
+// the other parts of the program call.
+
+#include "dav/core/startup/clocksync.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+#include <utility>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QTabWidget;
+class QTableWidget;
+class QTimer;
+
+namespace dav {
+
+class CheckoutPage;
+class ChequesPage;
+class ClosingPage;
+class ConfigTab;
+class ItemsPage;
+class ReceivablesPage;
+class TDM_NEW;
+
+// "DAV - DOCUMENTO AUXILIAR DE VENDA"
+extern const QString kTituloDAV;
+// "Não foi possível conectar no Banco!, VERIFIQUE!"
+extern const QString kSemConexao;
+
+class TFormPrincipal : public QWidget {
+    Q_OBJECT
+public:
+    // The window as designed, scaled to the screen in the "PDV" layout.
+    explicit TFormPrincipal(TDM_NEW &dm, QWidget *parent = nullptr);
+    ~TFormPrincipal() override;
+
+    // --- Start and configuration -------------------------------------------
+    // The start: the connection check, the configuration load, the clock
+    // synchronisation and the entry password panel. Runs at the first show.
+    void FormShow();
+    // Turns the CONFTELA switches, EMPRESA columns and TAB_AUXILIAR values
+    // into the arrangement of the window and the process-wide values; on the
+    // first start of a day it resynchronises the counters first.
+    void AbrirConfiguracao();
+    // Shows and activates the page of the layout: "Produtos" ("PEDIDO") or
+    // "Caixa" ("PDV", with the window maximised). Answers the layout.
+    QString Posicionar_Tela_Principal();
+    // The time of day in Label109.
+    void Timer1Timer();
+    // Switches Caps Lock on or off where the keyboard state can be reached
+    // (X11); elsewhere it does nothing and the password fields keep what is
+    // typed in capitals instead.
+    static void tbSetCapsLock(bool State);
+    static bool capsLockReachable();
+
+    // --- Entry password panel and cash-register state ------------------------
+    // Focus enters the password field: emptied unless the command line gave one.
+    void EditSenhaEntradaEnter();
+    // Enter in the password field: the profit password, the access code to
+    // "Config", the re-entry that confirms an exit or a cancel, or the login.
+    void EditSenhaEntradaKeyPress();
+    // The field loses the focus as its panel hides: in the supermarket
+    // layout a register not opened today opens the cash-opening dialog.
+    void EditSenhaEntradaExit();
+    // True when the logged-in user's register was closed today; then the
+    // sale is blocked with the header "CAIXA FECHADO".
+    bool VerificarFechado();
+    // The entry password panel in front with its field focused, centred in
+    // the "PDV" layout: the login, and every step that asks for the user's
+    // password again.
+    void showPasswordPanel();
+
+    // The caption with the version and the logged-in user.
+    QString tituloComUsuario() const;
+    // Tab visibility of one page of PageControl.
+    bool isTabVisible(QWidget *page) const;
+    void setTabVisible(QWidget *page, bool visible);
+    // Makes the page's tab visible and the page active.
+    void showPage(QWidget *page);
+
+    // The date/time service the start asks; the network one unless replaced.
+    DateTimeFetcher horaServidor;
+
+    // Form fields of the sale.
+    QString COLUNA_DESCONTO;
+    QString CODIGO_CLIENTE;
+
+    // --- Header ----------------------------------------------------------------
+    QFrame *FrPrincipal;
+    QLabel *LabelNomeEmpresa;
+    QLabel *LabelUltDav;
+    QLabel *LabelDataAtual;
+    QLineEdit *MKData;
+    QLabel *Label109;
+    QLabel *Label98;
+    QLabel *LBCliente;
+    QLineEdit *EDCodcli;
+    QLineEdit *EDCLIENTE;
+    QFrame *PanelLiberacao;
+
+    // --- Pages -----------------------------------------------------------------
+    QTabWidget *PageControl;
+    ItemsPage *TabSheetItens;          // "Produtos"
+    ClosingPage *TabSheetFecha;        // "Fechamento"
+    ReceivablesPage *TabSheetContaRec; // "Contas à receber"
+    QWidget *TabSheetPesqProd;         // "Pesquisa Produto"
+    QWidget *TSDavAberto;              // "Dav Aberto"
+    ChequesPage *TSCheque;             // "Controle Cheque"
+    QWidget *TSLucratic;               // "Custo"
+    ConfigTab *TSConfig;               // "Config"
+    QWidget *TSIMPMEMO;                // "ImpMemo"
+    QWidget *TSComanda;                // "Comanda"
+    CheckoutPage *TSPDV;               // "Caixa"
+    QWidget *TSPesqProdPDV;            // "Pesq. Produto PDV"
+
+    // --- Totals strip ------------------------------------------------------------
+    QFrame *PanelFecha;
+    QLabel *LabelGeralVlrTotal;
+    QLabel *LabelGeralAcresDesc;
+    QLabel *LabelGeralVlrPagar;
+
+    // --- Floating panels -----------------------------------------------------------
+    QFrame *PanelSenha;
+    QLabel *LBMSN_Senha;
+    QLineEdit *EditSenhaEntrada;
+    QTableWidget *DBGridCliente;
+    QFrame *PanelPesquisa;
+    QFrame *PUnidadeFranciona;
+
+    QTimer *Timer1;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    TDM_NEW &dm_;
+    bool shown_ = false;
+    // The last text checked against the access code to "Config", and the answer.
+    std::optional<std::pair<QString, bool>> lastAccessCodeCheck_;
+};
+
+// The running program's main window, its cash dialog printing through the
+// receipt printer chosen on its "Config" tab.
+std::unique_ptr<TFormPrincipal> createMainWindow(TDM_NEW &dm);
+
+// The masked input dialog for supervisor passwords: caption, prompt and one
+// field of at most 20 characters shown as "*", pre-filled with `Value`. OK
+// copies the field into `Value` and answers true; cancel leaves it and
+// answers false. Where Caps Lock cannot be switched on for the logged-in
+// user the typed password is taken in capitals, as it is compared.
+bool InputSenha(const QString &ACaption, const QString &APrompt, QString &Value);
+// InputSenha starting from `ADefault`; what `Value` holds afterwards.
+QString InputBoxPass(const QString &ACaption, const QString &APrompt, const QString &ADefault);
+
+}  // namespace dav

@@ -1,0 +1,81 @@
+#include "dav/ui/mainwindow/pages/closingpage.h"
+
+#include "dav/core/program/texts.h"
+#include "shared/ui/forms.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <initializer_list>
+
+namespace dav {
+
+using namespace shared::ui;
+
+ClosingPage::ClosingPage(QWidget *parent) : QWidget(parent)
+{
+    int y = 10;
+    // A caption and its field on the current line; the next call goes one line down.
+    auto line = [&](const QString &caption, QLineEdit *&field, int width) {
+        QLabel *created = label(this, caption, QRect(10, y + 3, 110, 18));
+        field = edit(this, QRect(124, y, width, 24));
+        y += 30;
+        return created;
+    };
+    auto beside = [&](QLineEdit *&field, const QLineEdit *after, int width) {
+        field = edit(this, QRect(after->geometry().right() + 6, after->y(), width, 24));
+    };
+    // A password field after a "Senha:" caption, to the right of `after`.
+    auto password = [&](QLabel *&caption, QLineEdit *&field, const QLineEdit *after) {
+        caption = label(this, QStringLiteral("Senha:"), QRect(after->geometry().right() + 10, after->y() + 3, 45, 18));
+        field = edit(this, QRect(caption->geometry().right() + 4, after->y(), 100, 24));
+        field->setEchoMode(QLineEdit::Password);
+    };
+
+    line(QStringLiteral("Cliente:"), EDCodCliente, 70);
+    beside(EditCliNome, EDCodCliente, 320);
+    line(QStringLiteral("CPF/CNPJ:"), EditCliCpf, 160);
+    line(QStringLiteral("Operação:"), EditOperacao, 40);
+    line(QStringLiteral("Acres./Desc. %:"), EditAcresDescPorcent, 70);
+    beside(EditAcrescDescValor, EditAcresDescPorcent, 100);
+    line(QStringLiteral("Entregar:"), EditEntregar, 40);
+    line(QStringLiteral("Vendedor:"), EditCodVendedor, 70);
+    beside(EditNomeVendedor, EditCodVendedor, 250);
+    password(Label44, EditSenhaVendedor, EditNomeVendedor);
+    LabelCaixa = line(QStringLiteral("Caixa:"), EditCodCaixa, 70);
+    beside(EditNomeCaixa, EditCodCaixa, 250);
+    password(Label156, EDSenhaCaixa, EditNomeCaixa);
+    LabelEntregador = line(QStringLiteral("Entregador:"), EDCodProfiss, 70);
+    beside(EDNomeProfiss, EDCodProfiss, 250);
+    LabelNLote = line(QStringLiteral("N. Lote:"), EditNLote, 160);
+    LBCupomDesc = line(QStringLiteral("CUPOM:"), EDCupomDesc, 160);
+    LabelComissao = line(QStringLiteral("Comissão:"), EditComissao, 70);
+    LabelComissaoPerc = label(this, QStringLiteral("%"),
+                              QRect(EditComissao->geometry().right() + 4, EditComissao->y() + 3, 20, 18));
+
+    y = 10;
+    // A caption and its field in the right-hand column.
+    auto right = [&](const QString &caption, QWidget *field, int width) {
+        QLabel *created = label(this, caption, QRect(640, y + 3, 100, 18));
+        field->setGeometry(744, y, width, 24);
+        y += 30;
+        return created;
+    };
+    EDOP = edit(this);
+    LabelOP = right(QStringLiteral("OP:"), EDOP, 60);
+    ComboBoxUsarIndice = comboBox(this, {kSim, QStringLiteral("NAO")});
+    LabelUsarIndice = right(QStringLiteral("Usar Índice:"), ComboBoxUsarIndice, 80);
+    EDQtdePgto = edit(this);
+    LabelQtdePgto = right(QStringLiteral("Qtde Pgto:"), EDQtdePgto, 60);
+    LBTotalPrazo = label(this, QStringLiteral("0,00"));
+    LabelTotalPrazo = right(QStringLiteral("Total à Prazo:"), LBTotalPrazo, 120);
+
+    for (QWidget *hidden : std::initializer_list<QWidget *>{
+             LabelEntregador, EDCodProfiss, EDNomeProfiss, LabelNLote, EditNLote, LBCupomDesc, EDCupomDesc,
+             LabelComissao, EditComissao, LabelComissaoPerc, LabelOP, EDOP, LabelUsarIndice, ComboBoxUsarIndice,
+             LabelQtdePgto, EDQtdePgto, LabelTotalPrazo, LBTotalPrazo})
+        hidden->hide();
+}
+
+}  // namespace dav

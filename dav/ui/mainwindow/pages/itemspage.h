@@ -1,0 +1,63 @@
+#pragma once
+// The main window's page "Produtos" (TabSheetItens): the order grid with its
+// column titles, the item entry panel, the shortcut box, the totals panel
+// and the product details.
+
+#include <QWidget>
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace dav {
+
+class StringGrid;
+
+class ItemsPage : public QWidget {
+public:
+    explicit ItemsPage(QWidget *parent = nullptr);
+
+    QFrame *PanelGrid;
+    StringGrid *StringGridItem;
+    QLabel *LabelTitDesconto;
+    QLabel *LabelTitNSerie;
+    QLabel *LabelNItens;
+    QFrame *PanelItens;
+    QLineEdit *EdDesc;
+    QGroupBox *GroupBoxAtalhos;
+    QLabel *LabelAtalhoF1;
+    QLabel *LabelAtalhoF2;
+    QLabel *LabelAtalhoF3;
+    QLabel *LabelAtalhoF4;
+    QLabel *LabelAtalhoF5;
+    QPushButton *BtnAtalhoF6;
+    QLabel *LabelAtalhoF7;
+    QLabel *LabelAtalhoF8;
+    QLabel *LabelAtalhoF9;
+    QLabel *LabelAtalhoF10;
+    QLabel *LabelAtalhoF11;
+    QLabel *LabelAtalhoCtrlF;
+    QFrame *Panel17;
+    QLabel *LabelTotalGeral;
+    QLabel *LabelTitTotalVista;
+    QLabel *LabelTotalVista;
+    QFrame *Panel11;
+    QGroupBox *GroupBox3;
+    QGroupBox *GroupBoxPgtoVista;
+    QFrame *PanelDetalhes;
+    QLabel *Label144;
+    QLabel *DBText25;
+    QLabel *LabelPVAtacado;
+    QLabel *DBTextPNF;
+    QLabel *LabelEstoque;
+    QLabel *DBTextEstoque;
+    QLabel *LabelTamanho;
+    QLabel *DBTextTamanho;
+    QFrame *PanelSimilares;
+    QTableWidget *DBGrid3;
+};
+
+}  // namespace dav

@@ -1,0 +1,25 @@
+#include "dav/ui/widgets/stringgrid.h"
+
+#include "shared/ui/forms.h"
+
+namespace dav {
+
+StringGrid::StringGrid(int rows, const QList<int> &columnWidths, const QRect &geometry, QWidget *parent)
+    : QTableView(parent), cells_(rows, static_cast<int>(columnWidths.size())), model_(cells_)
+{
+    setModel(&model_);
+    shared::ui::setUpGrid(this, columnWidths, geometry);
+}
+
+StringGrid::~StringGrid()
+{
+    // The view lets go of the model before the model and its cells go.
+    setModel(nullptr);
+}
+
+void StringGrid::setCurrentCell(int row, int column)
+{
+    setCurrentIndex(model_.index(row, column));
+}
+
+}  // namespace dav

@@ -1,0 +1,49 @@
+#pragma once
+// The one way the programs build their forms: in code, each control created
+// by one of these helpers on its parent, named and placed as its form gives
+// it. A control given an empty geometry is left to a layout.
+
+#include <QList>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+class QComboBox;
+class QEvent;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class QTableWidget;
+class QWidget;
+
+namespace shared::ui {
+
+QFrame *panel(QWidget *parent, const QRect &geometry = {});
+QLabel *label(QWidget *parent, const QString &text, const QRect &geometry = {});
+// A label at `topLeft`, as wide as its text.
+QLabel *label(QWidget *parent, const QString &text, QPoint topLeft);
+QLineEdit *edit(QWidget *parent, const QRect &geometry = {});
+// Shows a value the user neither types into nor tabs to.
+QLineEdit *readOnlyEdit(QWidget *parent, const QRect &geometry = {});
+// An amount, aligned to the right.
+QLineEdit *moneyEdit(QWidget *parent, const QRect &geometry = {});
+// At most `maxLength` characters, kept in capitals (keepUpperCase).
+QLineEdit *upperCaseEdit(QWidget *parent, int maxLength, const QRect &geometry = {});
+QPushButton *button(QWidget *parent, const QString &caption, const QRect &geometry = {});
+// The items with `current` selected.
+QComboBox *comboBox(QWidget *parent, const QStringList &items, const QString &current = {});
+// A grid of `rows` rows and one column per width, without headers.
+QTableWidget *grid(QWidget *parent, int rows, const QList<int> &columnWidths, const QRect &geometry = {});
+// A grid view's look: no headers, the columns' widths, the geometry.
+void setUpGrid(QTableView *view, const QList<int> &columnWidths, const QRect &geometry = {});
+
+// What is typed or pasted into `edit` becomes capitals as it arrives.
+void keepUpperCase(QLineEdit *edit);
+// The widget's own font: `pointSize` points, bold or not.
+void setFontOf(QWidget *widget, int pointSize, bool bold);
+// A key press of Enter or Return (either key).
+bool isEnter(const QEvent *event);
+
+}  // namespace shared::ui
