@@ -1,37 +1,38 @@
-// The unit-price rule against a catalogue of 50,000 products in an embedded
-// suite database in a temporary folder: 10,000 items priced one after the
-// other, as the counter prices them, under the operations that take the
-// promotion rules and with the auxiliary price table switched on. The
-// per-item time is the "per_item" counter; the target is under 1 ms.
+// The unit-price rule (BuscarPV) against a catalogue of 50,000 products,
+// item after item as the counter prices them, beside the bare indexed reads
+// it needs (statements prepared once, one read-only transaction per item),
+// the two taking turns item by item. Arguments: "server" (0 embedded, 1
+// through a server on loopback) and "operation" (0 none, 1 "A Vista", 2
+// "Cartão", 3 "Atacado", 4 "Transferência"), with the auxiliary price table
+// switched on. The target is under 1 ms per item and a ratio of at most
+// 1.5. See bench/README.md.
+#include "bench/bare.h"
+#include "bench/sides.h"
 #include "dav/core/datamodule.h"
 #include "dav/core/pricing.h"
 #include "dav/core/state.h"
-#include "platform/fb/credentials.h"
-#include "platform/fb/database.h"
 #include "platform/fb/query.h"
-#include "platform/fb/script.h"
 #include "platform/fb/statement.h"
 #include "platform/fb/transaction.h"
 
 #include <QDate>
 #include <QDir>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <map>
+#include <memory>
 #include <random>
 
 namespace {
 
 constexpr int kProducts = 50000;
-constexpr int kItems = 10000;
+constexpr int kItems = 2000;
 constexpr int kAuxiliaryCodes = 5000;
 
-fb::ConnectParams paramsFor(const QString &path)
-{
-    return {.database = path, .user = fb::defaultUser(), .password = {}};
-}
+const std::array<QString, 5> kOperations = {QString(), QStringLiteral("A Vista"), QStringLiteral("Cartão"),
+                                            QStringLiteral("Atacado"), QStringLiteral("Transferência")};
 
 QStringList suiteScripts()
 {
@@ -81,26 +82,17 @@ void fillCatalogue(fb::Database &db)
     tx.commit();
 }
 
-// The catalogue is built once for all runs of the benchmark.
-class Catalogue {
-public:
-    Catalogue() : path_(dir_.filePath(QStringLiteral("catalogue.fdb")))
-    {
-        fb::Database db = fb::createDatabaseFromScripts(paramsFor(path_), suiteScripts(), {.forcedWrites = false});
-        fillCatalogue(db);
-        db.detach();
-    }
-    const QString &path() const { return path_; }
-
-private:
-    QTemporaryDir dir_;
-    QString path_;
-};
-
-const Catalogue &catalogue()
+// The catalogue of each target, built on first use and kept for the run.
+const bench::BenchDatabase &catalogue(bench::Target target)
 {
-    static const Catalogue c;
-    return c;
+    static std::map<bench::Target, std::unique_ptr<bench::BenchDatabase>> built;
+    auto &file = built[target];
+    if (!file) {
+        file = std::make_unique<bench::BenchDatabase>(target, suiteScripts());
+        fb::Database db = file->attach();
+        fillCatalogue(db);
+    }
+    return *file;
 }
 
 // What the counter types: mostly product codes, some auxiliary codes, with
@@ -125,27 +117,76 @@ std::vector<Item> items()
     return list;
 }
 
+// The reads the price of one item needs, on the bare API: the auxiliary
+// table's switch and code, else the product row, with the cash-price
+// switch for "A Vista" and the company row for transfers. (The quantity
+// switch that a few promotions read is left out.)
+class BareLookups {
+public:
+    explicit BareLookups(const fb::ConnectParams &p)
+        : db_(p.database, p.user, p.password),
+          conftela_(db_, "SELECT STATUS FROM CONFTELA WHERE SIGLA = ?"),
+          auxiliary_(db_, "SELECT A.PREC_VENDA FROM TABELA_PVAUX A JOIN PRODUTO P ON P.CODIGO = A.COD_PROD "
+                          "WHERE A.CODIGO_AUXILIAR = ?"),
+          product_(db_, "SELECT PVENDA, DESCMAXPERMITIDO, PRECOPROMOCAO_DAV, DATAPROMO_INI_DAV, DATAPROMOCAO_DAV, "
+                        "QTDE_PROMO, P_NF, PCUSTO, CUSTOCONTAB, PRODUTO_PESADO_BAL FROM PRODUTO WHERE CODIGO = ?"),
+          company_(db_, "SELECT FIRST 1 DAV_TRANS_PCUSTO, DAV_TRANS_PCUSTO_TIPO FROM EMPRESA ORDER BY CODIGO")
+    {
+    }
+
+    void price(const Item &item, int operation)
+    {
+        Firebird::ITransaction *tx = db_.beginRead();
+        conftela_.setText(0, "HABIL_TABELA_PRECO");
+        conftela_.fetchOne(tx);
+        auxiliary_.setText(0, item.code.toUpper().toStdString());
+        if (!auxiliary_.fetchOne(tx)) {
+            product_.setInt(0, item.code.toInt());
+            product_.fetchOne(tx);
+            if (kOperations[operation] == QLatin1String("A Vista")) {
+                conftela_.setText(0, "CALC_PVISTA_DEC");
+                conftela_.fetchOne(tx);
+            }
+            if (kOperations[operation] == QStringLiteral("Transferência")) company_.fetchOne(tx);
+        }
+        db_.commit(tx);
+    }
+
+private:
+    bench::BareDatabase db_;
+    bench::BareStatement conftela_, auxiliary_, product_, company_;
+};
+
 void PriceItems(benchmark::State &state)
 {
-    const std::array<QString, 5> operations = {QString(), QStringLiteral("A Vista"), QStringLiteral("Cartão"),
-                                               QStringLiteral("Atacado"), QStringLiteral("Transferência")};
+    const bench::BenchDatabase &file = catalogue(bench::targetOf(state));
+    const int operation = static_cast<int>(state.range(1));
     const std::vector<Item> list = items();
     dav::TDM_NEW dm;
-    dm.attach(paramsFor(catalogue().path()));
-    dav::vOperacao = operations[state.range(0)];
+    dm.attach(file.params());
+    BareLookups bare(file.params());
+    dav::vOperacao = kOperations[operation];
 
+    bench::Sides sides;
     for (auto _ : state) {
-        for (const Item &item : list) benchmark::DoNotOptimize(dav::BuscarPV(dm, item.code, item.qtde));
+        double layerTotal = 0;
+        for (const Item &item : list) {
+            layerTotal += sides.measure([&] { benchmark::DoNotOptimize(dav::BuscarPV(dm, item.code, item.qtde)); },
+                                        [&] { bare.price(item, operation); });
+        }
+        state.SetIterationTime(layerTotal);
     }
     state.SetItemsProcessed(state.iterations() * kItems);
-    // Seconds per item, shown with an SI prefix: "250u" is 250 µs.
-    state.counters["per_item"] = benchmark::Counter(static_cast<double>(state.iterations() * kItems),
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.SetLabel(dav::vOperacao.isEmpty() ? "no operation" : dav::vOperacao.toStdString());
+    sides.report(state);
 }
 
 }  // namespace
 
-BENCHMARK(PriceItems)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(PriceItems)
+    ->ArgNames({"server", "operation"})
+    ->ArgsProduct({{0, 1}, {0, 1, 2, 3, 4}})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

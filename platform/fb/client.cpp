@@ -45,6 +45,40 @@ CheckStatusWrapper *status()
     return &s.wrapper;
 }
 
+namespace {
+
+// Codes that say the attachment is gone, wherever they stand in the status:
+// the client puts its own code ("Error reading data from the connection.")
+// before or after the server's.
+bool saysConnectionLost(const intptr_t *errors)
+{
+    static constexpr intptr_t kLost[] = {
+        isc_network_error,    isc_net_read_err, isc_net_write_err, isc_conn_lost,           isc_lost_db_connection,
+        isc_att_shutdown,     isc_shutdown,     isc_bad_db_handle, isc_net_server_shutdown,
+    };
+    for (const intptr_t *p = errors; *p != isc_arg_end;) {
+        const intptr_t type = *p++;
+        if (type == isc_arg_cstring) {  // a length and a pointer
+            p += 2;
+            continue;
+        }
+        const intptr_t code = *p++;
+        if (type == isc_arg_gds && std::find(std::begin(kLost), std::end(kLost), code) != std::end(kLost)) return true;
+    }
+    return false;
+}
+
+ErrorKind kindOf(const intptr_t *errors, const QString &sqlState)
+{
+    if (saysConnectionLost(errors)) return ErrorKind::ConnectionLost;
+    // 40001 is Firebird's answer to every lock conflict, deadlock and
+    // update conflict: what a retry of the whole transaction can cure.
+    if (sqlState == QLatin1String("40001")) return ErrorKind::UpdateConflict;
+    return ErrorKind::Database;
+}
+
+}  // namespace
+
 void raise(CheckStatusWrapper *st, const QString &charset)
 {
     char buffer[2048];
@@ -55,11 +89,8 @@ void raise(CheckStatusWrapper *st, const QString &charset)
     const int sqlCode = isc_sqlcode(errors);
     const intptr_t gds = errors[0] == isc_arg_gds ? errors[1] : 0;
     const QString message = decode(buffer, std::min<qsizetype>(length, sizeof buffer), charset);
-    // 40001 is Firebird's answer to every lock conflict, deadlock and
-    // update conflict: what a retry of the whole transaction can cure.
     const QString sqlState = QString::fromLatin1(state, 5);
-    const ErrorKind kind = sqlState == QLatin1String("40001") ? ErrorKind::UpdateConflict : ErrorKind::Database;
-    throw Error(kind, message, sqlCode, sqlState, gds);
+    throw Error(kindOf(errors, sqlState), message, sqlCode, sqlState, gds);
 }
 
 bool isAscii(QStringView text)

@@ -47,6 +47,7 @@ Database::Database(IAttachment *attachment, ConnectParams params)
 
 Database::~Database()
 {
+    statements_.clear();
     if (!attachment_) return;
     auto *st = detail::status();
     attachment_->detach(st);
@@ -54,15 +55,19 @@ Database::~Database()
     if (st->getState() & IStatus::STATE_ERRORS) attachment_->release();
 }
 
+// The kept statements point back at their Database: they stay behind.
 Database::Database(Database &&other) noexcept
-    : attachment_(std::exchange(other.attachment_, nullptr)), params_(std::move(other.params_))
 {
+    other.statements_.clear();
+    attachment_ = std::exchange(other.attachment_, nullptr);
+    params_ = std::move(other.params_);
 }
 
 Database &Database::operator=(Database &&other) noexcept
 {
     if (this != &other) {
         Database old(std::move(*this));
+        other.statements_.clear();
         attachment_ = std::exchange(other.attachment_, nullptr);
         params_ = std::move(other.params_);
     }
@@ -96,6 +101,7 @@ Database Database::create(const ConnectParams &params, const CreateOptions &opti
 
 void Database::detach()
 {
+    statements_.clear();
     if (!attachment_) return;
     auto *st = detail::status();
     attachment_->detach(st);
@@ -105,6 +111,7 @@ void Database::detach()
 
 void Database::drop()
 {
+    statements_.clear();
     auto *st = detail::status();
     handle()->dropDatabase(st);
     detail::check(st, params_.charset);
@@ -113,7 +120,7 @@ void Database::drop()
 
 IAttachment *Database::handle() const
 {
-    if (!attachment_) throwUsage(QStringLiteral("database is not attached"));
+    if (!attachment_) throw Error(ErrorKind::ConnectionLost, QStringLiteral("database is not attached"));
     return attachment_;
 }
 

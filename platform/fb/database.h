@@ -2,6 +2,8 @@
 // An attachment to a Firebird database. A local path opens the embedded
 // engine; "host:path" or "host/port:path" goes to a server.
 
+#include "platform/fb/statementcache.h"
+
 #include <QString>
 
 namespace Firebird {
@@ -26,7 +28,8 @@ struct CreateOptions {
 };
 
 // Transactions and statements keep a pointer to their Database: it must
-// outlive them and stay where it is while they exist.
+// outlive them and stay where it is while they exist. A moved Database
+// starts with no kept statements. One thread at a time.
 class Database {
 public:
     Database() = default;
@@ -40,7 +43,8 @@ public:
     // Creates the database with `params.charset` as its default character set.
     static Database create(const ConnectParams &params, const CreateOptions &options = {});
 
-    // Every Transaction on this attachment must have ended.
+    // Every Transaction on this attachment must have ended. Frees the kept
+    // statements first.
     void detach();
     // Deletes the database file; no other attachment may be open on it.
     void drop();
@@ -48,7 +52,11 @@ public:
     const QString &name() const { return params_.database; }
     const QString &charset() const { return params_.charset; }
 
-    // For the layer's own classes; throws when not attached.
+    // The statements the one-call forms keep on this attachment. Executing
+    // DDL empties it, and so does the end of a transaction that ran DDL.
+    StatementCache &statements() { return statements_; }
+
+    // For the layer's own classes; throws (ConnectionLost) when not attached.
     Firebird::IAttachment *handle() const;
 
 private:
@@ -56,6 +64,7 @@ private:
 
     Firebird::IAttachment *attachment_ = nullptr;
     ConnectParams params_;
+    StatementCache statements_;
 };
 
 }  // namespace fb

@@ -13,6 +13,7 @@ namespace fb {
 enum class ErrorKind {
     Database,        // the server refused the request
     UpdateConflict,  // another transaction holds the row (SQLSTATE 40001): retry the unit of work
+    ConnectionLost,  // the attachment is gone (network, server or database shut down): attach again
     Usage,           // the caller asked for something the layer cannot do
 };
 
@@ -23,6 +24,7 @@ public:
 
     ErrorKind kind() const { return kind_; }
     bool isUpdateConflict() const { return kind_ == ErrorKind::UpdateConflict; }
+    bool isConnectionLost() const { return kind_ == ErrorKind::ConnectionLost; }
     QString message() const { return message_; }
     int sqlCode() const { return sqlCode_; }
     QString sqlState() const { return sqlState_; }

@@ -9,5 +9,6 @@
 #include "platform/fb/row.h"
 #include "platform/fb/script.h"
 #include "platform/fb/statement.h"
+#include "platform/fb/statementcache.h"
 #include "platform/fb/transaction.h"
 #include "platform/fb/value.h"

@@ -1,5 +1,7 @@
 #pragma once
-// One-call forms for statements run once: prepare, execute and read.
+// One-call forms: execute and read in one call. Each SQL text is prepared
+// once per attachment and kept (Database::statements()), so that a text run
+// again, in this transaction or a later one, is only executed.
 
 #include "platform/fb/row.h"
 #include "platform/fb/value.h"
@@ -16,6 +18,9 @@ class Transaction;
 
 // Runs a statement without result rows; returns the rows it changed.
 uint64_t execute(Transaction &tx, const QString &sql, const std::vector<Value> &params = {});
+// Runs a statement without result rows; returns the rows it inserted,
+// updated or deleted (asking costs a round trip through a server).
+uint64_t executeCount(Transaction &tx, const QString &sql, const std::vector<Value> &params = {});
 // The first row, or nullopt when there is none.
 std::optional<Row> queryOne(Transaction &tx, const QString &sql, const std::vector<Value> &params = {});
 // The first column of the first row, or nullopt when there is no row (a

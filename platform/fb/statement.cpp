@@ -412,6 +412,9 @@ void Statement::execute(Transaction &tx, std::span<const Value> params)
     releaseCursor();
     hasRow_ = pendingRow_ = false;
     ITransaction *t = tx.handle();
+    // Kept statements would hold the tables being changed in use, and
+    // would go on with what they were prepared against.
+    if (isDdl()) tx.noteDdl();
     for (size_t i = 0; i < params.size(); ++i) bind(i, params[i], t);
     IMessageMetadata *inMeta = params_.empty() ? nullptr : inMeta_;
     unsigned char *inBuffer = params_.empty() ? nullptr : inBuffer_.data();

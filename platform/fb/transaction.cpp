@@ -48,11 +48,27 @@ Transaction::~Transaction()
     auto *st = detail::status();
     handle_->rollback(st);
     if (st->getState() & IStatus::STATE_ERRORS) handle_->release();
+    ended();
 }
 
 Transaction::Transaction(Transaction &&other) noexcept
-    : db_(other.db_), options_(other.options_), handle_(std::exchange(other.handle_, nullptr))
+    : db_(other.db_),
+      options_(other.options_),
+      handle_(std::exchange(other.handle_, nullptr)),
+      ranDdl_(std::exchange(other.ranDdl_, false))
 {
+}
+
+void Transaction::noteDdl()
+{
+    db_->statements().clear();
+    ranDdl_ = true;
+}
+
+// Statements prepared after the DDL, before its commit, saw the old tables.
+void Transaction::ended()
+{
+    if (std::exchange(ranDdl_, false)) db_->statements().clear();
 }
 
 void Transaction::start()
@@ -71,6 +87,7 @@ void Transaction::commit()
     handle()->commit(st);
     detail::check(st, db_->charset());
     handle_ = nullptr;
+    ended();
 }
 
 void Transaction::rollback()
@@ -79,6 +96,7 @@ void Transaction::rollback()
     handle()->rollback(st);
     detail::check(st, db_->charset());
     handle_ = nullptr;
+    ended();
 }
 
 void Transaction::commitRetaining()
@@ -86,6 +104,7 @@ void Transaction::commitRetaining()
     auto *st = detail::status();
     handle()->commitRetaining(st);
     detail::check(st, db_->charset());
+    ended();
 }
 
 ITransaction *Transaction::handle() const

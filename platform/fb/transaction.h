@@ -32,6 +32,8 @@ struct TxOptions {
     static TxOptions snapshotNoWait() { return {.wait = false}; }
     static TxOptions readCommitted() { return {.isolation = Isolation::ReadCommitted}; }
     static TxOptions readCommittedNoWait() { return {.isolation = Isolation::ReadCommitted, .wait = false}; }
+    // For look-ups: the server refuses writes in it, and its commit writes
+    // no pages, so it never waits for the disk under forced writes.
     static TxOptions readOnlyCommitted() { return {.isolation = Isolation::ReadCommitted, .readOnly = true}; }
 
     // The transaction parameter block these options stand for.
@@ -61,13 +63,19 @@ public:
     bool isActive() const { return handle_ != nullptr; }
 
     Database &database() const { return *db_; }
+    // Statement::execute is about to run DDL: the attachment's kept
+    // statements are freed now and again when this transaction ends.
+    void noteDdl();
     // For the layer's own classes; throws when not active.
     Firebird::ITransaction *handle() const;
 
 private:
+    void ended();
+
     Database *db_;
     TxOptions options_;
     Firebird::ITransaction *handle_ = nullptr;
+    bool ranDdl_ = false;
 };
 
 }  // namespace fb

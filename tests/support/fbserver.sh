@@ -1,14 +1,17 @@
 #!/bin/bash
 # A private Firebird server for the tests of one build tree:
-#   fbserver.sh start <folder>   starts it on a free loopback port
-#   fbserver.sh stop <folder>    stops it and everything start left running
+#   fbserver.sh start <folder>     starts it on a free loopback port
+#   fbserver.sh stop <folder>      stops it and everything start left running
+#   fbserver.sh halt <folder>      stops the server only (a server going away
+#                                  under its clients), keeping port and password
+#   fbserver.sh resume <folder>    starts a halted server again on its port
 # The folder gets its own configuration, lock files and security database
 # with a SYSDBA password made up at start, so the server never meets a
 # system one. Tests read <folder>/port and <folder>/password (mode 0600).
 set -euo pipefail
 
-action=${1:?usage: fbserver.sh start|stop <folder>}
-dir=${2:?usage: fbserver.sh start|stop <folder>}
+action=${1:?usage: fbserver.sh start|stop|halt|resume <folder>}
+dir=${2:?usage: fbserver.sh start|stop|halt|resume <folder>}
 
 guard_bin=${FB_GUARD:-/usr/sbin/fbguard}
 server_bin=${FB_SERVER:-/usr/sbin/firebird}
@@ -61,18 +64,24 @@ stop_pid() {
     kill -KILL "$pid" 2>/dev/null || true
 }
 
-stop() {
-    local server guard watchdog
+halt() {
+    local server guard
     server=$(cat "$dir/firebird.pid" 2>/dev/null || true)
     guard=$(cat "$dir/fbguard.pid" 2>/dev/null || true)
-    watchdog=$(cat "$dir/watchdog.pid" 2>/dev/null || true)
     # The guardian first: it takes its server down with it.
     stop_pid "$guard" "$guard_bin"
     stop_pid "$server" "$server_bin"
+    rm -f "$dir/firebird.pid" "$dir/fbguard.pid"
+}
+
+stop() {
+    local watchdog
+    watchdog=$(cat "$dir/watchdog.pid" 2>/dev/null || true)
+    halt
     if [[ -n $watchdog && $watchdog != "$$" ]] && runs "$watchdog" "$(readlink /proc/$$/exe)"; then
         kill -TERM "$watchdog" 2>/dev/null || true
     fi
-    rm -f "$dir/firebird.pid" "$dir/fbguard.pid" "$dir/watchdog.pid" "$dir/port" "$dir/password"
+    rm -f "$dir/watchdog.pid" "$dir/port" "$dir/password"
 }
 
 start() {
@@ -98,7 +107,7 @@ EOF
     mkdir "$dir/intl"
     cp "$root/intl/libfbintl.so" "$root/intl/fbintl.conf" "$dir/intl/"
 
-    export FIREBIRD=$dir FIREBIRD_LOCK=$dir/lock FIREBIRD_TMP=$dir/tmp FIREBIRD_MSG=$root
+    use_folder
     password=$(head -c 32 /dev/urandom | base64 -w0 | tr -d '/+=')
     password=${password:0:24}
     # Given on standard input, the password never shows in a process list.
@@ -109,13 +118,37 @@ commit;
 EOF
     printf '%s\n' "$password" >"$dir/password"
 
+    if launch "$port"; then
+        echo "$port" >"$dir/port"
+        start_watchdog
+        return 0
+    fi
+    stop
+    return 1
+}
+
+resume() {
+    local port
+    port=$(cat "$dir/port")
+    use_folder
+    launch "$port" || { halt; return 1; }
+}
+
+# The server and isql take their configuration from the folder.
+use_folder() {
+    local root
+    root=$(firebird_root)
+    export FIREBIRD=$dir FIREBIRD_LOCK=$dir/lock FIREBIRD_TMP=$dir/tmp FIREBIRD_MSG=$root
+}
+
+# Starts the server configured in the folder and waits until it answers on
+# port $1.
+launch() {
+    local port=$1 server
     start_server
-    local server
     server=$(cat "$dir/firebird.pid" 2>/dev/null || true)
     for _ in $(seq 1 $((start_timeout * 10))); do
         if port_answers "$port"; then
-            echo "$port" >"$dir/port"
-            start_watchdog
             log "listening on 127.0.0.1:$port"
             return 0
         fi
@@ -127,7 +160,6 @@ EOF
     done
     log "the server did not answer on 127.0.0.1:$port"
     cat "$dir"/*.log >&2 || true
-    stop
     return 1
 }
 
@@ -166,6 +198,8 @@ start_watchdog() {
 case $action in
 start) start ;;
 stop) stop ;;
+halt) halt ;;
+resume) resume ;;
 *)
     log "unknown action $action"
     exit 2

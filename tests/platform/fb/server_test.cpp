@@ -1,6 +1,6 @@
-// Two attachments through a Firebird server stepping one counter: each step
-// is a short transaction retried on update conflict, so no number is lost
-// or handed out twice.
+// Attachments through a Firebird server: two stepping one counter, where
+// each step is a short transaction retried on update conflict, so no number
+// is lost or handed out twice; and one whose server goes away.
 #include "platform/fb/query.h"
 #include "platform/fb/retry.h"
 #include "platform/fb/statement.h"
@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <latch>
 #include <set>
 #include <thread>
@@ -75,6 +76,55 @@ TEST(FbServer, TwoAttachmentsSteppingOneCounterNeverShareANumber)
     EXPECT_EQ(all.size(), 2u * kSteps);
     EXPECT_EQ(*all.begin(), 1);
     EXPECT_EQ(*all.rbegin(), 2 * kSteps);
+}
+
+QStringList lostCalls(fb::Database &db, fb::Transaction &open)
+{
+    const std::function<void()> calls[] = {
+        [&] { fb::queryValue(open, QStringLiteral("SELECT NOME FROM T")); },  // a kept statement
+        [&] { fb::queryValue(open, QStringLiteral("SELECT ID FROM T")); },    // a new one
+        [&] { open.commit(); },
+        [&] { fb::Transaction(db).commit(); },
+    };
+    QStringList kinds;
+    for (const auto &call : calls) {
+        try {
+            call();
+            kinds << QStringLiteral("no error");
+        } catch (const fb::Error &e) {
+            kinds << (e.isConnectionLost() ? QStringLiteral("lost") : e.message());
+        }
+    }
+    return kinds;
+}
+
+TEST(FbServer, AServerGoneUnderAnAttachmentIsALostConnectionUntilAttachedAgain)
+{
+    OwnServer server;
+    TempDatabase file;
+    const fb::ConnectParams params = server.params(file.path());
+    fb::Database db = fb::Database::attach(params);
+    const QString nome = QStringLiteral("SELECT NOME FROM T");
+    {
+        fb::Transaction tx(db);
+        fb::execute(tx, QStringLiteral("CREATE TABLE T (ID INTEGER, NOME VARCHAR(10))"));
+        tx.commit();
+        tx.start();
+        fb::execute(tx, QStringLiteral("INSERT INTO T VALUES (1, 'one')"));
+        EXPECT_EQ(fb::queryValue(tx, nome)->asString(), QStringLiteral("one"));
+        tx.commit();
+    }
+
+    fb::Transaction open(db);
+    server.halt();
+    const QStringList all(4, QStringLiteral("lost"));
+    EXPECT_EQ(lostCalls(db, open), all);
+    server.resume();
+    EXPECT_THROW(fb::Transaction{db}, fb::Error);  // the server came back; this attachment did not
+
+    db = fb::Database::attach(params);
+    fb::Transaction tx(db);
+    EXPECT_EQ(fb::queryValue(tx, nome)->asString(), QStringLiteral("one"));
 }
 
 }  // namespace
