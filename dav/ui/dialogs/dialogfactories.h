@@ -13,12 +13,29 @@ namespace dav {
 // process-wide variables.
 using ModalDialog = std::function<void(QWidget *parent)>;
 
-// One factory per dialog, under the dialog's form name. Until one is
-// installed, calling it throws std::bad_function_call.
+// One factory per dialog, under the dialog's form name. A caller whose
+// dialog may not be installed tests the factory first; calling an empty one
+// throws std::bad_function_call.
 struct DialogFactories {
     // TFrSupri_Sang in the mode vTipoSupriSang names ("AB" opening, "SU"
     // supply, "SA" withdrawal, "NSERIE" serial pick).
     ModalDialog FrSupri_Sang;
+    // Print dialog and cashier menu (vModoMenu "MENU" or "FPGTO").
+    ModalDialog FrImprimir;
+    ModalDialog FrMenu;
+    // Sale dialogs.
+    ModalDialog FormFormasPagto;
+    ModalDialog frPagamentoPix;
+    ModalDialog frmQuantidadePreco;
+    ModalDialog FRBalanca;
+    ModalDialog FrComanda;
+    // Customer release and status.
+    ModalDialog FrVerifica_Cliente;
+    ModalDialog FRSituacaoCLiente;
+    // Cash desk and register dialogs.
+    ModalDialog FrTroca;
+    ModalDialog FRFaltas;
+    ModalDialog FRCartaoFidelidade;
 };
 
 // The factories of the run.
