@@ -5,6 +5,7 @@
 #include "dav/core/datamodule/datamodule.h"
 #include "dav/core/datamodule/generators.h"
 #include "dav/core/datamodule/tracedsql.h"
+#include "platform/fb/error.h"
 #include "platform/fb/query.h"
 #include "platform/text/datetimeformat.h"
 #include "platform/text/numberformat.h"
@@ -85,6 +86,24 @@ int TDM_NEW::Verificar_Reg(const QString &Campo, const QString &Tabela)
 {
     const KeyColumn key = keyColumnFor(Campo, Tabela);
     return static_cast<int>(highestKey(IBDatabaseGolm_, key.table, key.column)) + 1;
+}
+
+int TDM_NEW::insertWithNextId(const QString &Campo, const QString &Tabela, const std::function<void(int id)> &insert)
+{
+    // Two desks drawing an ID at the same moment: how often the loser draws again.
+    constexpr int kIdAttempts = 5;
+    // Firebird's isc_unique_key_violation.
+    constexpr intptr_t kUniqueKeyViolation = 335544665;
+    for (int attempt = 1;; ++attempt) {
+        const int id = Verificar_Reg(Campo, Tabela);
+        try {
+            insert(id);
+            return id;
+        } catch (const fb::Error &e) {
+            const bool takenMeanwhile = e.isUpdateConflict() || e.gdsCode() == kUniqueKeyViolation;
+            if (!takenMeanwhile || attempt >= kIdAttempts) throw;
+        }
+    }
 }
 
 int TDM_NEW::ULTIMAVENDA_MOV()

@@ -9,6 +9,8 @@
 #include "platform/paths/paths.h"
 
 #include <QStringList>
+#include <QTest>
+#include <QWidget>
 
 namespace {
 
@@ -22,6 +24,13 @@ fb::Value nullable(const std::optional<QDate> &date)
 text::Currency money(const char *plain)
 {
     return text::Currency::parse(plain).value();
+}
+
+void showActive(QWidget *window)
+{
+    window->show();
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
 }
 
 DavTest::DavTest(std::optional<QDateTime> now) : db_(database.attach())

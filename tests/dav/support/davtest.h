@@ -29,6 +29,11 @@
 // A Currency from a plain decimal text: money("8.72").
 text::Currency money(const char *plain);
 
+class QWidget;
+// Shows `window` and waits until it is the active window, so that focus
+// moves between its controls reach them as the user's would.
+void showActive(QWidget *window);
+
 // A product row; what a test leaves alone is empty or 0.
 struct ProductRow {
     int codigo = 0;
