@@ -66,6 +66,7 @@ extern int vValorPagtoDigitado;
 extern QString vValorPix;
 extern QString vPixPago;           // "N" / "S"
 extern QString vOrigemTroca;       // "troca" while the exchange dialog uses the payment form
+extern QString vValorAPagar;       // the amount to pay its opener gives the payment form (EditVlrRecebido)
 extern QString vPosicaoQRCodePix;  // "0" left, "1" right
 extern QString vDescrControle;     // payment-method name of the payment group being written
 extern text::Currency vSomaPrazo;

@@ -126,6 +126,7 @@ int vValorPagtoDigitado = 0;
 QString vValorPix;
 QString vPixPago;
 QString vOrigemTroca;
+QString vValorAPagar;
 QString vPosicaoQRCodePix;
 QString vDescrControle;
 text::Currency vSomaPrazo;
@@ -169,8 +170,8 @@ void resetState()
              vDataIniPromocao, vDataFimPromocao, vPrecoDigitado, vDescontoPerc, vDescPermitido, vQtdeItem,
              vPrecoItem, vNumComanda, vComandaTipo, vComandaCliente, vComandaEndereco, vComandaTelefone, vComandaObs);
     clearAll(vFormasPagto, vValorRecebido, vValorTroco, vValorDescAcresc, vValorContrec, vCancelouPagto,
-             vValorPagtoDigitado, vValorPix, vPixPago, vOrigemTroca, vPosicaoQRCodePix, vDescrControle, vSomaPrazo,
-             vSomaCheque, vNRegParcela);
+             vValorPagtoDigitado, vValorPix, vPixPago, vOrigemTroca, vValorAPagar, vPosicaoQRCodePix, vDescrControle,
+             vSomaPrazo, vSomaCheque, vNRegParcela);
     clearAll(vImpMemo, vModeloImpressora, vPortaImpressora, vItemImpressao, vVisualizarImp, vCompImpGrafico);
 }
 

@@ -6,6 +6,7 @@
 #include "dav/core/program/operator.h"
 #include "dav/ui/dialogs/dialogfactories.h"
 #include "dav/ui/dialogs/suprisang.h"
+#include "dav/ui/dialogs/troca.h"
 #include "dav/ui/mainwindow/keypreview.h"
 #include "dav/ui/mainwindow/pages/checkoutpage.h"
 #include "dav/ui/mainwindow/pages/chequespage.h"
@@ -36,6 +37,7 @@ std::unique_ptr<TFormPrincipal> createMainWindow(TDM_NEW &dm)
 {
     auto window = std::make_unique<TFormPrincipal>(dm);
     dialogFactories().FrSupri_Sang = cashDialog(dm, printerAccessOf(*window->TSConfig));
+    dialogFactories().FrTroca = exchangeDialog(dm);
     return window;
 }
 
