@@ -1,4 +1,4 @@
-#include "dav/core/cashdesk/cashreports.h"
+#include "dav/core/cashdesk/cashreportroutines.h"
 
 #include "dav/core/cashdesk/cashreportfigures.h"
 #include "dav/core/cashdesk/cashreportlayouts.h"

@@ -2,7 +2,7 @@
 // who is logged in, and JOAO (8).
 #include "dav/core/cashdesk/caixa.h"
 #include "dav/core/cashdesk/cashreportfigures.h"
-#include "dav/core/cashdesk/cashreports.h"
+#include "dav/core/cashdesk/cashreportroutines.h"
 #include "dav/core/program/connection.h"
 #include "dav/core/program/operator.h"
 #include "dav/core/program/printing.h"
