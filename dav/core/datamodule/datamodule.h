@@ -160,7 +160,8 @@ public:
     // --- Error rows ----------------------------------------------------------
     // GravarErros(info + two blanks + E).
     void LogError(const QString &info, const QString &E);
-    // Inserts the data module's ERROS row; its own failure is swallowed.
+    // Inserts the data module's ERROS row, numbered from NUM_ERROS as
+    // TratarErro's rows are; its own failure is swallowed.
     void GravarErros(const QString &vMSN);
 
 private:
@@ -168,10 +169,6 @@ private:
     bool connectSecondAttachment();
     bool openCompany();
     void failedStep();
-    // Draws one CONTREC key and raises the generator to the highest
-    // CONTLANC when it was behind: that value, else 0. A failed read throws;
-    // a failed raise answers 0.
-    int resyncContrec(bool plusOne);
 
     DataModuleHooks hooks_;
     fb::Database IBDatabaseGolm_;
