@@ -128,6 +128,7 @@ QString vPixPago;
 QString vOrigemTroca;
 QString vValorAPagar;
 QString vPosicaoQRCodePix;
+shared::UltimaCobrancaPix vUltimaCobrancaPix;
 QString vDescrControle;
 text::Currency vSomaPrazo;
 text::Currency vSomaCheque;
@@ -170,8 +171,8 @@ void resetState()
              vDataIniPromocao, vDataFimPromocao, vPrecoDigitado, vDescontoPerc, vDescPermitido, vQtdeItem,
              vPrecoItem, vNumComanda, vComandaTipo, vComandaCliente, vComandaEndereco, vComandaTelefone, vComandaObs);
     clearAll(vFormasPagto, vValorRecebido, vValorTroco, vValorDescAcresc, vValorContrec, vCancelouPagto,
-             vValorPagtoDigitado, vValorPix, vPixPago, vOrigemTroca, vValorAPagar, vPosicaoQRCodePix, vDescrControle,
-             vSomaPrazo, vSomaCheque, vNRegParcela);
+             vValorPagtoDigitado, vValorPix, vPixPago, vOrigemTroca, vValorAPagar, vPosicaoQRCodePix,
+             vUltimaCobrancaPix, vDescrControle, vSomaPrazo, vSomaCheque, vNRegParcela);
     clearAll(vImpMemo, vModeloImpressora, vPortaImpressora, vItemImpressao, vVisualizarImp, vCompImpGrafico);
 }
 
