@@ -32,12 +32,12 @@ QString blanks(int count)
 
 bool isClosing(const ReportHeading &heading)
 {
-    return heading.Tipo == QLatin1String("Z");
+    return heading.tipo == QLatin1String("Z");
 }
 
 bool isDetailed(const ReportHeading &heading)
 {
-    return heading.Tipo == QLatin1String("XD");
+    return heading.tipo == QLatin1String("XD");
 }
 
 QString printedAt(const QDateTime &moment)

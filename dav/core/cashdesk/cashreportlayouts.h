@@ -36,7 +36,7 @@ ReportCompany readReportCompany(TDM_NEW &dm);
 
 // What heads an operator's summary.
 struct ReportHeading {
-    QString Tipo;           // "X" summary, "XD" detailed summary, "Z" closing
+    QString tipo;           // "X" summary, "XD" detailed summary, "Z" closing
     QDateTime impressao;    // when it is printed
     QDate movimento;        // the day summed
     QString caixa;          // NCAIXA

@@ -1,7 +1,13 @@
-#include "dav/core/cashdesk/cashreportroutines.h"
-
+// The four cash reports the cashier menu runs (cashreports.h), each
+// registered under its routine name: the operator's summary of one day on a
+// text page (Impressao_Caixa), as a thermal receipt by payment method
+// (Impressao_Caixa_MEMO) or by payment condition
+// (Impressao_Caixa_MEMO_CondPGTO), and the general balance of all
+// operators (BTSaldoGeralClick). They write nothing to the database; a
+// receipt printer failure is only recorded as an error row.
 #include "dav/core/cashdesk/cashreportfigures.h"
 #include "dav/core/cashdesk/cashreportlayouts.h"
+#include "dav/core/cashdesk/cashreports.h"
 #include "dav/core/cashdesk/suprisang.h"
 #include "dav/core/datamodule/datamodule.h"
 #include "dav/core/devices/devicesettings.h"
@@ -11,6 +17,7 @@
 #include "dav/core/program/texts.h"
 #include "platform/clock/clock.h"
 #include "platform/print/textpage.h"
+#include "platform/text/datetimeformat.h"
 
 namespace dav {
 
@@ -22,14 +29,23 @@ const QString kSangria = QStringLiteral("SANGRIA");
 // The status window of a summary, closed however the report ends.
 class GatheringStatus {
 public:
-    explicit GatheringStatus(TDM_NEW &dm) : dm_(dm) { dm_.Status(QStringLiteral("Aguarde, buscando dados...")); }
-    ~GatheringStatus() { dm_.Status({}); }
+    explicit GatheringStatus(CashReportServices &services) : status_(services.Status)
+    {
+        status_(QStringLiteral("Aguarde, buscando dados..."));
+    }
+    ~GatheringStatus() { status_({}); }
     GatheringStatus(const GatheringStatus &) = delete;
     GatheringStatus &operator=(const GatheringStatus &) = delete;
 
 private:
-    TDM_NEW &dm_;
+    const std::function<void(const QString &)> &status_;
 };
+
+// The day summed: the menu's date field.
+QDate movementDay(const CashReportRequest &request)
+{
+    return text::StrToDate(request.data);
+}
 
 // The heading of an operator's summary; NCAIXA and VISUALIZAR_IMP are
 // seeded when empty, and the latter kept in vVisualizarImp.
@@ -37,7 +53,8 @@ ReportHeading summaryHeading(TDM_NEW &dm, const CashReportRequest &request)
 {
     const CashDeskKeys keys = seedCashDeskKeys();
     vVisualizarImp = keys.visualizarImp;
-    return {request.Tipo, wallclock::now(), request.dia, keys.nCaixa, vCodFunc, vNomeFunc, readReportCompany(dm)};
+    return {request.tipo, wallclock::now(), movementDay(request), keys.nCaixa, vCodFunc, vNomeFunc,
+            readReportCompany(dm)};
 }
 
 ReportOperator loggedOperator()
@@ -45,9 +62,10 @@ ReportOperator loggedOperator()
     return {vCodFunc};
 }
 
-bool detailed(const CashReportRequest &request)
+std::vector<CashMovementLine> listedIfDetailed(TDM_NEW &dm, const CashReportRequest &request, const QString &tipo)
 {
-    return request.Tipo == QLatin1String("XD");
+    if (request.tipo != QLatin1String("XD")) return {};
+    return cashMovementLines(dm, movementDay(request), loggedOperator(), tipo);
 }
 
 void openPage(print::TextPage &page, bool preview, int rows)
@@ -67,81 +85,77 @@ void closePage(print::TextPage &page, int length)
     page.Fechar();
 }
 
-CashReportResult printedPage(const CashReportPrinting &printing)
+CashReportEnd cutAfterPage(CashReportOutput &out, CashReportServices &services)
 {
-    printing.RDprint1->TamanhoQteLinhas = 1;
-    printing.Cortar_Papel();
+    out.RDprint1.TamanhoQteLinhas = 1;
+    services.printer.cortarPapel();
     return {};
 }
 
 // A thermal report goes to the receipt printer unless it is only viewed;
 // the menu keeps its lines either way.
-CashReportResult finishReceipt(TDM_NEW &dm, const CashReportPrinting &printing, const CashReportRequest &request,
-                               const QStringList &lines)
+CashReportEnd finishReceipt(const CashReportRequest &request, CashReportOutput &out, CashReportServices &services,
+                            const QStringList &lines)
 {
+    out.ImpMemo = lines;
     if (!request.soVisualizar) {
         try {
-            printReceipt(receiptPrinter(readCompanyPrinter(dm), printing.selectedModel()),
+            printReceipt(receiptPrinter(readCompanyPrinter(services.dm), services.printer.selectedModel()),
                          lines.join(QLatin1Char('\n')));
         } catch (const std::exception &e) {
-            dm.LogError(QStringLiteral("Relatório do caixa"), errorMessage(e));
+            services.dm.LogError(QStringLiteral("Relatório do caixa"), errorMessage(e));
         }
     }
-    return {lines, !request.soVisualizar, request.soVisualizar};
+    return {!request.soVisualizar, request.soVisualizar};
 }
 
-std::vector<CashMovementLine> listedIfDetailed(TDM_NEW &dm, const CashReportRequest &request, const QString &tipo)
+CashReportEnd impressaoCaixa(const CashReportRequest &request, CashReportOutput &out, CashReportServices &services)
 {
-    if (!detailed(request)) return {};
-    return cashMovementLines(dm, request.dia, loggedOperator(), tipo);
-}
-
-}  // namespace
-
-CashReportResult Impressao_Caixa(TDM_NEW &dm, const CashReportPrinting &printing, const CashReportRequest &request)
-{
-    print::TextPage &page = *printing.RDprint1;
     {
-        GatheringStatus status(dm);
-        const ReportHeading heading = summaryHeading(dm, request);
+        GatheringStatus status(services);
+        const ReportHeading heading = summaryHeading(services.dm, request);
         const bool preview = vVisualizarImp == QLatin1String("S") || request.soVisualizar;
-        openPage(page, preview, preview ? 60 : 1);
-        const CashFigures figures = cashFigures(dm, request.dia, OperatorColumn::CodFunc, loggedOperator());
-        const int length = printSummaryPage(page, heading, figures, listedIfDetailed(dm, request, kSangria));
-        closePage(page, length);
+        openPage(out.RDprint1, preview, preview ? 60 : 1);
+        const CashFigures figures =
+            cashFigures(services.dm, heading.movimento, OperatorColumn::CodFunc, loggedOperator());
+        closePage(out.RDprint1, printSummaryPage(out.RDprint1, heading, figures,
+                                                 listedIfDetailed(services.dm, request, kSangria)));
     }
-    if (request.soVisualizar) return {{}, false, false};
-    return printedPage(printing);
+    if (request.soVisualizar) return {false, false};
+    return cutAfterPage(out, services);
 }
 
-CashReportResult Impressao_Caixa_MEMO(TDM_NEW &dm, const CashReportPrinting &printing,
-                                      const CashReportRequest &request)
+CashReportEnd impressaoCaixaMemo(const CashReportRequest &request, CashReportOutput &out,
+                                 CashReportServices &services)
 {
-    GatheringStatus status(dm);
+    GatheringStatus status(services);
+    TDM_NEW &dm = services.dm;
     const ReportHeading heading = summaryHeading(dm, request);
+    const QDate &dia = heading.movimento;
     const OperatorColumn column = thermalOperatorColumn(dm);
     const ReportOperator who = loggedOperator();
     MethodReceipt receipt;
-    receipt.figures = cashFigures(dm, request.dia, column, who);
+    receipt.figures = cashFigures(dm, dia, column, who);
     receipt.supplies = listedIfDetailed(dm, request, kSuprimento);
     receipt.withdrawals = listedIfDetailed(dm, request, kSangria);
     receipt.porCondicao = dm.VerParamConfTela(QStringLiteral("COND_PGTO_DAV")) == kSim;
-    if (receipt.porCondicao) receipt.condicoes = conditionSums(dm, request.dia, vCodFunc);
-    receipt.balcao = methodFigures(dm, request.dia, column, who, SaleScope::Balcao);
-    receipt.entrega = methodFigures(dm, request.dia, column, who, SaleScope::Entrega);
-    return finishReceipt(dm, printing, request, methodReceiptLines(heading, receipt));
+    if (receipt.porCondicao) receipt.condicoes = conditionSums(dm, dia, vCodFunc);
+    receipt.balcao = methodFigures(dm, dia, column, who, SaleScope::Balcao);
+    receipt.entrega = methodFigures(dm, dia, column, who, SaleScope::Entrega);
+    return finishReceipt(request, out, services, methodReceiptLines(heading, receipt));
 }
 
-CashReportResult Impressao_Caixa_MEMO_CondPGTO(TDM_NEW &dm, const CashReportPrinting &printing,
-                                               const CashReportRequest &request)
+CashReportEnd impressaoCaixaMemoCondPgto(const CashReportRequest &request, CashReportOutput &out,
+                                         CashReportServices &services)
 {
-    GatheringStatus status(dm);
+    GatheringStatus status(services);
+    TDM_NEW &dm = services.dm;
     const ReportHeading heading = summaryHeading(dm, request);
+    const QDate &dia = heading.movimento;
     ConditionReceipt receipt;
-    receipt.totais = supplyTotals(dm, request.dia, loggedOperator());
+    receipt.totais = supplyTotals(dm, dia, loggedOperator());
     receipt.supplies = listedIfDetailed(dm, request, kSuprimento);
     receipt.withdrawals = listedIfDetailed(dm, request, kSangria);
-    const QDate &dia = request.dia;
     for (const PaymentCondition &condicao : paymentConditions(dm)) {
         const int id = condicao.id;
         receipt.rows.push_back({condicao, BuscarVenda_Condicao(dm, id, dia, vCodFunc, QStringLiteral("DAV")),
@@ -150,19 +164,29 @@ CashReportResult Impressao_Caixa_MEMO_CondPGTO(TDM_NEW &dm, const CashReportPrin
                                 BuscarAcerto_Condicao(dm, id, dia, vCodFunc),
                                 BuscarVenda_Condicao(dm, id, dia, vCodFunc, QStringLiteral("ENTREGA"))});
     }
-    return finishReceipt(dm, printing, request, conditionReceiptLines(heading, receipt));
+    return finishReceipt(request, out, services, conditionReceiptLines(heading, receipt));
 }
 
-CashReportResult BTSaldoGeralClick(TDM_NEW &dm, const CashReportPrinting &printing, const CashReportRequest &request)
+// Previewed by the vVisualizarImp the menu read when it opened; "Só
+// Visualizar" is not its business.
+CashReportEnd saldoGeral(const CashReportRequest &request, CashReportOutput &out, CashReportServices &services)
 {
-    print::TextPage &page = *printing.RDprint1;
-    const ReportCompany empresa = readReportCompany(dm);
-    openPage(page, vVisualizarImp == QLatin1String("S"), 1);
+    const QDate dia = movementDay(request);
+    const ReportCompany empresa = readReportCompany(services.dm);
+    openPage(out.RDprint1, vVisualizarImp == QLatin1String("S"), 1);
     const ReportOperator everyone = ReportOperator::todos();
-    const CashFigures figures = cashFigures(dm, request.dia, OperatorColumn::Todos, everyone);
-    const std::vector<CashMovementLine> withdrawals = cashMovementLines(dm, request.dia, everyone, kSangria);
-    closePage(page, printGeneralBalancePage(page, wallclock::now(), empresa, figures, withdrawals));
-    return printedPage(printing);
+    const CashFigures figures = cashFigures(services.dm, dia, OperatorColumn::Todos, everyone);
+    const std::vector<CashMovementLine> withdrawals = cashMovementLines(services.dm, dia, everyone, kSangria);
+    closePage(out.RDprint1, printGeneralBalancePage(out.RDprint1, wallclock::now(), empresa, figures, withdrawals));
+    return cutAfterPage(out, services);
 }
+
+const CashReportRegistration impressaoCaixaRegistration(CashReport::Impressao_Caixa, impressaoCaixa);
+const CashReportRegistration impressaoCaixaMemoRegistration(CashReport::Impressao_Caixa_MEMO, impressaoCaixaMemo);
+const CashReportRegistration impressaoCaixaMemoCondPgtoRegistration(CashReport::Impressao_Caixa_MEMO_CondPGTO,
+                                                                      impressaoCaixaMemoCondPgto);
+const CashReportRegistration saldoGeralRegistration(CashReport::BTSaldoGeralClick, saldoGeral);
+
+}  // namespace
 
 }  // namespace dav

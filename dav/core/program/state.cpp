@@ -139,18 +139,9 @@ QString vImpMemo;
 QString vModeloImpressora;
 QString vPortaImpressora;
 int vItemImpressao = 0;
+PrintState printState;
 QString vVisualizarImp;
 QString vCompImpGrafico;
-
-namespace {
-
-template <class... T>
-void clearAll(T &...variables)
-{
-    ((variables = T{}), ...);
-}
-
-}  // namespace
 
 void resetState()
 {
@@ -173,7 +164,8 @@ void resetState()
     clearAll(vFormasPagto, vValorRecebido, vValorTroco, vValorDescAcresc, vValorContrec, vCancelouPagto,
              vValorPagtoDigitado, vValorPix, vPixPago, vOrigemTroca, vValorAPagar, vPosicaoQRCodePix,
              vUltimaCobrancaPix, vDescrControle, vSomaPrazo, vSomaCheque, vNRegParcela);
-    clearAll(vImpMemo, vModeloImpressora, vPortaImpressora, vItemImpressao, vVisualizarImp, vCompImpGrafico);
+    clearAll(vImpMemo, vModeloImpressora, vPortaImpressora, vItemImpressao, printState, vVisualizarImp,
+             vCompImpGrafico);
 }
 
 }  // namespace dav

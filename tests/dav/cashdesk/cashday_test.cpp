@@ -2,7 +2,8 @@
 // who is logged in, and JOAO (8).
 #include "dav/core/cashdesk/caixa.h"
 #include "dav/core/cashdesk/cashreportfigures.h"
-#include "dav/core/cashdesk/cashreportroutines.h"
+#include "dav/core/cashdesk/cashreportlayouts.h"
+#include "dav/core/cashdesk/cashreports.h"
 #include "dav/core/program/connection.h"
 #include "dav/core/program/operator.h"
 #include "dav/core/program/printing.h"
@@ -13,7 +14,7 @@
 #include "tests/dav/support/golden.h"
 #include "tests/support/printers.h"
 
-using dav::CashReportRequest;
+using dav::CashReport;
 using dav::OperatorColumn;
 using dav::ReportOperator;
 using text::Currency;
@@ -159,7 +160,18 @@ protected:
     print::ScopedPageOutput output{capture};
     print::TextPage page;
     int paperCuts = 0;
-    dav::CashReportPrinting printing{&page, [] { return 1; }, [this] { ++paperCuts; }};
+    QStringList memo;
+    dav::CashReportOutput out{page, memo};
+    dav::ReceiptPrinterAccess printer{[] { return 1; }, [this] { ++paperCuts; }};
+    QStringList statusTexts;
+    dav::CashReportServices services{dm, printer, [this](const QString &text) { statusTexts << text; }};
+
+    // The report as the menu runs it, for 13/03/2026.
+    dav::CashReportEnd run(dav::CashReport report, const char *tipo, bool soVisualizar = false)
+    {
+        return dav::runCashReport(report, {QString::fromUtf8(tipo), QStringLiteral("13/03/2026"), soVisualizar}, out,
+                                  services);
+    }
 };
 
 const ReportOperator kMaria{QStringLiteral("7")};
@@ -298,8 +310,7 @@ TEST_F(CashDayTest, SummaryPages)
     } cases[] = {{"X", "resumo_x.txt", 61}, {"XD", "resumo_xd.txt", 64}, {"Z", "fechamento_z.txt", 61}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.tipo);
-        const dav::CashReportResult result =
-            dav::Impressao_Caixa(dm, printing, {kDia, false, QString::fromUtf8(c.tipo)});
+        const dav::CashReportEnd result = run(CashReport::Impressao_Caixa, c.tipo);
         const print::TextPageJob &job = capture.lastJob();
         EXPECT_TRUE(matchesGolden(kGolden, QString::fromUtf8(c.golden), print::textDump(job, 0)));
         EXPECT_EQ(job.settings.TamanhoQteLinhas, c.length);
@@ -307,7 +318,7 @@ TEST_F(CashDayTest, SummaryPages)
         EXPECT_EQ(job.settings.FonteTamanhoPadrao, print::Pitch::S10cpp);
         EXPECT_TRUE(job.settings.UsaGerenciadorImpr);
         EXPECT_FALSE(job.settings.OpcoesPreview.Preview);
-        EXPECT_TRUE(result.fecharMenu);
+        EXPECT_TRUE(result.closesMenu);
     }
     EXPECT_EQ(paperCuts, 3);
     EXPECT_EQ(page.TamanhoQteLinhas, 1);
@@ -321,40 +332,39 @@ TEST_F(CashDayTest, SummaryPages)
 TEST_F(CashDayTest, GeneralBalancePage)
 {
     dav::vVisualizarImp = QStringLiteral("S");
-    const dav::CashReportResult result = dav::BTSaldoGeralClick(dm, printing, {kDia, true, QString()});
+    const dav::CashReportEnd result = run(CashReport::BTSaldoGeralClick, "", true);
     const print::TextPageJob &job = capture.lastJob();
     EXPECT_TRUE(matchesGolden(kGolden, QStringLiteral("saldo_geral.txt"), print::textDump(job, 0)));
     EXPECT_EQ(job.settings.TamanhoQteLinhas, 11 + 3 + 47);
     // Previewed by the register's setting; "Só Visualizar" is not its business.
     EXPECT_TRUE(job.settings.OpcoesPreview.Preview);
     EXPECT_EQ(paperCuts, 1);
-    EXPECT_TRUE(result.fecharMenu);
+    EXPECT_TRUE(result.closesMenu);
 }
 
 TEST_F(CashDayTest, OnlyViewingAPageSendsNothingToThePrinter)
 {
-    const dav::CashReportResult result = dav::Impressao_Caixa(dm, printing, {kDia, true, QStringLiteral("X")});
+    const dav::CashReportEnd result = run(CashReport::Impressao_Caixa, "X", true);
     const print::TextPageJob &job = capture.lastJob();
     EXPECT_TRUE(job.settings.OpcoesPreview.Preview);
     EXPECT_EQ(job.settings.TamanhoQteLinhas, 61);
     EXPECT_EQ(paperCuts, 0);
-    EXPECT_FALSE(result.fecharMenu);
+    EXPECT_FALSE(result.closesMenu);
     // The preview stays on for the menu's page.
-    dav::Impressao_Caixa(dm, printing, {kDia, false, QStringLiteral("X")});
+    run(CashReport::Impressao_Caixa, "X");
     EXPECT_TRUE(capture.lastJob().settings.OpcoesPreview.Preview);
 }
 
 TEST_F(CashDayTest, ThermalSummaryByMethod)
 {
     setSwitch(QStringLiteral("COND_PGTO_DAV"), QStringLiteral("SIM"));
-    const dav::CashReportResult result =
-        dav::Impressao_Caixa_MEMO(dm, printing, {kDia, false, QStringLiteral("XD")});
-    EXPECT_TRUE(matchesGolden(kGolden, QStringLiteral("memo_forma_xd.txt"), result.memo));
-    EXPECT_TRUE(result.fecharMenu);
-    EXPECT_FALSE(result.mostrarMemo);
+    const dav::CashReportEnd result = run(CashReport::Impressao_Caixa_MEMO, "XD");
+    EXPECT_TRUE(matchesGolden(kGolden, QStringLiteral("memo_forma_xd.txt"), memo));
+    EXPECT_TRUE(result.closesMenu);
+    EXPECT_FALSE(result.showsMemo);
 
     // The receipt printer gets the lines once, the tags as the drawer pulse and the full cut.
-    QStringList printed = result.memo;
+    QStringList printed = memo;
     printed.removeLast();
     printed.removeLast();
     const QByteArray expected = QByteArray("\x1B\x40\x1B\x74\x02", 5) +
@@ -363,30 +373,31 @@ TEST_F(CashDayTest, ThermalSummaryByMethod)
                                 QByteArray("\x1B\x70\x00\x19\xFA", 5) + QByteArray("\x1D\x56\x41\x00", 4);
     EXPECT_EQ(receiptBytes().toHex(' '), expected.toHex(' '));
     EXPECT_TRUE(capture.jobs.empty());
+    EXPECT_EQ(statusTexts, (QStringList{QStringLiteral("Aguarde, buscando dados..."), QString()}));
 }
 
 TEST_F(CashDayTest, ThermalClosingByMethodWithoutConditions)
 {
-    const dav::CashReportResult result = dav::Impressao_Caixa_MEMO(dm, printing, {kDia, false, QStringLiteral("Z")});
-    EXPECT_TRUE(matchesGolden(kGolden, QStringLiteral("memo_forma_z.txt"), result.memo));
+    run(CashReport::Impressao_Caixa_MEMO, "Z");
+    EXPECT_TRUE(matchesGolden(kGolden, QStringLiteral("memo_forma_z.txt"), memo));
 }
 
 TEST_F(CashDayTest, ThermalSummaryByCondition)
 {
     setSwitch(QStringLiteral("COND_PGTO_DAV"), QStringLiteral("SIM"));
-    const dav::CashReportResult result =
-        dav::Impressao_Caixa_MEMO_CondPGTO(dm, printing, {kDia, false, QStringLiteral("XD")});
-    EXPECT_TRUE(matchesGolden(kGolden, QStringLiteral("memo_condicao_xd.txt"), result.memo));
+    run(CashReport::Impressao_Caixa_MEMO_CondPGTO, "XD");
+    EXPECT_TRUE(matchesGolden(kGolden, QStringLiteral("memo_condicao_xd.txt"), memo));
     EXPECT_FALSE(receiptBytes().isEmpty());
 }
 
 TEST_F(CashDayTest, OnlyViewingAReceiptKeepsItOnTheMenu)
 {
-    for (auto report : {&dav::Impressao_Caixa_MEMO, &dav::Impressao_Caixa_MEMO_CondPGTO}) {
-        const dav::CashReportResult result = report(dm, printing, {kDia, true, QStringLiteral("X")});
-        EXPECT_FALSE(result.memo.isEmpty());
-        EXPECT_FALSE(result.fecharMenu);
-        EXPECT_TRUE(result.mostrarMemo);
+    for (const CashReport report : {CashReport::Impressao_Caixa_MEMO, CashReport::Impressao_Caixa_MEMO_CondPGTO}) {
+        memo.clear();
+        const dav::CashReportEnd result = run(report, "X", true);
+        EXPECT_FALSE(memo.isEmpty());
+        EXPECT_FALSE(result.closesMenu);
+        EXPECT_TRUE(result.showsMemo);
     }
     EXPECT_TRUE(receiptBytes().isEmpty());
 }
@@ -394,8 +405,8 @@ TEST_F(CashDayTest, OnlyViewingAReceiptKeepsItOnTheMenu)
 TEST_F(CashDayTest, AReceiptPrinterFailureBecomesAnErrorRowAndTheMenuCloses)
 {
     setConf(QStringLiteral("PosPrinter"), QStringLiteral("Porta"), root.filePath(QStringLiteral("no/such/folder/x")));
-    const dav::CashReportResult result = dav::Impressao_Caixa_MEMO(dm, printing, {kDia, false, QStringLiteral("X")});
-    EXPECT_TRUE(result.fecharMenu);
+    const dav::CashReportEnd result = run(CashReport::Impressao_Caixa_MEMO, "X");
+    EXPECT_TRUE(result.closesMenu);
     EXPECT_EQ(count(QStringLiteral("ERROS")), 1);
     EXPECT_TRUE(dialogs->shown().empty());
 }
