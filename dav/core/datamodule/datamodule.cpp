@@ -119,8 +119,9 @@ fb::TxOptions txOptions(TxKind kind)
     case TxKind::IdentifierRead:
     case TxKind::ErrorRow: return fb::TxOptions::snapshotNoWait();
     case TxKind::Generator: return fb::TxOptions::snapshot();
-    case TxKind::Probe: return fb::TxOptions::readOnlyCommitted();
-    case TxKind::Read:
+    // A read-only commit writes no pages: look-ups never wait for a forced write.
+    case TxKind::Probe:
+    case TxKind::Read: return fb::TxOptions::readOnlyCommitted();
     case TxKind::CounterUpdate:
     case TxKind::General: return fb::TxOptions::readCommitted();
     }

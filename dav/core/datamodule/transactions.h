@@ -15,7 +15,7 @@ class Database;
 namespace dav {
 
 enum class TxKind {
-    Read,            // short reads of the screens and rules: read committed, record versions
+    Read,            // short reads of the screens and rules: read only, read committed
     CounterRead,     // counter reads: snapshot, no lock wait
     CounterUpdate,   // counter increments and value stores: read committed, record versions
     CounterCreate,   // creation of a missing counter row: snapshot, no lock wait

@@ -139,6 +139,10 @@ QString vPortaImpressora;
 int vItemImpressao = 0;
 QString vVisualizarImp;
 QString vCompImpGrafico;
+int vBalancaModelo = 0;
+QString vBalancaPorta;
+int vBalancaBaudRate = 0;
+int vBalancaTimeOut = 0;
 
 namespace {
 
@@ -171,7 +175,8 @@ void resetState()
     clearAll(vFormasPagto, vValorRecebido, vValorTroco, vValorDescAcresc, vValorContrec, vCancelouPagto,
              vValorPagtoDigitado, vValorPix, vPixPago, vOrigemTroca, vPosicaoQRCodePix, vDescrControle, vSomaPrazo,
              vSomaCheque, vNRegParcela);
-    clearAll(vImpMemo, vModeloImpressora, vPortaImpressora, vItemImpressao, vVisualizarImp, vCompImpGrafico);
+    clearAll(vImpMemo, vModeloImpressora, vPortaImpressora, vItemImpressao, vVisualizarImp, vCompImpGrafico,
+             vBalancaModelo, vBalancaPorta, vBalancaBaudRate, vBalancaTimeOut);
 }
 
 }  // namespace dav

@@ -6,6 +6,9 @@
 #include "dav/core/program/operator.h"
 #include "dav/ui/dialogs/dialogfactories.h"
 #include "dav/ui/dialogs/suprisang.h"
+#include "dav/ui/dialogs/balanca.h"
+#include "dav/ui/dialogs/quantidadepreco.h"
+#include "dav/ui/mainwindow/itemgrid.h"
 #include "dav/ui/mainwindow/keypreview.h"
 #include "dav/ui/mainwindow/pages/checkoutpage.h"
 #include "dav/ui/mainwindow/pages/chequespage.h"
@@ -14,6 +17,7 @@
 #include "dav/ui/mainwindow/pages/itemspage.h"
 #include "dav/ui/mainwindow/pages/receivablespage.h"
 #include "dav/ui/startup/traducao.h"
+#include "dav/ui/widgets/productlistmodel.h"
 #include "dav/ui/widgets/screenfitform.h"
 #include "shared/ui/forms.h"
 
@@ -36,6 +40,8 @@ std::unique_ptr<TFormPrincipal> createMainWindow(TDM_NEW &dm)
 {
     auto window = std::make_unique<TFormPrincipal>(dm);
     dialogFactories().FrSupri_Sang = cashDialog(dm, printerAccessOf(*window->TSConfig));
+    dialogFactories().frmQuantidadePreco = quantityPriceDialog(dm);
+    dialogFactories().FRBalanca = scaleDialog(dm);
     return window;
 }
 
@@ -67,6 +73,9 @@ void buildHeader(TFormPrincipal &w)
     w.Label98->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setFontOf(w.Label98, 10, true);
     w.PanelLiberacao = panel(w.FrPrincipal, QRect(830, 2, 186, 30));
+    label(w.PanelLiberacao, QStringLiteral("Senha:"), QRect(4, 6, 44, 18));
+    w.EDSenha = edit(w.PanelLiberacao, QRect(50, 3, 130, 24));
+    w.EDSenha->setEchoMode(QLineEdit::Password);
     w.PanelLiberacao->hide();
 }
 
@@ -125,6 +134,7 @@ void buildFloatingPanels(TFormPrincipal &w)
     w.DBGridCliente = grid(&w, 0, {80, 400, 200}, QRect(10, 120, 700, 300));
     w.DBGridCliente->hide();
     w.PanelPesquisa = panel(&w, QRect(10, 120, 800, 400));
+    w.DBGridProdutos = productList(w.PanelPesquisa);
     w.PanelPesquisa->hide();
     w.PUnidadeFranciona = panel(&w, QRect(300, 260, 420, 120));
     label(w.PUnidadeFranciona, QStringLiteral("Não pode fracionar produto UN"), QRect(10, 10, 400, 24));
@@ -152,6 +162,8 @@ TFormPrincipal::TFormPrincipal(TDM_NEW &dm, QWidget *parent)
     for (QWidget *watched : {static_cast<QWidget *>(EditSenhaEntrada), static_cast<QWidget *>(TabSheetItens),
                              TabSheetPesqProd, TSDavAberto})
         watched->installEventFilter(keys);
+    bindItemGrid(*this, dm_);
+    bindPriceRelease(*this, dm_);
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);

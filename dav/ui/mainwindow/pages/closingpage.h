@@ -49,6 +49,9 @@ public:
     QLineEdit *EDQtdePgto;
     QLabel *LabelTotalPrazo;
     QLabel *LBTotalPrazo;
+    // The cash discount of the sale: value and percentage.
+    QLabel *Label125;
+    QLabel *Label126;
 };
 
 }  // namespace dav
