@@ -113,6 +113,23 @@ TEST_F(ItemGrid, ACodeIsPricedThenItsQuantityPriceAndDiscountConfirmedAndANewRow
     EXPECT_TRUE(dialogs->shown().empty()) << dialogs->shownTexts().join('|').toStdString();
 }
 
+TEST_F(ItemGrid, UpAndDownConfirmTheColumnBeforeTheCursorMoves)
+{
+    item(QStringLiteral("30"), QStringLiteral("1"), QStringLiteral("100"));
+    enter(QString());
+    view().setCurrentCell(0, ColQtde);
+    cells().setCell(ColQtde, 0, QStringLiteral("3"));
+    QTest::keyClick(&view(), Qt::Key_Down);
+    EXPECT_EQ(cell(ColVrTotal, 0), "300,00");
+    EXPECT_EQ(cursor(), std::pair(1, int(ColQtde)));
+
+    view().setCurrentCell(0, ColDesconto);
+    cells().setCell(ColDesconto, 0, QStringLiteral("15"));
+    QTest::keyClick(&view(), Qt::Key_Down);
+    EXPECT_TRUE(releaseShown());
+    EXPECT_EQ(cursor(), std::pair(0, int(ColDesconto))) << "the release keeps the cursor on its row";
+}
+
 TEST_F(ItemGrid, TypingIntoTheCellEditorAndEnterRunsTheEntry)
 {
     view().edit(view().model()->index(0, ColDescricao));
