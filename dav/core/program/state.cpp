@@ -138,22 +138,13 @@ QString vImpMemo;
 QString vModeloImpressora;
 QString vPortaImpressora;
 int vItemImpressao = 0;
+PrintState printState;
 QString vVisualizarImp;
 QString vCompImpGrafico;
 int vBalancaModelo = 0;
 QString vBalancaPorta;
 int vBalancaBaudRate = 0;
 int vBalancaTimeOut = 0;
-
-namespace {
-
-template <class... T>
-void clearAll(T &...variables)
-{
-    ((variables = T{}), ...);
-}
-
-}  // namespace
 
 void resetState()
 {
@@ -176,8 +167,8 @@ void resetState()
     clearAll(vFormasPagto, vValorRecebido, vValorTroco, vValorDescAcresc, vValorContrec, vCancelouPagto,
              vValorPagtoDigitado, vValorPix, vPixPago, vOrigemTroca, vPosicaoQRCodePix, vUltimaCobrancaPix,
              vDescrControle, vSomaPrazo, vSomaCheque, vNRegParcela);
-    clearAll(vImpMemo, vModeloImpressora, vPortaImpressora, vItemImpressao, vVisualizarImp, vCompImpGrafico,
-             vBalancaModelo, vBalancaPorta, vBalancaBaudRate, vBalancaTimeOut);
+    clearAll(vImpMemo, vModeloImpressora, vPortaImpressora, vItemImpressao, printState, vVisualizarImp,
+             vCompImpGrafico, vBalancaModelo, vBalancaPorta, vBalancaBaudRate, vBalancaTimeOut);
 }
 
 }  // namespace dav

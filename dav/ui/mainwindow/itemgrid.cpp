@@ -577,20 +577,26 @@ void bindItemGrid(TFormPrincipal &form, TDM_NEW &dm)
     QObject::connect(view, &QAbstractItemView::clicked, events, [events] { events->clicked(); });
 }
 
-void weighIntoOrderGrid(TFormPrincipal &form)
+// The weighing of the order layout (F7 with order pads, Alt+B): the scale
+// dialog in reference mode for the product of the grid's current row, or one
+// typed into the dialog. A confirmed weight of a product fills the current
+// row with it and opens a new one; otherwise nothing changes. The PDV
+// layout weighs through its own entry.
+void TFormPrincipal::Buscar_Peso()
 {
-    StringGrid &view = *form.TabSheetItens->StringGridItem;
+    if (vModeloDAV == QLatin1String("PDV")) return;
+    StringGrid &view = *TabSheetItens->StringGridItem;
     TextGrid &cells = view.cells();
     const int row = view.currentRow();
     vPeso.clear();
     vChamadaBalanca = 1;
     try {
-        const BalancaCampos reference = dialogFactories().FRBalanca(&form, {cells.cell(ColCodigo, row), {}, {}});
+        const BalancaCampos reference = dialogFactories().FRBalanca(this, {cells.cell(ColCodigo, row), {}, {}});
         if (!confirmedWeight(vPeso) || reference.descricao.isEmpty()) return;
         fillWeighedRow(cells, row, reference.codigo, reference.descricao, vPeso, vPrecoBalanca);
         cells.insertRow(cells.rowCount());
         view.setCurrentCell(cells.rowCount() - 1, ColDescricao);
-        writeOrderFooter(form);
+        writeOrderFooter(*this);
     } catch (const std::exception &e) {
         TratarErro(e);
     }

@@ -11,12 +11,6 @@ class TFormPrincipal;
 // The order grid's events: keys (DadosSG, Delete, Up and Down), click and
 // which cells may be edited. (itemgrid.cpp)
 void bindItemGrid(TFormPrincipal &form, TDM_NEW &dm);
-// The weighing of the order layout (F7 with order pads, Alt+B): the scale
-// dialog in reference mode for the product of the grid's current row, or
-// one typed into the dialog. A confirmed weight of a product fills the
-// current row with it and opens a new one; otherwise nothing changes.
-// (itemgrid.cpp)
-void weighIntoOrderGrid(TFormPrincipal &form);
 // The release panel's password field and its events. (pricerelease.cpp)
 void bindPriceRelease(TFormPrincipal &form, TDM_NEW &dm);
 // A lowered price or an excessive discount: the release panel shows over

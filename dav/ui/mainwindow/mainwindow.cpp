@@ -8,6 +8,8 @@
 #include "dav/ui/dialogs/cartaofidelidade.h"
 #include "dav/ui/dialogs/dialogfactories.h"
 #include "dav/ui/dialogs/faltas.h"
+#include "dav/ui/dialogs/imprimir.h"
+#include "dav/ui/dialogs/menu.h"
 #include "dav/ui/dialogs/pagamentopix.h"
 #include "dav/ui/dialogs/quantidadepreco.h"
 #include "dav/ui/dialogs/suprisang.h"
@@ -42,7 +44,10 @@ const QString kSemConexao = QStringLiteral("Não foi possível conectar no Banco
 std::unique_ptr<TFormPrincipal> createMainWindow(TDM_NEW &dm)
 {
     auto window = std::make_unique<TFormPrincipal>(dm);
-    dialogFactories().FrSupri_Sang = cashDialog(dm, printerAccessOf(*window->TSConfig));
+    const ReceiptPrinterAccess printer = printerAccessOf(*window->TSConfig);
+    dialogFactories().FrSupri_Sang = cashDialog(dm, printer);
+    dialogFactories().FrImprimir = printDialog(dm, printer);
+    dialogFactories().FrMenu = cashMenu(dm, *window, printer);
     dialogFactories().frmQuantidadePreco = quantityPriceDialog(dm);
     dialogFactories().FRBalanca = scaleDialog(dm);
     dialogFactories().frPagamentoPix = pixDialog(dm);
@@ -168,7 +173,7 @@ TFormPrincipal::TFormPrincipal(TDM_NEW &dm, QWidget *parent)
     auto *keys = new KeyPreview(*this);
     // A page's own show marks the screen in use, as it comes into view.
     for (QWidget *watched : {static_cast<QWidget *>(EditSenhaEntrada), static_cast<QWidget *>(TabSheetItens),
-                             TabSheetPesqProd, TSDavAberto})
+                             static_cast<QWidget *>(TabSheetFecha), TabSheetPesqProd, TSDavAberto})
         watched->installEventFilter(keys);
     bindItemGrid(*this, dm_);
     bindPriceRelease(*this, dm_);
@@ -225,6 +230,15 @@ void TFormPrincipal::resizeEvent(QResizeEvent *event)
     PanelFecha->setGeometry(0, height() - PanelFecha->height(), width(), PanelFecha->height());
     PageControl->setGeometry(0, FrPrincipal->height(), width(), height() - FrPrincipal->height() - PanelFecha->height());
 }
+
+// Entry points that later features fill.
+void TFormPrincipal::BTBuscaClick() {}
+void TFormPrincipal::openProductSearch() {}
+void TFormPrincipal::openPdvProductSearch() {}
+void TFormPrincipal::loadOpenOrderPads() {}
+void TFormPrincipal::DeletaLinhaPDV(int) {}
+void TFormPrincipal::TabSheetFechaShow() {}
+void TFormPrincipal::ButtonConcluirClick() {}
 
 void TFormPrincipal::closeEvent(QCloseEvent *event)
 {

@@ -5,7 +5,6 @@
 #include "dav/core/program/operator.h"
 #include "dav/core/program/sale.h"
 #include "dav/core/sale/itemgrid.h"
-#include "dav/ui/mainwindow/itemgrid.h"
 #include "dav/ui/mainwindow/pages/closingpage.h"
 #include "dav/ui/mainwindow/pages/itemspage.h"
 #include "dav/ui/widgets/stringgrid.h"
@@ -304,7 +303,7 @@ TEST_F(ItemGrid, AReferenceWeighingFillsTheCurrentRowWithTheProductWeighed)
     weight = QStringLiteral("2,000");
     reference = {QStringLiteral("30"), QStringLiteral("MESA"), {}};
     dav::vPrecoBalanca = money("100");
-    dav::weighIntoOrderGrid(*window);
+    window->Buscar_Peso();
     EXPECT_EQ(weighings, QStringList{"15"}) << "the current row's product is offered as reference";
     EXPECT_EQ(dav::vChamadaBalanca, 1);
     EXPECT_EQ(cells().row(0).mid(0, 6), (QStringList{"30", "MESA", "2,000", "100,00", "", "200,00"}));
@@ -313,7 +312,7 @@ TEST_F(ItemGrid, AReferenceWeighingFillsTheCurrentRowWithTheProductWeighed)
     EXPECT_EQ(window->TabSheetItens->LabelTotalGeral->text(), "200,00") << "the weighing took the row of the coffee";
 
     reference = {QStringLiteral("999"), {}, {}};
-    dav::weighIntoOrderGrid(*window);
+    window->Buscar_Peso();
     EXPECT_EQ(cells().rowCount(), 3) << "without a product nothing is written";
 }
 

@@ -8,6 +8,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace dav {
 
@@ -19,6 +20,8 @@ public:
     QLineEdit *EDCodCliente;
     QLineEdit *EditCliCpf;
     QLineEdit *EditOperacao;
+    QLabel *LabelOperacao;
+    QLabel *LBOperacao;
     QLineEdit *EditAcresDescPorcent;
     QLineEdit *EditAcrescDescValor;
     QLineEdit *EditEntregar;
@@ -52,6 +55,9 @@ public:
     // The cash discount of the sale: value and percentage.
     QLabel *Label125;
     QLabel *Label126;
+    QLineEdit *EditObs1;
+    QLineEdit *EditObs2;
+    QPushButton *ButtonConcluir;  // "Avançar"
 };
 
 }  // namespace dav
