@@ -16,6 +16,7 @@ public:
     ~TextGridModel() override;
 
     shared::TextGrid &grid() { return grid_; }
+    const shared::TextGrid &grid() const { return grid_; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
