@@ -4,6 +4,7 @@
 
 #include "dav/core/datamodule/datamodule.h"
 #include "dav/core/datamodule/tracedsql.h"
+#include "platform/fb/error.h"
 #include "platform/fb/query.h"
 #include "platform/text/datetimeformat.h"
 #include "platform/text/numberformat.h"
@@ -77,6 +78,21 @@ int TDM_NEW::Verificar_Reg(const QString &Campo, const QString &Tabela)
 {
     const shared::KeyColumn &key = shared::allowedKeyColumn(keyColumns(), Campo, Tabela);
     return static_cast<int>(shared::highestKey(IBDatabaseGolm_, key.table, key.column)) + 1;
+}
+
+int TDM_NEW::insertWithNextId(const QString &Campo, const QString &Tabela, const std::function<void(int id)> &insert)
+{
+    // Two desks drawing an ID at the same moment: how often the loser draws again.
+    constexpr int kIdAttempts = 5;
+    for (int attempt = 1;; ++attempt) {
+        const int id = Verificar_Reg(Campo, Tabela);
+        try {
+            insert(id);
+            return id;
+        } catch (const fb::Error &e) {
+            if (!shared::isKeyClash(e) || attempt >= kIdAttempts) throw;
+        }
+    }
 }
 
 int TDM_NEW::ULTIMAVENDA_MOV()

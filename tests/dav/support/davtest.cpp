@@ -9,6 +9,8 @@
 #include "platform/paths/paths.h"
 
 #include <QStringList>
+#include <QTest>
+#include <QWidget>
 
 namespace {
 
@@ -18,6 +20,13 @@ fb::Value nullable(const std::optional<QDate> &date)
 }
 
 }  // namespace
+
+void showActive(QWidget *window)
+{
+    window->show();
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+}
 
 DavTest::DavTest(std::optional<QDateTime> now) : SuiteDbTest(now)
 {

@@ -14,6 +14,11 @@
 
 #include <optional>
 
+class QWidget;
+// Shows `window` and waits until it is the active window, so that focus
+// moves between its controls reach them as the user's would.
+void showActive(QWidget *window);
+
 // A product row; what a test leaves alone is empty or 0.
 struct ProductRow {
     int codigo = 0;
