@@ -126,6 +126,7 @@ int vValorPagtoDigitado = 0;
 QString vValorPix;
 QString vPixPago;
 QString vOrigemTroca;
+QString vValorAPagar;
 QString vPosicaoQRCodePix;
 shared::UltimaCobrancaPix vUltimaCobrancaPix;
 QString vDescrControle;
@@ -141,6 +142,10 @@ int vItemImpressao = 0;
 PrintState printState;
 QString vVisualizarImp;
 QString vCompImpGrafico;
+int vBalancaModelo = 0;
+QString vBalancaPorta;
+int vBalancaBaudRate = 0;
+int vBalancaTimeOut = 0;
 
 void resetState()
 {
@@ -161,10 +166,10 @@ void resetState()
              vDataIniPromocao, vDataFimPromocao, vPrecoDigitado, vDescontoPerc, vDescPermitido, vQtdeItem,
              vPrecoItem, vNumComanda, vComandaTipo, vComandaCliente, vComandaEndereco, vComandaTelefone, vComandaObs);
     clearAll(vFormasPagto, vValorRecebido, vValorTroco, vValorDescAcresc, vValorContrec, vCancelouPagto,
-             vValorPagtoDigitado, vValorPix, vPixPago, vOrigemTroca, vPosicaoQRCodePix, vUltimaCobrancaPix,
-             vDescrControle, vSomaPrazo, vSomaCheque, vNRegParcela);
+             vValorPagtoDigitado, vValorPix, vPixPago, vOrigemTroca, vValorAPagar, vPosicaoQRCodePix,
+             vUltimaCobrancaPix, vDescrControle, vSomaPrazo, vSomaCheque, vNRegParcela);
     clearAll(vImpMemo, vModeloImpressora, vPortaImpressora, vItemImpressao, printState, vVisualizarImp,
-             vCompImpGrafico);
+             vCompImpGrafico, vBalancaModelo, vBalancaPorta, vBalancaBaudRate, vBalancaTimeOut);
 }
 
 }  // namespace dav
