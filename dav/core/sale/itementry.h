@@ -13,6 +13,7 @@
 #include "dav/core/pricing/pricing.h"
 #include "dav/core/products/productlookup.h"
 #include "dav/core/products/scalelabel.h"
+#include "dav/core/sale/textgrid.h"
 
 #include <QString>
 
@@ -24,7 +25,6 @@
 namespace dav {
 
 class TDM_NEW;
-class TextGrid;
 
 // A quantity typed before "*" and the text the entry looks up.
 struct QuantityPrefix {

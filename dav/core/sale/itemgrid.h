@@ -4,13 +4,12 @@
 // summing a product's quantities), and the row arithmetic. Cell texts use the
 // decimal comma; readers of amounts drop the "." thousands separators first.
 
+#include "dav/core/sale/textgrid.h"
 #include "platform/text/currency.h"
 
 #include <QString>
 
 namespace dav {
-
-class TextGrid;
 
 // The columns of StringGridItem.
 enum ItemColumn : int {

@@ -5,6 +5,7 @@
 // (PWSUPER.SAltPrecoTelaVendar). The rules read their switches and the stock
 // from the database each time and show their own messages.
 
+#include "dav/core/sale/textgrid.h"
 #include "platform/text/currency.h"
 
 #include <QString>
@@ -14,7 +15,6 @@
 namespace dav {
 
 class TDM_NEW;
-class TextGrid;
 
 // The entry steps that run stock rules, each with its own set.
 enum class StockStep {

@@ -5,6 +5,7 @@
 // every row of the order grid before the sale goes to the closing tab. The
 // results say what the window shows; the window writes its labels.
 
+#include "dav/core/sale/textgrid.h"
 #include "platform/text/currency.h"
 
 #include <QString>
@@ -15,7 +16,6 @@
 namespace dav {
 
 class TDM_NEW;
-class TextGrid;
 
 // BuscaValorTotal: the sum of the row totals. "PEDIDO": column 5 of the
 // order grid; "PDV": column 5 of the PDV grid after its item numbers
