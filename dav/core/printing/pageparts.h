@@ -86,6 +86,12 @@ enum class KindNames { MixedCase, UpperCase, UpperCaseWithoutHp };
 // page's kind.
 void setPrinterKind(print::TextPage &page, const QString &tipo, KindNames names);
 
+// The job of the coupons on a roll (simplified and instalment coupons): no
+// title, `lines` rows a page, the spooler, the kind by its upper-case name
+// ("HP" excepted) and, on the narrow roll, 12 cpi at 6 lines per inch.
+// Opens it (Abrir).
+void openRollJob(print::TextPage &page, const DavCompany &empresa, int lines, bool narrowRoll);
+
 // The four lines of a promissory note for `amount` due on `due`, the last
 // one the amount in words.
 QStringList promissoryNote(const QDate &due, const QString &creditor, const QString &cpfCgc, text::Currency amount);

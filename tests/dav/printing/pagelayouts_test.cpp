@@ -2,10 +2,8 @@
 // on the DAVs of pagelayouts.sql: each case prints through the layout
 // interface as the print dialog does and is compared with its golden page
 // under golden/ (the job settings, the text of every page, the placed runs
-// where compressed texts make the text alone misleading, and
-// the receipt printer's bytes when the paper was cut).
-//
-// GOLM_UPDATE_GOLDEN=1 rewrites the golden files from what is printed.
+// where compressed texts make the text alone misleading, and the receipt
+// printer's bytes when the paper was cut).
 
 #include "dav/core/devices/devicesettings.h"
 #include "dav/core/printing/davloader.h"
@@ -17,9 +15,9 @@
 #include "platform/print/pagetext.h"
 #include "platform/print/textpage.h"
 #include "tests/dav/support/davtest.h"
+#include "tests/dav/support/golden.h"
 #include "tests/support/printers.h"
 
-#include <QDir>
 #include <QFile>
 #include <QProcess>
 
@@ -37,37 +35,6 @@ QString readFile(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
     return QString::fromUtf8(file.readAll());
-}
-
-void writeFile(const QString &path, const QString &text)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-    file.write(text.toUtf8());
-}
-
-// Compares `actual` with golden/<name>.txt; a difference names the first
-// line that differs and leaves the actual text in the build folder.
-void expectGolden(const QString &name, const QString &actual)
-{
-    const QString golden = QStringLiteral(PAGELAYOUTS_SOURCE_DIR "/golden/") + name + QStringLiteral(".txt");
-    if (!qEnvironmentVariableIsEmpty("GOLM_UPDATE_GOLDEN")) {
-        writeFile(golden, actual);
-        return;
-    }
-    const QString expected = readFile(golden);
-    if (actual == expected) return;
-    const QString written = QStringLiteral(PAGELAYOUTS_BINARY_DIR "/golden-actual/") + name + QStringLiteral(".txt");
-    writeFile(written, actual);
-    const QStringList want = expected.split(QLatin1Char('\n'));
-    const QStringList got = actual.split(QLatin1Char('\n'));
-    qsizetype line = 0;
-    while (line < want.size() && line < got.size() && want[line] == got[line]) ++line;
-    ADD_FAILURE() << "golden/" << name.toStdString() << ".txt differs at line " << line + 1
-                  << "\n  expected: " << want.value(line).toStdString()
-                  << "\n  actual:   " << got.value(line).toStdString() << "\n  actual page written to "
-                  << written.toStdString();
 }
 
 QString kindName(print::PrinterKind kind)
@@ -117,32 +84,32 @@ bool hasCompressedRuns(const TextPageJob &job)
     return false;
 }
 
-QString describe(const std::vector<TextPageJob> &jobs)
+QStringList describe(const std::vector<TextPageJob> &jobs)
 {
-    QString out;
+    QStringList out;
     for (std::size_t j = 0; j < jobs.size(); ++j) {
         const TextPageJob &job = jobs[j];
         const print::TextPageSettings &s = job.settings;
-        out += QStringLiteral("== job %1 of %2\n").arg(j + 1).arg(jobs.size());
-        out += QStringLiteral("TitulodoRelatorio: %1\n").arg(s.TitulodoRelatorio);
-        out += QStringLiteral("Impressora: %1\n").arg(kindName(s.Impressora));
-        out += QStringLiteral("FonteTamanhoPadrao: %1\n").arg(pitchName(s.FonteTamanhoPadrao));
+        out << QStringLiteral("== job %1 of %2").arg(j + 1).arg(jobs.size());
+        out << QStringLiteral("TitulodoRelatorio: %1").arg(s.TitulodoRelatorio);
+        out << QStringLiteral("Impressora: %1").arg(kindName(s.Impressora));
+        out << QStringLiteral("FonteTamanhoPadrao: %1").arg(pitchName(s.FonteTamanhoPadrao));
         out +=
-            QStringLiteral("TamanhoQteLPP: %1\n").arg(s.TamanhoQteLPP == print::LinesPerInch::Seis ? "Seis" : "Oito");
-        out += QStringLiteral("TamanhoQteLinhas: %1\n").arg(s.TamanhoQteLinhas);
-        out += QStringLiteral("TamanhoQteColunas: %1\n").arg(s.TamanhoQteColunas);
-        out += QStringLiteral("NumerodeCopias: %1\n").arg(s.NumerodeCopias);
-        out += QStringLiteral("UsaGerenciadorImpr: %1\n").arg(s.UsaGerenciadorImpr ? "true" : "false");
-        out += QStringLiteral("Acentuacao: %1\n")
+            QStringLiteral("TamanhoQteLPP: %1").arg(s.TamanhoQteLPP == print::LinesPerInch::Seis ? "Seis" : "Oito");
+        out << QStringLiteral("TamanhoQteLinhas: %1").arg(s.TamanhoQteLinhas);
+        out << QStringLiteral("TamanhoQteColunas: %1").arg(s.TamanhoQteColunas);
+        out << QStringLiteral("NumerodeCopias: %1").arg(s.NumerodeCopias);
+        out << QStringLiteral("UsaGerenciadorImpr: %1").arg(s.UsaGerenciadorImpr ? "true" : "false");
+        out << QStringLiteral("Acentuacao: %1")
                    .arg(s.Acentuacao == print::Accents::Transliterate ? "Transliterate" : "CodePage850");
         for (std::size_t p = 0; p < job.pages.size(); ++p) {
-            out += QStringLiteral("-- page %1\n").arg(p + 1);
+            out << QStringLiteral("-- page %1").arg(p + 1);
             const QStringList rows = print::textDump(job, p);
-            for (int r = 0; r < rows.size(); ++r) out += QStringLiteral("%1|%2\n").arg(r + 1, 3).arg(rows[r]);
+            for (int r = 0; r < rows.size(); ++r) out << QStringLiteral("%1|%2").arg(r + 1, 3).arg(rows[r]);
             if (!hasCompressedRuns(job)) continue;
-            out += QStringLiteral("-- runs of page %1 (row, column, styles, text)\n").arg(p + 1);
+            out << QStringLiteral("-- runs of page %1 (row, column, styles, text)").arg(p + 1);
             for (const print::PageRun &run : job.pages[p].runs)
-                out += QStringLiteral("%1 %2 %3 |%4|\n")
+                out << QStringLiteral("%1 %2 %3 |%4|")
                            .arg(run.row, 3)
                            .arg(run.column, 3)
                            .arg(stylesName(run.styles), -16)
@@ -277,6 +244,7 @@ protected:
                 try {
                     dav::cutPaperAndOpenDrawer(dav::paperCutPrinter(dav::readCompanyPrinter(dm), 1, QString()));
                 } catch (const std::exception &) {
+                    // As Cortar_Papel: a failing cut never stops the print.
                 }
             }};
         dav::LayoutContext context{*dav, out, copies, imprimirCabecalho, dm, printer};
@@ -294,11 +262,11 @@ TEST_P(GoldenPage, PrintsAsItsGoldenFileShows)
     for (const Setting &s : c.company) setCompany({{QLatin1String(s.column), QString::fromUtf8(s.value)}});
     for (const Setting &s : c.switches) setSwitch(QLatin1String(s.column), QLatin1String(s.value));
 
-    QString actual = describe(print(c.dav, c.layouts, c.copies, c.imprimirCabecalho));
+    QStringList lines = describe(print(c.dav, c.layouts, c.copies, c.imprimirCabecalho));
     const QByteArray cut = root.readFile(QStringLiteral("corte.bin"));
-    if (!cut.isEmpty())
-        actual += QStringLiteral("== paper cut and drawer: %1\n").arg(QString::fromLatin1(cut.toHex(' ')));
-    expectGolden(QLatin1String(c.name), actual);
+    if (!cut.isEmpty()) lines << QStringLiteral("== paper cut and drawer: %1").arg(QString::fromLatin1(cut.toHex(' ')));
+    EXPECT_TRUE(matchesGolden(QStringLiteral(PAGELAYOUTS_SOURCE_DIR "/golden"), QLatin1String(c.name) + QStringLiteral(".txt"),
+                              lines));
 }
 
 INSTANTIATE_TEST_SUITE_P(PageLayouts, GoldenPage, ::testing::ValuesIn(kCases),
