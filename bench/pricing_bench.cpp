@@ -16,13 +16,10 @@
 #include "platform/fb/transaction.h"
 
 #include <QDate>
-#include <QDir>
 
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <map>
-#include <memory>
 #include <random>
 
 namespace {
@@ -33,15 +30,6 @@ constexpr int kAuxiliaryCodes = 5000;
 
 const std::array<QString, 5> kOperations = {QString(), QStringLiteral("A Vista"), QStringLiteral("Cartão"),
                                             QStringLiteral("Atacado"), QStringLiteral("Transferência")};
-
-QStringList suiteScripts()
-{
-    const QDir dir(QStringLiteral(GOLM_SUITEDB_DIR "/suite"));
-    QStringList files;
-    for (const QString &name : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
-        files << dir.filePath(name);
-    return files;
-}
 
 // Every tenth product is on promotion (some with a quantity limit, some
 // with a window that has ended), every seventh has a wholesale price.
@@ -80,19 +68,6 @@ void fillCatalogue(fb::Database &db)
          {std::pair{"HABIL_TABELA_PRECO", "SIM"}, std::pair{"CALC_PVISTA_DEC", "SIM"}, std::pair{"PV_PROMO_QTDE", ""}})
         fb::execute(tx, QStringLiteral("INSERT INTO CONFTELA (SIGLA, STATUS) VALUES (?, ?)"), {sigla, status});
     tx.commit();
-}
-
-// The catalogue of each target, built on first use and kept for the run.
-const bench::BenchDatabase &catalogue(bench::Target target)
-{
-    static std::map<bench::Target, std::unique_ptr<bench::BenchDatabase>> built;
-    auto &file = built[target];
-    if (!file) {
-        file = std::make_unique<bench::BenchDatabase>(target, suiteScripts());
-        fb::Database db = file->attach();
-        fillCatalogue(db);
-    }
-    return *file;
 }
 
 // What the counter types: mostly product codes, some auxiliary codes, with
@@ -159,7 +134,7 @@ private:
 
 void PriceItems(benchmark::State &state)
 {
-    const bench::BenchDatabase &file = catalogue(bench::targetOf(state));
+    const bench::BenchDatabase &file = bench::suiteDatabase<fillCatalogue>(bench::targetOf(state));
     const int operation = static_cast<int>(state.range(1));
     const std::vector<Item> list = items();
     dav::TDM_NEW dm;

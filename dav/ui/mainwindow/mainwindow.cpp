@@ -2,15 +2,18 @@
 // floating panels, built as the window is designed.
 #include "dav/ui/mainwindow/mainwindow.h"
 
+#include "dav/core/customer/creditcheck.h"
 #include "dav/core/program/connection.h"
 #include "dav/core/program/operator.h"
 #include "dav/ui/dialogs/dialogfactories.h"
 #include "dav/ui/dialogs/suprisang.h"
+#include "dav/ui/mainwindow/customer.h"
 #include "dav/ui/mainwindow/keypreview.h"
 #include "dav/ui/mainwindow/pages/checkoutpage.h"
 #include "dav/ui/mainwindow/pages/chequespage.h"
 #include "dav/ui/mainwindow/pages/closingpage.h"
 #include "dav/ui/mainwindow/pages/configtab.h"
+#include "dav/ui/mainwindow/pages/customerlist.h"
 #include "dav/ui/mainwindow/pages/itemspage.h"
 #include "dav/ui/mainwindow/pages/receivablespage.h"
 #include "dav/ui/startup/traducao.h"
@@ -22,7 +25,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTimer>
 
 namespace dav {
@@ -36,6 +38,7 @@ std::unique_ptr<TFormPrincipal> createMainWindow(TDM_NEW &dm)
 {
     auto window = std::make_unique<TFormPrincipal>(dm);
     dialogFactories().FrSupri_Sang = cashDialog(dm, printerAccessOf(*window->TSConfig));
+    installCustomerDialogs(*window, dm);
     return window;
 }
 
@@ -46,6 +49,7 @@ constexpr int kAltura = 676;
 constexpr int kAlturaCabecalho = 62;
 constexpr int kAlturaRodape = 40;
 constexpr int kMaxSenhaEntrada = 50;
+constexpr int kMaxNomeCliente = 60;  // CLIENTES.NOME
 
 void buildHeader(TFormPrincipal &w)
 {
@@ -55,7 +59,7 @@ void buildHeader(TFormPrincipal &w)
     w.LabelUltDav = label(w.FrPrincipal, {}, QRect(8, 38, 220, 18));
     w.LBCliente = label(w.FrPrincipal, QStringLiteral("Cliente:"), QRect(240, 38, 50, 18));
     w.EDCodcli = edit(w.FrPrincipal, QRect(292, 35, 60, 22));
-    w.EDCLIENTE = edit(w.FrPrincipal, QRect(356, 35, 250, 22));
+    w.EDCLIENTE = upperCaseEdit(w.FrPrincipal, kMaxNomeCliente, QRect(356, 35, 250, 22));
     for (QWidget *customer : {static_cast<QWidget *>(w.LBCliente), static_cast<QWidget *>(w.EDCodcli),
                               static_cast<QWidget *>(w.EDCLIENTE)})
         customer->hide();
@@ -122,7 +126,7 @@ void buildFloatingPanels(TFormPrincipal &w)
     w.EditSenhaEntrada->setEchoMode(QLineEdit::Password);
     w.PanelSenha->hide();
 
-    w.DBGridCliente = grid(&w, 0, {80, 400, 200}, QRect(10, 120, 700, 300));
+    w.DBGridCliente = new CustomerListPanel(&w);
     w.DBGridCliente->hide();
     w.PanelPesquisa = panel(&w, QRect(10, 120, 800, 400));
     w.PanelPesquisa->hide();
@@ -152,6 +156,8 @@ TFormPrincipal::TFormPrincipal(TDM_NEW &dm, QWidget *parent)
     for (QWidget *watched : {static_cast<QWidget *>(EditSenhaEntrada), static_cast<QWidget *>(TabSheetItens),
                              TabSheetPesqProd, TSDavAberto})
         watched->installEventFilter(keys);
+
+    connectCustomerHandlers(*this);
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
@@ -205,6 +211,9 @@ void TFormPrincipal::resizeEvent(QResizeEvent *event)
     PanelFecha->setGeometry(0, height() - PanelFecha->height(), width(), PanelFecha->height());
     PageControl->setGeometry(0, FrPrincipal->height(), width(), height() - FrPrincipal->height() - PanelFecha->height());
 }
+
+// The closing step is built with the closing tab; until then "Avançar" does nothing.
+void TFormPrincipal::ButtonConcluirClick() {}
 
 void TFormPrincipal::closeEvent(QCloseEvent *event)
 {

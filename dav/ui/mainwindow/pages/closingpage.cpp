@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
 
 #include <initializer_list>
 
@@ -36,8 +38,18 @@ ClosingPage::ClosingPage(QWidget *parent) : QWidget(parent)
     line(QStringLiteral("Cliente:"), EDCodCliente, 70);
     beside(EditCliNome, EDCodCliente, 320);
     line(QStringLiteral("CPF/CNPJ:"), EditCliCpf, 160);
+    EditCliCpf->setReadOnly(true);
+    label(this, QStringLiteral("Situação:"), QRect(EditCliCpf->geometry().right() + 10, EditCliCpf->y() + 3, 60, 18));
+    EditCliSituacao = readOnlyEdit(this, QRect(EditCliCpf->geometry().right() + 72, EditCliCpf->y(), 110, 24));
+    label(this, QStringLiteral("Perfil:"), QRect(EditCliSituacao->geometry().right() + 10, EditCliCpf->y() + 3, 45, 18));
+    EDPerfil = readOnlyEdit(this, QRect(EditCliSituacao->geometry().right() + 58, EditCliCpf->y(), 30, 24));
     line(QStringLiteral("Operação:"), EditOperacao, 40);
-    line(QStringLiteral("Acres./Desc. %:"), EditAcresDescPorcent, 70);
+    LabelOperacao = label(this, QStringLiteral("VENDA"),
+                          QRect(EditOperacao->geometry().right() + 8, EditOperacao->y() + 3, 200, 18));
+    LBOperacao = label(this, QStringLiteral("VENDA"), QRect(640, 400, 300, 24));
+    setFontOf(LBOperacao, 12, true);
+    line(QStringLiteral("Acres./Desc. %:"), EditAcresDesc, 24);
+    EditAcresDescPorcent = edit(this, QRect(EditAcresDesc->geometry().right() + 6, EditAcresDesc->y(), 70, 24));
     beside(EditAcrescDescValor, EditAcresDescPorcent, 100);
     line(QStringLiteral("Entregar:"), EditEntregar, 40);
     line(QStringLiteral("Vendedor:"), EditCodVendedor, 70);
@@ -70,11 +82,15 @@ ClosingPage::ClosingPage(QWidget *parent) : QWidget(parent)
     LabelQtdePgto = right(QStringLiteral("Qtde Pgto:"), EDQtdePgto, 60);
     LBTotalPrazo = label(this, QStringLiteral("0,00"));
     LabelTotalPrazo = right(QStringLiteral("Total à Prazo:"), LBTotalPrazo, 120);
+    CBResPromo = comboBox(this, {QStringLiteral("S"), QStringLiteral("N")}, QStringLiteral("N"));
+    LabelResPromo = right(QStringLiteral("Respeitar Promoção:"), CBResPromo, 50);
+    ButtonConcluir = button(this, QStringLiteral("Avançar"), QRect(744, 440, 120, 32));
+    DBGridOperacao = grid(this, 0, {70, 250}, QRect(124, 130, 340, 200));
 
     for (QWidget *hidden : std::initializer_list<QWidget *>{
              LabelEntregador, EDCodProfiss, EDNomeProfiss, LabelNLote, EditNLote, LBCupomDesc, EDCupomDesc,
              LabelComissao, EditComissao, LabelComissaoPerc, LabelOP, EDOP, LabelUsarIndice, ComboBoxUsarIndice,
-             LabelQtdePgto, EDQtdePgto, LabelTotalPrazo, LBTotalPrazo})
+             LabelQtdePgto, EDQtdePgto, LabelTotalPrazo, LBTotalPrazo, LabelResPromo, CBResPromo, DBGridOperacao})
         hidden->hide();
 }
 

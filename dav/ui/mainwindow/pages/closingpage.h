@@ -8,6 +8,8 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
+class QTableWidget;
 
 namespace dav {
 
@@ -18,7 +20,14 @@ public:
     QLineEdit *EditCliNome;
     QLineEdit *EDCodCliente;
     QLineEdit *EditCliCpf;
+    // The chosen customer's blocking mark and profile letter, read-only.
+    QLineEdit *EditCliSituacao;
+    QLineEdit *EDPerfil;
     QLineEdit *EditOperacao;
+    QLabel *LabelOperacao;
+    QLabel *LBOperacao;
+    QTableWidget *DBGridOperacao;
+    QLineEdit *EditAcresDesc;
     QLineEdit *EditAcresDescPorcent;
     QLineEdit *EditAcrescDescValor;
     QLineEdit *EditEntregar;
@@ -49,6 +58,9 @@ public:
     QLineEdit *EDQtdePgto;
     QLabel *LabelTotalPrazo;
     QLabel *LBTotalPrazo;
+    QLabel *LabelResPromo;
+    QComboBox *CBResPromo;  // "S" / "N"
+    QPushButton *ButtonConcluir;
 };
 
 }  // namespace dav
