@@ -5,6 +5,7 @@
 #include "dav/core/datamodule/tracedsql.h"
 #include "platform/fb/error.h"
 #include "platform/fb/query.h"
+#include "shared/db/keys.h"
 
 namespace dav {
 
@@ -12,8 +13,6 @@ namespace {
 
 // Two desks drawing an ID at the same moment: how often the loser draws again.
 constexpr int kTentativasId = 5;
-// Firebird's isc_unique_key_violation.
-constexpr intptr_t kChaveDuplicada = 335544665;
 
 fb::Value vendedor(const std::optional<int> &codfunc)
 {
@@ -83,8 +82,7 @@ int solicitarLiberacao(TDM_NEW &dm, const PedidoLiberacao &pedido)
                 return id;
             });
         } catch (const fb::Error &e) {
-            const bool idTomado = e.isUpdateConflict() || e.gdsCode() == kChaveDuplicada;
-            if (!idTomado || tentativa >= kTentativasId) throw;
+            if (!shared::isKeyClash(e) || tentativa >= kTentativasId) throw;
         }
     }
 }

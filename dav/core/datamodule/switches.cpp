@@ -1,25 +1,12 @@
 // The suite's feature switches, table CONFTELA.
 #include "dav/core/datamodule/datamodule.h"
-#include "dav/core/datamodule/tracedsql.h"
 #include "dav/core/program/errors.h"
 #include "dav/core/program/operator.h"
 #include "dav/core/program/texts.h"
 #include "platform/dialogs/dialogs.h"
-#include "platform/fb/query.h"
+#include "shared/db/conftela.h"
 
 namespace dav {
-
-namespace {
-
-QString storedStatus(fb::Database &db, const QString &sigla)
-{
-    const auto status = inTransaction(db, TxKind::Read, [&](fb::Transaction &tx) {
-        return fb::queryValue(tx, traced(QStringLiteral("SELECT STATUS FROM CONFTELA WHERE SIGLA = ?")), {sigla});
-    });
-    return status ? status->asString() : QString();
-}
-
-}  // namespace
 
 QString TDM_NEW::VerParamConfTela(const QString &Parametro)
 {
@@ -27,7 +14,7 @@ QString TDM_NEW::VerParamConfTela(const QString &Parametro)
     if (sigla.isEmpty()) return {};
     vPosicao = QStringLiteral("Pos432");
     try {
-        return storedStatus(IBDatabaseGolm_, sigla);
+        return shared::confTelaStatus(IBDatabaseGolm_, sigla);
     } catch (const std::exception &e) {
         LogError(vSQL, errorMessage(e));
         dialogs::messageBox(QStringLiteral("Erro ao buscar parâmetro do ConfTela!"), kAviso,
@@ -43,7 +30,7 @@ bool TDM_NEW::switchOn(const QString &sigla)
 
 QString TDM_NEW::Verificar_ConfTela(const QString &Sigla)
 {
-    return storedStatus(IBDatabaseGolm_, Sigla) == kSim ? kSim : QStringLiteral("NAO");
+    return shared::confTelaStatus(IBDatabaseGolm_, Sigla) == kSim ? kSim : QStringLiteral("NAO");
 }
 
 }  // namespace dav

@@ -16,6 +16,7 @@
 #include <utility>
 
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QTabWidget;
@@ -81,6 +82,35 @@ public:
     // password again.
     void showPasswordPanel();
 
+    // --- Function keys and screen reset ---------------------------------------
+    // Every key of the window comes here before the control that has the
+    // focus (the key preview): the function keys of the sale. True when the
+    // key is consumed and the control does not get it.
+    bool FormKeyDown(QKeyEvent *event);
+    // Clears every sale screen for the next sale and answers false; when the
+    // company ends the program after each DAV (CONFTELA T_FECHAR_DAV "SIM",
+    // layout "PEDIDO") it closes the window instead and answers true, and
+    // the caller does nothing more.
+    bool limpar_Telas_Posicionar();
+    // Empties the sale's working values and reads the company's sale
+    // settings again.
+    void Limpar_Variaveis();
+    // The status window: a text shows it, an empty text closes it.
+    void Status(const QString &Texto);
+    // The open-DAV search on "Dav Aberto" (F6, the cash menu); false, with
+    // the focus on the customer name, while the closing tab is active.
+    bool showOpenDavs();
+
+    // --- Entry points that later features fill ---------------------------------
+    void BTBuscaClick();             // lists the open DAVs by the page's filters: filled by the open DAVs
+    void openProductSearch();        // query closed, field emptied and focused: filled by the product search
+    void openPdvProductSearch();     // the same on "Pesq. Produto PDV": filled by the PDV product search
+    void loadOpenOrderPads();        // open pads listed, field emptied and focused: filled by the order pads
+    void Buscar_Peso();              // weighing of a reference product: filled by the PDV weighing
+    void DeletaLinhaPDV(int Linha);  // removes PDV item `Linha` and refreshes the totals: filled by the PDV item cancel
+    void TabSheetFechaShow();        // the closing tab comes into view: filled by the closing tab
+    void ButtonConcluirClick();      // "Avançar" of the closing tab: filled by the closing tab
+
     // The caption with the version and the logged-in user.
     QString tituloComUsuario() const;
     // Tab visibility of one page of PageControl.
@@ -113,15 +143,10 @@ public:
     // The credit checks of the customer CODIGO_CLIENTE for the term part
     // vSomaPrazo: sets vClienteRestricao and vClienteBloqueado, leaves the
     // findings in VerificacaoCliente (empty before the first run) for the
-    // release dialog and shows the
-    // 90-day box. False when a check could not run (reported through
-    // TratarErro): the closing step must stop then.
+    // release dialog and shows the 90-day box. False when a check could not
+    // run (reported through TratarErro): the closing step must stop then.
     bool Verificar_Cliente();
     std::unique_ptr<CreditCheck> VerificacaoCliente;
-
-    // --- Closing tab -------------------------------------------------------------------
-    // "Avançar": validates the closing tab and hands the sale to payment.
-    void ButtonConcluirClick();
 
     // Form fields of the sale.
     QString COLUNA_DESCONTO;

@@ -44,10 +44,8 @@ ClosingPage::ClosingPage(QWidget *parent) : QWidget(parent)
     label(this, QStringLiteral("Perfil:"), QRect(EditCliSituacao->geometry().right() + 10, EditCliCpf->y() + 3, 45, 18));
     EDPerfil = readOnlyEdit(this, QRect(EditCliSituacao->geometry().right() + 58, EditCliCpf->y(), 30, 24));
     line(QStringLiteral("Operação:"), EditOperacao, 40);
-    LabelOperacao = label(this, QStringLiteral("VENDA"),
-                          QRect(EditOperacao->geometry().right() + 8, EditOperacao->y() + 3, 200, 18));
-    LBOperacao = label(this, QStringLiteral("VENDA"), QRect(640, 400, 300, 24));
-    setFontOf(LBOperacao, 12, true);
+    LabelOperacao = label(this, {}, QRect(EditOperacao->geometry().right() + 10, EditOperacao->y() + 3, 200, 18));
+    LBOperacao = label(this, {}, QRect(LabelOperacao->geometry().right() + 10, EditOperacao->y() + 3, 200, 18));
     line(QStringLiteral("Acres./Desc. %:"), EditAcresDesc, 24);
     EditAcresDescPorcent = edit(this, QRect(EditAcresDesc->geometry().right() + 6, EditAcresDesc->y(), 70, 24));
     beside(EditAcrescDescValor, EditAcresDescPorcent, 100);
@@ -65,6 +63,11 @@ ClosingPage::ClosingPage(QWidget *parent) : QWidget(parent)
     LabelComissao = line(QStringLiteral("Comissão:"), EditComissao, 70);
     LabelComissaoPerc = label(this, QStringLiteral("%"),
                               QRect(EditComissao->geometry().right() + 4, EditComissao->y() + 3, 20, 18));
+    line(QStringLiteral("Observação:"), EditObs1, 500);
+    EditObs2 = edit(this, QRect(EditObs1->x(), y, 500, 24));
+    EditObs1->setMaxLength(80);
+    EditObs2->setMaxLength(80);
+    ButtonConcluir = button(this, QStringLiteral("Avançar"), QRect(124, y + 40, 120, 30));
 
     y = 10;
     // A caption and its field in the right-hand column.
@@ -84,7 +87,6 @@ ClosingPage::ClosingPage(QWidget *parent) : QWidget(parent)
     LabelTotalPrazo = right(QStringLiteral("Total à Prazo:"), LBTotalPrazo, 120);
     CBResPromo = comboBox(this, {QStringLiteral("S"), QStringLiteral("N")}, QStringLiteral("N"));
     LabelResPromo = right(QStringLiteral("Respeitar Promoção:"), CBResPromo, 50);
-    ButtonConcluir = button(this, QStringLiteral("Avançar"), QRect(744, 440, 120, 32));
     DBGridOperacao = grid(this, 0, {70, 250}, QRect(124, 130, 340, 200));
 
     for (QWidget *hidden : std::initializer_list<QWidget *>{

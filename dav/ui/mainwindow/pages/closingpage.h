@@ -58,9 +58,11 @@ public:
     QLineEdit *EDQtdePgto;
     QLabel *LabelTotalPrazo;
     QLabel *LBTotalPrazo;
+    QLineEdit *EditObs1;
+    QLineEdit *EditObs2;
+    QPushButton *ButtonConcluir;  // "Avançar"
     QLabel *LabelResPromo;
     QComboBox *CBResPromo;  // "S" / "N"
-    QPushButton *ButtonConcluir;
 };
 
 }  // namespace dav
