@@ -21,6 +21,7 @@
 #include "dav/ui/mainwindow/pages/chequespage.h"
 #include "dav/ui/mainwindow/pages/closingpage.h"
 #include "dav/ui/mainwindow/pages/configtab.h"
+#include "dav/ui/mainwindow/pages/customerlist.h"
 #include "dav/ui/mainwindow/pages/itemspage.h"
 #include "dav/ui/mainwindow/pages/receivablespage.h"
 #include "dav/ui/widgets/stringgrid.h"
