@@ -569,8 +569,10 @@ bool TFormPrincipal::limpar_Telas_Posicionar()
          {TSPDV->EDCodBarra, fecha.EditCliNome, fecha.EDCodCliente, fecha.EditCliCpf, fecha.EditOperacao,
           fecha.EditAcresDescPorcent, fecha.EditAcrescDescValor, fecha.EDSenhaCaixa, EditSenhaEntrada,
           fecha.EditSenhaVendedor, fecha.EditCodCaixa, fecha.EditNomeVendedor, fecha.EditNomeCaixa, fecha.EditComissao,
-          fecha.EditObs1, fecha.EditObs2, fecha.EditNLote})
+          fecha.EditObs1, fecha.EditObs2, fecha.EditNLote, fecha.EditCliSituacao, fecha.EDPerfil, EDCLIENTE, EDCodcli})
         field->clear();
+    // A customer taken from the header's list locks the closing tab's name; the next sale types its own.
+    fecha.EditCliNome->setEnabled(true);
     setTotals(*this, kZero);
     zeroCounts(*this);
     Status({});
