@@ -166,7 +166,9 @@ bool TDM_NEW::Conectar()
     bool connected = connectSuiteDatabase();
     connected = connectSecondAttachment() && connected;
     connected = openCompany() && connected;
-    vTentativasConexao = 0;
+    // The count goes on over the attempts of a reconnect, so that the text
+    // shows how long the server has been away; a good attempt ends it.
+    if (connected) vTentativasConexao = 0;
     return connected;
 }
 

@@ -57,8 +57,9 @@ public:
     // from vConexao or Conf.ini [DADOS] Caminho_Dados, the second attachment,
     // the layout vModeloDAV from EMPRESA. Each failed step shows the
     // reconnect text, pauses and lets the next step run; true when no step
-    // failed. Sets vConexao, vCompImpGrafico, vImpMemo, vModeloDAV and
-    // vTentativasConexao.
+    // failed. Sets vConexao, vCompImpGrafico, vImpMemo and vModeloDAV;
+    // vTentativasConexao counts the failed steps of the attempts since the
+    // last one that had none, and is 0 after such an attempt.
     bool Conectar();
     // Runs Conectar until an attempt has no failed step, at most
     // kMaxReconnectAttempts times, ignoring the user's keys and clicks
