@@ -11,6 +11,7 @@
 
 #include "dav/ui/dialogs/dialogfactories.h"
 #include "platform/print/textpage.h"
+#include "platform/text/currency.h"
 
 #include <QDialog>
 
@@ -24,10 +25,6 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
-
-namespace text {
-class Currency;
-}
 
 namespace dav {
 
@@ -117,6 +114,7 @@ private:
     TDM_NEW &dm_;
     ReceiptPrinterAccess printer_;
     std::optional<CashMode> mode_;
+    text::Currency amount_;  // of the movement just recorded, for its receipt
     bool registerNumberRequired_ = true;
 };
 
