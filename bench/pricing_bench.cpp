@@ -8,9 +8,10 @@
 // 1.5. See bench/README.md.
 #include "bench/bare.h"
 #include "bench/sides.h"
-#include "dav/core/datamodule.h"
-#include "dav/core/pricing.h"
-#include "dav/core/state.h"
+#include "dav/core/datamodule/datamodule.h"
+#include "dav/core/pricing/pricing.h"
+#include "dav/core/program/sale.h"
+#include "dav/core/program/state.h"
 #include "platform/fb/query.h"
 #include "platform/fb/statement.h"
 #include "platform/fb/transaction.h"

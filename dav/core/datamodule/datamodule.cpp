@@ -116,11 +116,11 @@ fb::TxOptions txOptions(TxKind kind)
     switch (kind) {
     case TxKind::CounterRead:
     case TxKind::CounterCreate:
-    case TxKind::IdentifierRead:
     case TxKind::ErrorRow: return fb::TxOptions::snapshotNoWait();
+    case TxKind::IdentifierRead: return {.wait = false, .readOnly = true};
     case TxKind::Generator: return fb::TxOptions::snapshot();
-    case TxKind::Probe: return fb::TxOptions::readOnlyCommitted();
     case TxKind::Read:
+    case TxKind::Probe: return fb::TxOptions::readOnlyCommitted();
     case TxKind::CounterUpdate:
     case TxKind::General: return fb::TxOptions::readCommitted();
     }

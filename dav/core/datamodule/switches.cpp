@@ -11,9 +11,9 @@ namespace dav {
 
 namespace {
 
-QString storedStatus(fb::Database &db, const QString &sigla)
+QString storedStatus(TDM_NEW &dm, const QString &sigla)
 {
-    const auto status = inTransaction(db, TxKind::Read, [&](fb::Transaction &tx) {
+    const auto status = dm.read([&](fb::Transaction &tx) {
         return fb::queryValue(tx, traced(QStringLiteral("SELECT STATUS FROM CONFTELA WHERE SIGLA = ?")), {sigla});
     });
     return status ? status->asString() : QString();
@@ -27,7 +27,7 @@ QString TDM_NEW::VerParamConfTela(const QString &Parametro)
     if (sigla.isEmpty()) return {};
     vPosicao = QStringLiteral("Pos432");
     try {
-        return storedStatus(IBDatabaseGolm_, sigla);
+        return storedStatus(*this, sigla);
     } catch (const std::exception &e) {
         LogError(vSQL, errorMessage(e));
         dialogs::messageBox(QStringLiteral("Erro ao buscar parâmetro do ConfTela!"), kAviso,
@@ -43,7 +43,7 @@ bool TDM_NEW::switchOn(const QString &sigla)
 
 QString TDM_NEW::Verificar_ConfTela(const QString &Sigla)
 {
-    return storedStatus(IBDatabaseGolm_, Sigla) == kSim ? kSim : QStringLiteral("NAO");
+    return storedStatus(*this, Sigla) == kSim ? kSim : QStringLiteral("NAO");
 }
 
 }  // namespace dav

@@ -14,12 +14,14 @@ class Database;
 
 namespace dav {
 
+// The look-ups run read only: the server refuses a write in them, and their
+// commit writes no pages, so it never waits for the disk.
 enum class TxKind {
-    Read,            // short reads of the screens and rules: read committed, record versions
+    Read,            // short reads of the screens and rules: read only, read committed, record versions
     CounterRead,     // counter reads: snapshot, no lock wait
     CounterUpdate,   // counter increments and value stores: read committed, record versions
     CounterCreate,   // creation of a missing counter row: snapshot, no lock wait
-    IdentifierRead,  // highest key plus one, single-field look-ups: snapshot, no lock wait
+    IdentifierRead,  // highest key plus one, single-field look-ups: read only, snapshot, no lock wait
     ErrorRow,        // the data module's ERROS rows: snapshot, no lock wait
     Generator,       // generator settings: the server's default kind (snapshot, wait)
     Probe,           // whether a kept attachment still answers: read only, read committed
