@@ -49,6 +49,8 @@ QString secretsIni() { return join(etcDir(), QStringLiteral("secrets.ini")); }
 
 QString programsIni() { return findCaseInsensitive(etcDir(), QStringLiteral("programs.ini")); }
 
+QString pixIni() { return findCaseInsensitive(etcDir(), QStringLiteral("pix.ini")); }
+
 QString besideProgram(const QString &relativePath) { return findCaseInsensitive(installDir(), relativePath); }
 
 QString findCaseInsensitive(const QString &dir, const QString &relativePath)

@@ -28,6 +28,9 @@ QString multiempDb();
 QString secretsIni();
 // Commands of the outside programs: $GOLM_ROOT/etc/programs.ini.
 QString programsIni();
+// PIX settings of the installation (provider URLs, trusted authorities):
+// $GOLM_ROOT/etc/pix.ini.
+QString pixIni();
 // A file or folder in the install folder; `relativePath` may hold several
 // components ("Logs/dav.log"), each matched case-insensitively.
 QString besideProgram(const QString &relativePath);

@@ -92,8 +92,6 @@ public:
 
 }  // namespace
 
-QString pixIni() { return QDir(paths::etcDir()).filePath(QStringLiteral("pix.ini")); }
-
 std::shared_ptr<pix::TokenCache> tokenCacheSegredos() { return std::make_shared<SecretsTokenCache>(); }
 
 ConfigPix lerConfigPix(fb::Transaction &tx)
@@ -132,12 +130,18 @@ ConfigPix lerConfigPix(fb::Transaction &tx)
     return c;
 }
 
+DadosPix lerDadosPix(fb::Transaction &tx)
+{
+    const auto nome = fb::queryValue(tx, QStringLiteral("SELECT FIRST 1 NOME FROM EMPRESA ORDER BY CODIGO"));
+    return {nome ? nome->asString() : QString(), lerConfigPix(tx)};
+}
+
 PspEscolhido configurarPsp(const ConfigPix &config, ProgramaPix programa)
 {
     const std::optional<Credenciais> usa = credenciais(config.PIX_PSP, programa);
     if (!usa) throw ConfigPixError(QStringLiteral("PSP configurado é inválido"));
 
-    const ini::IniFile ajustes(pixIni());
+    const ini::IniFile ajustes(paths::pixIni());
     const QString secaoPsp = QStringLiteral("PSP%1").arg(config.PIX_PSP);
     PspEscolhido escolhido;
     pix::PspConfig &psp = escolhido.config;
@@ -147,7 +151,7 @@ PspEscolhido configurarPsp(const ConfigPix &config, ProgramaPix programa)
         throw ConfigPixError(QStringLiteral("Endereços do PSP %1 no ambiente %2 não configurados (%3, seção [%4])")
                                  .arg(config.PIX_PSP)
                                  .arg(config.AMBIENTE)
-                                 .arg(pixIni(), secaoPsp));
+                                 .arg(paths::pixIni(), secaoPsp));
     }
     psp.caFile = ajustes.readString(kSecao, QStringLiteral("ARQUIVO_CA")).trimmed();
     if (config.TIMEOUT > 0) psp.timeout = std::chrono::milliseconds(config.TIMEOUT);
@@ -169,7 +173,7 @@ PspEscolhido configurarPsp(const ConfigPix &config, ProgramaPix programa)
         psp.parametroChaveDesenvolvedor = ajustes.readString(secaoPsp, QStringLiteral("PARAMETRO_CHAVE_DEV")).trimmed();
         if (!psp.chaveDesenvolvedor.isEmpty() && psp.parametroChaveDesenvolvedor.isEmpty()) {
             throw ConfigPixError(QStringLiteral("Parâmetro da chave de desenvolvedor não configurado (%1, seção [%2])")
-                                     .arg(pixIni(), secaoPsp));
+                                     .arg(paths::pixIni(), secaoPsp));
         }
     }
     if (usa->pemPar) {

@@ -2,7 +2,7 @@
 // The PIX settings of the suite (table CONFIG_PIX, first row) and how they
 // become a provider client's configuration.
 //
-// Settings of this installation, in $GOLM_ROOT/etc/pix.ini (none in code):
+// Settings of this installation, in paths::pixIni() (none in code):
 //   [PIX]    CPF_DEVEDOR   debtor document sent with every charge; empty
 //                          (the default): no debtor is sent
 //            ARQUIVO_CA    the only authorities to trust (PEM); empty: the
@@ -49,6 +49,14 @@ struct ConfigPix {
 // The first row (lowest ID); all empty when the table has none.
 ConfigPix lerConfigPix(fb::Transaction &tx);
 
+// What the PIX form reads at each opening: the company's name (EMPRESA.NOME
+// of the first row) and the settings.
+struct DadosPix {
+    QString nomeEmpresa;
+    ConfigPix config;
+};
+DadosPix lerDadosPix(fb::Transaction &tx);
+
 // A setting that keeps the provider from being configured.
 class ConfigPixError : public std::runtime_error {
 public:
@@ -72,8 +80,5 @@ PspEscolhido configurarPsp(const ConfigPix &config, ProgramaPix programa);
 
 // The token cache of the secrets file.
 std::shared_ptr<pix::TokenCache> tokenCacheSegredos();
-
-// $GOLM_ROOT/etc/pix.ini
-QString pixIni();
 
 }  // namespace shared

@@ -19,6 +19,7 @@
 #include "platform/pix/cobapi.h"
 #include "platform/text/currency.h"
 #include "shared/pix/configpix.h"
+#include "shared/pix/ultimacobranca.h"
 
 #include <QColor>
 #include <QImage>
@@ -38,12 +39,6 @@ struct Consulta;
 struct Geracao;
 struct Remocao;
 }  // namespace fluxopix
-
-struct CobrancaPendente {
-    QString txid;
-    text::Currency valor;
-};
-using UltimaCobrancaPix = std::optional<CobrancaPendente>;
 
 class FluxoPagamentoPix : public QObject {
     Q_OBJECT

@@ -129,4 +129,19 @@ bool isEnter(const QEvent *event)
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
+namespace {
+
+bool focusMovedWithin(const QEvent *event, QEvent::Type type)
+{
+    if (event->type() != type) return false;
+    const Qt::FocusReason reason = static_cast<const QFocusEvent *>(event)->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+}  // namespace
+
+bool isEntering(const QEvent *event) { return focusMovedWithin(event, QEvent::FocusIn); }
+
+bool isLeaving(const QEvent *event) { return focusMovedWithin(event, QEvent::FocusOut); }
+
 }  // namespace shared::ui

@@ -45,5 +45,10 @@ void keepUpperCase(QLineEdit *edit);
 void setFontOf(QWidget *widget, int pointSize, bool bold);
 // A key press of Enter or Return (either key).
 bool isEnter(const QEvent *event);
+// The focus moved into (out of) a control from (to) another control of its
+// window; not the window losing or getting back its focus, as when a
+// message box opens or closes over it.
+bool isEntering(const QEvent *event);
+bool isLeaving(const QEvent *event);
 
 }  // namespace shared::ui

@@ -7,7 +7,6 @@
 #include "dav/core/program/operator.h"
 #include "dav/core/program/texts.h"
 #include "platform/dialogs/dialogs.h"
-#include "platform/fb/error.h"
 #include "platform/fb/query.h"
 #include "platform/ini/inifile.h"
 #include "platform/text/datetimeformat.h"
@@ -20,21 +19,6 @@ namespace dav {
 
 const QString kHistoricoAbertura = QStringLiteral("ABERTURA DE CAIXA");
 const text::Currency kMaxCashAmount = text::Currency::fromScaled(999999999999, 2);
-
-namespace {
-
-// Two desks drawing an ID at the same moment: how often the loser draws again.
-constexpr int kIdAttempts = 5;
-// Firebird's isc_unique_key_violation.
-constexpr intptr_t kUniqueKeyViolation = 335544665;
-
-// Another desk stored a row with the ID we drew, after we read the highest.
-bool idTakenMeanwhile(const fb::Error &e)
-{
-    return e.isUpdateConflict() || e.gdsCode() == kUniqueKeyViolation;
-}
-
-}  // namespace
 
 std::optional<CashMode> cashModeOf(const QString &tipoSupriSang)
 {
@@ -73,19 +57,13 @@ int insertCashMovement(TDM_NEW &dm, const CashMovement &movement)
     const QString sql = QStringLiteral(
         "INSERT INTO SUPRI_SANG (ID, DATA, HORA, CODFUNC, CODCAIXA, TIPO_SUPRI_SANG, VALOR, HISTORICO) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
-    for (int attempt = 1;; ++attempt) {
-        const int id = dm.Verificar_Reg(QStringLiteral("ID"), QStringLiteral("SUPRI_SANG"));
-        try {
-            inTransaction(dm.IBDatabaseGolm(), TxKind::General, [&](fb::Transaction &tx) {
-                fb::execute(tx, traced(sql),
-                            {int64_t{id}, movement.data, movement.hora, int64_t{movement.codFunc},
-                             int64_t{movement.codCaixa}, movement.tipo, movement.valor, movement.historico});
-            });
-            return id;
-        } catch (const fb::Error &e) {
-            if (!idTakenMeanwhile(e) || attempt >= kIdAttempts) throw;
-        }
-    }
+    return dm.insertWithNextId(QStringLiteral("ID"), QStringLiteral("SUPRI_SANG"), [&](int id) {
+        inTransaction(dm.IBDatabaseGolm(), TxKind::General, [&](fb::Transaction &tx) {
+            fb::execute(tx, traced(sql),
+                        {int64_t{id}, movement.data, movement.hora, int64_t{movement.codFunc},
+                         int64_t{movement.codCaixa}, movement.tipo, movement.valor, movement.historico});
+        });
+    });
 }
 
 std::optional<text::Currency> cashAmount(CashMode mode, const QString &typed)

@@ -7,10 +7,11 @@
 #include "dav/core/program/operator.h"
 #include "dav/core/program/printing.h"
 #include "dav/core/program/shutdown.h"
-#include "platform/fb/credentials.h"
 #include "platform/fb/query.h"
 #include "platform/ini/inifile.h"
 #include "platform/paths/paths.h"
+#include "shared/db/suitedb.h"
+#include "shared/db/trace.h"
 #include "shared/multiempdb.h"
 
 #include <QCoreApplication>
@@ -91,13 +92,6 @@ DataModuleHooks withDefaults(DataModuleHooks hooks)
     return hooks;
 }
 
-fb::ConnectParams paramsFor(const QString &database)
-{
-    if (database.isEmpty()) throw std::runtime_error("no suite database is configured");
-    const fb::Credentials who = fb::defaultCredentials();
-    return {database, who.user, who.password};
-}
-
 bool answers(fb::Database &db)
 {
     try {
@@ -115,10 +109,7 @@ fb::TxOptions txOptions(TxKind kind)
 {
     switch (kind) {
     case TxKind::CounterRead:
-    case TxKind::CounterCreate:
-    case TxKind::ErrorRow: return fb::TxOptions::snapshotNoWait();
     case TxKind::IdentifierRead: return {.wait = false, .readOnly = true};
-    case TxKind::Generator: return fb::TxOptions::snapshot();
     case TxKind::Read:
     case TxKind::Probe: return fb::TxOptions::readOnlyCommitted();
     case TxKind::CounterUpdate:
@@ -136,6 +127,7 @@ QString modeloDavFor(const QString &davModeloVisual)
 TDM_NEW::TDM_NEW(DataModuleHooks hooks) : hooks_(withDefaults(std::move(hooks)))
 {
     DM_NEW = this;
+    shared::recordStatementsWith([](const QString &sql) { vSQL = sql; });
 }
 
 TDM_NEW::~TDM_NEW()
@@ -177,9 +169,9 @@ bool TDM_NEW::connectSuiteDatabase()
     try {
         ini::IniFile conf(paths::confIni());
         IBDatabaseGolm_ = fb::Database();
-        if (vConexao.isEmpty()) vConexao = conf.readString(QStringLiteral("DADOS"), QStringLiteral("Caminho_Dados"));
+        vConexao = shared::suiteDatabaseName(vConexao);
         databaseName_ = vConexao;
-        IBDatabaseGolm_ = fb::Database::attach(paramsFor(databaseName_));
+        IBDatabaseGolm_ = fb::Database::attach(shared::suiteConnectParams(databaseName_));
         vCompImpGrafico = conf.readOrWriteDefault(QStringLiteral("DAV"), QStringLiteral("COMP_IMP_GRAFICO"),
                                                   QStringLiteral("NAO"));
         vImpMemo = conf.readString(QStringLiteral("PosPrinter"), QStringLiteral("ImpMemo"));
@@ -197,7 +189,7 @@ bool TDM_NEW::connectSecondAttachment()
         return true;
     try {
         SQLConnectionGolm_ = fb::Database();
-        SQLConnectionGolm_ = fb::Database::attach(paramsFor(databaseName_));
+        SQLConnectionGolm_ = fb::Database::attach(shared::suiteConnectParams(databaseName_));
         return true;
     } catch (const std::exception &) {
         ++vTentativasConexao;
@@ -286,10 +278,7 @@ void TDM_NEW::LogError(const QString &info, const QString &E)
 void TDM_NEW::GravarErros(const QString &vMSN)
 {
     try {
-        const int id = Verificar_Reg(QStringLiteral("ID"), QStringLiteral("ERROS"));
-        inTransaction(IBDatabaseGolm_, TxKind::ErrorRow, [&](fb::Transaction &tx) {
-            insertErrorRow(tx, {id, vPosicao, QStringLiteral("0"), QStringLiteral("0"), vMSN});
-        });
+        writeErrorRow(*this, IBDatabaseGolm_, {vPosicao, QStringLiteral("0"), QStringLiteral("0"), vMSN});
     } catch (const std::exception &) {
         // A failure to record a failure is never reported.
     }

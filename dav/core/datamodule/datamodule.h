@@ -133,6 +133,11 @@ public:
     // Highest value of the column plus one (1 for an empty table). Only the
     // callers' column and table pairs are accepted (std::invalid_argument).
     int Verificar_Reg(const QString &Campo, const QString &Tabela);
+    // Runs `insert(id)` with id = Verificar_Reg(Campo, Tabela); when another
+    // desk stored that id between the read and the insert (a key violation
+    // or update conflict), again with a fresh one, a bounded number of
+    // times. Answers the id stored; other failures pass.
+    int insertWithNextId(const QString &Campo, const QString &Tabela, const std::function<void(int id)> &insert);
     // Highest MOV.NUMERO, 0 when MOV is empty.
     int ULTIMAVENDA_MOV();
     // Whether a MOV row with that NUMERO exists.
@@ -177,7 +182,8 @@ public:
     // --- Error rows ----------------------------------------------------------
     // GravarErros(info + two blanks + E).
     void LogError(const QString &info, const QString &E);
-    // Inserts the data module's ERROS row; its own failure is swallowed.
+    // Inserts the data module's ERROS row, numbered from NUM_ERROS as
+    // TratarErro's rows are; its own failure is swallowed.
     void GravarErros(const QString &vMSN);
 
 private:
@@ -197,10 +203,6 @@ private:
     bool connectSecondAttachment();
     bool openCompany();
     void failedStep();
-    // Draws one CONTREC key and raises the generator to the highest
-    // CONTLANC when it was behind: that value, else 0. A failed read throws;
-    // a failed raise answers 0.
-    int resyncContrec(bool plusOne);
 
     DataModuleHooks hooks_;
     fb::Database IBDatabaseGolm_;

@@ -3,12 +3,13 @@
 #include "dav/core/datamodule/keys.h"
 
 #include "dav/core/datamodule/datamodule.h"
-#include "dav/core/datamodule/generators.h"
 #include "dav/core/datamodule/tracedsql.h"
+#include "platform/fb/error.h"
 #include "platform/fb/query.h"
 #include "platform/text/datetimeformat.h"
 #include "platform/text/numberformat.h"
 #include "platform/text/numberparse.h"
+#include "shared/db/keys.h"
 
 #include <QStringList>
 
@@ -20,9 +21,9 @@ namespace dav {
 namespace {
 
 // Verificar_Reg: the keys numbered as the highest value plus one.
-const std::array<KeyColumn, 6> &keyColumns()
+const std::array<shared::KeyColumn, 6> &keyColumns()
 {
-    static const std::array<KeyColumn, 6> list{{
+    static const std::array<shared::KeyColumn, 6> list{{
         {QStringLiteral("NREG"), QStringLiteral("TAB_AUXILIAR")},
         {QStringLiteral("ID"), QStringLiteral("ERROS")},
         {QStringLiteral("ID"), QStringLiteral("SUPRI_SANG")},
@@ -65,14 +66,6 @@ QString fieldText(const fb::Value &value)
 
 }  // namespace
 
-KeyColumn keyColumnFor(const QString &column, const QString &table)
-{
-    for (const KeyColumn &known : keyColumns()) {
-        if (same(column, known.column) && same(table, known.table)) return known;
-    }
-    refuse({column, table});
-}
-
 FieldLookup fieldLookupFor(const QString &result, const QString &table, const QString &key)
 {
     for (const FieldLookup &known : fieldLookups()) {
@@ -83,13 +76,28 @@ FieldLookup fieldLookupFor(const QString &result, const QString &table, const QS
 
 int TDM_NEW::Verificar_Reg(const QString &Campo, const QString &Tabela)
 {
-    const KeyColumn key = keyColumnFor(Campo, Tabela);
-    return static_cast<int>(highestKey(IBDatabaseGolm_, key.table, key.column)) + 1;
+    const shared::KeyColumn &key = shared::allowedKeyColumn(keyColumns(), Campo, Tabela);
+    return static_cast<int>(shared::highestKey(IBDatabaseGolm_, key.table, key.column)) + 1;
+}
+
+int TDM_NEW::insertWithNextId(const QString &Campo, const QString &Tabela, const std::function<void(int id)> &insert)
+{
+    // Two desks drawing an ID at the same moment: how often the loser draws again.
+    constexpr int kIdAttempts = 5;
+    for (int attempt = 1;; ++attempt) {
+        const int id = Verificar_Reg(Campo, Tabela);
+        try {
+            insert(id);
+            return id;
+        } catch (const fb::Error &e) {
+            if (!shared::isKeyClash(e) || attempt >= kIdAttempts) throw;
+        }
+    }
 }
 
 int TDM_NEW::ULTIMAVENDA_MOV()
 {
-    return static_cast<int>(highestKey(IBDatabaseGolm_, QStringLiteral("MOV"), QStringLiteral("NUMERO")));
+    return static_cast<int>(shared::highestKey(IBDatabaseGolm_, QStringLiteral("MOV"), QStringLiteral("NUMERO")));
 }
 
 bool TDM_NEW::SE_EXISTE_DAV(const QString &DAV)

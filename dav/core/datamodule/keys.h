@@ -7,13 +7,6 @@
 
 namespace dav {
 
-struct KeyColumn {
-    QString column;
-    QString table;
-};
-// The pair of Verificar_Reg; std::invalid_argument for any other.
-KeyColumn keyColumnFor(const QString &column, const QString &table);
-
 struct FieldLookup {
     QString result;
     QString table;

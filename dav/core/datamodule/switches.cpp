@@ -1,22 +1,20 @@
 // The suite's feature switches, table CONFTELA.
 #include "dav/core/datamodule/datamodule.h"
-#include "dav/core/datamodule/tracedsql.h"
 #include "dav/core/program/errors.h"
 #include "dav/core/program/operator.h"
 #include "dav/core/program/texts.h"
 #include "platform/dialogs/dialogs.h"
-#include "platform/fb/query.h"
+#include "shared/db/conftela.h"
 
 namespace dav {
 
 namespace {
 
+// In the data module's read, so that a rule reading several things at once
+// (readTogether) reads its switches in the same transaction.
 QString storedStatus(TDM_NEW &dm, const QString &sigla)
 {
-    const auto status = dm.read([&](fb::Transaction &tx) {
-        return fb::queryValue(tx, traced(QStringLiteral("SELECT STATUS FROM CONFTELA WHERE SIGLA = ?")), {sigla});
-    });
-    return status ? status->asString() : QString();
+    return dm.read([&](fb::Transaction &tx) { return shared::confTelaStatus(tx, sigla); });
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 // txOptions alone.
 
 #include "platform/fb/transaction.h"
+#include "shared/db/transaction.h"
 
 #include <type_traits>
+#include <utility>
 
 namespace fb {
 class Database;
@@ -18,12 +20,9 @@ namespace dav {
 // commit writes no pages, so it never waits for the disk.
 enum class TxKind {
     Read,            // short reads of the screens and rules: read only, read committed, record versions
-    CounterRead,     // counter reads: snapshot, no lock wait
+    CounterRead,     // counter reads: read only, snapshot, no lock wait
     CounterUpdate,   // counter increments and value stores: read committed, record versions
-    CounterCreate,   // creation of a missing counter row: snapshot, no lock wait
     IdentifierRead,  // highest key plus one, single-field look-ups: read only, snapshot, no lock wait
-    ErrorRow,        // the data module's ERROS rows: snapshot, no lock wait
-    Generator,       // generator settings: the server's default kind (snapshot, wait)
     Probe,           // whether a kept attachment still answers: read only, read committed
     General,         // every other write: read committed, record versions
 };
@@ -35,15 +34,7 @@ fb::TxOptions txOptions(TxKind kind);
 template <class Work>
 auto inTransaction(fb::Database &db, TxKind kind, Work &&work) -> std::invoke_result_t<Work &, fb::Transaction &>
 {
-    fb::Transaction tx(db, txOptions(kind));
-    if constexpr (std::is_void_v<std::invoke_result_t<Work &, fb::Transaction &>>) {
-        work(tx);
-        tx.commit();
-    } else {
-        auto result = work(tx);
-        tx.commit();
-        return result;
-    }
+    return shared::inTransaction(db, txOptions(kind), std::forward<Work>(work));
 }
 
 }  // namespace dav

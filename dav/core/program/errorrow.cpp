@@ -1,24 +1,25 @@
 #include "dav/core/program/errorrow.h"
 
+#include "dav/core/datamodule/datamodule.h"
 #include "dav/core/program/connection.h"
 #include "dav/core/program/operator.h"
 #include "dav/core/program/sale.h"
-#include "platform/clock/clock.h"
-#include "platform/fb/query.h"
+#include "shared/db/errorrow.h"
 #include "shared/utils.h"
 
 namespace dav {
 
-void insertErrorRow(fb::Transaction &tx, const ErrorRowValues &row)
+void writeErrorRow(TDM_NEW &dm, fb::Database &db, const ErrorRowValues &row)
 {
-    const QDateTime now = wallclock::now();
-    const QTime time = now.time();
-    fb::execute(tx,
-                QStringLiteral("INSERT INTO ERROS (ID, APLICATIVO, VERSAO, TELA, POSICAO_FONTE, DATA, HORA, CODCLI, "
-                               "CODFUNC, MSN, NDOC) VALUES (?, 'DAV', ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                {int64_t{row.id}, shared::SoNumeros(vVersao), vTela, row.posicao, now.date(),
-                 QTime(time.hour(), time.minute(), time.second()), row.codCli, row.codFunc, row.msn,
-                 vNumeroDAV.left(10)});
+    const QString posicao = vPosicao;
+    shared::writeErrorRow(db, [&] {
+        const int id = dm.GERAR_SEQUENCIA(shared::kNumErros);
+        // Drawing the number moves the marker; the caller's failure keeps its own.
+        vPosicao = posicao;
+        return shared::ErrorRow{id,          QStringLiteral("DAV"), shared::SoNumeros(vVersao),
+                                vTela,       row.posicao,           row.codCli,
+                                row.codFunc, row.msn,               vNumeroDAV.left(10)};
+    });
 }
 
 }  // namespace dav

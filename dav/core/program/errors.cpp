@@ -172,11 +172,8 @@ void GravarErroBanco(const QString &linha, const QString &posicao)
 {
     if (!DM_NEW) return;
     try {
-        const int id = DM_NEW->GERAR_SEQUENCIA(QStringLiteral("NUM_ERROS"));
         const QString codCli = vCodClienteSituacao.isEmpty() ? QStringLiteral("0") : vCodClienteSituacao;
-        inTransaction(DM_NEW->SQLConnectionGolm(), TxKind::General, [&](fb::Transaction &tx) {
-            insertErrorRow(tx, {id, posicao.left(10), codCli, vCodFunc, linha});
-        });
+        writeErrorRow(*DM_NEW, DM_NEW->SQLConnectionGolm(), {posicao.left(10), codCli, vCodFunc, linha});
     } catch (const std::exception &) {
         // A failure to record a failure is never reported.
     }

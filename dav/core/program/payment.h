@@ -4,6 +4,7 @@
 // touches these; resetState() (state.h) empties them.
 
 #include "platform/text/currency.h"
+#include "shared/pix/ultimacobranca.h"
 
 #include <QString>
 #include <QStringList>
@@ -68,6 +69,9 @@ extern QString vValorPix;
 extern QString vPixPago;           // "N" / "S"
 extern QString vOrigemTroca;       // "troca" while the exchange dialog uses the payment form
 extern QString vPosicaoQRCodePix;  // "0" left, "1" right
+// The sale's last PIX charge not known paid or removed; cleared with the
+// sale, so that a new sale never takes over an old charge.
+extern shared::UltimaCobrancaPix vUltimaCobrancaPix;
 extern QString vDescrControle;     // payment-method name of the payment group being written
 extern text::Currency vSomaPrazo;
 extern text::Currency vSomaCheque;

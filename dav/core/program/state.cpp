@@ -127,6 +127,7 @@ QString vValorPix;
 QString vPixPago;
 QString vOrigemTroca;
 QString vPosicaoQRCodePix;
+shared::UltimaCobrancaPix vUltimaCobrancaPix;
 QString vDescrControle;
 text::Currency vSomaPrazo;
 text::Currency vSomaCheque;
@@ -169,8 +170,8 @@ void resetState()
              vDataIniPromocao, vDataFimPromocao, vPrecoDigitado, vDescontoPerc, vDescPermitido, vQtdeItem,
              vPrecoItem, vNumComanda, vComandaTipo, vComandaCliente, vComandaEndereco, vComandaTelefone, vComandaObs);
     clearAll(vFormasPagto, vValorRecebido, vValorTroco, vValorDescAcresc, vValorContrec, vCancelouPagto,
-             vValorPagtoDigitado, vValorPix, vPixPago, vOrigemTroca, vPosicaoQRCodePix, vDescrControle, vSomaPrazo,
-             vSomaCheque, vNRegParcela);
+             vValorPagtoDigitado, vValorPix, vPixPago, vOrigemTroca, vPosicaoQRCodePix, vUltimaCobrancaPix,
+             vDescrControle, vSomaPrazo, vSomaCheque, vNRegParcela);
     clearAll(vImpMemo, vModeloImpressora, vPortaImpressora, vItemImpressao, vVisualizarImp, vCompImpGrafico);
 }
 

@@ -1,13 +1,13 @@
 #include "dav/core/startup/dailysync.h"
 
 #include "dav/core/datamodule/datamodule.h"
-#include "dav/core/datamodule/generators.h"
 #include "dav/core/datamodule/tracedsql.h"
 #include "dav/core/program/errors.h"
 #include "dav/core/program/sale.h"
 #include "platform/clock/clock.h"
 #include "platform/fb/query.h"
 #include "platform/text/datetimeformat.h"
+#include "shared/db/keys.h"
 
 #include <array>
 
@@ -38,7 +38,7 @@ constexpr std::array<DailyCounter, 7> kDailyCounters{{
 int highestKeyRaisingGenerator(TDM_NEW &dm, const QString &table)
 {
     if (table == QLatin1String("ERROS"))
-        return static_cast<int>(highestKey(dm.IBDatabaseGolm(), table, QStringLiteral("ID")));
+        return static_cast<int>(shared::highestKey(dm.IBDatabaseGolm(), table, QStringLiteral("ID")));
     return dm.raiseGenerator(table, false);
 }
 

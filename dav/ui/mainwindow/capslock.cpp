@@ -1,65 +1,12 @@
-// Caps Lock of the X11 keyboard. The program switches it on for a logged-in
-// user and off while passwords are typed. libX11 is already in the process
-// whenever the toolkit runs on X11, so its keyboard functions are looked up
-// there at run time: the program needs no X11 library to build, and on
-// Wayland or without a display the switch does nothing (the password fields
-// then keep what is typed in capitals instead).
+// The main window's Caps Lock switch (the keyboard itself: shared/ui/capslock.h).
 #include "dav/ui/mainwindow/mainwindow.h"
 
-#include <QGuiApplication>
-#include <QtGui/qguiapplication_platform.h>
-
-#include <X11/XKBlib.h>
-#include <dlfcn.h>
-
-#include <optional>
+#include "shared/ui/capslock.h"
 
 namespace dav {
 
-namespace {
+bool TFormPrincipal::capsLockReachable() { return shared::ui::capsLockReachable(); }
 
-using GetStateFn = Status (*)(Display *, unsigned int, XkbStatePtr);
-using LockModifiersFn = Bool (*)(Display *, unsigned int, unsigned int, unsigned int);
-using FlushFn = int (*)(Display *);
-
-struct X11Keyboard {
-    Display *display;
-    GetStateFn getState;
-    LockModifiersFn lockModifiers;
-    FlushFn flush;
-};
-
-template <typename Fn>
-Fn x11Function(const char *name)
-{
-    return reinterpret_cast<Fn>(::dlsym(RTLD_DEFAULT, name));
-}
-
-std::optional<X11Keyboard> x11Keyboard()
-{
-    const auto *x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    Display *display = x11 ? x11->display() : nullptr;
-    if (!display) return std::nullopt;
-    const X11Keyboard keyboard{display, x11Function<GetStateFn>("XkbGetState"),
-                               x11Function<LockModifiersFn>("XkbLockModifiers"), x11Function<FlushFn>("XFlush")};
-    if (!keyboard.getState || !keyboard.lockModifiers || !keyboard.flush) return std::nullopt;
-    return keyboard;
-}
-
-}  // namespace
-
-bool TFormPrincipal::capsLockReachable() { return x11Keyboard().has_value(); }
-
-void TFormPrincipal::tbSetCapsLock(bool State)
-{
-    const std::optional<X11Keyboard> keyboard = x11Keyboard();
-    if (!keyboard) return;
-    XkbStateRec state{};
-    if (keyboard->getState(keyboard->display, XkbUseCoreKbd, &state) != Success) return;
-    const bool on = (state.locked_mods & LockMask) != 0;
-    if (on == State) return;
-    keyboard->lockModifiers(keyboard->display, XkbUseCoreKbd, LockMask, State ? LockMask : 0);
-    keyboard->flush(keyboard->display);
-}
+void TFormPrincipal::tbSetCapsLock(bool State) { shared::ui::setCapsLock(State); }
 
 }  // namespace dav

@@ -4,7 +4,10 @@
 
 #include "dav/core/program/connection.h"
 #include "dav/core/program/operator.h"
+#include "dav/ui/dialogs/cartaofidelidade.h"
 #include "dav/ui/dialogs/dialogfactories.h"
+#include "dav/ui/dialogs/faltas.h"
+#include "dav/ui/dialogs/pagamentopix.h"
 #include "dav/ui/dialogs/suprisang.h"
 #include "dav/ui/mainwindow/keypreview.h"
 #include "dav/ui/mainwindow/pages/checkoutpage.h"
@@ -36,6 +39,11 @@ std::unique_ptr<TFormPrincipal> createMainWindow(TDM_NEW &dm)
 {
     auto window = std::make_unique<TFormPrincipal>(dm);
     dialogFactories().FrSupri_Sang = cashDialog(dm, printerAccessOf(*window->TSConfig));
+    dialogFactories().frPagamentoPix = pixDialog(dm);
+    dialogFactories().FRFaltas = faltasDialog(dm);
+    dialogFactories().FRCartaoFidelidade = cartaoFidelidadeDialog(dm, [w = window.get()] {
+        return EntradaCartao{w->TabSheetFecha->EDCodCliente->text(), w->TabSheetFecha->EditCliNome->text()};
+    });
     return window;
 }
 

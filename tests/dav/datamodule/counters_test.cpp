@@ -64,31 +64,59 @@ TEST_F(Counters, ANewReceivablesCounterAnswersWhatTheResynchronisationStored)
     EXPECT_EQ(dm.GERAR_SEQUENCIA(QStringLiteral("NUM_CONTREC")), 30);
 }
 
-// Rows of other programs numbered by the highest NREG plus one leave the
-// table's generator behind; inserts of this program must not collide with
-// them, nor with rows the trigger numbers afterwards.
-TEST_F(Counters, NewRowsNeverCollideWithKeysNumberedElsewhere)
-{
-    for (int nreg = 1; nreg <= 10; ++nreg)
-        exec(QStringLiteral("INSERT INTO TAB_AUXILIAR (NREG, TITULO) VALUES (?, ?)"),
-             {int64_t{nreg}, QStringLiteral("OUTRO_%1").arg(nreg)});
+// A suite database as the suite's own program makes it: no generator or
+// trigger numbers TAB_AUXILIAR and a title may have two rows. Rows of the
+// other programs are numbered as the highest NREG plus one.
+class SuiteDatabaseCounters : public DavTest {
+protected:
+    SuiteDatabaseCounters()
+    {
+        exec(QStringLiteral("DROP TRIGGER TAB_AUXILIAR_BI"));
+        exec(QStringLiteral("DROP GENERATOR TAB_AUXILIAR_NREG_GEN"));
+        exec(QStringLiteral("ALTER TABLE TAB_AUXILIAR DROP CONSTRAINT UQ_TAB_AUXILIAR_TITULO"));
+        for (int nreg = 1; nreg <= 10; ++nreg)
+            exec(QStringLiteral("INSERT INTO TAB_AUXILIAR (NREG, TITULO) VALUES (?, ?)"),
+                 {int64_t{nreg}, QStringLiteral("OUTRO_%1").arg(nreg)});
+    }
+};
 
-    dm.Verif_TabAuxiliar(QStringLiteral("VALOR_A"), QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("ADICIONAR"));
-    EXPECT_EQ(dm.Verif_TabAuxiliar(QStringLiteral("VALOR_B"), QStringLiteral("B"), QStringLiteral("y"),
-                                   QStringLiteral("BUSCAR")),
-              "0");
+TEST_F(SuiteDatabaseCounters, NewCountersAndValuesAreStoredUnderKeysOfTheirOwn)
+{
     EXPECT_EQ(dm.GERAR_SEQUENCIA(QStringLiteral("NUM_NOVO")), 1);
-    exec(QStringLiteral("INSERT INTO TAB_AUXILIAR (TITULO) VALUES ('PELO_TRIGGER')"));
+    EXPECT_EQ(dm.GERAR_SEQUENCIA(QStringLiteral("NUM_NOVO")), 2);
+    dm.Verif_TabAuxiliar(QStringLiteral("VALOR_A"), QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("ADICIONAR"));
+    const auto buscar = [&] {
+        return dm.Verif_TabAuxiliar(QStringLiteral("DAV_ATUAL_DIA"), QStringLiteral("B"), QStringLiteral("05/03/2026"),
+                                    QStringLiteral("BUSCAR"));
+    };
+    EXPECT_EQ(buscar(), "0");
+    EXPECT_EQ(buscar(), "05/03/2026");
 
     std::set<int64_t> keys;
-    for (const char *titulo : {"VALOR_A", "VALOR_B", "NUM_NOVO", "PELO_TRIGGER"}) {
+    for (const char *titulo : {"NUM_NOVO", "VALOR_A", "DAV_ATUAL_DIA"}) {
         const auto r = auxRow(QString::fromLatin1(titulo));
         ASSERT_TRUE(r) << titulo;
         keys.insert(r->value("NREG").asInt64());
     }
-    EXPECT_EQ(keys.size(), 4u);
-    EXPECT_GT(*keys.begin(), 10);
+    EXPECT_EQ(keys, (std::set<int64_t>{11, 12, 13}));
+    EXPECT_EQ(auxRow(QStringLiteral("VALOR_A"))->value("VAL_RETORNO").asString(), "x");
     EXPECT_EQ(count(QStringLiteral("ERROS")), 0);
+}
+
+TEST_F(SuiteDatabaseCounters, ATitleWithTwoRowsCountsOnTheOneWithTheLowestKey)
+{
+    exec(QStringLiteral("INSERT INTO TAB_AUXILIAR (NREG, TITULO, VAL_RETORNO, SEQUENCIA) "
+                        "VALUES (30, 'NUM_DAV', 'depois', 90)"));
+    exec(QStringLiteral("INSERT INTO TAB_AUXILIAR (NREG, TITULO, VAL_RETORNO, SEQUENCIA) "
+                        "VALUES (20, 'NUM_DAV', 'antes', 40)"));
+
+    EXPECT_EQ(dm.GERAR_SEQUENCIA(QStringLiteral("NUM_DAV")), 41);
+    EXPECT_EQ(dm.GERAR_SEQUENCIA(QStringLiteral("NUM_DAV")), 42);
+    EXPECT_EQ(dm.Verif_TabAuxiliar(QStringLiteral("NUM_DAV"), {}, {}, QStringLiteral("BUSCAR")), "antes");
+    const auto stored = rows(QStringLiteral("SELECT SEQUENCIA FROM TAB_AUXILIAR WHERE TITULO = 'NUM_DAV' ORDER BY NREG"));
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0].value(0).asInt64(), 42);
+    EXPECT_EQ(stored[1].value(0).asInt64(), 90);
 }
 
 TEST_F(Counters, SearchingAMissingValueStoresTheDefaultAndAnswersItNextTime)

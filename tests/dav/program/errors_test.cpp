@@ -9,6 +9,7 @@
 #include "dav/core/program/state.h"
 #include "platform/fb/error.h"
 #include "platform/fb/query.h"
+#include "platform/fb/transaction.h"
 #include "platform/ini/secrets.h"
 #include "platform/text/codepage.h"
 #include "tests/dav/support/davtest.h"
@@ -102,6 +103,51 @@ TEST_F(ErrorRows, TheDataModulesRowCarriesTheWholeMarkerAndNoPerson)
     EXPECT_EQ(recorded->value("MSN").asString(), "UPDATE X  lock conflict");
     EXPECT_EQ(recorded->value("VERSAO").asString(), "2205");
     EXPECT_TRUE(logText().isEmpty());
+}
+
+// The data module's quiet rows and the handler's rows take their numbers
+// from one counter, which never falls behind the rows written.
+TEST_F(ErrorRows, QuietAndReportedRowsNeverTakeOneAnothersNumber)
+{
+    exec(QStringLiteral("INSERT INTO ERROS (ID, MSN) VALUES (12, 'anterior')"));
+    dav::vPosicao = QStringLiteral("POS100");
+    dm.LogError(QStringLiteral("UPDATE X"), QStringLiteral("lock conflict"));
+    dav::TratarErro(QStringLiteral("arithmetic exception"));
+    dm.LogError(QStringLiteral("UPDATE Y"), QStringLiteral("lock conflict"));
+
+    const auto recorded = rows(QStringLiteral("SELECT ID, MSN, POSICAO_FONTE FROM ERROS ORDER BY ID"));
+    ASSERT_EQ(recorded.size(), 4u);
+    EXPECT_EQ(recorded[1].value("ID").asInt64(), 13);
+    EXPECT_EQ(recorded[1].value("MSN").asString(), "UPDATE X  lock conflict");
+    EXPECT_EQ(recorded[2].value("ID").asInt64(), 14);
+    EXPECT_TRUE(recorded[2].value("MSN").asString().startsWith("ERRO: POS100-arithmetic exception"));
+    EXPECT_EQ(recorded[3].value("ID").asInt64(), 15);
+    EXPECT_EQ(recorded[3].value("POSICAO_FONTE").asString(), "POS100");
+}
+
+TEST_F(ErrorRows, ARowAnotherStationIsWritingKeepsItsNumber)
+{
+    fb::Transaction other(db());
+    fb::execute(other, QStringLiteral("INSERT INTO ERROS (ID, MSN) VALUES (13, 'outra estação')"));
+    dm.LogError(QStringLiteral("UPDATE X"), QStringLiteral("lock conflict"));
+    other.commit();
+
+    const auto recorded = rows(QStringLiteral("SELECT ID, MSN FROM ERROS ORDER BY ID"));
+    ASSERT_EQ(recorded.size(), 2u);
+    EXPECT_EQ(recorded[0].value("MSN").asString(), "outra estação");
+    EXPECT_EQ(recorded[1].value("ID").asInt64(), 14);
+    EXPECT_EQ(recorded[1].value("MSN").asString(), "UPDATE X  lock conflict");
+}
+
+TEST_F(ErrorRows, NoRowIsNumberedZeroWhenTheCounterFails)
+{
+    exec(QStringLiteral("DROP TABLE TAB_AUXILIAR"));
+    dav::TratarErro(QStringLiteral("arithmetic exception"));
+    dm.LogError(QStringLiteral("UPDATE X"), QStringLiteral("lock conflict"));
+
+    EXPECT_EQ(count(QStringLiteral("ERROS")), 0);
+    EXPECT_TRUE(logText().contains("arithmetic exception"));
+    EXPECT_TRUE(dialogs->shown().empty());
 }
 
 TEST_F(ErrorRows, AKeyViolationPutsTheStockGeneratorBackInStep)

@@ -9,6 +9,8 @@
 #include "platform/paths/paths.h"
 
 #include <QStringList>
+#include <QTest>
+#include <QWidget>
 
 namespace {
 
@@ -19,14 +21,15 @@ fb::Value nullable(const std::optional<QDate> &date)
 
 }  // namespace
 
-text::Currency money(const char *plain)
+void showActive(QWidget *window)
 {
-    return text::Currency::parse(plain).value();
+    window->show();
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
 }
 
-DavTest::DavTest(std::optional<QDateTime> now) : db_(database.attach())
+DavTest::DavTest(std::optional<QDateTime> now) : SuiteDbTest(now)
 {
-    if (now) clock_.emplace(*now);
     dav::resetState();
     dm.attach(database.params());
 }
@@ -35,72 +38,6 @@ DavTest::~DavTest()
 {
     dav::resetState();
     dav::clearEndRequest();
-}
-
-void DavTest::exec(const QString &sql, const std::vector<fb::Value> &params)
-{
-    fb::Transaction tx(db_);
-    fb::execute(tx, sql, params);
-    tx.commit();
-}
-
-std::optional<fb::Row> DavTest::row(const QString &sql, const std::vector<fb::Value> &params)
-{
-    fb::Transaction tx(db_);
-    auto result = fb::queryOne(tx, sql, params);
-    tx.commit();
-    return result;
-}
-
-std::vector<fb::Row> DavTest::rows(const QString &sql, const std::vector<fb::Value> &params)
-{
-    fb::Transaction tx(db_);
-    auto result = fb::queryAll(tx, sql, params);
-    tx.commit();
-    return result;
-}
-
-int64_t DavTest::count(const QString &table)
-{
-    return row(QStringLiteral("SELECT COUNT(*) FROM ") + table)->value(0).asInt64();
-}
-
-int64_t DavTest::generator(const QString &name)
-{
-    return row(QStringLiteral("SELECT GEN_ID(%1, 0) FROM RDB$DATABASE").arg(name))->value(0).asInt64();
-}
-
-void DavTest::setGenerator(const QString &name, int64_t value)
-{
-    exec(QStringLiteral("SET GENERATOR %1 TO %2").arg(name).arg(value));
-}
-
-std::optional<fb::Row> DavTest::auxRow(const QString &titulo)
-{
-    return row(QStringLiteral("SELECT NREG, DESCRICAO, VAL_RETORNO, STATUS, SEQUENCIA FROM TAB_AUXILIAR "
-                              "WHERE TITULO = ?"),
-               {titulo});
-}
-
-void DavTest::setSwitch(const QString &sigla, const QString &status)
-{
-    exec(QStringLiteral("UPDATE OR INSERT INTO CONFTELA (SIGLA, STATUS) VALUES (?, ?) MATCHING (SIGLA)"),
-         {sigla, status});
-}
-
-void DavTest::setCompany(std::initializer_list<CompanyColumn> columns)
-{
-    QStringList names{QStringLiteral("CODIGO")};
-    QStringList marks{QStringLiteral("1")};
-    std::vector<fb::Value> values;
-    for (const CompanyColumn &c : columns) {
-        names << c.column;
-        marks << QStringLiteral("?");
-        values.push_back(c.value);
-    }
-    exec(QStringLiteral("UPDATE OR INSERT INTO EMPRESA (%1) VALUES (%2) MATCHING (CODIGO)")
-             .arg(names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-         values);
 }
 
 void DavTest::addUser(int codigo, const QString &usuario, const QString &senha, const QString &cargo,
@@ -145,16 +82,6 @@ void DavTest::insertProduct(const ProductRow &p)
           p.impostoOutros,
           p.financeiro,
           p.margem});
-}
-
-QString DavTest::conf(const QString &section, const QString &key) const
-{
-    return ini::IniFile(paths::confIni()).readString(section, key);
-}
-
-void DavTest::setConf(const QString &section, const QString &key, const QString &value)
-{
-    ini::IniFile(paths::confIni()).writeString(section, key, value);
 }
 
 QString DavTest::controle(const QString &section, const QString &key) const

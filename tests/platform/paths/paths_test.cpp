@@ -18,6 +18,7 @@ TEST(Paths, TheRootComesFromTheEnvironmentOnEveryCall)
     EXPECT_EQ(paths::installDir(), "/srv/loja");
     EXPECT_EQ(paths::frenteConfIni(), "/srv/loja/frente/CONF.INI");
     EXPECT_EQ(paths::secretsIni(), "/srv/loja/etc/secrets.ini");
+    EXPECT_EQ(paths::pixIni(), "/srv/loja/etc/pix.ini");
 
     if (wasSet) {
         qputenv("GOLM_ROOT", saved);

@@ -3,6 +3,7 @@
 #include "platform/fb/query.h"
 #include "platform/fb/transaction.h"
 #include "platform/ini/inifile.h"
+#include "platform/paths/paths.h"
 #include "platform/ini/secrets.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/fb_databases.h"
@@ -78,7 +79,8 @@ TEST_F(PixFlowTest, MutualTlsWithAPemPairOrAPfx)
 
     // A server the installation does not trust gets nothing.
     usePsp({}, 1);
-    ini::IniFile(shared::pixIni()).writeString(QStringLiteral("PIX"), QStringLiteral("ARQUIVO_CA"), pki.strangerCertificate);
+    ini::IniFile(paths::pixIni())
+        .writeString(QStringLiteral("PIX"), QStringLiteral("ARQUIVO_CA"), pki.strangerCertificate);
     auto fluxo = novoFluxo();
     fluxo->abrir(config, QStringLiteral("150,00"));
     ASSERT_TRUE(esperar([&] { return fluxo->encerrado(); }));
@@ -112,7 +114,7 @@ TEST_F(PixFlowTest, IndexZeroTakesItsCredentialsFromTheSecretsAndSendsAnOrderRef
     options.clientId = QStringLiteral("id-secreto");
     usePsp(options, 0);
     ini::writeSecret(QStringLiteral("PIX"), QStringLiteral("BANCO_CLIENTID"), QStringLiteral("id-secreto"));
-    ini::IniFile(shared::pixIni()).writeString(QStringLiteral("PIX"), QStringLiteral("CPF_DEVEDOR"),
+    ini::IniFile(paths::pixIni()).writeString(QStringLiteral("PIX"), QStringLiteral("CPF_DEVEDOR"),
                                                 QStringLiteral("123.456.789-09"));
     ScopedFakeClock clock(QDateTime(QDate(2024, 5, 10), QTime(10, 30, 5)));
     auto fluxo = novoFluxo();
@@ -139,7 +141,7 @@ TEST_F(PixFlowTest, IndexOneSendsItsDeveloperKeyAndLogsInTheLogsFolder)
         QStringLiteral("Aviso: Parâmetro da chave de desenvolvedor não configurado")));
     EXPECT_EQ(psp->tokens(), 0);
 
-    ini::IniFile(shared::pixIni()).writeString(QStringLiteral("PSP1"), QStringLiteral("PARAMETRO_CHAVE_DEV"),
+    ini::IniFile(paths::pixIni()).writeString(QStringLiteral("PSP1"), QStringLiteral("PARAMETRO_CHAVE_DEV"),
                                                 options.devKeyParameter);
     auto fluxo = novoFluxo();
     fluxo->abrir(config, QStringLiteral("150,00"));

@@ -129,7 +129,7 @@ TEST_F(PixFlowTest, AcertoRefusalAndExceptionsDifferFromDav)
     // Provider down: the general handler hears it; the form stays open and does not poll.
     usePsp({});
     config.TIMEOUT = 500;
-    ini::IniFile(shared::pixIni())
+    ini::IniFile(paths::pixIni())
         .writeString(QStringLiteral("PSP1"), QStringLiteral("URL_TOKEN_0"),
                      QStringLiteral("https://127.0.0.1:%1/oauth/token").arg(deadPort()));
     auto fluxo = novoFluxo(ProgramaPix::Acerto);
@@ -157,7 +157,7 @@ TEST_F(PixFlowTest, AcertoRefusalAndExceptionsDifferFromDav)
 TEST_F(PixFlowTest, ProviderDownClosesNotPaid)
 {
     config.TIMEOUT = 500;
-    ini::IniFile(shared::pixIni())
+    ini::IniFile(paths::pixIni())
         .writeString(QStringLiteral("PSP1"), QStringLiteral("URL_TOKEN_0"),
                      QStringLiteral("https://127.0.0.1:%1/oauth/token").arg(deadPort()));
     auto fluxo = novoFluxo();

@@ -1,6 +1,7 @@
 #include "tests/shared/pix/pix_fixture.h"
 
 #include "platform/ini/inifile.h"
+#include "platform/paths/paths.h"
 #include "platform/ini/secrets.h"
 
 #include <QTest>
@@ -20,7 +21,7 @@ PixFlowTest::PixFlowTest()
 void PixFlowTest::usePsp(const FakePsp::Options &options, int indice)
 {
     psp = std::make_unique<FakePsp>(options);
-    ini::IniFile settings(shared::pixIni());
+    ini::IniFile settings(paths::pixIni());
     const QString section = QStringLiteral("PSP%1").arg(indice);
     settings.writeString(section, QStringLiteral("URL_API_0"), psp->urlApi());
     settings.writeString(section, QStringLiteral("URL_TOKEN_0"), psp->urlToken());

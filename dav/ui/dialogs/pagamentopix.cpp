@@ -1,0 +1,20 @@
+#include "dav/ui/dialogs/pagamentopix.h"
+
+#include "dav/core/payment/pixcharge.h"
+#include "dav/core/program/errors.h"
+#include "dav/core/program/payment.h"
+#include "shared/pix/ui/pagamentopix.h"
+
+namespace dav {
+
+ModalDialog pixDialog(TDM_NEW &dm)
+{
+    return [&dm](QWidget *parent) {
+        shared::TfrPagamentoPix form(
+            shared::ProgramaPix::Dav, vUltimaCobrancaPix, [](const QString &falha) { TratarErro(falha); },
+            [&dm] { return lerDadosPix(dm); }, {vValorPix, &vPosicaoQRCodePix, vPixPago}, parent);
+        form.exec();
+    };
+}
+
+}  // namespace dav

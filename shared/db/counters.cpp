@@ -1,0 +1,103 @@
+#include "shared/db/counters.h"
+
+#include "platform/fb/query.h"
+#include "platform/fb/retry.h"
+#include "platform/text/numberparse.h"
+#include "shared/db/keys.h"
+#include "shared/db/trace.h"
+#include "shared/db/transaction.h"
+
+namespace shared {
+
+namespace {
+
+// Two stations stepping one counter conflict now and then; each retry is a
+// fresh short transaction, and this bound is never reached in practice.
+constexpr int kCounterAttempts = 20;
+constexpr int kInsertAttempts = 5;
+
+// The row a title stands for: the one with the lowest NREG.
+const QString kCounterRow =
+    QStringLiteral("NREG = (SELECT MIN(NREG) FROM TAB_AUXILIAR WHERE TITULO = ?)");
+
+QString highestOf(const KeyFloor &floor)
+{
+    return QStringLiteral("(SELECT COALESCE(MAX(%1), 0) FROM %2)").arg(floor.column, floor.table);
+}
+
+bool hasRow(fb::Database &db, const QString &titulo)
+{
+    return inTransaction(db, fb::TxOptions::readOnlyCommitted(), [&](fb::Transaction &tx) {
+        return fb::queryValue(tx, recorded(QStringLiteral("SELECT FIRST 1 1 FROM TAB_AUXILIAR WHERE TITULO = ?")),
+                              {titulo})
+            .has_value();
+    });
+}
+
+}  // namespace
+
+std::optional<int> stepCounter(fb::Database &db, const QString &titulo, const std::optional<KeyFloor> &floor)
+{
+    const QString next = floor ? QStringLiteral("MAXVALUE(COALESCE(SEQUENCIA, 0) + 1, %1 + 1)").arg(highestOf(*floor))
+                               : QStringLiteral("COALESCE(SEQUENCIA, 0) + 1");
+    const QString sql = recorded(
+        QStringLiteral("UPDATE TAB_AUXILIAR SET SEQUENCIA = %1 WHERE %2 RETURNING SEQUENCIA").arg(next, kCounterRow));
+    return fb::retryOnConflict(
+        db, fb::TxOptions::readCommitted(),
+        [&](fb::Transaction &tx) -> std::optional<int> {
+            const std::optional<fb::Value> stored = fb::queryValue(tx, sql, {titulo});
+            if (!stored || stored->isNull()) return std::nullopt;
+            return static_cast<int>(stored->asInt64());
+        },
+        kCounterAttempts);
+}
+
+void setCounter(fb::Database &db, const QString &titulo, const QString &seq)
+{
+    const int64_t sequencia = text::StrToInt(seq);
+    const QString sql =
+        recorded(QStringLiteral("UPDATE TAB_AUXILIAR SET SEQUENCIA = ?, VAL_RETORNO = ? WHERE TITULO = ?"));
+    fb::retryOnConflict(
+        db, fb::TxOptions::readCommitted(), [&](fb::Transaction &tx) { fb::execute(tx, sql, {sequencia, seq, titulo}); },
+        kCounterAttempts);
+}
+
+void raiseCounter(fb::Database &db, const QString &titulo, const KeyFloor &floor)
+{
+    const QString highest = highestOf(floor);
+    const QString sql = recorded(QStringLiteral("UPDATE TAB_AUXILIAR SET SEQUENCIA = %1 WHERE %2 "
+                                                "AND COALESCE(SEQUENCIA, 0) < %1")
+                                     .arg(highest, kCounterRow));
+    fb::retryOnConflict(
+        db, fb::TxOptions::readCommitted(), [&](fb::Transaction &tx) { fb::execute(tx, sql, {titulo}); },
+        kCounterAttempts);
+}
+
+bool createAuxRow(fb::Database &db, const AuxRow &row)
+{
+    const QString sql = recorded(
+        QStringLiteral("INSERT INTO TAB_AUXILIAR (NREG, TITULO, DESCRICAO, VAL_RETORNO, STATUS, SEQUENCIA) "
+                       "VALUES (?, ?, ?, ?, ?, ?)"));
+    for (int attempt = 1;; ++attempt) {
+        const int64_t nreg = highestKey(db, QStringLiteral("TAB_AUXILIAR"), QStringLiteral("NREG")) + 1;
+        try {
+            inTransaction(db, fb::TxOptions::readCommittedNoWait(), [&](fb::Transaction &tx) {
+                fb::execute(tx, sql, {nreg, row.titulo, row.descricao, row.valRetorno, row.status, row.sequencia});
+            });
+            return true;
+        } catch (const fb::Error &e) {
+            if (!isKeyClash(e)) throw;
+            if (hasRow(db, row.titulo)) return false;
+            if (attempt >= kInsertAttempts) throw;
+        }
+        fb::detail::backOff(attempt);
+    }
+}
+
+bool createCounter(fb::Database &db, const QString &titulo)
+{
+    return createAuxRow(db, {titulo, QStringLiteral("NUMERO DA TAB. ") + titulo, QStringLiteral("1"),
+                             QStringLiteral("ADICIONAR"), int64_t{0}});
+}
+
+}  // namespace shared

@@ -1,0 +1,58 @@
+#pragma once
+// The named counters of TAB_AUXILIAR that DAV, Acerto and the bridges step
+// together. Each step is one statement that adds to the stored value and
+// answers it, so two stations never receive the same number. Rows are
+// numbered as the highest NREG plus one, as every program of the suite
+// does, and when a title has two rows the one with the lowest NREG counts.
+
+#include "platform/fb/value.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace fb {
+class Database;
+}
+
+namespace shared {
+
+// A key column that a counter numbers: the counter's step never answers a
+// value at or below the column's highest one.
+struct KeyFloor {
+    QString table;
+    QString column;
+};
+
+// Adds 1 to the counter (raised first, in the same statement, to the
+// floor's highest key plus one) and answers the value stored; nullopt
+// when the title has no row.
+std::optional<int> stepCounter(fb::Database &db, const QString &titulo,
+                               const std::optional<KeyFloor> &floor = std::nullopt);
+
+// Sets SEQUENCIA and VAL_RETORNO of the title's rows to `seq`; a missing row
+// is not created.
+void setCounter(fb::Database &db, const QString &titulo, const QString &seq);
+
+// Raises the counter to the floor's highest key when it is below it; a
+// missing row stays missing.
+void raiseCounter(fb::Database &db, const QString &titulo, const KeyFloor &floor);
+
+struct AuxRow {
+    QString titulo;
+    QString descricao;
+    QString valRetorno;
+    QString status;
+    fb::Value sequencia;  // null: not given
+};
+// Inserts the row, keyed as the highest NREG plus one and keyed again when
+// another station took that key meanwhile. False when the title got a row
+// from another station meanwhile (the caller then uses that one).
+bool createAuxRow(fb::Database &db, const AuxRow &row);
+
+// Creates a missing counter: "NUMERO DA TAB. " and the title, VAL_RETORNO
+// "1", STATUS "ADICIONAR", with nothing counted yet, so that the step that
+// follows hands out its first number (1, or its floor). False as above.
+bool createCounter(fb::Database &db, const QString &titulo);
+
+}  // namespace shared

@@ -1,0 +1,20 @@
+#pragma once
+// The last PIX charge of a sale that is not known to be paid or removed.
+// The program keeps it with the sale (and clears it with the sale), so that
+// a later opening of the PIX form looks at it before charging again.
+
+#include "platform/text/currency.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace shared {
+
+struct CobrancaPendente {
+    QString txid;
+    text::Currency valor;
+};
+using UltimaCobrancaPix = std::optional<CobrancaPendente>;
+
+}  // namespace shared
