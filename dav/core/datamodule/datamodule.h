@@ -97,7 +97,7 @@ public:
     {
         if (sharedRead_) return work();
         return inTransaction(IBDatabaseGolm_, TxKind::Read, [&](fb::Transaction &tx) {
-            const SharedRead shared(sharedRead_, tx);
+            const SharedRead joined(sharedRead_, tx);
             return work();
         });
     }

@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -62,7 +61,7 @@ TEST_P(TerminationSignal, EndsTheProgramAsItsOwnWayOutDoes)
     const QDeadlineTimer ready(60'000);
     while (!(holdsOpen(pid, file.path()) && waitsForEvents(pid)) && !ready.hasExpired() &&
            dav.state() == QProcess::Running)
-        QThread::msleep(50);
+        dav.waitForFinished(50);
     ASSERT_EQ(dav.state(), QProcess::Running) << "the program ended by itself";
     ASSERT_FALSE(ready.hasExpired()) << "the program never reached its event loop on the database";
 
