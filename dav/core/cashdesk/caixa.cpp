@@ -44,6 +44,18 @@ QString numeroCaixa(const QString &cnpj)
     return ini::IniFile(controleIni()).readString(cashDeskSection(cnpj), QStringLiteral("NCAIXA"));
 }
 
+QString visualizarImp(const QString &cnpj)
+{
+    return ini::IniFile(controleIni())
+        .readOrWriteDefault(cashDeskSection(cnpj), QStringLiteral("VISUALIZAR_IMP"), QStringLiteral("N"));
+}
+
+void recordClosing(const QDate &day)
+{
+    ini::IniFile(controleIni())
+        .writeString(registerSection(vCNPJEmpresa, vCodFunc), QStringLiteral("DATA_FECHAMENTO"), text::DateToStr(day));
+}
+
 bool isToday(const QString &storedDate) { return text::StrToDate(storedDate) == wallclock::today(); }
 
 bool registerClosedToday()

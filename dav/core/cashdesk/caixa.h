@@ -3,6 +3,7 @@
 // program: the day the register was opened and the day it was closed, per
 // company and operator, and the number of the cash desk per company.
 
+#include <QDate>
 #include <QString>
 
 namespace dav {
@@ -24,6 +25,14 @@ QString dataFechamento(const QString &cnpj, const QString &codFunc);
 QString dataAbertura(const QString &cnpj, const QString &codFunc);
 // NCAIXA of the company's cash desk.
 QString numeroCaixa(const QString &cnpj);
+// VISUALIZAR_IMP of the company's cash desk ("S": cash prints are
+// previewed), written "N" first when empty. Throws ini::IniError.
+QString visualizarImp(const QString &cnpj);
+
+// Marks the logged-in operator's register (vCNPJEmpresa, vCodFunc) closed
+// on `day`: DATA_FECHAMENTO as the login compares it ("dd/mm/yyyy").
+// Throws ini::IniError.
+void recordClosing(const QDate &day);
 
 // Whether a stored day is today. Throws text::ConversionError for a text
 // that is no date.

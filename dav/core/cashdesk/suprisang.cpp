@@ -31,11 +31,10 @@ std::optional<CashMode> cashModeOf(const QString &tipoSupriSang)
 
 CashDeskKeys seedCashDeskKeys()
 {
-    ini::IniFile file(controleIni());
-    const QString section = cashDeskSection(vCNPJEmpresa);
     CashDeskKeys keys;
-    keys.nCaixa = file.readOrWriteDefault(section, QStringLiteral("NCAIXA"), QStringLiteral("0"));
-    keys.visualizarImp = file.readOrWriteDefault(section, QStringLiteral("VISUALIZAR_IMP"), QStringLiteral("N"));
+    keys.nCaixa = ini::IniFile(controleIni())
+                      .readOrWriteDefault(cashDeskSection(vCNPJEmpresa), QStringLiteral("NCAIXA"), QStringLiteral("0"));
+    keys.visualizarImp = visualizarImp(vCNPJEmpresa);
     return keys;
 }
 

@@ -96,6 +96,15 @@ ReceiptPrinter receiptPrinter(const CompanyPrinter &company, int selectedModel)
     return {selectedModel, confIni().readString(kPosPrinter, QStringLiteral("Porta"))};
 }
 
+ReceiptPrinter storedReceiptPrinter(const CompanyPrinter &company)
+{
+    if (company.keepsSettings())
+        return companyPrinter(company);
+    const ini::IniFile conf = confIni();
+    return {text::StrToInt(conf.readString(kPosPrinter, QStringLiteral("Modelo"))),
+            conf.readString(kPosPrinter, QStringLiteral("Porta"))};
+}
+
 ReceiptPrinter paperCutPrinter(const CompanyPrinter &company, int selectedModel, const QString &loadedPort)
 {
     if (company.keepsSettings())

@@ -62,6 +62,10 @@ struct ReceiptPrinter {
 // the model selected on the "Config" tab and Conf.ini [PosPrinter] Porta as
 // stored now. Throws text::ConversionError for a company model that is no number.
 ReceiptPrinter receiptPrinter(const CompanyPrinter &company, int selectedModel);
+// Where the drawer pulse of the print dialog's "Sair" goes: the company's
+// printer when it keeps the settings, else Conf.ini [PosPrinter] Modelo and
+// Porta. Throws text::ConversionError for a model that is no number.
+ReceiptPrinter storedReceiptPrinter(const CompanyPrinter &company);
 // Where the paper cut goes. The port loaded at start names the printer kind:
 // unless it is a TM-T20 or an MP-4200, the cut goes to the shop's standard
 // Epson queue (Conf.ini [PosPrinter] Porta_Corte) whatever the configured port.

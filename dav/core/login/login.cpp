@@ -27,13 +27,26 @@ std::optional<LoginUser> findUserByPassword(TDM_NEW &dm, const QString &senha)
     return user;
 }
 
-bool isProfitPassword(TDM_NEW &dm, const QString &entry)
+namespace {
+
+// `entry` against the password of the first PWSUPER row read by `sql`.
+bool isSupervisorPassword(TDM_NEW &dm, const QString &sql, const QString &entry)
 {
-    const auto stored = dm.read([](fb::Transaction &tx) {
-        return fb::queryValue(tx, traced(QStringLiteral("SELECT FIRST 1 SENHA_LUCRATIV_DAV FROM PWSUPER")));
-    });
+    const auto stored = dm.read([&](fb::Transaction &tx) { return fb::queryValue(tx, traced(sql)); });
     const QString password = stored ? stored->asString() : QString();
     return !password.isEmpty() && password == entry;
+}
+
+}  // namespace
+
+bool isProfitPassword(TDM_NEW &dm, const QString &entry)
+{
+    return isSupervisorPassword(dm, QStringLiteral("SELECT FIRST 1 SENHA_LUCRATIV_DAV FROM PWSUPER"), entry);
+}
+
+bool isItemCancelPassword(TDM_NEW &dm, const QString &entry)
+{
+    return isSupervisorPassword(dm, QStringLiteral("SELECT FIRST 1 EXCLUIRNOTA FROM PWSUPER"), entry);
 }
 
 QString multiEmpName(TDM_NEW &dm, int codigo)

@@ -28,6 +28,10 @@ std::optional<LoginUser> findUserByPassword(TDM_NEW &dm, const QString &senha);
 // Whether `entry` is the profit page's password PWSUPER.SENHA_LUCRATIV_DAV
 // (first row); an empty stored password grants nothing.
 bool isProfitPassword(TDM_NEW &dm, const QString &entry);
+// Whether `entry` is the supervisor password that cancels PDV items and
+// sales, PWSUPER.ExcluirNota (first row); an empty stored password grants
+// nothing.
+bool isItemCancelPassword(TDM_NEW &dm, const QString &entry);
 
 // NOMEFANTASIA of MULTIEMP row `codigo`; empty when there is none.
 QString multiEmpName(TDM_NEW &dm, int codigo);

@@ -126,6 +126,7 @@ int vValorPagtoDigitado = 0;
 QString vValorPix;
 QString vPixPago;
 QString vOrigemTroca;
+QString vValorAPagar;
 QString vPosicaoQRCodePix;
 shared::UltimaCobrancaPix vUltimaCobrancaPix;
 QString vDescrControle;
@@ -138,18 +139,9 @@ QString vImpMemo;
 QString vModeloImpressora;
 QString vPortaImpressora;
 int vItemImpressao = 0;
+PrintState printState;
 QString vVisualizarImp;
 QString vCompImpGrafico;
-
-namespace {
-
-template <class... T>
-void clearAll(T &...variables)
-{
-    ((variables = T{}), ...);
-}
-
-}  // namespace
 
 void resetState()
 {
@@ -170,9 +162,10 @@ void resetState()
              vDataIniPromocao, vDataFimPromocao, vPrecoDigitado, vDescontoPerc, vDescPermitido, vQtdeItem,
              vPrecoItem, vNumComanda, vComandaTipo, vComandaCliente, vComandaEndereco, vComandaTelefone, vComandaObs);
     clearAll(vFormasPagto, vValorRecebido, vValorTroco, vValorDescAcresc, vValorContrec, vCancelouPagto,
-             vValorPagtoDigitado, vValorPix, vPixPago, vOrigemTroca, vPosicaoQRCodePix, vUltimaCobrancaPix,
-             vDescrControle, vSomaPrazo, vSomaCheque, vNRegParcela);
-    clearAll(vImpMemo, vModeloImpressora, vPortaImpressora, vItemImpressao, vVisualizarImp, vCompImpGrafico);
+             vValorPagtoDigitado, vValorPix, vPixPago, vOrigemTroca, vValorAPagar, vPosicaoQRCodePix,
+             vUltimaCobrancaPix, vDescrControle, vSomaPrazo, vSomaCheque, vNRegParcela);
+    clearAll(vImpMemo, vModeloImpressora, vPortaImpressora, vItemImpressao, printState, vVisualizarImp,
+             vCompImpGrafico);
 }
 
 }  // namespace dav

@@ -11,4 +11,11 @@ namespace dav {
 // without entries (tests, and nothing else, call it).
 void resetState();
 
+// Puts each of the variables back to its empty value.
+template <class... T>
+void clearAll(T &...variables)
+{
+    ((variables = T{}), ...);
+}
+
 }  // namespace dav

@@ -8,4 +8,9 @@ DialogFactories &dialogFactories()
     return factories;
 }
 
+void openIfInstalled(const ModalDialog &dialog, QWidget *parent)
+{
+    if (dialog) dialog(parent);
+}
+
 }  // namespace dav

@@ -41,4 +41,8 @@ struct DialogFactories {
 // The factories of the run.
 DialogFactories &dialogFactories();
 
+// Shows the dialog when its factory is installed; a dialog that a later
+// feature brings does nothing until then.
+void openIfInstalled(const ModalDialog &dialog, QWidget *parent);
+
 }  // namespace dav

@@ -9,6 +9,7 @@
 // modally, through the dialog factory once the program installed it there:
 //     dialogFactories().FrSupri_Sang = cashDialog(*DM_NEW, printerAccessOf(*TSConfig));
 
+#include "dav/core/devices/printeraccess.h"
 #include "dav/ui/dialogs/dialogfactories.h"
 #include "platform/print/textpage.h"
 #include "platform/text/currency.h"
@@ -16,7 +17,6 @@
 #include <QDialog>
 
 #include <exception>
-#include <functional>
 #include <optional>
 
 class QLabel;
@@ -33,11 +33,7 @@ class TDM_NEW;
 enum class CashMode;
 struct CashReceipt;
 
-// What the receipts use of the main window's receipt printer; both are required.
-struct ReceiptPrinterAccess {
-    std::function<int()> selectedModel;  // the model index selected on the "Config" tab
-    std::function<void()> cortarPapel;   // paper cut and drawer, failures swallowed
-};
+// The receipt printer of the main window's "Config" tab.
 ReceiptPrinterAccess printerAccessOf(ConfigTab &tab);
 
 class TFrSupri_Sang : public QDialog {

@@ -1,7 +1,9 @@
 #pragma once
 // The main window's key preview: the one event filter that sees the keys,
 // focus changes and page shows of the window's controls before they do,
-// and calls the part of the window that handles each.
+// and calls the part of the window that handles each. Every key pressed in
+// the window reaches the function keys (FormKeyDown) first, whichever
+// control has the focus.
 
 #include <QObject>
 
@@ -18,6 +20,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    class WindowKeys;
+
     TFormPrincipal &form_;
 };
 

@@ -7,8 +7,11 @@
 #include "dav/ui/dialogs/cartaofidelidade.h"
 #include "dav/ui/dialogs/dialogfactories.h"
 #include "dav/ui/dialogs/faltas.h"
+#include "dav/ui/dialogs/imprimir.h"
+#include "dav/ui/dialogs/menu.h"
 #include "dav/ui/dialogs/pagamentopix.h"
 #include "dav/ui/dialogs/suprisang.h"
+#include "dav/ui/dialogs/troca.h"
 #include "dav/ui/mainwindow/keypreview.h"
 #include "dav/ui/mainwindow/pages/checkoutpage.h"
 #include "dav/ui/mainwindow/pages/chequespage.h"
@@ -38,12 +41,16 @@ const QString kSemConexao = QStringLiteral("Não foi possível conectar no Banco
 std::unique_ptr<TFormPrincipal> createMainWindow(TDM_NEW &dm)
 {
     auto window = std::make_unique<TFormPrincipal>(dm);
-    dialogFactories().FrSupri_Sang = cashDialog(dm, printerAccessOf(*window->TSConfig));
+    const ReceiptPrinterAccess printer = printerAccessOf(*window->TSConfig);
+    dialogFactories().FrSupri_Sang = cashDialog(dm, printer);
+    dialogFactories().FrImprimir = printDialog(dm, printer);
+    dialogFactories().FrMenu = cashMenu(dm, *window, printer);
     dialogFactories().frPagamentoPix = pixDialog(dm);
     dialogFactories().FRFaltas = faltasDialog(dm);
     dialogFactories().FRCartaoFidelidade = cartaoFidelidadeDialog(dm, [w = window.get()] {
         return EntradaCartao{w->TabSheetFecha->EDCodCliente->text(), w->TabSheetFecha->EditCliNome->text()};
     });
+    dialogFactories().FrTroca = exchangeDialog(dm);
     return window;
 }
 
@@ -158,7 +165,7 @@ TFormPrincipal::TFormPrincipal(TDM_NEW &dm, QWidget *parent)
     auto *keys = new KeyPreview(*this);
     // A page's own show marks the screen in use, as it comes into view.
     for (QWidget *watched : {static_cast<QWidget *>(EditSenhaEntrada), static_cast<QWidget *>(TabSheetItens),
-                             TabSheetPesqProd, TSDavAberto})
+                             static_cast<QWidget *>(TabSheetFecha), TabSheetPesqProd, TSDavAberto})
         watched->installEventFilter(keys);
 
     Timer1 = new QTimer(this);
@@ -213,6 +220,16 @@ void TFormPrincipal::resizeEvent(QResizeEvent *event)
     PanelFecha->setGeometry(0, height() - PanelFecha->height(), width(), PanelFecha->height());
     PageControl->setGeometry(0, FrPrincipal->height(), width(), height() - FrPrincipal->height() - PanelFecha->height());
 }
+
+// Entry points that later features fill.
+void TFormPrincipal::BTBuscaClick() {}
+void TFormPrincipal::openProductSearch() {}
+void TFormPrincipal::openPdvProductSearch() {}
+void TFormPrincipal::loadOpenOrderPads() {}
+void TFormPrincipal::Buscar_Peso() {}
+void TFormPrincipal::DeletaLinhaPDV(int) {}
+void TFormPrincipal::TabSheetFechaShow() {}
+void TFormPrincipal::ButtonConcluirClick() {}
 
 void TFormPrincipal::closeEvent(QCloseEvent *event)
 {

@@ -16,6 +16,7 @@
 #include <utility>
 
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QTabWidget;
@@ -79,6 +80,35 @@ public:
     // the "PDV" layout: the login, and every step that asks for the user's
     // password again.
     void showPasswordPanel();
+
+    // --- Function keys and screen reset ---------------------------------------
+    // Every key of the window comes here before the control that has the
+    // focus (the key preview): the function keys of the sale. True when the
+    // key is consumed and the control does not get it.
+    bool FormKeyDown(QKeyEvent *event);
+    // Clears every sale screen for the next sale and answers false; when the
+    // company ends the program after each DAV (CONFTELA T_FECHAR_DAV "SIM",
+    // layout "PEDIDO") it closes the window instead and answers true, and
+    // the caller does nothing more.
+    bool limpar_Telas_Posicionar();
+    // Empties the sale's working values and reads the company's sale
+    // settings again.
+    void Limpar_Variaveis();
+    // The status window: a text shows it, an empty text closes it.
+    void Status(const QString &Texto);
+    // The open-DAV search on "Dav Aberto" (F6, the cash menu); false, with
+    // the focus on the customer name, while the closing tab is active.
+    bool showOpenDavs();
+
+    // --- Entry points that later features fill ---------------------------------
+    void BTBuscaClick();             // lists the open DAVs by the page's filters: filled by the open DAVs
+    void openProductSearch();        // query closed, field emptied and focused: filled by the product search
+    void openPdvProductSearch();     // the same on "Pesq. Produto PDV": filled by the PDV product search
+    void loadOpenOrderPads();        // open pads listed, field emptied and focused: filled by the order pads
+    void Buscar_Peso();              // weighing of a reference product: filled by the PDV weighing
+    void DeletaLinhaPDV(int Linha);  // removes PDV item `Linha` and refreshes the totals: filled by the PDV item cancel
+    void TabSheetFechaShow();        // the closing tab comes into view: filled by the closing tab
+    void ButtonConcluirClick();      // "Avançar" of the closing tab: filled by the closing tab
 
     // The caption with the version and the logged-in user.
     QString tituloComUsuario() const;

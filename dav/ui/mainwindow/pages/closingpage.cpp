@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <initializer_list>
 
@@ -37,6 +38,8 @@ ClosingPage::ClosingPage(QWidget *parent) : QWidget(parent)
     beside(EditCliNome, EDCodCliente, 320);
     line(QStringLiteral("CPF/CNPJ:"), EditCliCpf, 160);
     line(QStringLiteral("Operação:"), EditOperacao, 40);
+    LabelOperacao = label(this, {}, QRect(EditOperacao->geometry().right() + 10, EditOperacao->y() + 3, 200, 18));
+    LBOperacao = label(this, {}, QRect(LabelOperacao->geometry().right() + 10, EditOperacao->y() + 3, 200, 18));
     line(QStringLiteral("Acres./Desc. %:"), EditAcresDescPorcent, 70);
     beside(EditAcrescDescValor, EditAcresDescPorcent, 100);
     line(QStringLiteral("Entregar:"), EditEntregar, 40);
@@ -53,6 +56,11 @@ ClosingPage::ClosingPage(QWidget *parent) : QWidget(parent)
     LabelComissao = line(QStringLiteral("Comissão:"), EditComissao, 70);
     LabelComissaoPerc = label(this, QStringLiteral("%"),
                               QRect(EditComissao->geometry().right() + 4, EditComissao->y() + 3, 20, 18));
+    line(QStringLiteral("Observação:"), EditObs1, 500);
+    EditObs2 = edit(this, QRect(EditObs1->x(), y, 500, 24));
+    EditObs1->setMaxLength(80);
+    EditObs2->setMaxLength(80);
+    ButtonConcluir = button(this, QStringLiteral("Avançar"), QRect(124, y + 40, 120, 30));
 
     y = 10;
     // A caption and its field in the right-hand column.

@@ -8,6 +8,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace dav {
 
@@ -19,6 +20,8 @@ public:
     QLineEdit *EDCodCliente;
     QLineEdit *EditCliCpf;
     QLineEdit *EditOperacao;
+    QLabel *LabelOperacao;
+    QLabel *LBOperacao;
     QLineEdit *EditAcresDescPorcent;
     QLineEdit *EditAcrescDescValor;
     QLineEdit *EditEntregar;
@@ -49,6 +52,9 @@ public:
     QLineEdit *EDQtdePgto;
     QLabel *LabelTotalPrazo;
     QLabel *LBTotalPrazo;
+    QLineEdit *EditObs1;
+    QLineEdit *EditObs2;
+    QPushButton *ButtonConcluir;  // "Avançar"
 };
 
 }  // namespace dav
