@@ -16,6 +16,7 @@
 #include "dav/ui/dialogs/suprisang.h"
 #include "dav/ui/dialogs/troca.h"
 #include "dav/ui/mainwindow/customer.h"
+#include "dav/ui/mainwindow/instalments.h"
 #include "dav/ui/mainwindow/itemgrid.h"
 #include "dav/ui/mainwindow/keypreview.h"
 #include "dav/ui/mainwindow/pages/checkoutpage.h"
@@ -185,6 +186,7 @@ TFormPrincipal::TFormPrincipal(TDM_NEW &dm, QWidget *parent)
     bindPriceRelease(*this, dm_);
 
     connectCustomerHandlers(*this);
+    bindInstalmentTabs(*this, dm_);
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
@@ -248,8 +250,6 @@ void TFormPrincipal::DeletaLinhaPDV(int) {}
 void TFormPrincipal::TabSheetFechaShow() {}
 void TFormPrincipal::ButtonConcluirClick() {}
 bool TFormPrincipal::Fechamento() { return false; }
-void TFormPrincipal::GeraParcelas() {}
-void TFormPrincipal::GeraParcelas_Cheque() {}
 
 void TFormPrincipal::closeEvent(QCloseEvent *event)
 {
