@@ -21,6 +21,7 @@ ChequesPage::ChequesPage(QWidget *parent) : QWidget(parent)
     EDQtdeCheque = edit(this, QRect(580, 10, 50, 24));
     label(this, QStringLiteral("N. Cheque:"), QRect(450, 52, 130, 20));
     EDNCheque = edit(this, QRect(580, 50, 140, 24));
+    EDNCheque->setMaxLength(20);  // CHEQUE_PRE.NCHEQUE
     label(this, QStringLiteral("Data:"), QRect(450, 86, 130, 20));
     MKDTCheque = edit(this, QRect(580, 84, 100, 24));
     MKDTCheque->setInputMask(QStringLiteral("99/99/9999;_"));
