@@ -4,6 +4,8 @@
 #include "dav/core/datamodule/tracedsql.h"
 #include "platform/fb/query.h"
 
+#include <QHash>
+
 namespace dav {
 
 namespace {
@@ -74,6 +76,43 @@ std::vector<T> all(fb::Transaction &tx, const QString &sql, int numero, Convert 
     return result;
 }
 
+// --- Thermal receipts and order ticket ------------------------------------
+// Their columns come in queries of their own, matched to the rows loaded
+// above by key, so that a payment without a condition or an item whose
+// product was deleted keeps its row.
+void loadReceiptColumns(fb::Transaction &tx, int numero, LoadedDav &dav)
+{
+    const std::vector<fb::Value> key{int64_t{numero}};
+    QHash<int, DavItemReceipt> items;
+    for (const fb::Row &r : fb::queryAll(
+             tx,
+             traced(QStringLiteral(
+                 "SELECT M.CODLANC, M.NSERIE_PROD, M.CONDPGTO, M.NOMECLI, P.REFERENCIA, P.TAMANHO, P.PVENDA "
+                 "FROM MOVPROD M LEFT JOIN PRODUTO P ON P.CODIGO = M.CODP WHERE M.NUMERO = ?")),
+             key))
+        items.insert(intOf(r, "CODLANC"), {textOf(r, "NSERIE_PROD"), textOf(r, "CONDPGTO"), textOf(r, "NOMECLI"),
+                                           textOf(r, "REFERENCIA"), textOf(r, "TAMANHO"), moneyOf(r, "PVENDA")});
+    for (DavItem &item : dav.itens) item.receipt = items.value(item.codLanc);
+
+    QHash<int, QString> conditions;
+    for (const fb::Row &r : fb::queryAll(
+             tx,
+             traced(QStringLiteral("SELECT F.NREG, C.DESCRICAO FROM FORPGTO F "
+                                   "JOIN FORM_CODICAO C ON C.ID = F.ID_CONDPGTO WHERE F.DAV = ?")),
+             key))
+        conditions.insert(intOf(r, "NREG"), textOf(r, "DESCRICAO"));
+    for (DavPayment &payment : dav.formasPagto) payment.descricaoCondicao = conditions.value(payment.nreg);
+
+    if (const auto empresa = fb::queryOne(
+            tx, traced(QStringLiteral("SELECT FIRST 1 DAV_OBSRODAPE FROM EMPRESA ORDER BY CODIGO"))))
+        dav.empresa.davObsRodape = textOf(*empresa, "DAV_OBSRODAPE");
+
+    if (const auto funcion = fb::queryOne(
+            tx, traced(QStringLiteral("SELECT NOME, VEN_APELIDO FROM FUNCION WHERE CODIGO = ?")),
+            {int64_t{dav.mov.codFunc}}))
+        dav.funcionario = {textOf(*funcion, "NOME"), textOf(*funcion, "VEN_APELIDO")};
+}
+
 }  // namespace
 
 std::optional<LoadedDav> loadDav(TDM_NEW &dm, int numero)
@@ -108,6 +147,7 @@ std::optional<LoadedDav> loadDav(TDM_NEW &dm, int numero)
                     "QTDELINHACUPOMPARCELA, IMP_CONFIG, IMP_MODELO, IMP_PORTA, IMP_MEMO, NOME, NOMEFANTASIA, CPF_CGC, "
                     "ENDERECO, ENDNUMERO, BAIRRO, CIDADE, ESTADO, CEP, TELEFONE1 FROM EMPRESA ORDER BY CODIGO")));
         if (empresa) dav.empresa = companyOf(*empresa);
+        loadReceiptColumns(tx, numero, dav);
         if ((*mov)["CODC"].isNull()) return dav;
         const auto cliente = fb::queryOne(
             tx,

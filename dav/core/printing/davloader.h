@@ -44,6 +44,18 @@ struct DavMov {
     QString obs1;
 };
 
+// The item columns only the thermal receipts and the order ticket print:
+// MOVPROD's own and those of the item's PRODUTO row (empty for a product
+// deleted since the sale).
+struct DavItemReceipt {
+    QString nserieProd;  // serial number sold
+    QString condPgto;    // the item's operation word; "DEVOLUÇÃO" on a return
+    QString nomeCli;     // the customer name the order pad wrote
+    QString referencia;
+    QString tamanho;
+    text::Currency pvenda;  // the list price, against which an offer is told
+};
+
 // MOVPROD: one item.
 struct DavItem {
     int codLanc = 0;
@@ -54,6 +66,7 @@ struct DavItem {
     text::Currency valorTotal;
     text::Currency valDesc;
     text::Currency perDesc;
+    DavItemReceipt receipt{};  // thermal receipts and order ticket
 };
 
 // FORPGTO: one payment method of the DAV.
@@ -64,6 +77,9 @@ struct DavPayment {
     int idCondPgto = 0;
     text::Currency valor;
     QDate data;
+    // Thermal receipt: FORM_CODICAO.DESCRICAO of ID_CONDPGTO, empty for a
+    // payment without a condition.
+    QString descricaoCondicao{};
 };
 
 // PARCELAS: one instalment.
@@ -92,6 +108,13 @@ struct DavCompany {
     QString estado;
     QString cep;
     QString telefone1;
+    QString davObsRodape{};  // thermal receipt: the footer text
+};
+
+// FUNCION: the seller of the DAV (MOV.CODFUNC), as the thermal receipt names him.
+struct DavEmployee {
+    QString nome;
+    QString venApelido;
 };
 
 // CLIENTES: the DAV's customer.
@@ -114,6 +137,7 @@ struct LoadedDav {
     std::vector<DavInstalment> parcelas;
     DavCompany empresa;                  // empty when EMPRESA has no row
     std::optional<DavCustomer> cliente;  // nullopt when MOV.CODC names no customer
+    DavEmployee funcionario;             // thermal receipt; empty when MOV.CODFUNC names nobody
 };
 
 // The DAV whose MOV.NUMERO is `numero`; nullopt when there is none. Throws
