@@ -21,6 +21,8 @@ CREATE INDEX IX_PARCELAS_CHEQUE_NDOC ON PARCELAS_CHEQUE (NDOC);
 -- The days of the open-DAV search and the cash reports.
 CREATE INDEX IX_MOV_DATAMOV ON MOV (DATAMOV);
 CREATE INDEX IX_SUPRI_SANG_DATA ON SUPRI_SANG (DATA);
+CREATE INDEX IX_FORPGTO_DATA ON FORPGTO (DATA);
+CREATE INDEX IX_CONTREC_QUIT_DATABAIXA ON CONTREC_QUIT (DATABAIXA);
 
 -- Products: searches by description and reference, a product's barcodes,
 -- kit components, similar products, serial numbers, open purchases and

@@ -67,6 +67,7 @@ extern int vValorPagtoDigitado;
 extern QString vValorPix;
 extern QString vPixPago;           // "N" / "S"
 extern QString vOrigemTroca;       // "troca" while the exchange dialog uses the payment form
+extern QString vValorAPagar;       // the amount to pay its opener gives the payment form (EditVlrRecebido)
 extern QString vPosicaoQRCodePix;  // "0" left, "1" right
 // The sale's last PIX charge not known paid or removed; cleared with the
 // sale, so that a new sale never takes over an old charge.

@@ -126,6 +126,7 @@ int vValorPagtoDigitado = 0;
 QString vValorPix;
 QString vPixPago;
 QString vOrigemTroca;
+QString vValorAPagar;
 QString vPosicaoQRCodePix;
 shared::UltimaCobrancaPix vUltimaCobrancaPix;
 QString vDescrControle;
@@ -161,8 +162,8 @@ void resetState()
              vDataIniPromocao, vDataFimPromocao, vPrecoDigitado, vDescontoPerc, vDescPermitido, vQtdeItem,
              vPrecoItem, vNumComanda, vComandaTipo, vComandaCliente, vComandaEndereco, vComandaTelefone, vComandaObs);
     clearAll(vFormasPagto, vValorRecebido, vValorTroco, vValorDescAcresc, vValorContrec, vCancelouPagto,
-             vValorPagtoDigitado, vValorPix, vPixPago, vOrigemTroca, vPosicaoQRCodePix, vUltimaCobrancaPix,
-             vDescrControle, vSomaPrazo, vSomaCheque, vNRegParcela);
+             vValorPagtoDigitado, vValorPix, vPixPago, vOrigemTroca, vValorAPagar, vPosicaoQRCodePix,
+             vUltimaCobrancaPix, vDescrControle, vSomaPrazo, vSomaCheque, vNRegParcela);
     clearAll(vImpMemo, vModeloImpressora, vPortaImpressora, vItemImpressao, printState, vVisualizarImp,
              vCompImpGrafico);
 }

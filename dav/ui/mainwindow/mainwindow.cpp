@@ -11,6 +11,7 @@
 #include "dav/ui/dialogs/menu.h"
 #include "dav/ui/dialogs/pagamentopix.h"
 #include "dav/ui/dialogs/suprisang.h"
+#include "dav/ui/dialogs/troca.h"
 #include "dav/ui/mainwindow/keypreview.h"
 #include "dav/ui/mainwindow/pages/checkoutpage.h"
 #include "dav/ui/mainwindow/pages/chequespage.h"
@@ -49,6 +50,7 @@ std::unique_ptr<TFormPrincipal> createMainWindow(TDM_NEW &dm)
     dialogFactories().FRCartaoFidelidade = cartaoFidelidadeDialog(dm, [w = window.get()] {
         return EntradaCartao{w->TabSheetFecha->EDCodCliente->text(), w->TabSheetFecha->EditCliNome->text()};
     });
+    dialogFactories().FrTroca = exchangeDialog(dm);
     return window;
 }
 
