@@ -15,8 +15,6 @@
 
 namespace dav {
 
-struct LoadedDav;
-
 inline const QString kAbreGaveta = QStringLiteral("</abre_gaveta>");
 inline const QString kCorteTotal = QStringLiteral("</corte_total>");
 
@@ -29,11 +27,11 @@ QString leftAligned(const QString &texto, int largura);
 // A label of 31 columns and the amount in "###,###,##0.00" right-aligned in 12.
 QString summaryLine(const QString &label, text::Currency amount);
 
+// The word a return is marked with on the receipts.
+inline const QString kDevolucao = QStringLiteral("DEVOLUÇÃO");
 // A return: the first item's operation word is "DEVOLUÇÃO" (or, as some
 // desks store it, "DEVOLUCAO").
 bool isReturn(const LoadedDav &dav);
-// The word a return is marked with on the receipts.
-inline const QString kDevolucao = QStringLiteral("DEVOLUÇÃO");
 
 // Prints `lines` on the receipt printer as one job: the company's printer
 // when it keeps the settings (EMPRESA.IMP_CONFIG "EMPRESA": IMP_MODELO,

@@ -4,7 +4,6 @@
 #include "dav/core/printing/davloader.h"
 #include "platform/print/textpage.h"
 
-#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -113,25 +112,21 @@ QStringList ThermalTest::printedJobs() const
     return kinds;
 }
 
-QByteArray linesText(const QStringList &lines)
+QStringList hexLines(const QByteArray &bytes)
 {
-    return lines.join(QLatin1Char('\n')).toUtf8() + '\n';
+    QStringList lines;
+    for (qsizetype from = 0; from < bytes.size();) {
+        const qsizetype feed = bytes.indexOf('\n', from);
+        const qsizetype to = feed < 0 ? bytes.size() : feed + 1;
+        lines << QString::fromLatin1(bytes.mid(from, to - from).toHex(' '));
+        from = to;
+    }
+    return lines;
 }
 
-void expectGolden(const QString &name, const QByteArray &actual)
+QByteArray goldenBytes(const QString &name)
 {
-    QFile file(QStringLiteral(THERMAL_GOLDEN_DIR "/") + name);
-    const QByteArray expected = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    if (actual == expected) return;
-
-    const QString written = QDir(QStringLiteral(THERMAL_ACTUAL_DIR)).filePath(name);
-    QFile out(written);
-    if (out.open(QIODevice::WriteOnly)) out.write(actual);
-    const QList<QByteArray> want = expected.split('\n');
-    const QList<QByteArray> got = actual.split('\n');
-    qsizetype line = 0;
-    while (line < want.size() && line < got.size() && want[line] == got[line]) ++line;
-    ADD_FAILURE() << name.toStdString() << ": line " << line + 1 << " differs: expected \""
-                  << want.value(line).toStdString() << "\", got \"" << got.value(line).toStdString()
-                  << "\"; the whole output is in " << written.toStdString();
+    QFile file(kGolden + QLatin1Char('/') + name);
+    if (!file.open(QIODevice::ReadOnly)) ADD_FAILURE() << "no golden file " << name.toStdString();
+    return QByteArray::fromHex(file.readAll());
 }

@@ -36,8 +36,10 @@ protected:
     int selectedModel = 1;  // ppEscPosEpson on the "Config" tab
 };
 
-// The lines as a file holds them: UTF-8, one per line, trailing blanks kept.
-QByteArray linesText(const QStringList &lines);
-// Compares `actual` with the golden file `name`; on a mismatch writes the
-// actual output to the build folder and names the first differing line.
-void expectGolden(const QString &name, const QByteArray &actual);
+inline const QString kGolden = QStringLiteral(GOLDEN_DIR);
+
+// The bytes a printer received as hex, one line per line fed (each ends in
+// 0a; the commands after the last line feed make the last line).
+QStringList hexLines(const QByteArray &bytes);
+// The bytes of a golden file written by hexLines.
+QByteArray goldenBytes(const QString &name);

@@ -5,6 +5,7 @@
 #include "dav/core/program/printing.h"
 #include "dav/core/program/sale.h"
 #include "tests/dav/printing/thermal_fixture.h"
+#include "tests/dav/support/golden.h"
 #include "tests/support/printers.h"
 
 #include <gtest/gtest.h>
@@ -23,8 +24,8 @@ protected:
 
     void expectGoldenPrint(const QString &name, const QStringList &lines)
     {
-        expectGolden(name + QStringLiteral(".txt"), linesText(lines));
-        expectGolden(name + QStringLiteral(".bin"), printed());
+        EXPECT_TRUE(matchesGolden(kGolden, name + QStringLiteral(".txt"), lines));
+        EXPECT_TRUE(matchesGolden(kGolden, name + QStringLiteral(".hex"), hexLines(printed())));
     }
 };
 

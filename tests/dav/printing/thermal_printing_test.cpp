@@ -10,6 +10,7 @@
 #include "tests/dav/printing/thermal_fixture.h"
 #include "tests/support/printers.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -52,11 +53,8 @@ TEST_F(ThermalPrinting, EachCopyPrintsTheTicketThenTheReceiptAsJobsOfTheirOwn)
     EXPECT_EQ(printedJobs(), (QStringList{"comanda", "recibo", "comanda", "recibo"}));
 
     // The very jobs the golden ticket and receipt hold, each time.
-    QFile ticket(QStringLiteral(THERMAL_GOLDEN_DIR "/thermal-ticket.bin"));
-    QFile receipt(QStringLiteral(THERMAL_GOLDEN_DIR "/thermal-receipt.bin"));
-    ASSERT_TRUE(ticket.open(QIODevice::ReadOnly) && receipt.open(QIODevice::ReadOnly));
-    const QByteArray copy = ticket.readAll() + receipt.readAll();
-    EXPECT_TRUE(printed() == copy + copy);
+    const QByteArray copy = goldenBytes(QStringLiteral("thermal-ticket.hex")) + goldenBytes(QStringLiteral("thermal-receipt.hex"));
+    EXPECT_EQ(hexLines(printed()), hexLines(copy + copy));
 }
 
 TEST_F(ThermalPrinting, TheInstalmentSettingsChooseWhatPrintsAndWhetherTheDialogCloses)
