@@ -298,6 +298,24 @@ QString VersaoArquivo(const QString &nomeArquivo)
     return kSemVersao;
 }
 
+QString versaoComPontos(const QString &digitos)
+{
+    QString dotted = digitos;
+    for (int position = 3; position >= 1; --position) {
+        if (position < dotted.size()) dotted.insert(position, QLatin1Char('.'));
+    }
+    return QStringLiteral("v ") + dotted;
+}
+
+std::optional<QString> avisoDataSistema(const QString &usarControleAbertura, const QDate &dataAtualiza,
+                                        const QDate &hoje)
+{
+    if (usarControleAbertura != QLatin1String("SIM") || dataAtualiza == hoje) return std::nullopt;
+    return QStringLiteral("Data do computador não confere com a data do sistema, VERIFIQUE!\n"
+                          "Data do computador: ") +
+           text::DateToStr(hoje) + QStringLiteral("\nData do Sistema.....: ") + text::DateToStr(dataAtualiza);
+}
+
 http::Settings GetInforSettings()
 {
     http::Settings s;

@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <optional>
 #include <type_traits>
 
 namespace shared {
@@ -89,6 +90,16 @@ QString TrocaCaractere(QString texto, const QString &procurado, const QString &n
 // golm_embed_version), run together: 2.2.0.5 gives "2205". "1000" for a
 // file that carries none or cannot be read.
 QString VersaoArquivo(const QString &nomeArquivo);
+// The version as DAV and Acerto show it: "v " and the digits of
+// VersaoArquivo with a dot before the 2nd, 3rd and 4th ("1072" gives
+// "v 1.0.7.2").
+QString versaoComPontos(const QString &digitos);
+
+// The warning with which DAV and Acerto refuse to start when the company
+// keeps its opening date (EMPRESA.USAR_CONTROLE_ABERTURA "SIM") and the
+// computer's date is not EMPRESA.DataAtualiza; nullopt when they may start.
+std::optional<QString> avisoDataSistema(const QString &usarControleAbertura, const QDate &dataAtualiza,
+                                        const QDate &hoje);
 
 // The request settings of GetInfor: TLS 1.2 only, 2 s time-outs, up to 35
 // redirects, a browser's user agent and form headers.

@@ -2,6 +2,7 @@
 #include "acerto/core/datamodule/datamodule.h"
 
 #include "acerto/core/program/state.h"
+#include "platform/fb/query.h"
 #include "platform/ini/inifile.h"
 #include "platform/paths/paths.h"
 #include "shared/db/conftela.h"
@@ -36,6 +37,13 @@ void TDM::attach(const fb::ConnectParams &params)
     IBDatabaseAcerto_ = fb::Database();
     databaseName_ = params.database;
     IBDatabaseAcerto_ = fb::Database::attach(params);
+}
+
+std::optional<fb::Row> TDM::empresa(const QString &columns)
+{
+    return read([&](fb::Transaction &tx) {
+        return fb::queryOne(tx, QStringLiteral("SELECT FIRST 1 %1 FROM EMPRESA ORDER BY CODIGO").arg(columns));
+    });
 }
 
 void TDM::Status(const QString &Texto)

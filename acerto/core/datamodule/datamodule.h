@@ -8,10 +8,15 @@
 // them; the generators, the error rows and the status window never raise.
 
 #include "platform/fb/database.h"
+#include "platform/fb/row.h"
+#include "platform/fb/transaction.h"
+#include "shared/db/transaction.h"
 
 #include <QString>
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 namespace acerto {
 
@@ -36,6 +41,18 @@ public:
     // The database asked for by the last connection, attached or not.
     const QString &databaseName() const { return databaseName_; }
     fb::Database &IBDatabaseAcerto() { return IBDatabaseAcerto_; }
+
+    // --- Reads of the screens --------------------------------------------
+    // Runs `work(tx)` in a short read-only transaction (read committed),
+    // commits it and answers what `work` answers.
+    template <class Work>
+    auto read(Work &&work)
+    {
+        return shared::inTransaction(IBDatabaseAcerto_, fb::TxOptions::readOnlyCommitted(), std::forward<Work>(work));
+    }
+    // The company's settings row (the first EMPRESA row) with `columns`, a
+    // list written in the code; nullopt when the table is empty.
+    std::optional<fb::Row> empresa(const QString &columns);
 
     // --- Counters (TAB_AUXILIAR) ---------------------------------------------
     // Highest value of the column plus one (1 for an empty table). Only the

@@ -110,8 +110,9 @@ fb::TxOptions txOptions(TxKind kind)
     switch (kind) {
     case TxKind::CounterRead:
     case TxKind::IdentifierRead: return fb::TxOptions::snapshotNoWait();
-    case TxKind::Probe: return fb::TxOptions::readOnlyCommitted();
-    case TxKind::Read:
+    // A read-only commit writes no pages: look-ups never wait for a forced write.
+    case TxKind::Probe:
+    case TxKind::Read: return fb::TxOptions::readOnlyCommitted();
     case TxKind::CounterUpdate:
     case TxKind::General: return fb::TxOptions::readCommitted();
     }

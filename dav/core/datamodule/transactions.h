@@ -17,7 +17,7 @@ class Database;
 namespace dav {
 
 enum class TxKind {
-    Read,            // short reads of the screens and rules: read committed, record versions
+    Read,            // short reads of the screens and rules: read only, read committed
     CounterRead,     // counter reads: snapshot, no lock wait
     CounterUpdate,   // counter increments and value stores: read committed, record versions
     IdentifierRead,  // highest key plus one, single-field look-ups: snapshot, no lock wait

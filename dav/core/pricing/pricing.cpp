@@ -225,6 +225,28 @@ text::Currency Buscar_EstMedio(TDM_NEW &dm, const QString &codigo)
     return est ? est->asCurrency() : text::Currency();
 }
 
+Promotion productPromotion(TDM_NEW &dm, const QString &codigo)
+{
+    Promotion promotion;
+    const std::optional<int> key = integerKey(codigo);
+    const auto row = key ? dm.read([&](fb::Transaction &tx) {
+        return fb::queryOne(tx,
+                            traced(QStringLiteral("SELECT PRECOPROMOCAO_DAV, DATAPROMO_INI_DAV, DATAPROMOCAO_DAV "
+                                                  "FROM PRODUTO WHERE CODIGO = ?")),
+                            {int64_t{*key}});
+    })
+                         : std::nullopt;
+    const QDate today = wallclock::today();
+    promotion.last = today.addDays(1);
+    if (!row) return promotion;
+    promotion.price = (*row)["PRECOPROMOCAO_DAV"].asCurrency();
+    promotion.first = (*row)["DATAPROMO_INI_DAV"].asDate();
+    if ((*row)["DATAPROMOCAO_DAV"].asDate().isValid()) promotion.last = (*row)["DATAPROMOCAO_DAV"].asDate();
+    promotion.running =
+        promotion.price > text::Currency() && inPromotionWindow(promotion.first, promotion.last, today);
+    return promotion;
+}
+
 text::Currency Buscar_DescPermit(TDM_NEW &dm, const QString &codigo, const QString &codCliente)
 {
     if (dm.switchOn(QStringLiteral("HB_TAB_DESC"))) {

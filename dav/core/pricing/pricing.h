@@ -8,6 +8,7 @@
 
 #include "platform/text/currency.h"
 
+#include <QDate>
 #include <QString>
 
 #include <optional>
@@ -58,6 +59,17 @@ QString Buscar_PVENDA(TDM_NEW &dm, const QString &codigo);
 QString Buscar_Result_Parametro(TDM_NEW &dm, const QString &resultado, const QString &codigo);
 // EST1, the stock on hand; 0 when no product has the code.
 text::Currency Buscar_EstMedio(TDM_NEW &dm, const QString &codigo);
+
+// The product's own promotion (PRECOPROMOCAO_DAV and its window) and whether
+// it runs today: a price above 0, and today from the first day (none: always)
+// to the last day (none: tomorrow), both included. No product: none.
+struct Promotion {
+    text::Currency price;
+    QDate first;
+    QDate last;  // tomorrow when the product has no last day
+    bool running = false;
+};
+Promotion productPromotion(TDM_NEW &dm, const QString &codigo);
 
 // The highest discount percent a row of the product may carry. Without
 // HB_TAB_DESC "SIM" it is DESCMAXPERMITIDO (0 for no product); with it, the

@@ -24,28 +24,11 @@ void SerialNumberQuery::open(TDM_NEW &dm, const QString &codigoProduto, const QS
 
     const std::vector<fb::Row> found =
         dm.read([&](fb::Transaction &tx) { return fb::queryAll(tx, traced(sql), params); });
+    std::vector<SerialNumber> serials;
     for (const fb::Row &row : found)
-        rows_.push_back({row["COD_PROD"].asString(), row["NSERIE"].asString(), row["DT_COMPRA"].asDate(),
-                         row["NF_COMPRA"].asString()});
-    open_ = true;
-    current_ = rows_.empty() ? -1 : 0;
-}
-
-void SerialNumberQuery::close()
-{
-    open_ = false;
-    rows_.clear();
-    current_ = -1;
-}
-
-void SerialNumberQuery::setCurrentIndex(int index)
-{
-    if (index >= 0 && index < static_cast<int>(rows_.size())) current_ = index;
-}
-
-const SerialNumber *SerialNumberQuery::current() const
-{
-    return current_ < 0 ? nullptr : &rows_[static_cast<std::size_t>(current_)];
+        serials.push_back({row["COD_PROD"].asString(), row["NSERIE"].asString(), row["DT_COMPRA"].asDate(),
+                           row["NF_COMPRA"].asString()});
+    QueryRows::open(std::move(serials));
 }
 
 }  // namespace dav

@@ -1,6 +1,6 @@
 #pragma once
-// Process-wide state of the DAV program: the receipt printer and the
-// printing settings. Only the GUI thread touches these; resetState()
+// Process-wide state of the DAV program: the receipt printer, the
+// printing settings and the scale of the scale dialog. Only the GUI thread touches these; resetState()
 // (state.h) empties them.
 
 #include "platform/text/currency.h"
@@ -31,5 +31,11 @@ struct PrintState {
 extern PrintState printState;
 extern QString vVisualizarImp;     // VISUALIZAR_IMP of CONTROLE.INI, read by the cash dialog
 extern QString vCompImpGrafico;    // Conf.ini [DAV] COMP_IMP_GRAFICO: "SIM" / "NAO"
+
+// The scale as the scale dialog last read Conf.ini [Balanca].
+extern int vBalancaModelo;
+extern QString vBalancaPorta;
+extern int vBalancaBaudRate;
+extern int vBalancaTimeOut;        // milliseconds
 
 }  // namespace dav

@@ -142,6 +142,10 @@ int vItemImpressao = 0;
 PrintState printState;
 QString vVisualizarImp;
 QString vCompImpGrafico;
+int vBalancaModelo = 0;
+QString vBalancaPorta;
+int vBalancaBaudRate = 0;
+int vBalancaTimeOut = 0;
 
 void resetState()
 {
@@ -165,7 +169,7 @@ void resetState()
              vValorPagtoDigitado, vValorPix, vPixPago, vOrigemTroca, vValorAPagar, vPosicaoQRCodePix,
              vUltimaCobrancaPix, vDescrControle, vSomaPrazo, vSomaCheque, vNRegParcela);
     clearAll(vImpMemo, vModeloImpressora, vPortaImpressora, vItemImpressao, printState, vVisualizarImp,
-             vCompImpGrafico);
+             vCompImpGrafico, vBalancaModelo, vBalancaPorta, vBalancaBaudRate, vBalancaTimeOut);
 }
 
 }  // namespace dav

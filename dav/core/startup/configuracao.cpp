@@ -7,7 +7,7 @@
 #include "platform/fb/query.h"
 #include "platform/ini/inifile.h"
 #include "platform/paths/paths.h"
-#include "platform/text/datetimeformat.h"
+#include "shared/utils.h"
 
 namespace dav {
 
@@ -19,11 +19,7 @@ QString layoutDavFor(const QString &layoutDav)
 
 QString versaoFromDigits(const QString &digits)
 {
-    QString dotted = digits;
-    for (int position = 3; position >= 1; --position) {
-        if (position < dotted.size()) dotted.insert(position, QLatin1Char('.'));
-    }
-    return QStringLiteral("v ") + dotted;
+    return shared::versaoComPontos(digits);
 }
 
 bool isSupermarket(TDM_NEW &dm)
@@ -67,10 +63,7 @@ void applyCompanyFirst(const CompanyFirstRead &company)
 
 std::optional<QString> dateLockWarning(const CompanyFirstRead &company, const QDate &today)
 {
-    if (company.usarControleAbertura != kSim || company.dataAtualiza == today) return std::nullopt;
-    return QStringLiteral("Data do computador não confere com a data do sistema, VERIFIQUE!\n"
-                          "Data do computador: ") +
-           text::DateToStr(today) + QStringLiteral("\nData do Sistema.....: ") + text::DateToStr(company.dataAtualiza);
+    return shared::avisoDataSistema(company.usarControleAbertura, company.dataAtualiza, today);
 }
 
 CompanySettings readCompanySettings(TDM_NEW &dm)

@@ -4,14 +4,17 @@
 
 #include "dav/core/program/connection.h"
 #include "dav/core/program/operator.h"
+#include "dav/ui/dialogs/balanca.h"
 #include "dav/ui/dialogs/cartaofidelidade.h"
 #include "dav/ui/dialogs/dialogfactories.h"
 #include "dav/ui/dialogs/faltas.h"
 #include "dav/ui/dialogs/imprimir.h"
 #include "dav/ui/dialogs/menu.h"
 #include "dav/ui/dialogs/pagamentopix.h"
+#include "dav/ui/dialogs/quantidadepreco.h"
 #include "dav/ui/dialogs/suprisang.h"
 #include "dav/ui/dialogs/troca.h"
+#include "dav/ui/mainwindow/itemgrid.h"
 #include "dav/ui/mainwindow/keypreview.h"
 #include "dav/ui/mainwindow/pages/checkoutpage.h"
 #include "dav/ui/mainwindow/pages/chequespage.h"
@@ -20,6 +23,7 @@
 #include "dav/ui/mainwindow/pages/itemspage.h"
 #include "dav/ui/mainwindow/pages/receivablespage.h"
 #include "dav/ui/startup/traducao.h"
+#include "dav/ui/widgets/productlistmodel.h"
 #include "dav/ui/widgets/screenfitform.h"
 #include "shared/ui/forms.h"
 
@@ -45,6 +49,8 @@ std::unique_ptr<TFormPrincipal> createMainWindow(TDM_NEW &dm)
     dialogFactories().FrSupri_Sang = cashDialog(dm, printer);
     dialogFactories().FrImprimir = printDialog(dm, printer);
     dialogFactories().FrMenu = cashMenu(dm, *window, printer);
+    dialogFactories().frmQuantidadePreco = quantityPriceDialog(dm);
+    dialogFactories().FRBalanca = scaleDialog(dm);
     dialogFactories().frPagamentoPix = pixDialog(dm);
     dialogFactories().FRFaltas = faltasDialog(dm);
     dialogFactories().FRCartaoFidelidade = cartaoFidelidadeDialog(dm, [w = window.get()] {
@@ -82,6 +88,9 @@ void buildHeader(TFormPrincipal &w)
     w.Label98->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setFontOf(w.Label98, 10, true);
     w.PanelLiberacao = panel(w.FrPrincipal, QRect(830, 2, 186, 30));
+    label(w.PanelLiberacao, QStringLiteral("Senha:"), QRect(4, 6, 44, 18));
+    w.EDSenha = edit(w.PanelLiberacao, QRect(50, 3, 130, 24));
+    w.EDSenha->setEchoMode(QLineEdit::Password);
     w.PanelLiberacao->hide();
 }
 
@@ -140,6 +149,7 @@ void buildFloatingPanels(TFormPrincipal &w)
     w.DBGridCliente = grid(&w, 0, {80, 400, 200}, QRect(10, 120, 700, 300));
     w.DBGridCliente->hide();
     w.PanelPesquisa = panel(&w, QRect(10, 120, 800, 400));
+    w.DBGridProdutos = productList(w.PanelPesquisa);
     w.PanelPesquisa->hide();
     w.PUnidadeFranciona = panel(&w, QRect(300, 260, 420, 120));
     label(w.PUnidadeFranciona, QStringLiteral("Não pode fracionar produto UN"), QRect(10, 10, 400, 24));
@@ -167,6 +177,8 @@ TFormPrincipal::TFormPrincipal(TDM_NEW &dm, QWidget *parent)
     for (QWidget *watched : {static_cast<QWidget *>(EditSenhaEntrada), static_cast<QWidget *>(TabSheetItens),
                              static_cast<QWidget *>(TabSheetFecha), TabSheetPesqProd, TSDavAberto})
         watched->installEventFilter(keys);
+    bindItemGrid(*this, dm_);
+    bindPriceRelease(*this, dm_);
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
@@ -226,7 +238,6 @@ void TFormPrincipal::BTBuscaClick() {}
 void TFormPrincipal::openProductSearch() {}
 void TFormPrincipal::openPdvProductSearch() {}
 void TFormPrincipal::loadOpenOrderPads() {}
-void TFormPrincipal::Buscar_Peso() {}
 void TFormPrincipal::DeletaLinhaPDV(int) {}
 void TFormPrincipal::TabSheetFechaShow() {}
 void TFormPrincipal::ButtonConcluirClick() {}

@@ -20,8 +20,13 @@ class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QTabWidget;
+class QTableView;
 class QTableWidget;
 class QTimer;
+
+namespace text {
+class Currency;
+}
 
 namespace dav {
 
@@ -105,7 +110,7 @@ public:
     void openProductSearch();        // query closed, field emptied and focused: filled by the product search
     void openPdvProductSearch();     // the same on "Pesq. Produto PDV": filled by the PDV product search
     void loadOpenOrderPads();        // open pads listed, field emptied and focused: filled by the order pads
-    void Buscar_Peso();              // weighing of a reference product: filled by the PDV weighing
+    void Buscar_Peso();              // weighing of a reference product: the order grid's (itemgrid.cpp); the PDV's comes with the PDV weighing
     void DeletaLinhaPDV(int Linha);  // removes PDV item `Linha` and refreshes the totals: filled by the PDV item cancel
     void TabSheetFechaShow();        // the closing tab comes into view: filled by the closing tab
     void ButtonConcluirClick();      // "Avançar" of the closing tab: filled by the closing tab
@@ -118,12 +123,37 @@ public:
     // Makes the page's tab visible and the page active.
     void showPage(QWidget *page);
 
+    // --- Item grid, price release and totals --------------------------------------
+    // The whole entry of the order grid: the character typed (Enter is '\r')
+    // or 0, and the key code (38 Up, 40 Down) or 0.
+    void DadosSG(QChar tecla1, int tecla2);
+    // The total of the order grid's current row, then the totals.
+    void Recalcular();
+    // The item counter and the footer totals of the layout's grid; `QtdeItens`,
+    // when given, is the count to show.
+    void RecalculaValores(const QString &MODELO_DAV, const QString &QtdeItens = {});
+    // An empty entry row at the end when needed, the cursor on its description.
+    void IrParaUltimaLinha_StringGridItem();
+    // Whether an order-grid row asks for more than its stock (vListaCodigos).
+    bool VerificarEstoqueItens(const QString &Modelo);
+    // The list total, and the cash total with its discount and term labels.
+    text::Currency BuscaValorTotal(const QString &Modelo_DAV);
+    text::Currency BuscaValorTotalAVista(const QString &Modelo_DAV);
+    // The revision pass over the order grid before the closing tab.
+    bool Revisar_Valores();
+    // The current product's prices, and the customer's group discount into
+    // the order grid's current row.
+    void Mostrar_PAvista();
+    // Titles and fields of the floating product list after a search.
+    void ConfigurarColunasProdutos();
+
     // The date/time service the start asks; the network one unless replaced.
     DateTimeFetcher horaServidor;
 
     // Form fields of the sale.
     QString COLUNA_DESCONTO;
     QString CODIGO_CLIENTE;
+    int vColuna = 0;  // 2 after the quantity column was confirmed, 0 after any Enter
 
     // --- Header ----------------------------------------------------------------
     QFrame *FrPrincipal;
@@ -137,6 +167,7 @@ public:
     QLineEdit *EDCodcli;
     QLineEdit *EDCLIENTE;
     QFrame *PanelLiberacao;
+    QLineEdit *EDSenha;  // the release password
 
     // --- Pages -----------------------------------------------------------------
     QTabWidget *PageControl;
@@ -165,6 +196,7 @@ public:
     QLineEdit *EditSenhaEntrada;
     QTableWidget *DBGridCliente;
     QFrame *PanelPesquisa;
+    QTableView *DBGridProdutos;
     QFrame *PUnidadeFranciona;
 
     QTimer *Timer1;

@@ -1,35 +1,15 @@
 #pragma once
-// A string grid of the main window (StringGridItem, SG_PDV, SGCAB,
-// StringGridContaRec, StringGridCheque): a view on a TextGrid of its own
-// through the TextGridModel. The cells are the grid's data; the view only
-// shows them and lets the user edit them.
+// The main window's string grids are the suite's (shared/ui/stringgrid.h);
+// a class of DAV's own, so that the pages can name it ahead.
 
 #include "dav/core/sale/textgrid.h"
-#include "dav/ui/widgets/textgridmodel.h"
-
-#include <QList>
-#include <QRect>
-#include <QTableView>
+#include "shared/ui/stringgrid.h"
 
 namespace dav {
 
-class StringGrid : public QTableView {
-    Q_OBJECT
+class StringGrid : public shared::ui::StringGrid {
 public:
-    // `rows` empty rows, one column per width, without headers, at `geometry`.
-    StringGrid(int rows, const QList<int> &columnWidths, const QRect &geometry, QWidget *parent);
-    ~StringGrid() override;
-
-    TextGrid &cells() { return cells_; }
-    const TextGrid &cells() const { return cells_; }
-
-    int currentRow() const { return currentIndex().row(); }
-    int currentColumn() const { return currentIndex().column(); }
-    void setCurrentCell(int row, int column);
-
-private:
-    TextGrid cells_;
-    TextGridModel model_;
+    using shared::ui::StringGrid::StringGrid;
 };
 
 }  // namespace dav

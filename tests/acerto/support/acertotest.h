@@ -4,6 +4,7 @@
 // process-wide state is emptied after each test.
 
 #include "acerto/core/datamodule/datamodule.h"
+#include "tests/support/printers.h"
 #include "tests/support/suitedb_test.h"
 
 #include <QDateTime>

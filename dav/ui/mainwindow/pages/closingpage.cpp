@@ -4,6 +4,7 @@
 #include "shared/ui/forms.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -75,9 +76,14 @@ ClosingPage::ClosingPage(QWidget *parent) : QWidget(parent)
     ComboBoxUsarIndice = comboBox(this, {kSim, QStringLiteral("NAO")});
     LabelUsarIndice = right(QStringLiteral("Usar Índice:"), ComboBoxUsarIndice, 80);
     EDQtdePgto = edit(this);
+    EDQtdePgto->setText(QStringLiteral("1"));
     LabelQtdePgto = right(QStringLiteral("Qtde Pgto:"), EDQtdePgto, 60);
     LBTotalPrazo = label(this, QStringLiteral("0,00"));
     LabelTotalPrazo = right(QStringLiteral("Total à Prazo:"), LBTotalPrazo, 120);
+    auto *pgtoVista = new QGroupBox(QStringLiteral("Para pgto a vista"), this);
+    pgtoVista->setGeometry(640, y, 340, 56);
+    Label125 = label(pgtoVista, {}, QRect(10, 24, 150, 20));
+    Label126 = label(pgtoVista, {}, QRect(170, 24, 150, 20));
 
     for (QWidget *hidden : std::initializer_list<QWidget *>{
              LabelEntregador, EDCodProfiss, EDNomeProfiss, LabelNLote, EditNLote, LBCupomDesc, EDCupomDesc,

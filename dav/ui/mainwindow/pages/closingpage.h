@@ -52,6 +52,9 @@ public:
     QLineEdit *EDQtdePgto;
     QLabel *LabelTotalPrazo;
     QLabel *LBTotalPrazo;
+    // The cash discount of the sale: value and percentage.
+    QLabel *Label125;
+    QLabel *Label126;
     QLineEdit *EditObs1;
     QLineEdit *EditObs2;
     QPushButton *ButtonConcluir;  // "Avançar"

@@ -34,6 +34,7 @@ ItemsPage::ItemsPage(QWidget *parent) : QWidget(parent)
     // The grid ends above the product details, which take the lower part of the page.
     StringGridItem = new StringGrid(1, widths, QRect(2, 20, 696, 318), PanelGrid);
     LabelNItens = label(PanelGrid, QStringLiteral("0"), QRect(4, 340, 120, 16));
+    Edit9 = readOnlyEdit(PanelGrid, QRect(300, 338, 200, 20));
 
     PanelItens = panel(this, QRect(0, 0, 700, 26));
     label(PanelItens, QStringLiteral("Descrição:"), QRect(4, 4, 70, 18));
@@ -73,8 +74,17 @@ ItemsPage::ItemsPage(QWidget *parent) : QWidget(parent)
     LabelTotalVista->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Panel11 = panel(Panel17, QRect(8, 58, 289, 36));
     label(Panel11, QStringLiteral("Desconto:"), QRect(6, 8, 80, 18));
+    Label121 = label(Panel11, {}, QRect(90, 8, 100, 18));
+    Label123 = label(Panel11, {}, QRect(195, 8, 90, 18));
     GroupBox3 = new QGroupBox(QStringLiteral("Preços"), Panel17);
     GroupBox3->setGeometry(8, 98, 289, 80);
+    auto preco = [this](const QString &caption, int y) {
+        label(GroupBox3, caption, QRect(8, y, 90, 16));
+        return label(GroupBox3, QStringLiteral("0,00"), QRect(100, y, 180, 16));
+    };
+    Label82 = preco(QStringLiteral("Pv. prazo:"), 18);
+    Label83 = preco(QStringLiteral("Pv. vista:"), 38);
+    Label84 = preco(QStringLiteral("Desconto%:"), 58);
     GroupBoxPgtoVista = new QGroupBox(QStringLiteral("Para pgto a vista"), Panel17);
     GroupBoxPgtoVista->setGeometry(8, 182, 289, 60);
     DBGrid3 = grid(Panel17, 0, {140, 140}, QRect(8, 246, 289, 64));

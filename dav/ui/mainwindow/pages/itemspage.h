@@ -45,8 +45,14 @@ public:
     QLabel *LabelTitTotalVista;
     QLabel *LabelTotalVista;
     QFrame *Panel11;
+    QLabel *Label121;  // cash discount value
+    QLabel *Label123;  // cash discount percentage
     QGroupBox *GroupBox3;
+    QLabel *Label82;   // "Pv. prazo:"
+    QLabel *Label83;   // "Pv. vista:"
+    QLabel *Label84;   // "Desconto%:"
     QGroupBox *GroupBoxPgtoVista;
+    QLineEdit *Edit9;  // "PRODUTO JÁ PEDIDO"
     QFrame *PanelDetalhes;
     QLabel *Label144;
     QLabel *DBText25;

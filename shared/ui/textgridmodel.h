@@ -1,21 +1,22 @@
 #pragma once
-// The one table model of the program's string grids: a TextGrid's cells as
+// The one table model of the programs' string grids: a TextGrid's cells as
 // rows and columns, each cell editable in the view. The model follows every
 // change of the grid, whoever makes it; the grid must outlive the model.
 
-#include "dav/core/sale/textgrid.h"
+#include "shared/textgrid.h"
 
 #include <QAbstractTableModel>
 
-namespace dav {
+namespace shared::ui {
 
-class TextGridModel : public QAbstractTableModel, private TextGrid::Listener {
+class TextGridModel : public QAbstractTableModel, private shared::TextGrid::Listener {
     Q_OBJECT
 public:
-    explicit TextGridModel(TextGrid &grid, QObject *parent = nullptr);
+    explicit TextGridModel(shared::TextGrid &grid, QObject *parent = nullptr);
     ~TextGridModel() override;
 
-    TextGrid &grid() { return grid_; }
+    shared::TextGrid &grid() { return grid_; }
+    const shared::TextGrid &grid() const { return grid_; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -30,7 +31,7 @@ private:
     void rowsRemoved() override;
     void cellsChanged(int firstRow, int lastRow) override;
 
-    TextGrid &grid_;
+    shared::TextGrid &grid_;
 };
 
-}  // namespace dav
+}  // namespace shared::ui

@@ -1,10 +1,10 @@
-#include "dav/core/sale/textgrid.h"
+#include "shared/textgrid.h"
 
 #include <algorithm>
 #include <stdexcept>
 #include <string>
 
-namespace dav {
+namespace shared {
 
 TextGrid::TextGrid(int rows, int columns) : columns_(columns)
 {
@@ -77,4 +77,4 @@ void TextGrid::clearCells(int firstRow)
     if (listener_) listener_->cellsChanged(first, rowCount() - 1);
 }
 
-}  // namespace dav
+}  // namespace shared

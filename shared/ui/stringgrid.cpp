@@ -1,8 +1,8 @@
-#include "dav/ui/widgets/stringgrid.h"
+#include "shared/ui/stringgrid.h"
 
 #include "shared/ui/forms.h"
 
-namespace dav {
+namespace shared::ui {
 
 StringGrid::StringGrid(int rows, const QList<int> &columnWidths, const QRect &geometry, QWidget *parent)
     : QTableView(parent), cells_(rows, static_cast<int>(columnWidths.size())), model_(cells_)
@@ -22,4 +22,4 @@ void StringGrid::setCurrentCell(int row, int column)
     setCurrentIndex(model_.index(row, column));
 }
 
-}  // namespace dav
+}  // namespace shared::ui

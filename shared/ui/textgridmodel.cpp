@@ -1,8 +1,8 @@
-#include "dav/ui/widgets/textgridmodel.h"
+#include "shared/ui/textgridmodel.h"
 
-namespace dav {
+namespace shared::ui {
 
-TextGridModel::TextGridModel(TextGrid &grid, QObject *parent) : QAbstractTableModel(parent), grid_(grid)
+TextGridModel::TextGridModel(shared::TextGrid &grid, QObject *parent) : QAbstractTableModel(parent), grid_(grid)
 {
     grid_.setListener(this);
 }
@@ -67,4 +67,4 @@ void TextGridModel::cellsChanged(int firstRow, int lastRow)
     emit dataChanged(index(firstRow, 0), index(lastRow, grid_.columnCount() - 1), {Qt::DisplayRole, Qt::EditRole});
 }
 
-}  // namespace dav
+}  // namespace shared::ui

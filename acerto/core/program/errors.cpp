@@ -1,0 +1,48 @@
+#include "acerto/core/program/errors.h"
+
+#include "acerto/core/datamodule/datamodule.h"
+#include "platform/clock/clock.h"
+#include "platform/paths/paths.h"
+#include "platform/text/codepage.h"
+#include "platform/text/datetimeformat.h"
+
+#include <QFile>
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+namespace acerto {
+
+QString nomeDaClasse(const std::exception &e)
+{
+    const char *mangled = typeid(e).name();
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                               &std::free);
+    return QString::fromUtf8(status == 0 && demangled ? demangled.get() : mangled);
+}
+
+QString linhasDoLog(const QString &mensagem, const QString &classe)
+{
+    const QDateTime now = wallclock::now();
+    return mensagem + QLatin1Char(' ') + classe + QStringLiteral("\nData: ") + text::DateToStr(now.date()) +
+           QStringLiteral(" Hora: ") + text::TimeToStr(now.time()) + QStringLiteral(" ACERTO\n");
+}
+
+void registrarFalhaNaoTratada(const std::exception &e)
+{
+    registrarFalhaNaoTratada(QString::fromUtf8(e.what()), nomeDaClasse(e));
+}
+
+void registrarFalhaNaoTratada(const QString &mensagem, const QString &classe)
+{
+    if (DM) DM->GravarErros(mensagem);
+    QFile log(paths::besideProgram(QStringLiteral("arquivo.log")));
+    // A log that cannot be written loses the lines; the program goes on.
+    if (log.open(QIODevice::WriteOnly | QIODevice::Append)) log.write(text::toWin1252(linhasDoLog(mensagem, classe)));
+}
+
+}  // namespace acerto

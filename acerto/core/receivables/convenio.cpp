@@ -1,0 +1,28 @@
+#include "acerto/core/receivables/convenio.h"
+
+#include "platform/text/conversionerror.h"
+
+namespace acerto {
+
+namespace {
+
+QString doisDigitos(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
+
+}  // namespace
+
+QString RetornaDataVen_Convenio(int DiaConv, const QDate &hoje)
+{
+    const QDate mes = hoje.day() >= DiaConv ? hoje : hoje.addMonths(-1);
+    return doisDigitos(DiaConv) + QLatin1Char('.') + doisDigitos(mes.month()) + QLatin1Char('.') +
+           QString::number(mes.year());
+}
+
+QDate dataBaseConvenio(const QString &texto)
+{
+    const QDate date = QDate::fromString(texto.trimmed(), QStringLiteral("dd.MM.yyyy"));
+    if (!date.isValid())
+        throw text::ConversionError(QLatin1Char('\'') + texto + QStringLiteral("' is not a valid date"));
+    return date;
+}
+
+}  // namespace acerto

@@ -1,0 +1,264 @@
+#include "dav/core/products/productlookup.h"
+
+#include "dav/core/datamodule/datamodule.h"
+#include "dav/core/datamodule/tracedsql.h"
+#include "dav/core/pricing/pricing.h"
+#include "dav/core/pricing/pricingpercent.h"
+#include "platform/fb/error.h"
+#include "platform/fb/query.h"
+#include "platform/text/datetimeformat.h"
+#include "platform/text/numberformat.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <map>
+
+namespace dav {
+
+ProductQuery IBQueryPesqProdutos;
+
+namespace {
+
+// The columns every product look-up selects, prefixed by the table's alias.
+QString productColumns(const QString &alias)
+{
+    static const QStringList kColumns{
+        QStringLiteral("CODIGO"),       QStringLiteral("DESCRICAO"),         QStringLiteral("REF"),
+        QStringLiteral("REFERENCIA"),   QStringLiteral("FABRICANTE"),        QStringLiteral("NFABRICA"),
+        QStringLiteral("NPECA"),        QStringLiteral("CODPECA"),           QStringLiteral("CODIGOBARRA"),
+        QStringLiteral("TAMANHO"),      QStringLiteral("ALTDESC"),           QStringLiteral("DESATIVA"),
+        QStringLiteral("PRODUTO_PESADO_BAL"), QStringLiteral("EST1"),        QStringLiteral("ESTMEDIO"),
+        QStringLiteral("PVENDA"),       QStringLiteral("PVENDA30DIAS"),      QStringLiteral("PCUSTO"),
+        QStringLiteral("P_NF"),         QStringLiteral("DESCMAXPERMITIDO"),  QStringLiteral("PRECOPROMOCAO_DAV"),
+        QStringLiteral("DATAPROMO_INI_DAV"), QStringLiteral("DATAPROMOCAO_DAV")};
+    QStringList qualified;
+    for (const QString &column : kColumns) qualified << alias + u'.' + column;
+    return qualified.join(QStringLiteral(", "));
+}
+
+const QString kActive = QStringLiteral("COALESCE(P.DESATIVA, '') <> 'SIM'");
+
+ProductRecord productOf(const fb::Row &r)
+{
+    ProductRecord p;
+    p.codigo = static_cast<int>(r["CODIGO"].asInt64());
+    p.descricao = r["DESCRICAO"].asString();
+    p.ref = r["REF"].asString();
+    p.referencia = r["REFERENCIA"].asString();
+    p.fabricante = r["FABRICANTE"].asString();
+    p.nfabrica = r["NFABRICA"].asString();
+    p.npeca = r["NPECA"].asString();
+    p.codpeca = r["CODPECA"].asString();
+    p.codigoBarra = r["CODIGOBARRA"].asString();
+    p.tamanho = r["TAMANHO"].asString();
+    p.altdesc = r["ALTDESC"].asString();
+    p.desativa = r["DESATIVA"].asString();
+    p.pesado = r["PRODUTO_PESADO_BAL"].asString();
+    p.est1 = r["EST1"].asCurrency();
+    p.estMedio = r["ESTMEDIO"].asCurrency();
+    p.pvenda = r["PVENDA"].asCurrency();
+    p.pvenda30Dias = r["PVENDA30DIAS"].asCurrency();
+    p.pcusto = r["PCUSTO"].asCurrency();
+    p.pnf = r["P_NF"].asCurrency();
+    p.descMax = r["DESCMAXPERMITIDO"].asCurrency();
+    p.promocao = r["PRECOPROMOCAO_DAV"].asCurrency();
+    p.promoIni = r["DATAPROMO_INI_DAV"].asDate();
+    p.promoFim = r["DATAPROMOCAO_DAV"].asDate();
+    return p;
+}
+
+std::vector<ProductRecord> productsOf(const std::vector<fb::Row> &rows)
+{
+    std::vector<ProductRecord> products;
+    products.reserve(rows.size());
+    for (const fb::Row &row : rows) products.push_back(productOf(row));
+    return products;
+}
+
+std::vector<ProductRecord> activeProducts(fb::Transaction &tx, const QString &where, const std::vector<fb::Value> &params)
+{
+    return productsOf(fb::queryAll(
+        tx,
+        traced(QStringLiteral("SELECT %1 FROM PRODUTO P WHERE %2 AND %3 ORDER BY P.DESCRICAO")
+                   .arg(productColumns(QStringLiteral("P")), where, kActive)),
+        params));
+}
+
+std::optional<ProductRecord> activeByKey(fb::Transaction &tx, int key)
+{
+    const auto row = fb::queryOne(tx,
+                                  traced(QStringLiteral("SELECT %1 FROM PRODUTO P WHERE P.CODIGO = ? AND %2")
+                                             .arg(productColumns(QStringLiteral("P")), kActive)),
+                                  {int64_t{key}});
+    if (!row) return std::nullopt;
+    return productOf(*row);
+}
+
+// Whether a one-row query over the product answers a row; an empty code
+// or one beyond any key has none.
+bool productHas(TDM_NEW &dm, const QString &sql, const QString &codigo)
+{
+    if (codigo.trimmed().isEmpty()) return false;
+    const std::optional<int> key = integerKey(codigo);
+    if (!key) return false;
+    return dm.read([&](fb::Transaction &tx) { return fb::queryValue(tx, traced(sql), {int64_t{*key}}).has_value(); });
+}
+
+QString money(text::Currency value)
+{
+    return text::FormatFloat(QStringLiteral("####0.00"), value);
+}
+
+}  // namespace
+
+text::Currency ProductRecord::pcAVista() const
+{
+    return lessPercent(pvenda, descMax);
+}
+
+QString ProductRecord::field(const QString &name) const
+{
+    static const std::map<QString, std::function<QString(const ProductRecord &)>> kFields{
+        {QStringLiteral("CODIGO"), [](const ProductRecord &p) { return p.code(); }},
+        {QStringLiteral("DESCRICAO"), [](const ProductRecord &p) { return p.descricao; }},
+        {QStringLiteral("REF"), [](const ProductRecord &p) { return p.ref; }},
+        {QStringLiteral("REFERENCIA"), [](const ProductRecord &p) { return p.referencia; }},
+        {QStringLiteral("FABRICANTE"), [](const ProductRecord &p) { return p.fabricante; }},
+        {QStringLiteral("NFABRICA"), [](const ProductRecord &p) { return p.nfabrica; }},
+        {QStringLiteral("NPECA"), [](const ProductRecord &p) { return p.npeca; }},
+        {QStringLiteral("CODPECA"), [](const ProductRecord &p) { return p.codpeca; }},
+        {QStringLiteral("CODIGOBARRA"), [](const ProductRecord &p) { return p.codigoBarra; }},
+        {QStringLiteral("TAMANHO"), [](const ProductRecord &p) { return p.tamanho; }},
+        {QStringLiteral("ALTDESC"), [](const ProductRecord &p) { return p.altdesc; }},
+        {QStringLiteral("DESATIVA"), [](const ProductRecord &p) { return p.desativa; }},
+        {QStringLiteral("PRODUTO_PESADO_BAL"), [](const ProductRecord &p) { return p.pesado; }},
+        {QStringLiteral("EST1"), [](const ProductRecord &p) { return text::CurrToStr(p.est1); }},
+        {QStringLiteral("ESTMEDIO"), [](const ProductRecord &p) { return text::CurrToStr(p.estMedio); }},
+        {QStringLiteral("PVENDA"), [](const ProductRecord &p) { return money(p.pvenda); }},
+        {QStringLiteral("PVENDA30DIAS"), [](const ProductRecord &p) { return money(p.pvenda30Dias); }},
+        {QStringLiteral("PCUSTO"), [](const ProductRecord &p) { return money(p.pcusto); }},
+        {QStringLiteral("P_NF"), [](const ProductRecord &p) { return money(p.pnf); }},
+        {QStringLiteral("PCAVISTA"), [](const ProductRecord &p) { return money(p.pcAVista()); }},
+        {QStringLiteral("DESCMAXPERMITIDO"), [](const ProductRecord &p) { return text::CurrToStr(p.descMax); }},
+        {QStringLiteral("PRECOPROMOCAO_DAV"), [](const ProductRecord &p) { return money(p.promocao); }},
+        {QStringLiteral("DATAPROMO_INI_DAV"), [](const ProductRecord &p) { return text::DateToStr(p.promoIni); }},
+        {QStringLiteral("DATAPROMOCAO_DAV"), [](const ProductRecord &p) { return text::DateToStr(p.promoFim); }},
+    };
+    const auto it = kFields.find(name.toUpper());
+    return it == kFields.end() ? QString() : it->second(*this);
+}
+
+std::optional<ProductRecord> activeProductByCode(TDM_NEW &dm, const QString &codigo)
+{
+    const std::optional<int> key = integerKey(codigo);
+    if (!key) return std::nullopt;
+    return dm.read([&](fb::Transaction &tx) { return activeByKey(tx, *key); });
+}
+
+std::optional<ProductRecord> activeProductByBarcode(TDM_NEW &dm, const QString &barcode)
+{
+    const auto row = dm.read([&](fb::Transaction &tx) {
+        return fb::queryOne(tx,
+                            traced(QStringLiteral("SELECT FIRST 1 %1 FROM PRODUTO P JOIN BARRA B ON B.CODPRO = P.CODIGO "
+                                                  "WHERE B.CODBARRA = ? AND %2 ORDER BY P.DESCRICAO")
+                                       .arg(productColumns(QStringLiteral("P")), kActive)),
+                            {barcode});
+    });
+    if (!row) return std::nullopt;
+    return productOf(*row);
+}
+
+std::vector<ProductRecord> searchActiveProducts(TDM_NEW &dm, const QString &text, ProductTextSearch search)
+{
+    const QString upper = text.toUpper();
+    return dm.read([&](fb::Transaction &tx) {
+        std::vector<ProductRecord> found;
+        switch (search) {
+        case ProductTextSearch::StartsWith:
+            found = activeProducts(
+                tx, QStringLiteral("(P.DESCRICAO LIKE ? OR P.REFERENCIA LIKE ? OR P.NFABRICA LIKE ?)"),
+                {upper + u'%', upper + u'%', upper + u'%'});
+            break;
+        case ProductTextSearch::Contains: {
+            const QString pattern = u'%' + upper + u'%';
+            found = activeProducts(
+                tx, QStringLiteral("(P.DESCRICAO LIKE ? OR P.REFERENCIA LIKE ? OR P.NFABRICA LIKE ?)"),
+                {pattern, pattern, pattern});
+            break;
+        }
+        case ProductTextSearch::StartsWithDescOrRef:
+            found = activeProducts(tx, QStringLiteral("(P.DESCRICAO LIKE ? OR P.REFERENCIA LIKE ?)"),
+                                   {upper + u'%', upper + u'%'});
+            break;
+        }
+        if (found.empty()) found = activeProducts(tx, QStringLiteral("P.REFERENCIA LIKE ?"), {upper + u'%'});
+        return found;
+    });
+}
+
+std::optional<AuxiliaryItem> auxiliaryItem(TDM_NEW &dm, const QString &codigo)
+{
+    try {
+        return dm.read([&](fb::Transaction &tx) -> std::optional<AuxiliaryItem> {
+            const auto row = fb::queryOne(tx,
+                                          traced(QStringLiteral("SELECT FIRST 1 A.COD_PROD, A.PREC_VENDA, P.DESCRICAO "
+                                                                "FROM TABELA_PVAUX A JOIN PRODUTO P ON P.CODIGO = A.COD_PROD "
+                                                                "WHERE A.CODIGO_AUXILIAR = ?")),
+                                          {codigo.toUpper()});
+            if (!row) return std::nullopt;
+            AuxiliaryItem item;
+            item.codProd = static_cast<int>((*row)["COD_PROD"].asInt64());
+            item.precVenda = (*row)["PREC_VENDA"].asCurrency();
+            item.descricao = (*row)["DESCRICAO"].asString();
+            item.product = activeByKey(tx, item.codProd);
+            return item;
+        });
+    } catch (const fb::Error &) {
+        // A convenience of the entry: without it the code is looked up as usual.
+        return std::nullopt;
+    }
+}
+
+text::Currency maxDiscountOf(TDM_NEW &dm, const QString &codigo)
+{
+    const std::optional<int> key = integerKey(codigo);
+    if (!key) return {};
+    const auto value = dm.read([&](fb::Transaction &tx) {
+        return fb::queryValue(tx, traced(QStringLiteral("SELECT DESCMAXPERMITIDO FROM PRODUTO WHERE CODIGO = ?")),
+                              {int64_t{*key}});
+    });
+    return value ? value->asCurrency() : text::Currency();
+}
+
+QString Bloque_pelo_Produto(TDM_NEW &dm, const QString &Codigo)
+{
+    if (Codigo.trimmed().isEmpty()) return {};
+    const std::optional<int> key = integerKey(Codigo);
+    if (!key) return {};
+    const auto value = dm.read([&](fb::Transaction &tx) {
+        return fb::queryValue(tx, traced(QStringLiteral("SELECT VENDER_NEGATIVO FROM PRODUTO WHERE CODIGO = ?")),
+                              {int64_t{*key}});
+    });
+    return value ? value->asString() : QString();
+}
+
+QString Verificar_se_temComp(TDM_NEW &dm, const QString &codigo)
+{
+    return productHas(dm, QStringLiteral("SELECT FIRST 1 1 FROM PRODUTO_KIT WHERE CODIGO_VINCULO = ?"), codigo)
+               ? QStringLiteral("S")
+               : QStringLiteral("N");
+}
+
+bool hasOpenPurchase(TDM_NEW &dm, const QString &codigo)
+{
+    return productHas(dm, QStringLiteral("SELECT FIRST 1 1 FROM COMPRAS2 WHERE CODP = ? AND ESTCONF IS NULL"), codigo);
+}
+
+bool hasSerialsInStock(TDM_NEW &dm, const QString &codigo)
+{
+    return productHas(dm, QStringLiteral("SELECT FIRST 1 1 FROM PROD_SERIE WHERE COD_PROD = ? AND DT_SAIDA IS NULL"),
+                      codigo);
+}
+
+}  // namespace dav

@@ -1,0 +1,102 @@
+#pragma once
+// The product look-ups of the item entry: by code, by barcode, by the text of
+// a search, through the auxiliary price table, and the small facts the entry
+// asks about one product (kit, per-product stock block, open purchase, serial
+// numbers in stock). Also the data module's product query, the one list of
+// products the entry and the product search show and take products from.
+// Codes and texts enter the queries as parameters.
+
+#include "dav/core/products/queryrows.h"
+#include "platform/text/currency.h"
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace dav {
+
+class TDM_NEW;
+
+// One product as the product query shows it.
+struct ProductRecord {
+    int codigo = 0;
+    QString descricao;
+    QString ref;  // the unit ("UN", "KG", ...)
+    QString referencia;
+    QString fabricante;
+    QString nfabrica;
+    QString npeca;
+    QString codpeca;
+    QString codigoBarra;
+    QString tamanho;
+    QString altdesc;  // "SIM": the seller may change the description
+    QString desativa;
+    QString pesado;   // PRODUTO_PESADO_BAL
+    text::Currency est1;
+    text::Currency estMedio;
+    text::Currency pvenda;
+    text::Currency pvenda30Dias;
+    text::Currency pcusto;
+    text::Currency pnf;
+    text::Currency descMax;
+    text::Currency promocao;
+    QDate promoIni;
+    QDate promoFim;
+
+    QString code() const { return QString::number(codigo); }
+    // PCAVISTA: the list price less the permitted discount.
+    text::Currency pcAVista() const;
+    // A column by its PRODUTO name (any case) as a list shows it; empty for
+    // a column the record does not hold.
+    QString field(const QString &name) const;
+};
+
+// The active product (DESATIVA not "SIM") of that code. A code that is not a
+// whole number throws text::ConversionError.
+std::optional<ProductRecord> activeProductByCode(TDM_NEW &dm, const QString &codigo);
+// The first active product, by description, that has `barcode` in BARRA.
+std::optional<ProductRecord> activeProductByBarcode(TDM_NEW &dm, const QString &barcode);
+
+// How a search text matches the products.
+enum class ProductTextSearch {
+    StartsWith,           // DESCRICAO, REFERENCIA or NFABRICA starts with the text
+    Contains,             // DESCRICAO, REFERENCIA or NFABRICA contains it
+    StartsWithDescOrRef,  // DESCRICAO or REFERENCIA starts with it
+};
+// The active products matching `text` (upper-cased here), by description;
+// when none, those whose REFERENCIA starts with it.
+std::vector<ProductRecord> searchActiveProducts(TDM_NEW &dm, const QString &text, ProductTextSearch search);
+
+// An auxiliary code of TABELA_PVAUX with its own price.
+struct AuxiliaryItem {
+    int codProd = 0;
+    QString descricao;
+    text::Currency precVenda;
+    std::optional<ProductRecord> product;  // the active product COD_PROD, if any
+};
+// The auxiliary code `codigo` (compared upper-cased). A failure of the
+// look-up counts as no such code.
+std::optional<AuxiliaryItem> auxiliaryItem(TDM_NEW &dm, const QString &codigo);
+
+// PRODUTO.DESCMAXPERMITIDO, the product's own permitted discount; 0 for no product.
+text::Currency maxDiscountOf(TDM_NEW &dm, const QString &codigo);
+// PRODUTO.VENDER_NEGATIVO of the product ("SIM": blocked above its stock);
+// empty for an empty code or no product.
+QString Bloque_pelo_Produto(TDM_NEW &dm, const QString &Codigo);
+// "S" when the product is a kit (PRODUTO_KIT rows link components to it), else "N".
+QString Verificar_se_temComp(TDM_NEW &dm, const QString &codigo);
+// Whether a purchase of the product is still to be received (COMPRAS2 with ESTCONF null).
+bool hasOpenPurchase(TDM_NEW &dm, const QString &codigo);
+// Whether PROD_SERIE holds serial numbers of the product still in stock.
+bool hasSerialsInStock(TDM_NEW &dm, const QString &codigo);
+
+// The data module's product query (IBQueryPesqProdutos): the products of the
+// last look-up or search, one of them current.
+class ProductQuery : public QueryRows<ProductRecord> {};
+
+// DM_NEW.IBQueryPesqProdutos.
+extern ProductQuery IBQueryPesqProdutos;
+
+}  // namespace dav

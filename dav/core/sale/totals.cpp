@@ -1,0 +1,273 @@
+#include "dav/core/sale/totals.h"
+
+#include "dav/core/datamodule/datamodule.h"
+#include "dav/core/datamodule/tracedsql.h"
+#include "dav/core/pricing/pricing.h"
+#include "dav/core/pricing/pricingpercent.h"
+#include "dav/core/program/connection.h"
+#include "dav/core/program/sale.h"
+#include "dav/core/program/texts.h"
+#include "dav/core/sale/itemgrid.h"
+#include "dav/core/sale/textgrid.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/fb/query.h"
+#include "platform/text/numberformat.h"
+#include "platform/text/numberparse.h"
+
+#include <map>
+
+namespace dav {
+
+namespace {
+
+const QString kPedido = QStringLiteral("PEDIDO");
+const QString kPdv = QStringLiteral("PDV");
+
+// Where each layout's grid keeps what the totals read.
+struct TotalColumns {
+    int codigo;
+    int quantidade;
+    int preco;
+    int total;
+};
+constexpr TotalColumns kPedidoColumns{ColCodigo, ColQtde, ColVrUnit, ColVrTotal};
+constexpr TotalColumns kPdvColumns{1, 3, 4, 5};
+
+text::Currency amountOrZero(const QString &cell)
+{
+    return cell.isEmpty() ? text::Currency() : cellAmount(cell);
+}
+
+// An amount as the two-decimal text the pass works with, read back.
+text::Currency asShown(text::Currency value)
+{
+    return text::StrToCurr(money2(value));
+}
+
+// INDICE of the payment count; none for a count that is no whole number.
+std::optional<text::Currency> indiceOf(TDM_NEW &dm, const QString &qtdePgto)
+{
+    const std::optional<int> parcelas = text::tryStrToInt(qtdePgto);
+    if (!parcelas) return std::nullopt;
+    const auto indice = dm.read([&](fb::Transaction &tx) {
+        return fb::queryValue(tx, traced(QStringLiteral("SELECT INDICE FROM INDICE WHERE NPARCELA = ?")),
+                              {int64_t{*parcelas}});
+    });
+    if (!indice) return std::nullopt;
+    return indice->asCurrency();
+}
+
+// The financial index as the text vFatorIndice holds: 1 + INDICE/100.
+QString fatorIndice(text::Currency indice)
+{
+    return text::CurrToStr(text::Currency::fromUnits(1) + percentOf(text::Currency::fromUnits(1), indice));
+}
+
+QString shown2(text::Currency value)
+{
+    return text::FormatFloat(QStringLiteral("###0.00"), value);
+}
+
+text::Currency pdvCashTotal(TextGrid &grid, const PermittedDiscount &permitted)
+{
+    text::Currency total;
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        const text::Currency quantidade = amountOrZero(grid.cell(kPdvColumns.quantidade, row));
+        const text::Currency preco = amountOrZero(grid.cell(kPdvColumns.preco, row));
+        vPrecoUnitario = preco;
+        text::Currency amount = asShown(quantidade * preco);
+        const QString codigo = grid.cell(kPdvColumns.codigo, row);
+        if (!codigo.isEmpty()) {
+            vDescPermitido = permitted(codigo);
+            amount = asShown(lessPercent(amount, vDescPermitido));
+        }
+        total += amount;
+    }
+    return total;
+}
+
+CashTotal pedidoCashTotal(TDM_NEW &dm, TextGrid &grid, const CashTotalInputs &in, const PermittedDiscount &permitted)
+{
+    CashTotal result;
+    const std::optional<text::Currency> indice = indiceOf(dm, in.qtdePgto);
+    const bool indiceAcima = indice && *indice > text::Currency();
+    if (indiceAcima) vFatorIndice = fatorIndice(*indice);
+
+    text::Currency bruto, desconto, prazo;
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        const text::Currency quantidade = amountOrZero(grid.cell(ColQtde, row));
+        const text::Currency preco = amountOrZero(grid.cell(ColVrUnit, row));
+        const QString base = grid.cell(ColBase, row);
+        // A row whose base price was never confirmed counts its own price.
+        prazo += quantidade * (base.isEmpty() ? preco : cellAmount(base));
+        vPrecoUnitario = preco;
+        text::Currency amount = asShown(quantidade * preco);
+        const QString codigo = grid.cell(ColCodigo, row);
+        if (!codigo.isEmpty()) {
+            vDescPermitido = permitted(codigo);
+            amount = asShown(lessPercent(amount, vDescPermitido));
+            bruto += quantidade * preco;
+            desconto += quantidade * preco - amount;
+            const text::Currency percentual =
+                bruto > text::Currency() ? desconto * 100 / bruto : text::Currency();
+            result.descontoValor = QStringLiteral("R$ ") + shown2(desconto);
+            result.descontoPerc = shown2(percentual) + u'%';
+        }
+        result.total += amount;
+    }
+    if (vUsarIndiceFinanceiro == kSim && indiceAcima) {
+        vFatorIndice = fatorIndice(*indice);
+        result.totalPrazo = money2(text::StrToCurr(vFatorIndice) * prazo);
+    }
+    return result;
+}
+
+// What the pass reads of a row's product, in one short read.
+struct ProductFacts {
+    QString venderNegativo;
+    text::Currency estoque;
+    text::Currency descMax;
+    bool kit = false;
+};
+
+ProductFacts productFacts(TDM_NEW &dm, const QString &codigo)
+{
+    const std::optional<int> key = integerKey(codigo);
+    if (!key) return {};
+    return dm.read([&](fb::Transaction &tx) {
+        ProductFacts facts;
+        const auto product = fb::queryOne(
+            tx, traced(QStringLiteral("SELECT VENDER_NEGATIVO, EST1, DESCMAXPERMITIDO FROM PRODUTO WHERE CODIGO = ?")),
+            {int64_t{*key}});
+        if (product) {
+            facts.venderNegativo = (*product)["VENDER_NEGATIVO"].asString();
+            facts.estoque = (*product)["EST1"].asCurrency();
+            facts.descMax = (*product)["DESCMAXPERMITIDO"].asCurrency();
+        }
+        facts.kit = fb::queryValue(tx, traced(QStringLiteral("SELECT FIRST 1 1 FROM PRODUTO_KIT WHERE CODIGO_VINCULO = ?")),
+                                   {int64_t{*key}})
+                        .has_value();
+        return facts;
+    });
+}
+
+bool operationMovesStock()
+{
+    return vOperacao != QStringLiteral("Devolução") && vOperacao != QStringLiteral("Orçamento");
+}
+
+void information(const QString &text)
+{
+    dialogs::messageDlg(text, dialogs::DlgType::Information, dialogs::Button::Ok);
+}
+
+// A row without total, or without a quantity above 0, cannot be sold.
+bool rowIncomplete(const TextGrid &grid, int row)
+{
+    if (grid.cell(ColVrTotal, row).isEmpty() && grid.cell(ColDescricao, row).trimmed() != QLatin1String("0"))
+        return true;
+    const auto quantidade = text::tryStrToCurr(TiraPonto(grid.cell(ColQtde, row)));
+    return !quantidade || quantidade->isZero();
+}
+
+QString stockBlockText(const QString &codigo, text::Currency somada, text::Currency estoque)
+{
+    return QStringLiteral("Bloqueado venda quant maior que o estoque\nCódigo...........: ") + codigo +
+           QStringLiteral("\nQtdeSomada.: ") + text::FormatFloat(QStringLiteral("###0.000"), somada) +
+           QStringLiteral("\nEst. Medio.....: ") + text::FormatFloat(QStringLiteral("###0.000"), estoque);
+}
+
+}  // namespace
+
+text::Currency BuscaValorTotal(TextGrid &grid, const QString &Modelo_DAV)
+{
+    if (Modelo_DAV != kPedido && Modelo_DAV != kPdv) return {};
+    if (Modelo_DAV == kPdv) {
+        vModeloDAV = kPdv;
+        for (int row = 0; row < grid.rowCount(); ++row) grid.setCell(0, row, QString::number(row + 1));
+    }
+    const int column = Modelo_DAV == kPdv ? kPdvColumns.total : kPedidoColumns.total;
+    text::Currency total;
+    for (int row = 0; row < grid.rowCount(); ++row) total += amountOrZero(grid.cell(column, row));
+    return total;
+}
+
+CashTotal BuscaValorTotalAVista(TDM_NEW &dm, TextGrid &grid, const QString &Modelo_DAV, const CashTotalInputs &in,
+                                const PermittedDiscount &permitted)
+{
+    const PermittedDiscount discount =
+        permitted ? permitted : [&](const QString &codigo) { return Buscar_DescPermit(dm, codigo, in.codCliente); };
+    if (Modelo_DAV == kPedido) return pedidoCashTotal(dm, grid, in, discount);
+    if (Modelo_DAV == kPdv) return CashTotal{pdvCashTotal(grid, discount), {}, {}, {}};
+    return {};
+}
+
+RevisionResult Revisar_Valores(TDM_NEW &dm, TextGrid &grid, const RevisionInputs &in)
+{
+    RevisionResult result;
+    vListaCodigos.clear();
+    const bool bloqueioGeral = dm.switchOn(QStringLiteral("DAV_EST_BLOQ"));
+    const bool descontoPorGrupo = dm.switchOn(QStringLiteral("HB_TAB_DESC"));
+    std::map<QString, ProductFacts> facts;
+
+    int row = 0;
+    while (row < grid.rowCount()) {
+        dm.Status(QStringLiteral("Aguarde, conferindo valores... Código: ") + grid.cell(ColCodigo, row));
+        const QString descricao = grid.cell(ColDescricao, row);
+        if (descricao.isEmpty() || descricao == QLatin1String("0")) {
+            // The entry row at the end stays, emptied; any other empty row goes,
+            // and the row that moves up into its place is looked at next.
+            const bool last = row == grid.rowCount() - 1;
+            if (last) {
+                grid.clearCells(row);
+                ++row;
+            } else {
+                DeletaLinha(grid, row);
+            }
+            result.row = grid.rowCount() - 1;
+            result.column = ColDescricao;
+            continue;
+        }
+
+        const QString codigo = grid.cell(ColCodigo, row);
+        const text::Currency somada = Soma_CodigoRepetido(grid, codigo);
+        if (rowIncomplete(grid, row)) {
+            information(QStringLiteral("Erro no item ") + QString::number(row + 1) + QStringLiteral(" VERIFIQUE!"));
+            if (row + 1 < grid.rowCount() && grid.cell(ColDescricao, row + 1).isEmpty()) DeletaLinha(grid, row + 1);
+            result = {false, true, row, ColDescricao, {}};
+            break;
+        }
+        if (!codigo.isEmpty()) {
+            const ProductFacts &product = facts.try_emplace(codigo, productFacts(dm, codigo)).first->second;
+            const bool bloqueia = bloqueioGeral || product.venderNegativo == kSim;
+            if (operationMovesStock() && !product.kit && bloqueia && product.estoque < somada) {
+                information(stockBlockText(codigo, somada, product.estoque));
+                result = {false, true, row, ColQtde, {}};
+                break;
+            }
+        }
+        const QString quantidade = grid.cell(ColQtde, row);
+        const QString preco = grid.cell(ColVrUnit, row);
+        if (!quantidade.isEmpty() && !preco.isEmpty()) {
+            const RowFigures figures = rowFigures(grid, row, in.colunaDesconto);
+            grid.setCell(ColVrTotal, row, money2(rowTotal(figures.quantidade, figures.preco, figures.desconto)));
+        }
+        if (descontoPorGrupo && !codigo.isEmpty() &&
+            !VerificarDescontoGrupo(dm, codigo, grid.cell(ColDesconto, row))) {
+            result.ok = false;
+            vListaCodigos += codigo + QStringLiteral("   ");
+        }
+        ++row;
+    }
+
+    const PermittedDiscount permitted = [&](const QString &codigo) {
+        const auto known = facts.find(codigo);
+        if (descontoPorGrupo || known == facts.end()) return Buscar_DescPermit(dm, codigo, in.cash.codCliente);
+        return known->second.descMax;
+    };
+    result.footer.total = BuscaValorTotal(grid, kPedido);
+    result.footer.cash = BuscaValorTotalAVista(dm, grid, kPedido, in.cash, permitted);
+    return result;
+}
+
+}  // namespace dav

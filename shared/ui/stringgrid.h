@@ -1,0 +1,35 @@
+#pragma once
+// A string grid of a form (DAV's StringGridItem, SG_PDV, SGCAB,
+// StringGridContaRec, StringGridCheque; Acerto's viewer items): a view on a
+// TextGrid of its own through the TextGridModel. The cells are the grid's data; the view only
+// shows them and lets the user edit them.
+
+#include "shared/textgrid.h"
+#include "shared/ui/textgridmodel.h"
+
+#include <QList>
+#include <QRect>
+#include <QTableView>
+
+namespace shared::ui {
+
+class StringGrid : public QTableView {
+    Q_OBJECT
+public:
+    // `rows` empty rows, one column per width, without headers, at `geometry`.
+    StringGrid(int rows, const QList<int> &columnWidths, const QRect &geometry, QWidget *parent);
+    ~StringGrid() override;
+
+    shared::TextGrid &cells() { return cells_; }
+    const shared::TextGrid &cells() const { return cells_; }
+
+    int currentRow() const { return currentIndex().row(); }
+    int currentColumn() const { return currentIndex().column(); }
+    void setCurrentCell(int row, int column);
+
+private:
+    shared::TextGrid cells_;
+    TextGridModel model_;
+};
+
+}  // namespace shared::ui
