@@ -164,6 +164,22 @@ bool BareStatement::fetchOne(ITransaction *tx)
     return found;
 }
 
+size_t BareStatement::fetchAll(ITransaction *tx, const std::function<void()> &each)
+{
+    CheckStatusWrapper &st = db_.status();
+    IResultSet *cursor = stmt_->openCursor(&st, tx, in_, inBuffer_.data(), out_, 0);
+    db_.check();
+    size_t rows = 0;
+    while (cursor->fetchNext(&st, outBuffer_.data()) == IStatus::RESULT_OK) {
+        each();
+        ++rows;
+    }
+    db_.check();
+    cursor->close(&st);
+    db_.check();
+    return rows;
+}
+
 int64_t BareStatement::column(unsigned i) const
 {
     const Field &f = outFields_.at(i);

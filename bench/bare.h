@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -57,6 +58,9 @@ public:
     void execute(Firebird::ITransaction *tx);
     // Runs a query and reads its first row; false when there is none.
     bool fetchOne(Firebird::ITransaction *tx);
+    // Runs a query and reads every row, calling `each` on each (its columns
+    // through column()); the number of rows.
+    size_t fetchAll(Firebird::ITransaction *tx, const std::function<void()> &each);
     // An integer or exact-numeric column of that row, in its own scale's units.
     int64_t column(unsigned column) const;
 

@@ -5,23 +5,10 @@
 #include "platform/fb/transaction.h"
 
 #include <QDate>
-#include <QDir>
-
-#include <map>
-#include <memory>
 
 namespace bench {
 
 namespace {
-
-QStringList suiteScripts()
-{
-    const QDir dir(QStringLiteral(GOLM_SUITEDB_DIR "/suite"));
-    QStringList files;
-    for (const QString &name : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
-        files << dir.filePath(name);
-    return files;
-}
 
 // Every tenth product is on promotion (some with a quantity limit, some
 // with a window that has ended), every seventh has a wholesale price.
@@ -64,17 +51,9 @@ void fillCatalogue(fb::Database &db)
 
 }  // namespace
 
-// Built on first use and kept for the run.
 const BenchDatabase &catalogue(Target target)
 {
-    static std::map<Target, std::unique_ptr<BenchDatabase>> built;
-    auto &file = built[target];
-    if (!file) {
-        file = std::make_unique<BenchDatabase>(target, suiteScripts());
-        fb::Database db = file->attach();
-        fillCatalogue(db);
-    }
-    return *file;
+    return suiteDatabase<fillCatalogue>(target);
 }
 
 }  // namespace bench

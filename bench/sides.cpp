@@ -4,6 +4,8 @@
 #include "platform/fb/script.h"
 #include "tests/support/fb_server.h"
 
+#include <QDir>
+
 #include <algorithm>
 #include <numeric>
 #include <stdexcept>
@@ -31,6 +33,15 @@ double percentile(std::vector<double> samples, double p)
 double total(const std::vector<double> &samples) { return std::accumulate(samples.begin(), samples.end(), 0.0); }
 
 }  // namespace
+
+QStringList suiteScripts()
+{
+    const QDir dir(QStringLiteral(GOLM_SUITEDB_DIR "/suite"));
+    QStringList files;
+    for (const QString &name : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
+        files << dir.filePath(name);
+    return files;
+}
 
 Target targetOf(const benchmark::State &state) { return static_cast<Target>(state.range(0)); }
 

@@ -14,6 +14,8 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <map>
+#include <memory>
 #include <vector>
 
 namespace bench {
@@ -38,6 +40,24 @@ private:
     QTemporaryDir dir_;
     fb::ConnectParams params_;
 };
+
+// The SQL files of the suite's schema (suitedb/suite), in the order they run.
+QStringList suiteScripts();
+
+// A database of the suite's schema for `target`, filled by `Fill` on first
+// use and kept for the rest of the run.
+template <void (*Fill)(fb::Database &)>
+const BenchDatabase &suiteDatabase(Target target)
+{
+    static std::map<Target, std::unique_ptr<BenchDatabase>> built;
+    std::unique_ptr<BenchDatabase> &file = built[target];
+    if (!file) {
+        file = std::make_unique<BenchDatabase>(target, suiteScripts());
+        fb::Database db = file->attach();
+        Fill(db);
+    }
+    return *file;
+}
 
 // Wall time of one call.
 template <class Work>

@@ -5,6 +5,9 @@
 #include <iconv.h>
 
 #include <algorithm>
+#include <map>
+#include <memory>
+#include <utility>
 
 #include <cerrno>
 #include <stdexcept>
@@ -40,6 +43,7 @@ public:
     // and the input moves on by `skip` bytes.
     QByteArray run(QByteArray in, const QByteArray &replacement, size_t skip)
     {
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
         QByteArray out;
         char *src = in.data();
         size_t srcLeft = static_cast<size_t>(in.size());
@@ -66,22 +70,43 @@ private:
     iconv_t cd_;
 };
 
+// Opening a converter costs more than converting one column value, and every
+// text read from the database comes through here: keep them per thread.
+Converter &converter(const QByteArray &to, const QByteArray &from)
+{
+    thread_local std::map<std::pair<QByteArray, QByteArray>, std::unique_ptr<Converter>> open;
+    std::unique_ptr<Converter> &slot = open[{to, from}];
+    if (!slot) slot = std::make_unique<Converter>(to, from);
+    return *slot;
+}
+
+bool isAscii(const QByteArray &bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// The code pages above that keep ASCII as it is.
+bool keepsAscii(const QByteArray &name)
+{
+    return name == "WINDOWS-1252" || name == "UTF-8" || name == "CP850" || name == "CP860";
+}
+
 }  // namespace
 
 QByteArray toCodePage(const QString &t, const QString &codePage)
 {
     // UTF-32 input lets an unmappable character be skipped as one 4-byte unit.
     const QByteArray name = iconvName(codePage);
-    Converter c(name, "UTF-32LE");
     QList<uint> ucs4 = t.toUcs4();
     QByteArray in(reinterpret_cast<const char *>(ucs4.constData()), ucs4.size() * 4);
-    return c.run(in, "?", 4);
+    return converter(name, "UTF-32LE").run(in, "?", 4);
 }
 
 QString fromCodePage(const QByteArray &bytes, const QString &codePage)
 {
-    Converter c("UTF-8", iconvName(codePage));
-    return QString::fromUtf8(c.run(bytes, "?", 1));
+    const QByteArray name = iconvName(codePage);
+    if (keepsAscii(name) && isAscii(bytes)) return QString::fromLatin1(bytes);
+    return QString::fromUtf8(converter("UTF-8", name).run(bytes, "?", 1));
 }
 
 }  // namespace text

@@ -21,6 +21,7 @@
 #include "dav/ui/mainwindow/pages/chequespage.h"
 #include "dav/ui/mainwindow/pages/closingpage.h"
 #include "dav/ui/mainwindow/pages/configtab.h"
+#include "dav/ui/mainwindow/pages/customerlist.h"
 #include "dav/ui/mainwindow/pages/itemspage.h"
 #include "dav/ui/mainwindow/pages/receivablespage.h"
 #include "dav/ui/widgets/stringgrid.h"
@@ -568,8 +569,10 @@ bool TFormPrincipal::limpar_Telas_Posicionar()
          {TSPDV->EDCodBarra, fecha.EditCliNome, fecha.EDCodCliente, fecha.EditCliCpf, fecha.EditOperacao,
           fecha.EditAcresDescPorcent, fecha.EditAcrescDescValor, fecha.EDSenhaCaixa, EditSenhaEntrada,
           fecha.EditSenhaVendedor, fecha.EditCodCaixa, fecha.EditNomeVendedor, fecha.EditNomeCaixa, fecha.EditComissao,
-          fecha.EditObs1, fecha.EditObs2, fecha.EditNLote})
+          fecha.EditObs1, fecha.EditObs2, fecha.EditNLote, fecha.EditCliSituacao, fecha.EDPerfil, EDCLIENTE, EDCodcli})
         field->clear();
+    // A customer taken from the header's list locks the closing tab's name; the next sale types its own.
+    fecha.EditCliNome->setEnabled(true);
     setTotals(*this, kZero);
     zeroCounts(*this);
     Status({});

@@ -2,6 +2,7 @@
 // floating panels, built as the window is designed.
 #include "dav/ui/mainwindow/mainwindow.h"
 
+#include "dav/core/customer/creditcheck.h"
 #include "dav/core/program/connection.h"
 #include "dav/core/program/operator.h"
 #include "dav/ui/dialogs/balanca.h"
@@ -14,12 +15,14 @@
 #include "dav/ui/dialogs/quantidadepreco.h"
 #include "dav/ui/dialogs/suprisang.h"
 #include "dav/ui/dialogs/troca.h"
+#include "dav/ui/mainwindow/customer.h"
 #include "dav/ui/mainwindow/itemgrid.h"
 #include "dav/ui/mainwindow/keypreview.h"
 #include "dav/ui/mainwindow/pages/checkoutpage.h"
 #include "dav/ui/mainwindow/pages/chequespage.h"
 #include "dav/ui/mainwindow/pages/closingpage.h"
 #include "dav/ui/mainwindow/pages/configtab.h"
+#include "dav/ui/mainwindow/pages/customerlist.h"
 #include "dav/ui/mainwindow/pages/itemspage.h"
 #include "dav/ui/mainwindow/pages/receivablespage.h"
 #include "dav/ui/startup/traducao.h"
@@ -32,7 +35,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTimer>
 
 namespace dav {
@@ -57,6 +59,7 @@ std::unique_ptr<TFormPrincipal> createMainWindow(TDM_NEW &dm)
         return EntradaCartao{w->TabSheetFecha->EDCodCliente->text(), w->TabSheetFecha->EditCliNome->text()};
     });
     dialogFactories().FrTroca = exchangeDialog(dm);
+    installCustomerDialogs(*window, dm);
     return window;
 }
 
@@ -67,6 +70,7 @@ constexpr int kAltura = 676;
 constexpr int kAlturaCabecalho = 62;
 constexpr int kAlturaRodape = 40;
 constexpr int kMaxSenhaEntrada = 50;
+constexpr int kMaxNomeCliente = 60;  // CLIENTES.NOME
 
 void buildHeader(TFormPrincipal &w)
 {
@@ -76,7 +80,7 @@ void buildHeader(TFormPrincipal &w)
     w.LabelUltDav = label(w.FrPrincipal, {}, QRect(8, 38, 220, 18));
     w.LBCliente = label(w.FrPrincipal, QStringLiteral("Cliente:"), QRect(240, 38, 50, 18));
     w.EDCodcli = edit(w.FrPrincipal, QRect(292, 35, 60, 22));
-    w.EDCLIENTE = edit(w.FrPrincipal, QRect(356, 35, 250, 22));
+    w.EDCLIENTE = upperCaseEdit(w.FrPrincipal, kMaxNomeCliente, QRect(356, 35, 250, 22));
     for (QWidget *customer : {static_cast<QWidget *>(w.LBCliente), static_cast<QWidget *>(w.EDCodcli),
                               static_cast<QWidget *>(w.EDCLIENTE)})
         customer->hide();
@@ -146,7 +150,7 @@ void buildFloatingPanels(TFormPrincipal &w)
     w.EditSenhaEntrada->setEchoMode(QLineEdit::Password);
     w.PanelSenha->hide();
 
-    w.DBGridCliente = grid(&w, 0, {80, 400, 200}, QRect(10, 120, 700, 300));
+    w.DBGridCliente = new CustomerListPanel(&w);
     w.DBGridCliente->hide();
     w.PanelPesquisa = panel(&w, QRect(10, 120, 800, 400));
     w.DBGridProdutos = productList(w.PanelPesquisa);
@@ -179,6 +183,8 @@ TFormPrincipal::TFormPrincipal(TDM_NEW &dm, QWidget *parent)
         watched->installEventFilter(keys);
     bindItemGrid(*this, dm_);
     bindPriceRelease(*this, dm_);
+
+    connectCustomerHandlers(*this);
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);

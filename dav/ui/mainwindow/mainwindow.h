@@ -34,6 +34,8 @@ class CheckoutPage;
 class ChequesPage;
 class ClosingPage;
 class ConfigTab;
+class CustomerListPanel;
+struct CreditCheck;
 class ItemsPage;
 class ReceivablesPage;
 class TDM_NEW;
@@ -150,6 +152,32 @@ public:
     // The date/time service the start asks; the network one unless replaced.
     DateTimeFetcher horaServidor;
 
+    // --- Customer ------------------------------------------------------------------
+    // The header's customer field: entering it, a change of its text, a key
+    // going down (Enter goes into the shown list) and a key coming up (the search).
+    void EDCLIENTEEnter();
+    void EDCLIENTEChange();
+    void EDCLIENTEKeyDown(int Key);
+    void EDCLIENTEKeyUp();
+    // The closing tab's customer name (and its code box): entering, leaving,
+    // and Enter, which searches ("0": a sale without a customer).
+    void EditCliNomeEnter();
+    void EditCliNomeExit();
+    void EditCliNomeKeyPress();
+    // The customer list: a click, a key going down or up (the row is copied),
+    // and Enter (the row is taken).
+    void DBGridCliente_GCellClick();
+    void DBGridCliente_GKeyDown();
+    void DBGridCliente_GKeyPress();
+    void DBGridCliente_GKeyUp();
+    // The credit checks of the customer CODIGO_CLIENTE for the term part
+    // vSomaPrazo: sets vClienteRestricao and vClienteBloqueado, leaves the
+    // findings in VerificacaoCliente (empty before the first run) for the
+    // release dialog and shows the 90-day box. False when a check could not
+    // run (reported through TratarErro): the closing step must stop then.
+    bool Verificar_Cliente();
+    std::unique_ptr<CreditCheck> VerificacaoCliente;
+
     // Form fields of the sale.
     QString COLUNA_DESCONTO;
     QString CODIGO_CLIENTE;
@@ -194,7 +222,7 @@ public:
     QFrame *PanelSenha;
     QLabel *LBMSN_Senha;
     QLineEdit *EditSenhaEntrada;
-    QTableWidget *DBGridCliente;
+    CustomerListPanel *DBGridCliente;
     QFrame *PanelPesquisa;
     QTableView *DBGridProdutos;
     QFrame *PUnidadeFranciona;

@@ -58,8 +58,10 @@ protected:
         }
         dav::ClosingPage &fecha = *window->TabSheetFecha;
         for (QLineEdit *field : {fecha.EditCliNome, fecha.EDCodCliente, fecha.EditOperacao, fecha.EditObs1,
-                                 fecha.EditCodVendedor, fecha.EditNomeVendedor, fecha.EditNLote, window->TSPDV->EDCodBarra})
+                                 fecha.EditCodVendedor, fecha.EditNomeVendedor, fecha.EditNLote, window->TSPDV->EDCodBarra,
+                                 fecha.EditCliSituacao, fecha.EDPerfil, window->EDCLIENTE, window->EDCodcli})
             field->setText(QStringLiteral("X"));
+        fecha.EditCliNome->setEnabled(false);
         window->TabSheetItens->LabelTotalGeral->setText(QStringLiteral("25,90"));
         window->TabSheetItens->LabelNItens->setText(QStringLiteral("2"));
         window->LabelUltDav->setText(QStringLiteral("Número DAV: 12"));
@@ -95,8 +97,10 @@ TEST_P(ScreenReset, ClearsTheSaleOrEndsTheProgram)
     const bool pdv = QLatin1String(GetParam().layout) == QLatin1String("PDV");
     const dav::ClosingPage &fecha = *window->TabSheetFecha;
     for (const QLineEdit *field : {fecha.EditCliNome, fecha.EDCodCliente, fecha.EditOperacao, fecha.EditObs1,
-                                   fecha.EditNLote, window->TSPDV->EDCodBarra})
-        EXPECT_TRUE(field->text().isEmpty());
+                                   fecha.EditNLote, window->TSPDV->EDCodBarra, fecha.EditCliSituacao, fecha.EDPerfil,
+                                   window->EDCLIENTE, window->EDCodcli})
+        EXPECT_TRUE(field->text().isEmpty()) << field->objectName().toStdString();
+    EXPECT_TRUE(fecha.EditCliNome->isEnabled()) << "the next sale types its own customer";
     EXPECT_EQ(fecha.EditEntregar->text(), "N");
     EXPECT_EQ(fecha.EditCodVendedor->text(), "7") << "the logged-in user is the next sale's seller";
     EXPECT_EQ(fecha.EditNomeVendedor->text(), "MARIA");

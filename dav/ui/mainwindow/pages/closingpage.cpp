@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 
 #include <initializer_list>
 
@@ -38,10 +39,16 @@ ClosingPage::ClosingPage(QWidget *parent) : QWidget(parent)
     line(QStringLiteral("Cliente:"), EDCodCliente, 70);
     beside(EditCliNome, EDCodCliente, 320);
     line(QStringLiteral("CPF/CNPJ:"), EditCliCpf, 160);
+    EditCliCpf->setReadOnly(true);
+    label(this, QStringLiteral("Situação:"), QRect(EditCliCpf->geometry().right() + 10, EditCliCpf->y() + 3, 60, 18));
+    EditCliSituacao = readOnlyEdit(this, QRect(EditCliCpf->geometry().right() + 72, EditCliCpf->y(), 110, 24));
+    label(this, QStringLiteral("Perfil:"), QRect(EditCliSituacao->geometry().right() + 10, EditCliCpf->y() + 3, 45, 18));
+    EDPerfil = readOnlyEdit(this, QRect(EditCliSituacao->geometry().right() + 58, EditCliCpf->y(), 30, 24));
     line(QStringLiteral("Operação:"), EditOperacao, 40);
     LabelOperacao = label(this, {}, QRect(EditOperacao->geometry().right() + 10, EditOperacao->y() + 3, 200, 18));
     LBOperacao = label(this, {}, QRect(LabelOperacao->geometry().right() + 10, EditOperacao->y() + 3, 200, 18));
-    line(QStringLiteral("Acres./Desc. %:"), EditAcresDescPorcent, 70);
+    line(QStringLiteral("Acres./Desc. %:"), EditAcresDesc, 24);
+    EditAcresDescPorcent = edit(this, QRect(EditAcresDesc->geometry().right() + 6, EditAcresDesc->y(), 70, 24));
     beside(EditAcrescDescValor, EditAcresDescPorcent, 100);
     line(QStringLiteral("Entregar:"), EditEntregar, 40);
     line(QStringLiteral("Vendedor:"), EditCodVendedor, 70);
@@ -84,11 +91,14 @@ ClosingPage::ClosingPage(QWidget *parent) : QWidget(parent)
     pgtoVista->setGeometry(640, y, 340, 56);
     Label125 = label(pgtoVista, {}, QRect(10, 24, 150, 20));
     Label126 = label(pgtoVista, {}, QRect(170, 24, 150, 20));
+    CBResPromo = comboBox(this, {QStringLiteral("S"), QStringLiteral("N")}, QStringLiteral("N"));
+    LabelResPromo = right(QStringLiteral("Respeitar Promoção:"), CBResPromo, 50);
+    DBGridOperacao = grid(this, 0, {70, 250}, QRect(124, 130, 340, 200));
 
     for (QWidget *hidden : std::initializer_list<QWidget *>{
              LabelEntregador, EDCodProfiss, EDNomeProfiss, LabelNLote, EditNLote, LBCupomDesc, EDCupomDesc,
              LabelComissao, EditComissao, LabelComissaoPerc, LabelOP, EDOP, LabelUsarIndice, ComboBoxUsarIndice,
-             LabelQtdePgto, EDQtdePgto, LabelTotalPrazo, LBTotalPrazo})
+             LabelQtdePgto, EDQtdePgto, LabelTotalPrazo, LBTotalPrazo, LabelResPromo, CBResPromo, DBGridOperacao})
         hidden->hide();
 }
 

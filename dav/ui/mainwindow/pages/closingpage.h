@@ -9,6 +9,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTableWidget;
 
 namespace dav {
 
@@ -19,9 +20,14 @@ public:
     QLineEdit *EditCliNome;
     QLineEdit *EDCodCliente;
     QLineEdit *EditCliCpf;
+    // The chosen customer's blocking mark and profile letter, read-only.
+    QLineEdit *EditCliSituacao;
+    QLineEdit *EDPerfil;
     QLineEdit *EditOperacao;
     QLabel *LabelOperacao;
     QLabel *LBOperacao;
+    QTableWidget *DBGridOperacao;
+    QLineEdit *EditAcresDesc;
     QLineEdit *EditAcresDescPorcent;
     QLineEdit *EditAcrescDescValor;
     QLineEdit *EditEntregar;
@@ -58,6 +64,8 @@ public:
     QLineEdit *EditObs1;
     QLineEdit *EditObs2;
     QPushButton *ButtonConcluir;  // "Avançar"
+    QLabel *LabelResPromo;
+    QComboBox *CBResPromo;  // "S" / "N"
 };
 
 }  // namespace dav

@@ -1,0 +1,52 @@
+#pragma once
+// The main window's floating customer list (DBGridCliente): the hits of
+// the last customer search in the grid DBGridCliente_G, each row drawn in
+// the colour of its receivables, the colour legend, and the info boxes
+// Edit3..Edit8 with the remarks of a row.
+
+#include "dav/core/customer/customer.h"
+
+#include <QFrame>
+
+#include <optional>
+#include <vector>
+
+class QLineEdit;
+class QTableView;
+
+namespace dav {
+
+class TextRowsModel;
+
+class CustomerListPanel : public QFrame {
+public:
+    explicit CustomerListPanel(QWidget *parent = nullptr);
+
+    // Fills the grid with `hits`, the first row current.
+    void setHits(std::vector<Cliente> hits);
+    const std::vector<Cliente> &hits() const { return hits_; }
+    // The customer of the grid's current row, with the list's columns only;
+    // null when the grid is empty.
+    const Cliente *currentHit() const;
+    // The whole record of the current row once it was read (keepRecord);
+    // null until then.
+    const Cliente *record() const;
+    void keepRecord(Cliente record);
+    // OBS, OBS1, OBS2, OBS3, BLOQUEAR and OBSBLOQ of `hit` into Edit3..Edit8.
+    void showRemarks(const Cliente &hit);
+
+    QTableView *DBGridCliente_G;
+    QLineEdit *Edit3;
+    QLineEdit *Edit4;
+    QLineEdit *Edit5;
+    QLineEdit *Edit6;
+    QLineEdit *Edit7;
+    QLineEdit *Edit8;
+
+private:
+    TextRowsModel *model_;
+    std::vector<Cliente> hits_;
+    std::optional<Cliente> record_;
+};
+
+}  // namespace dav
