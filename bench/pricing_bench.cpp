@@ -9,9 +9,10 @@
 #include "bench/bare.h"
 #include "bench/catalogue.h"
 #include "bench/sides.h"
-#include "dav/core/datamodule.h"
-#include "dav/core/pricing.h"
-#include "dav/core/state.h"
+#include "dav/core/datamodule/datamodule.h"
+#include "dav/core/pricing/pricing.h"
+#include "dav/core/program/sale.h"
+#include "dav/core/program/state.h"
 
 #include <benchmark/benchmark.h>
 

@@ -233,7 +233,7 @@ void TFrMultEmp::conectar()
         return;
     }
     // A local database must be here; a remote path is the server's to check.
-    if (e->golm_ip == kLocalHost && !QFileInfo(e->golm_db).isFile()) {
+    if ((e->golm_ip == kLocalHost || e->golm_ip.isEmpty()) && !QFileInfo(e->golm_db).isFile()) {
         showError(QStringLiteral("Banco de dados do GOLM não encontrado! Verifique o caminho do arquivo e se ele existe!"));
         return;
     }

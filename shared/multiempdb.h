@@ -20,8 +20,10 @@ struct Empresa {
     QString frente_ip;
     QString frente_db;
 
-    // The suite database of the company: "golm_ip:golm_db".
-    QString conexao() const { return golm_ip + u':' + golm_db; }
+    // The suite database of the company: "golm_ip:golm_db"; golm_db alone
+    // without a golm_ip, a database of this machine opened without a
+    // server (embedded), which a leading ":" would not name.
+    QString conexao() const { return golm_ip.isEmpty() ? golm_db : golm_ip + u':' + golm_db; }
 };
 
 class MultiEmpError : public std::runtime_error {

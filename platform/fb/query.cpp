@@ -19,9 +19,9 @@ std::shared_ptr<Statement> run(Transaction &tx, const QString &sql, const std::v
 
 }  // namespace
 
-uint64_t execute(Transaction &tx, const QString &sql, const std::vector<Value> &params)
+void execute(Transaction &tx, const QString &sql, const std::vector<Value> &params)
 {
-    return executeCount(tx, sql, params);
+    run(tx, sql, params);
 }
 
 uint64_t executeCount(Transaction &tx, const QString &sql, const std::vector<Value> &params)

@@ -16,8 +16,9 @@ namespace fb {
 
 class Transaction;
 
-// Runs a statement without result rows; returns the rows it changed.
-uint64_t execute(Transaction &tx, const QString &sql, const std::vector<Value> &params = {});
+// Runs a statement without result rows. The rows it changed are not asked
+// for (executeCount does): through a server that would be a round trip more.
+void execute(Transaction &tx, const QString &sql, const std::vector<Value> &params = {});
 // Runs a statement without result rows; returns the rows it inserted,
 // updated or deleted (asking costs a round trip through a server).
 uint64_t executeCount(Transaction &tx, const QString &sql, const std::vector<Value> &params = {});

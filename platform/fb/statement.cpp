@@ -5,6 +5,7 @@
 #include "platform/fb/error.h"
 #include "platform/fb/transaction.h"
 #include "platform/text/codepage.h"
+#include "platform/text/currency.h"
 
 #include <algorithm>
 #include <cstring>
@@ -67,13 +68,6 @@ struct Released {
     I *p;
     ~Released() { releaseIf(p); }
 };
-
-text::Int128 pow10(int n)
-{
-    text::Int128 p = 1;
-    while (n-- > 0) p *= 10;
-    return p;
-}
 
 Slot describe(IMessageMetadata *meta, unsigned i, const QString &connection)
 {
@@ -359,7 +353,7 @@ void Statement::bind(size_t param, const Value &value, ITransaction *tx)
     auto put = [p](auto v) { store(p, v); };
     if (auto *i = std::get_if<int64_t>(&value)) {
         if (isInteger(slot.type)) {
-            return storeInteger(buffer, slot, static_cast<text::Int128>(*i) * pow10(-slot.scale), param);
+            return storeInteger(buffer, slot, static_cast<text::Int128>(*i) * text::pow10(-slot.scale), param);
         }
         if (slot.type == SQL_DOUBLE) return put(static_cast<double>(*i));
         if (slot.type == SQL_FLOAT) return put(static_cast<float>(*i));

@@ -8,9 +8,14 @@ namespace shared {
 
 QString confTelaStatus(fb::Database &db, const QString &sigla)
 {
-    const auto status = inTransaction(db, fb::TxOptions::readOnlyCommitted(), [&](fb::Transaction &tx) {
-        return fb::queryValue(tx, recorded(QStringLiteral("SELECT STATUS FROM CONFTELA WHERE SIGLA = ?")), {sigla});
-    });
+    return inTransaction(db, fb::TxOptions::readOnlyCommitted(),
+                         [&](fb::Transaction &tx) { return confTelaStatus(tx, sigla); });
+}
+
+QString confTelaStatus(fb::Transaction &tx, const QString &sigla)
+{
+    const auto status =
+        fb::queryValue(tx, recorded(QStringLiteral("SELECT STATUS FROM CONFTELA WHERE SIGLA = ?")), {sigla});
     return status ? status->asString() : QString();
 }
 

@@ -68,8 +68,9 @@ std::vector<CashMovementLine> listedIfDetailed(TDM_NEW &dm, const CashReportRequ
     return cashMovementLines(dm, movementDay(request), loggedOperator(), tipo);
 }
 
-void openPage(print::TextPage &page, bool preview, int rows)
+void openPage(print::TextPage &page, CashReportServices &services, bool preview, int rows)
 {
+    chooseReceiptPageLanguage(page, receiptPrinter(readCompanyPrinter(services.dm), services.printer.selectedModel()));
     page.UsaGerenciadorImpr = true;
     if (preview) page.OpcoesPreview.Preview = true;
     page.TamanhoQteLinhas = rows;
@@ -115,7 +116,7 @@ CashReportEnd impressaoCaixa(const CashReportRequest &request, CashReportOutput 
         GatheringStatus status(services);
         const ReportHeading heading = summaryHeading(services.dm, request);
         const bool preview = vVisualizarImp == QLatin1String("S") || request.soVisualizar;
-        openPage(out.RDprint1, preview, preview ? 60 : 1);
+        openPage(out.RDprint1, services, preview, preview ? 60 : 1);
         const CashFigures figures =
             cashFigures(services.dm, heading.movimento, OperatorColumn::CodFunc, loggedOperator());
         closePage(out.RDprint1, printSummaryPage(out.RDprint1, heading, figures,
@@ -173,7 +174,7 @@ CashReportEnd saldoGeral(const CashReportRequest &request, CashReportOutput &out
 {
     const QDate dia = movementDay(request);
     const ReportCompany empresa = readReportCompany(services.dm);
-    openPage(out.RDprint1, vVisualizarImp == QLatin1String("S"), 1);
+    openPage(out.RDprint1, services, vVisualizarImp == QLatin1String("S"), 1);
     const ReportOperator everyone = ReportOperator::todos();
     const CashFigures figures = cashFigures(services.dm, dia, OperatorColumn::Todos, everyone);
     const std::vector<CashMovementLine> withdrawals = cashMovementLines(services.dm, dia, everyone, kSangria);

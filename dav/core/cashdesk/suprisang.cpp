@@ -11,10 +11,14 @@
 #include "platform/ini/inifile.h"
 #include "platform/text/datetimeformat.h"
 #include "platform/text/numberformat.h"
+#include "platform/text/numberparse.h"
+
+#include <QRegularExpression>
 
 namespace dav {
 
 const QString kHistoricoAbertura = QStringLiteral("ABERTURA DE CAIXA");
+const text::Currency kMaxCashAmount = text::Currency::fromScaled(999999999999, 2);
 
 std::optional<CashMode> cashModeOf(const QString &tipoSupriSang)
 {
@@ -59,6 +63,19 @@ int insertCashMovement(TDM_NEW &dm, const CashMovement &movement)
                          int64_t{movement.codCaixa}, movement.tipo, movement.valor, movement.historico});
         });
     });
+}
+
+std::optional<text::Currency> cashAmount(CashMode mode, const QString &typed)
+{
+    // Digits grouped by three with dots, or not grouped at all, then the decimals.
+    static const QRegularExpression kAmount(QStringLiteral("^(?:[0-9]{1,3}(?:\\.[0-9]{3})+|[0-9]*)(?:,[0-9]*)?$"));
+    const QString text = typed.trimmed();
+    if (!kAmount.match(text).hasMatch()) return std::nullopt;
+    const std::optional<text::Currency> amount = text::tryStrToCurr(QString(text).remove(u'.'));
+    if (!amount || *amount < text::Currency() || amount->rounded(2) != *amount || *amount > kMaxCashAmount)
+        return std::nullopt;
+    if (amount->isZero() && mode == CashMode::Suprimento) return std::nullopt;
+    return amount;
 }
 
 bool confirmWithdrawal(text::Currency amount)

@@ -64,6 +64,18 @@ extern const QString kHistoricoAbertura;  // "ABERTURA DE CAIXA"
 int insertCashMovement(TDM_NEW &dm, const CashMovement &movement);
 
 // --- Amount rules -----------------------------------------------------------------
+// The largest amount of one movement. The cash reports add many movements up
+// in one sum, which stays exact (and within what the sum's type holds) only
+// while each of them is bounded.
+extern const text::Currency kMaxCashAmount;  // 9.999.999.999,99
+
+// The amount typed for `mode`: a decimal comma, dots only where they group
+// thousands ("1.000,00"), at most two decimals and at most kMaxCashAmount.
+// It must be above 0, except an opening float, which may be 0, and a
+// withdrawal of 0, which confirmWithdrawal refuses with its own text.
+// nullopt when the text is refused ("Valor inválido,VERIFIQUE!").
+std::optional<text::Currency> cashAmount(CashMode mode, const QString &typed);
+
 // The limits of a withdrawal, asked and refused through the dialogs: above
 // 10.000,00 the operator confirms it; above 1.000.000.000,00 it is refused
 // (after the question), as is a withdrawal of zero. True when it may be recorded.

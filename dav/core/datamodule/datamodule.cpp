@@ -109,7 +109,7 @@ fb::TxOptions txOptions(TxKind kind)
 {
     switch (kind) {
     case TxKind::CounterRead:
-    case TxKind::IdentifierRead: return fb::TxOptions::snapshotNoWait();
+    case TxKind::IdentifierRead: return {.wait = false, .readOnly = true};
     // A read-only commit writes no pages: look-ups never wait for a forced write.
     case TxKind::Probe:
     case TxKind::Read: return fb::TxOptions::readOnlyCommitted();
@@ -159,7 +159,9 @@ bool TDM_NEW::Conectar()
     bool connected = connectSuiteDatabase();
     connected = connectSecondAttachment() && connected;
     connected = openCompany() && connected;
-    vTentativasConexao = 0;
+    // The count goes on over the attempts of a reconnect, so that the text
+    // shows how long the server has been away; a good attempt ends it.
+    if (connected) vTentativasConexao = 0;
     return connected;
 }
 

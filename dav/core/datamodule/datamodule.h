@@ -57,8 +57,9 @@ public:
     // from vConexao or Conf.ini [DADOS] Caminho_Dados, the second attachment,
     // the layout vModeloDAV from EMPRESA. Each failed step shows the
     // reconnect text, pauses and lets the next step run; true when no step
-    // failed. Sets vConexao, vCompImpGrafico, vImpMemo, vModeloDAV and
-    // vTentativasConexao.
+    // failed. Sets vConexao, vCompImpGrafico, vImpMemo and vModeloDAV;
+    // vTentativasConexao counts the failed steps of the attempts since the
+    // last one that had none, and is 0 after such an attempt.
     bool Conectar();
     // Runs Conectar until an attempt has no failed step, at most
     // kMaxReconnectAttempts times, ignoring the user's keys and clicks
@@ -78,11 +79,27 @@ public:
     // the save and the loyalty-card data.
     fb::Database &SQLConnectionGolm() { return SQLConnectionGolm_; }
     // Runs `work(tx)` in a short read transaction (TxKind::Read) on
-    // IBDatabaseGolm, commits it and answers what `work` answers.
+    // IBDatabaseGolm, commits it and answers what `work` answers; within
+    // readTogether it runs in that one's transaction instead.
     template <class Work>
     auto read(Work &&work)
     {
+        if (sharedRead_) return work(*sharedRead_);
         return inTransaction(IBDatabaseGolm_, TxKind::Read, std::forward<Work>(work));
+    }
+    // Runs `work()` with every read() it makes, the switches and the
+    // company row included, in one read transaction: a rule that reads
+    // several things pays for one start and one commit, and sees them all
+    // as of one moment. Answers what `work` answers; nested, it joins the
+    // outer one.
+    template <class Work>
+    auto readTogether(Work &&work)
+    {
+        if (sharedRead_) return work();
+        return inTransaction(IBDatabaseGolm_, TxKind::Read, [&](fb::Transaction &tx) {
+            const SharedRead joined(sharedRead_, tx);
+            return work();
+        });
     }
     // The company's settings row (the first EMPRESA row) with `columns`, a
     // list written in the code; nullopt when the table is empty.
@@ -170,6 +187,18 @@ public:
     void GravarErros(const QString &vMSN);
 
 private:
+    // Makes a transaction the one read() joins, for the scope's lifetime.
+    class SharedRead {
+    public:
+        SharedRead(fb::Transaction *&slot, fb::Transaction &tx) : slot_(slot) { slot_ = &tx; }
+        ~SharedRead() { slot_ = nullptr; }
+        SharedRead(const SharedRead &) = delete;
+        SharedRead &operator=(const SharedRead &) = delete;
+
+    private:
+        fb::Transaction *&slot_;
+    };
+
     bool connectSuiteDatabase();
     bool connectSecondAttachment();
     bool openCompany();
@@ -182,6 +211,7 @@ private:
     ScreenScale scale_;
     bool reconnecting_ = false;
     bool choosingCompany_ = false;
+    fb::Transaction *sharedRead_ = nullptr;  // the transaction of the readTogether running
 };
 
 // The one data module of the run; null before the start-up created it.

@@ -16,11 +16,13 @@ class Database;
 
 namespace dav {
 
+// The look-ups run read only: the server refuses a write in them, and their
+// commit writes no pages, so it never waits for the disk.
 enum class TxKind {
     Read,            // short reads of the screens and rules: read only, read committed
-    CounterRead,     // counter reads: snapshot, no lock wait
+    CounterRead,     // counter reads: read only, snapshot, no lock wait
     CounterUpdate,   // counter increments and value stores: read committed, record versions
-    IdentifierRead,  // highest key plus one, single-field look-ups: snapshot, no lock wait
+    IdentifierRead,  // highest key plus one, single-field look-ups: read only, snapshot, no lock wait
     Probe,           // whether a kept attachment still answers: read only, read committed
     General,         // every other write: read committed, record versions
 };

@@ -6,6 +6,7 @@
 #include "platform/ini/inifile.h"
 #include "platform/paths/paths.h"
 #include "platform/print/posprinter.h"
+#include "platform/print/textpage.h"
 #include "platform/text/numberparse.h"
 
 namespace dav {
@@ -111,6 +112,16 @@ ReceiptPrinter paperCutPrinter(const CompanyPrinter &company, int selectedModel,
     if (namesKnownPrinter(loadedPort))
         return receiptPrinter(company, selectedModel);
     return {kEpsonModel, confIni().readString(kPosPrinter, QStringLiteral("Porta_Corte"), kStandardCutQueue)};
+}
+
+void chooseReceiptPageLanguage(print::TextPage &page, const ReceiptPrinter &printer)
+{
+    try {
+        if (print::posCommandSet(printer.model) == print::PosCommandSet::EscPosEpson)
+            page.Impressora = print::PrinterKind::EscPos;
+    } catch (const print::PrintError &) {
+        // A model we cannot drive: the page goes out as it would anyway.
+    }
 }
 
 void printReceipt(const ReceiptPrinter &printer, const QString &text)

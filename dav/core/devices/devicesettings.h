@@ -9,6 +9,10 @@
 
 #include <optional>
 
+namespace print {
+class TextPage;
+}
+
 namespace dav {
 
 class TDM_NEW;
@@ -66,6 +70,12 @@ ReceiptPrinter storedReceiptPrinter(const CompanyPrinter &company);
 // unless it is a TM-T20 or an MP-4200, the cut goes to the shop's standard
 // Epson queue (Conf.ini [PosPrinter] Porta_Corte) whatever the configured port.
 ReceiptPrinter paperCutPrinter(const CompanyPrinter &company, int selectedModel, const QString &loadedPort);
+
+// The layouts printed as text pages on the receipt printer (the cash
+// receipts and reports, the authenticated coupon) go out in ESC/POS when
+// its model speaks it, since such a printer misreads ESC/P; for any other
+// model the page keeps its printer kind.
+void chooseReceiptPageLanguage(print::TextPage &page, const ReceiptPrinter &printer);
 
 // One session on the printer: `text` with its tags, then deactivation.
 // Throws on any failure.

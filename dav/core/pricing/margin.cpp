@@ -86,7 +86,9 @@ MarginBreakdown analyseMargin(TDM_NEW &dm, const QString &codigo, Currency Qtde,
         unitProfit = percentOf(vpvenda, c.margem);
     } else if (vFormacaoPreco == QLatin1String("COMUM")) {
         unitProfit = net - totalCost;
-        if (!totalCost.isZero()) m.retorno.Lucro_Perc = unitProfit * hundred / totalCost;
+        // The ratio takes four decimals, as SEBRAE's does: the percentage then
+        // holds the two decimals the profit tab shows, rounded once.
+        if (!totalCost.isZero()) m.retorno.Lucro_Perc = unitProfit / totalCost * hundred;
     }
     m.retorno.Lucro_VR = Qtde * unitProfit;
     m.retorno.Total_VR = Qtde * net;

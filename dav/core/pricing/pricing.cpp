@@ -143,14 +143,11 @@ std::optional<int> integerKey(const QString &codigo)
     return static_cast<int>(n);
 }
 
-PriceQuote quotePrice(TDM_NEW &dm, const QString &vcodigo, const QString &vqtde)
+namespace {
+
+PriceQuote quoteFromReads(TDM_NEW &dm, const QString &vcodigo, const QString &vqtde)
 {
     PriceQuote quote;
-    // Only a code never typed is empty; blanks fail as a code that is no number.
-    if (vcodigo.isEmpty()) {
-        quote.emptyCode = true;
-        return quote;
-    }
     if (const auto aux = auxiliaryPrice(dm, vcodigo)) {
         quote.price = *aux;
         quote.fixedPrice = true;
@@ -199,6 +196,22 @@ PriceQuote quotePrice(TDM_NEW &dm, const QString &vcodigo, const QString &vqtde)
         if (const auto cost = transferCost(dm, product)) quote.price = *cost;
     }
     return quote;
+}
+
+}  // namespace
+
+PriceQuote quotePrice(TDM_NEW &dm, const QString &vcodigo, const QString &vqtde)
+{
+    // Only a code never typed is empty; blanks fail as a code that is no number.
+    if (vcodigo.isEmpty()) {
+        PriceQuote empty;
+        empty.emptyCode = true;
+        return empty;
+    }
+    // The item is priced from one read-only transaction: the switches, the
+    // product and the company row as of one moment, one round trip to start
+    // and one to end it.
+    return dm.readTogether([&] { return quoteFromReads(dm, vcodigo, vqtde); });
 }
 
 QString Buscar_PVENDA(TDM_NEW &dm, const QString &codigo)

@@ -13,6 +13,8 @@
 #include <QString>
 #include <QTime>
 
+#include <array>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -42,18 +44,10 @@ struct DavMov {
     QString entregar;
     QString obs;
     QString obs1;
-};
-
-// The item columns only the thermal receipts and the order ticket print:
-// MOVPROD's own and those of the item's PRODUTO row (empty for a product
-// deleted since the sale).
-struct DavItemReceipt {
-    QString nserieProd;  // serial number sold
-    QString condPgto;    // the item's operation word; "DEVOLUÇÃO" on a return
-    QString nomeCli;     // the customer name the order pad wrote
-    QString referencia;
-    QString tamanho;
-    text::Currency pvenda;  // the list price, against which an offer is told
+    // Page layouts (DAV1, CupomIMP): the release login and the days to the
+    // first due date (0 when NULL).
+    int codFLib = 0;
+    int dias = 0;
 };
 
 // MOVPROD: one item.
@@ -66,7 +60,24 @@ struct DavItem {
     text::Currency valorTotal;
     text::Currency valDesc;
     text::Currency perDesc;
-    DavItemReceipt receipt{};  // thermal receipts and order ticket
+    // Page layouts (DAV1): the largest discount allowed, in percent.
+    text::Currency descMax;
+    // Thermal receipts and order ticket.
+    QString nserieProd;  // serial number sold
+    QString condPgto;    // the item's operation word; "DEVOLUÇÃO" on a return
+    QString nomeCli;     // the customer name the order pad wrote
+};
+
+// Page layouts: the PRODUTO row of an item (all empty for a product that no
+// longer exists).
+struct DavProduct {
+    text::Currency estMedio;  // stock on hand
+    QString ref;
+    QString referencia;
+    QString tamanho;
+    text::Currency pcusto;
+    text::Currency custoContab;
+    text::Currency pvenda;  // thermal receipt: the list price an offer is told against
 };
 
 // FORPGTO: one payment method of the DAV.
@@ -79,7 +90,7 @@ struct DavPayment {
     QDate data;
     // Thermal receipt: FORM_CODICAO.DESCRICAO of ID_CONDPGTO, empty for a
     // payment without a condition.
-    QString descricaoCondicao{};
+    QString descricaoCondicao;
 };
 
 // PARCELAS: one instalment.
@@ -108,13 +119,19 @@ struct DavCompany {
     QString estado;
     QString cep;
     QString telefone1;
-    QString davObsRodape{};  // thermal receipt: the footer text
-};
-
-// FUNCION: the seller of the DAV (MOV.CODFUNC), as the thermal receipt names him.
-struct DavEmployee {
-    QString nome;
-    QString venApelido;
+    // Page layouts (DAV1): the estimate's blank form, the discount column and
+    // transfers at cost.
+    QString tipoCaixa;
+    QString impDescDav;
+    QString davTransPcusto;
+    QString davTransPcustoTipo;
+    // Page layouts (RelCupom): the financial index on the amount due.
+    QString usarIndiceFinanceiro;
+    // Page layouts (simplified and authenticated coupons): the company's
+    // header and footer lines.
+    std::array<QString, 6> cabecalhoCupom;  // CABECALHOCUPOM1 .. 6
+    QString rodapeCupom;
+    QString davObsRodape;
 };
 
 // CLIENTES: the DAV's customer.
@@ -128,6 +145,33 @@ struct DavCustomer {
     QString bairro;
     QString cidade;
     QString estado;
+    // Page layouts (DAV1, RelCupom).
+    QString apelido;
+    QString razSocial;
+    QString cep;
+    std::optional<int> codLocal;  // nullopt when NULL
+    QString matricula;
+    QString linha;
+    QString conjuge;
+    QString refResid;
+};
+
+// Page layouts: LOCAL, the customer's locality.
+struct DavLocality {
+    QString localidade;
+    QString cidade;
+    QString estado;
+};
+
+// Page layouts and thermal receipt: the seller (FUNCION and CONSPW of
+// MOV.CODFUNC) and the login of the supervisor who released the sale (CONSPW
+// of MOV.COD_F_LIB); empty texts for rows that do not exist.
+struct DavStaff {
+    QString nome;
+    QString cargo;
+    QString venApelido;
+    QString usuario;
+    QString usuarioLiberacao;
 };
 
 struct LoadedDav {
@@ -137,7 +181,18 @@ struct LoadedDav {
     std::vector<DavInstalment> parcelas;
     DavCompany empresa;                  // empty when EMPRESA has no row
     std::optional<DavCustomer> cliente;  // nullopt when MOV.CODC names no customer
-    DavEmployee funcionario;             // thermal receipt; empty when MOV.CODFUNC names nobody
+    // Page layouts: the look-ups of DAV1 and the coupons.
+    std::map<int, DavProduct> produtos;  // by PRODUTO.CODIGO, the items' products
+    DavLocality local;                   // empty when the customer's CODLOCAL names none
+    DavStaff funcionario;
+    // INDICE.INDICE (a percentage) of the DAV's instalment count; nullopt
+    // when INDICE has no such row.
+    std::optional<text::Currency> indice;
+
+    // The item's product; an empty one when it does not exist.
+    const DavProduct &produto(const DavItem &item) const;
+    // The customer; an empty one when MOV.CODC names none.
+    const DavCustomer &customerOrEmpty() const;
 };
 
 // The DAV whose MOV.NUMERO is `numero`; nullopt when there is none. Throws

@@ -37,7 +37,7 @@ QStringList orderTicketLines(const LoadedDav &dav)
                   QString(), QString()};
     lines += {QString(), QString(), QString(), QStringLiteral(" Obs:") + QString(34, QLatin1Char('_')), QString(),
               QString()};
-    const QString nomeCli = dav.itens.empty() ? QString() : dav.itens.back().receipt.nomeCli;
+    const QString nomeCli = dav.itens.empty() ? QString() : dav.itens.back().nomeCli;
     lines += nomeCli.isEmpty() ? QStringLiteral(" Nome:") + QString(23, QLatin1Char('_'))
                                : QStringLiteral(" Nome: ") + nomeCli;
     for (int i = 0; i < 5; ++i) lines += QString();

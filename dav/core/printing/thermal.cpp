@@ -15,11 +15,6 @@ QString centred(const QString &texto, int largura)
     return shared::CentralizaTexto(texto, largura, QLatin1Char(' '));
 }
 
-QString rightAligned(const QString &texto, int largura)
-{
-    return shared::PreencheCopiaEsquerda(texto, largura, QLatin1Char(' '));
-}
-
 QString leftAligned(const QString &texto, int largura)
 {
     return texto.leftJustified(largura, QLatin1Char(' '), true);
@@ -32,9 +27,7 @@ QString summaryLine(const QString &label, text::Currency amount)
 
 bool isReturn(const LoadedDav &dav)
 {
-    if (dav.itens.empty()) return false;
-    const QString &word = dav.itens.front().receipt.condPgto;
-    return word == kDevolucao || word == QLatin1String("DEVOLUCAO");
+    return !dav.itens.empty() && isReturn(dav.itens.front().condPgto);
 }
 
 bool printThermal(LayoutContext &context, PrintLayout layout, const QStringList &lines)

@@ -8,6 +8,7 @@
 // the line: they reach the paper as they stand.
 
 #include "dav/core/printing/layout.h"
+#include "dav/core/printing/pageparts.h"
 #include "platform/text/currency.h"
 
 #include <QString>
@@ -20,8 +21,6 @@ inline const QString kCorteTotal = QStringLiteral("</corte_total>");
 
 // `texto` centred in `largura` columns of blanks, cut to them.
 QString centred(const QString &texto, int largura);
-// `texto` right-aligned in `largura` columns; a longer text loses its start.
-QString rightAligned(const QString &texto, int largura);
 // `texto` filled with blanks or cut to exactly `largura` columns.
 QString leftAligned(const QString &texto, int largura);
 // A label of 31 columns and the amount in "###,###,##0.00" right-aligned in 12.
@@ -29,8 +28,7 @@ QString summaryLine(const QString &label, text::Currency amount);
 
 // The word a return is marked with on the receipts.
 inline const QString kDevolucao = QStringLiteral("DEVOLUÇÃO");
-// A return: the first item's operation word is "DEVOLUÇÃO" (or, as some
-// desks store it, "DEVOLUCAO").
+// A return: the first item's operation word is a return's.
 bool isReturn(const LoadedDav &dav);
 
 // Prints `lines` on the receipt printer as one job: the company's printer

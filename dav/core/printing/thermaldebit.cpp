@@ -36,7 +36,7 @@ const LayoutRegistration registration(PrintLayout::Cupom_autentic_MEMO_Parcelas,
 QStringList debitReceiptLines(const LoadedDav &dav)
 {
     const DavCompany &e = dav.empresa;
-    const DavCustomer c = dav.cliente.value_or(DavCustomer{});
+    const DavCustomer &c = dav.customerOrEmpty();
     const QString codigo = dav.cliente ? QString::number(c.codigo) : QString();
     const QString rule(44, QLatin1Char('-'));
     QStringList lines{centred(e.nomeFantasia, 45),

@@ -1,11 +1,9 @@
 #include "dav/core/printing/thermalnotes.h"
 
-#include "dav/core/datamodule/datamodule.h"
 #include "dav/core/printing/davloader.h"
 #include "dav/core/printing/printstate.h"
 #include "dav/core/printing/thermal.h"
 #include "dav/core/program/printing.h"
-#include "dav/core/program/texts.h"
 #include "platform/text/datetimeformat.h"
 #include "platform/text/numberformat.h"
 #include "shared/utils.h"
@@ -65,18 +63,8 @@ QStringList noteLines(const LoadedDav &dav, const DavInstalment &parcela, int n,
 void fillPrintState(const LoadedDav &dav)
 {
     clearPrintState();
-    const DavMov &mov = dav.mov;
-    vItemImpressao = static_cast<int>(dav.itens.size());
-    for (const DavItem &item : dav.itens) printState.vSubTotal += item.valorTotal;
-    printState.vDeuPorConta = mov.deuPoConta;
-    printState.vDesconto = mov.desconto;
-    const text::Currency net = printState.vSubTotal - mov.deuPoConta;
-    if (mov.acrecDescont == QLatin1String("A"))
-        printState.vTotalLiquido = net + mov.desconto;
-    else if (mov.acrecDescont == QLatin1String("D"))
-        printState.vTotalLiquido = net - mov.desconto;
-    else if (mov.acrecDescont.isEmpty())
-        printState.vTotalLiquido = net;
+    countItems(dav);
+    setNetTotal(dav.mov);
 }
 
 // Answers whether the dialog closes: after the notes printed, or at once
@@ -84,8 +72,7 @@ void fillPrintState(const LoadedDav &dav)
 bool CupomParcelas_MEMO(LayoutContext &context)
 {
     fillPrintState(context.dav);
-    context.output.ImpMemo =
-        instalmentNoteLines(context.dav, context.dm.VerParamConfTela(QStringLiteral("DAV_NOME_FANTASIA")) == kSim);
+    context.output.ImpMemo = instalmentNoteLines(context.dav, companyName(context.dm, context.dav.empresa));
     if (context.output.ImpMemo.isEmpty()) return true;
     return printThermal(context, PrintLayout::CupomParcelas_MEMO, context.output.ImpMemo);
 }
@@ -94,10 +81,9 @@ const LayoutRegistration registration(PrintLayout::CupomParcelas_MEMO, CupomParc
 
 }  // namespace
 
-QStringList instalmentNoteLines(const LoadedDav &dav, bool nomeFantasia)
+QStringList instalmentNoteLines(const LoadedDav &dav, const QString &payee)
 {
     if (dav.parcelas.empty()) return {};
-    const QString payee = nomeFantasia ? dav.empresa.nomeFantasia : dav.empresa.nome;
     QStringList lines;
     int n = 0;
     for (const DavInstalment &parcela : dav.parcelas) lines += noteLines(dav, parcela, ++n, payee);

@@ -5,16 +5,15 @@
 // EMPRESA.ImprimirCupomParcelas is "SIM"; it also fills the print state
 // with the DAV's items and totals.
 
+#include <QString>
 #include <QStringList>
 
 namespace dav {
 
 struct LoadedDav;
 
-// The notes' lines; empty for a DAV without instalments. The payee is the
-// company's fantasy name with `nomeFantasia` (CONFTELA DAV_NOME_FANTASIA
-// "SIM"), else its name. A customer missing from CLIENTES prints its lines
-// empty.
-QStringList instalmentNoteLines(const LoadedDav &dav, bool nomeFantasia);
+// The notes' lines, promising to pay `payee`; empty for a DAV without
+// instalments. A customer missing from CLIENTES prints its lines empty.
+QStringList instalmentNoteLines(const LoadedDav &dav, const QString &payee);
 
 }  // namespace dav

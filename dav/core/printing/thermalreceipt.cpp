@@ -17,11 +17,6 @@ namespace {
 
 const QString kSeparator(48, QLatin1Char('-'));
 
-QString money(text::Currency value)
-{
-    return text::FormatFloat(QStringLiteral("###,###,##0.00"), value);
-}
-
 QStringList headerLines(const LoadedDav &dav, const QDateTime &printedAt)
 {
     const DavCompany &e = dav.empresa;
@@ -45,20 +40,20 @@ QStringList headerLines(const LoadedDav &dav, const QDateTime &printedAt)
 
 // With the offer marks on, serial numbers, references and sizes give way
 // to the mark.
-QStringList descriptionLines(const DavItem &item, const ThermalReceiptOptions &options)
+QStringList descriptionLines(const DavItem &item, const DavProduct &product, const ThermalReceiptOptions &options)
 {
-    const DavItemReceipt &r = item.receipt;
     const QString described =
         options.davImpCod ? QString::number(item.codP) + QLatin1Char(' ') + item.descricao : item.descricao;
     if (options.davOferta) {
         const QString cut = described.left(45);
-        if (r.pvenda > item.valorUnit) return {(QStringLiteral("[OFERTA] ") + cut).left(35)};
+        if (product.pvenda > item.valorUnit) return {(QStringLiteral("[OFERTA] ") + cut).left(35)};
         return {cut};
     }
-    if (!r.nserieProd.isEmpty()) return {item.descricao, QStringLiteral(" - NSERIE =") + r.nserieProd};
-    if (!r.tamanho.isEmpty())
-        return {described.left(45) + QStringLiteral(" -") + r.referencia + QStringLiteral("- TAM:") + r.tamanho};
-    if (!r.referencia.isEmpty()) return {described.left(45) + QStringLiteral(" - ") + r.referencia};
+    if (!item.nserieProd.isEmpty()) return {item.descricao, QStringLiteral(" - NSERIE =") + item.nserieProd};
+    if (!product.tamanho.isEmpty())
+        return {described.left(45) + QStringLiteral(" -") + product.referencia + QStringLiteral("- TAM:") +
+                product.tamanho};
+    if (!product.referencia.isEmpty()) return {described.left(45) + QStringLiteral(" - ") + product.referencia};
     return {described};
 }
 
@@ -78,7 +73,7 @@ ItemTotals addItemLines(const LoadedDav &dav, const ThermalReceiptOptions &optio
 {
     ItemTotals totals;
     for (const DavItem &item : dav.itens) {
-        lines += descriptionLines(item, options);
+        lines += descriptionLines(item, dav.produto(item), options);
         if (!options.habilComanda || totals.count == 0 || item.valorTotal > text::Currency())
             lines += amountLine(item);
         totals.total += item.valorTotal;
@@ -122,7 +117,7 @@ enum class CustomerForm { Sale, OrderPad };
 
 void addCustomerLines(const LoadedDav &dav, CustomerForm form, QStringList &lines)
 {
-    const DavCustomer c = dav.cliente.value_or(DavCustomer{});
+    const DavCustomer &c = dav.customerOrEmpty();
     if (!c.nome.isEmpty())
         lines += QStringLiteral("Cliente.: ") + QString::number(c.codigo) + QStringLiteral(" - ") + c.nome;
     else if (!dav.mov.nomeCli.isEmpty())

@@ -10,12 +10,14 @@
 #include "platform/fb/error.h"
 #include "platform/fb/transaction.h"
 #include "platform/paths/paths.h"
+#include "platform/print/printerror.h"
 #include "platform/text/codepage.h"
 #include "platform/text/datetimeformat.h"
 
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <array>
 
 namespace dav {
@@ -45,17 +47,13 @@ constexpr std::array<KnownFailure, 7> kKnownFailures{{
      u"Não é possível focar a tela, invisível ou desabilitada"},
 }};
 
-// A lost or closed connection. The first two are the wording of the suite's
-// older database access layer, which shops still see in their logs; the
-// others are how our Firebird layer and the server say the same.
-bool namesLostConnection(const QString &message)
+// The first row of the table whose text the message contains; null for none.
+const KnownFailure *knownFailureIn(const QString &message)
 {
-    static const std::array lost{"network request to host", "Cannot perform operation", "database is not attached",
-                                 "connection lost to database", "connection shutdown"};
-    for (const char *text : lost) {
-        if (message.contains(QLatin1String(text))) return true;
-    }
-    return false;
+    const auto found = std::find_if(kKnownFailures.begin(), kKnownFailures.end(), [&](const KnownFailure &known) {
+        return message.contains(QLatin1String(known.contains));
+    });
+    return found == kKnownFailures.end() ? nullptr : &*found;
 }
 
 void appendToLog(const QString &line)
@@ -108,14 +106,12 @@ QString errorLogLine(const QString &message)
 
 ErrorResponse responseTo(const QString &message)
 {
-    for (const KnownFailure &known : kKnownFailures) {
-        if (!message.contains(QLatin1String(known.contains))) continue;
-        QString text = QString::fromUtf16(known.text);
-        if (known.appendsMessage) text += QLatin1Char('\n') + message;
-        return {known.box, text, known.endsProgram};
+    if (const KnownFailure *known = knownFailureIn(message)) {
+        QString text = QString::fromUtf16(known->text);
+        if (known->appendsMessage) text += QLatin1Char('\n') + message;
+        return {known->box, text, known->endsProgram};
     }
     ErrorResponse response;
-    response.reconnects = namesLostConnection(message);
     if (message.contains(QLatin1String("Error writing to the table"))) {
         response.box = ErrorResponse::Box::Message;
         response.text = QStringLiteral("O sistema não esta conseguindo acessar o arquivo, verifique sua rede!");
@@ -128,12 +124,25 @@ ErrorResponse responseTo(const QString &message)
     return response;
 }
 
-void TratarErro(const std::exception &E)
+ErrorResponse responseTo(const std::exception &e)
 {
-    TratarErro(errorMessage(E));
+    if (const auto *printer = dynamic_cast<const print::PrintError *>(&e)) {
+        const QString text = printer->kind() == print::PrintErrorKind::InvalidPrinter
+                                 ? QStringLiteral("A impressora selecionada no windows não é válida,VERIFIQUE!")
+                                 : printer->message();
+        return {ErrorResponse::Box::Warning, text};
+    }
+    const QString message = errorMessage(e);
+    ErrorResponse response = responseTo(message);
+    const auto *database = dynamic_cast<const fb::Error *>(&e);
+    response.reconnects = database && database->isConnectionLost() && !knownFailureIn(message);
+    return response;
 }
 
-void TratarErro(const QString &message)
+namespace {
+
+// Log line, ERROS row, stock generator repair, then what the response asks.
+void handle(const QString &message, const ErrorResponse &response)
 {
     const QString posicao = vPosicao;
     const QString line = errorLogLine(message);
@@ -141,11 +150,22 @@ void TratarErro(const QString &message)
     GravarErroBanco(line, posicao);
     if (message.contains(QLatin1String("violation of PRIMARY"))) resyncStockGenerator();
 
-    const ErrorResponse response = responseTo(message);
     show(response);
     if (response.endsProgram) requestEnd(1);
     // After the hint: a program that is ending does not reconnect.
     if (response.reconnects && DM_NEW) DM_NEW->reconnect();
+}
+
+}  // namespace
+
+void TratarErro(const std::exception &E)
+{
+    handle(errorMessage(E), responseTo(E));
+}
+
+void TratarErro(const QString &message)
+{
+    handle(message, responseTo(message));
 }
 
 void GravarErroBanco(const QString &linha, const QString &posicao)

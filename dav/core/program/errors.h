@@ -30,7 +30,13 @@ struct ErrorResponse {
 
     bool operator==(const ErrorResponse &) const = default;
 };
+// The response to a failure known only by its text: the table of known
+// failure texts, and the further tests on the text.
 ErrorResponse responseTo(const QString &message);
+// The response to a failure: a printer failure by its kind; any other by its
+// text, with a reconnect when it is a lost database connection that no
+// known text claimed.
+ErrorResponse responseTo(const std::exception &e);
 
 void TratarErro(const std::exception &E);
 void TratarErro(const QString &message);

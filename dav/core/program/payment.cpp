@@ -30,12 +30,9 @@ QString PaymentSplit::entry(int index) const
 std::vector<PaymentRow> PaymentSplit::rows() const
 {
     std::vector<PaymentRow> rows;
-    for (int first = 0;; first += kEntriesPerRow) {
-        for (int i = first; i < first + kEntriesPerRow; ++i) {
-            if (entry(i).isEmpty()) return rows;
-        }
+    for (int first = 0; first < size() && !entry(first).isEmpty(); first += kEntriesPerRow)
         rows.push_back({entry(first), entry(first + 1), entry(first + 2), entry(first + 3), entry(first + 4)});
-    }
+    return rows;
 }
 
 }  // namespace dav

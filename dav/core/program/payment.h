@@ -25,8 +25,9 @@ struct PaymentRow {
 };
 
 // The payment split `vFormasPagto`: a list of short texts in which payment
-// row k occupies the five entries 5(k-1) .. 5(k-1)+4. The list ends at the
-// first empty entry.
+// row k occupies the five entries 5(k-1) .. 5(k-1)+4. The payments end at
+// the first group without a method id; the other entries of a payment may
+// be empty (no condition is chosen while conditions are off).
 class PaymentSplit {
 public:
     static constexpr int kEntriesPerRow = 5;
@@ -49,8 +50,8 @@ public:
     // Entry `index`, or empty beyond the end of the list.
     QString entry(int index) const;
     const QStringList &entries() const { return entries_; }
-    // The payment rows, read in groups of five up to the first empty entry
-    // (a group cut short by it is not a row).
+    // The payment rows: the groups of five up to the first one whose method
+    // id is empty.
     std::vector<PaymentRow> rows() const;
 
 private:

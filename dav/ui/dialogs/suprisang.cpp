@@ -267,6 +267,7 @@ void TFrSupri_Sang::btOKClick()
     if (!amount) return;
     if (*mode_ == CashMode::Sangria && !confirmWithdrawal(*amount)) return;
     if (!record(*amount)) return;
+    amount_ = *amount;
     printReceiptQuietly();
     accept();
 }
@@ -282,7 +283,7 @@ std::optional<text::Currency> TFrSupri_Sang::checkedAmount()
 {
     QLineEdit *field = amountField();
     if (field->text().isEmpty()) field->setText(QStringLiteral("0"));
-    const std::optional<text::Currency> amount = text::tryStrToCurr(field->text());
+    const std::optional<text::Currency> amount = cashAmount(*mode_, field->text());
     if (!amount) {
         dialogs::showMessage(QStringLiteral("Valor inválido,VERIFIQUE!"));
         field->setFocus();
@@ -345,11 +346,12 @@ CashReceipt TFrSupri_Sang::receipt()
             EDCodFunc->text(),
             EDNomeFunc->text(),
             EDHistoricoSAngria->text(),
-            text::StrToCurr(amountField()->text())};
+            amount_};
 }
 
 void TFrSupri_Sang::ImprimirComprovante()
 {
+    chooseReceiptPageLanguage(RDprint1, receiptPrinter(readCompanyPrinter(dm_), printer_.selectedModel()));
     printPageReceipt(RDprint1, receipt(), vVisualizarImp == QLatin1String("S"));
     printer_.cortarPapel();
 }

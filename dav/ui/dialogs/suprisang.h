@@ -12,6 +12,7 @@
 #include "dav/core/devices/printeraccess.h"
 #include "dav/ui/dialogs/dialogfactories.h"
 #include "platform/print/textpage.h"
+#include "platform/text/currency.h"
 
 #include <QDialog>
 
@@ -24,10 +25,6 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
-
-namespace text {
-class Currency;
-}
 
 namespace dav {
 
@@ -113,6 +110,7 @@ private:
     TDM_NEW &dm_;
     ReceiptPrinterAccess printer_;
     std::optional<CashMode> mode_;
+    text::Currency amount_;  // of the movement just recorded, for its receipt
     bool registerNumberRequired_ = true;
 };
 

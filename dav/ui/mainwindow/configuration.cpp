@@ -274,7 +274,9 @@ void TFormPrincipal::AbrirConfiguracao()
     }
     if (dm_.switchOn(QStringLiteral("DES_AC_DAV"))) itens.LabelAtalhoF5->hide();
     setWidgetsVisible({itens.Panel11, itens.GroupBoxPgtoVista}, dm_.switchOn(QStringLiteral("VIS_DESC_DAV")));
-    if (company.tipoCupom == QLatin1String("8 - Autenticadora")) TSConfig->Configurar_IMPNF_CREATE();
+    // Every coupon type prints cash receipts and opens the drawer on the
+    // receipt printer, so its settings are loaded whatever the type.
+    TSConfig->Configurar_IMPNF_CREATE();
 
     Posicionar_Tela_Principal();
     for (QWidget *page : std::initializer_list<QWidget *>{TabSheetFecha, TabSheetContaRec, TSCheque,

@@ -247,6 +247,9 @@ void TFormPrincipal::loadOpenOrderPads() {}
 void TFormPrincipal::DeletaLinhaPDV(int) {}
 void TFormPrincipal::TabSheetFechaShow() {}
 void TFormPrincipal::ButtonConcluirClick() {}
+bool TFormPrincipal::Fechamento() { return false; }
+void TFormPrincipal::GeraParcelas() {}
+void TFormPrincipal::GeraParcelas_Cheque() {}
 
 void TFormPrincipal::closeEvent(QCloseEvent *event)
 {

@@ -116,6 +116,9 @@ public:
     void DeletaLinhaPDV(int Linha);  // removes PDV item `Linha` and refreshes the totals: filled by the PDV item cancel
     void TabSheetFechaShow();        // the closing tab comes into view: filled by the closing tab
     void ButtonConcluirClick();      // "Avançar" of the closing tab: filled by the closing tab
+    bool Fechamento();               // saves the sale; true once committed: filled by the save
+    void GeraParcelas();             // the instalment rows of the term part: filled by the instalments
+    void GeraParcelas_Cheque();      // the cheque rows of the cheque part: filled by the cheques
 
     // The caption with the version and the logged-in user.
     QString tituloComUsuario() const;

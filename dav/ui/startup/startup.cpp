@@ -5,6 +5,7 @@
 #include "dav/core/program/shutdown.h"
 #include "shared/multiemp.h"
 #include "shared/status.h"
+#include "shared/termination.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -58,6 +59,9 @@ int runDav(const QStringList &arguments, const StartupOptions &options)
     TDM_NEW dm(options.hooks);
     try {
         dm.Conectar();
+        // After the first attachment, which made the embedded engine take
+        // these signals: they end the program as its own way out does.
+        shared::endOnTerminationSignals([](int) { requestEnd(0); });
         if (endRequested()) return requestedExitCode();
         return showMainWindow(dm, options);
     } catch (const std::exception &e) {

@@ -316,6 +316,7 @@ TEST_F(CashDayTest, SummaryPages)
         EXPECT_EQ(job.settings.TamanhoQteLinhas, c.length);
         EXPECT_EQ(job.settings.TamanhoQteColunas, 40);
         EXPECT_EQ(job.settings.FonteTamanhoPadrao, print::Pitch::S10cpp);
+        EXPECT_EQ(job.settings.Impressora, print::PrinterKind::EscPos) << "the receipt printer speaks ESC/POS";
         EXPECT_TRUE(job.settings.UsaGerenciadorImpr);
         EXPECT_FALSE(job.settings.OpcoesPreview.Preview);
         EXPECT_TRUE(result.closesMenu);

@@ -136,12 +136,20 @@ TEST_F(Connection, EveryFailedStepShowsTheReconnectTextAndPauses)
 
     EXPECT_FALSE(dm.Conectar());
     EXPECT_FALSE(dm.Conectado());
-    EXPECT_EQ(failures(), (QStringList{QStringLiteral("Sem conexão com servidor, tentando reconectar 1 VERIFIQUE!"),
-                                       QStringLiteral("Sem conexão com servidor, tentando reconectar 2 VERIFIQUE!"),
-                                       QStringLiteral("Sem conexão com servidor, tentando reconectar 3 VERIFIQUE!")}));
     EXPECT_EQ(waits, 3);
-    EXPECT_EQ(dav::vTentativasConexao, 0);
+    // The next attempt counts on from where the last one stopped.
+    EXPECT_FALSE(dm.Conectar());
+    QStringList expected;
+    for (int n = 1; n <= 6; ++n)
+        expected << QStringLiteral("Sem conexão com servidor, tentando reconectar %1 VERIFIQUE!").arg(n);
+    EXPECT_EQ(failures(), expected);
+    EXPECT_EQ(dav::vTentativasConexao, 6);
     EXPECT_TRUE(dialogs->shown().empty());
+
+    // An attempt without a failed step ends the count.
+    dav::vParamBanco = file.path();
+    EXPECT_TRUE(dm.Conectar());
+    EXPECT_EQ(dav::vTentativasConexao, 0);
 }
 
 struct LayoutCase {

@@ -4,6 +4,7 @@
 #include "platform/ini/inifile.h"
 #include "platform/paths/paths.h"
 #include "platform/print/transport.h"
+#include "platform/text/codepage.h"
 #include "tests/dav/support/davtest.h"
 #include "tests/platform/devices/scripted_scale.h"
 #include "tests/platform/print_pos/fake_cups.h"
@@ -55,24 +56,47 @@ TEST_F(ConfigTabTest, WithoutPortTheDefaultPrinterNamesTheModel)
         const char *defaultPrinter;
         const char *model;
         const char *port;
+        QStringList shown;
     };
     const Case cases[] = {
-        {"EPSON TM-T20 Receipt", "1", "EPSON TM-T20 Receipt"},
-        {"BEMATECH MP-4200 TH", "2", "BEMATECH MP-4200 TH"},
-        {"HP LaserJet", "", ""},
+        {"EPSON TM-T20 Receipt", "1", "EPSON TM-T20 Receipt", {}},
+        // Detected, but we have no command set for it: said once, at detection.
+        {"BEMATECH MP-4200 TH", "2", "BEMATECH MP-4200 TH",
+         {QStringLiteral("Modelo de impressora \"ppEscBematech\" não suportado.")}},
+        {"HP LaserJet", "", "", {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.defaultPrinter);
         ini::IniFile(paths::confIni()).eraseSection(QStringLiteral("PosPrinter"));
         FakeCups cups({QString::fromLatin1(c.defaultPrinter)}, QString::fromLatin1(c.defaultPrinter));
+        ScopedScriptedDialogs scripted;
         ConfigTab &tab = loadedTab();
         EXPECT_EQ(conf("PosPrinter", "Modelo"), QString::fromLatin1(c.model));
         EXPECT_EQ(conf("PosPrinter", "Porta"), QString::fromLatin1(c.port));
+        EXPECT_EQ(scripted->shownTexts(), c.shown);
         if (*c.model) {
             EXPECT_EQ(tab.cbxModelo->currentIndex(), QString::fromLatin1(c.model).toInt());
             EXPECT_EQ(tab.cbxPorta->currentText(), QString::fromLatin1(c.port));
         }
+        // The next start finds the model stored and says nothing.
+        ScopedScriptedDialogs again;
+        loadedTab();
+        EXPECT_TRUE(again->shown().empty());
     }
+    EXPECT_EQ(text::fromWin1252(root.readFile(QStringLiteral("Logs/dav.log"))).count(QStringLiteral("ppEscBematech")), 1);
+}
+
+TEST_F(ConfigTabTest, ChoosingAModelWithoutCommandSetIsSaidAndRecorded)
+{
+    FakeCups cups;
+    ConfigTab &tab = loadedTab();
+    tab.cbxModelo->setCurrentIndex(2);
+    tab.btGravarImpressora->click();
+    EXPECT_EQ(conf("PosPrinter", "Modelo"), QStringLiteral("2"));
+    EXPECT_EQ(dialogs->shownTexts(), (QStringList{QStringLiteral("Configurações gravadas com sucesso!"),
+                                                  QStringLiteral("Modelo de impressora \"ppEscBematech\" não suportado.")}));
+    EXPECT_EQ(dialogs->shown()[1].icon, dialogs::Icon::Warning);
+    EXPECT_TRUE(text::fromWin1252(root.readFile(QStringLiteral("Logs/dav.log"))).contains(QStringLiteral("ppEscBematech")));
 }
 
 TEST_F(ConfigTabTest, ConfIniSettingsAreLoadedAndShown)

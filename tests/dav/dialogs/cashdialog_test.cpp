@@ -105,7 +105,7 @@ TEST_F(CashDialogTest, SupplyRecordsItsRowAndPrintsTheThermalReceipt)
     QTest::keyClicks(dialog->EDSuprimento, QStringLiteral("troco do cofre"));
     QTest::keyClick(dialog->EDSuprimento, Qt::Key_Return);
     EXPECT_EQ(dialog->focusWidget(), dialog->EDValorSuprimento);
-    QTest::keyClicks(dialog->EDValorSuprimento, QStringLiteral("1234,5"));
+    QTest::keyClicks(dialog->EDValorSuprimento, QStringLiteral("1.234,5"));
     QTest::keyClick(dialog->EDValorSuprimento, Qt::Key_Return);
     EXPECT_EQ(dialog->focusWidget(), dialog->btOK);
     dialog->btOK->click();
@@ -168,8 +168,7 @@ TEST_F(CashDialogTest, WithdrawalLimits)
          nullptr},
         {"", {}, {QStringLiteral("Sangria zerado não permitido")}, nullptr},
         {"0,00", {}, {QStringLiteral("Sangria zerado não permitido")}, nullptr},
-        {"-5", {}, {}, "-5"},
-        {"1.500,00", {}, {QStringLiteral("Valor inválido,VERIFIQUE!")}, nullptr},
+        {"1.500,00", {}, {}, "1500"},
         {"  ", {}, {QStringLiteral("Valor inválido,VERIFIQUE!")}, nullptr},
     };
     for (const Case &c : cases) {
@@ -192,6 +191,55 @@ TEST_F(CashDialogTest, WithdrawalLimits)
         } else {
             EXPECT_EQ(rows.size(), before);
             EXPECT_TRUE(dialog->isVisible());
+        }
+    }
+}
+
+TEST_F(CashDialogTest, AmountsOfEveryMode)
+{
+    struct Case {
+        const char *mode;
+        const char *amount;
+        const char *recorded;  // the VALOR stored, nullptr when "Valor inválido,VERIFIQUE!" refuses it
+    };
+    const Case cases[] = {
+        {"AB", "1.000,00", "1000"},
+        {"SU", "1.000,00", "1000"},
+        {"SU", "12.345.678,9", "12345678.9"},
+        {"AB", "0", "0"},  // the register opens with an empty drawer
+        {"SU", "0", nullptr},
+        {"AB", "-5", nullptr},
+        {"SU", "-5", nullptr},
+        {"SA", "-5", nullptr},
+        {"SU", "12,345", nullptr},
+        {"SU", "12,340", "12.34"},
+        {"SU", "10.50", nullptr},  // a dot that groups no thousands
+        {"SU", "1.00,00", nullptr},
+        {"SU", "9.999.999.999,99", "9999999999.99"},
+        {"SU", "10.000.000.000,00", nullptr},
+        {"AB", "900.000.000.000.000,00", nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + " " + c.amount);
+        ScopedScriptedDialogs scripted;
+        const std::size_t before = supriSangRows().size();
+        auto dialog = open(QString::fromLatin1(c.mode));
+        QLineEdit *field = c.mode == std::string("AB")   ? dialog->EDValor
+                           : c.mode == std::string("SU") ? dialog->EDValorSuprimento
+                                                         : dialog->EDValorSangria;
+        field->setText(QString::fromLatin1(c.amount));
+        dialog->btOK->click();
+
+        const auto rows = supriSangRows();
+        if (c.recorded) {
+            EXPECT_TRUE(scripted->shown().empty());
+            ASSERT_EQ(rows.size(), before + 1);
+            EXPECT_EQ(rows.back()["VALOR"].asCurrency(), money(c.recorded));
+        } else {
+            EXPECT_EQ(scripted->shownTexts(), QStringList{QStringLiteral("Valor inválido,VERIFIQUE!")});
+            EXPECT_EQ(rows.size(), before);
+            EXPECT_TRUE(dialog->isVisible());
+            EXPECT_EQ(dialog->focusWidget(), field);
         }
     }
 }
@@ -277,6 +325,7 @@ TEST_F(CashDialogTest, PageReceiptOfAWithdrawalInPreviewWidth)
     dialog->btOK->click();
 
     const print::TextPageJob &job = capture.lastJob();
+    EXPECT_EQ(job.settings.Impressora, print::PrinterKind::EscPos) << "the receipt printer speaks ESC/POS";
     EXPECT_EQ(job.settings.TamanhoQteColunas, 40);
     EXPECT_EQ(job.settings.TamanhoQteLinhas, 20);
     EXPECT_EQ(job.settings.FonteTamanhoPadrao, print::Pitch::S12cpp);
@@ -297,12 +346,14 @@ TEST_F(CashDialogTest, PageReceiptOfASupplyInFullWidth)
     print::PageCapture capture;
     print::ScopedPageOutput output(capture);
     dav::vImpMemo = QStringLiteral("N");
+    setCompany({{QStringLiteral("IMP_CONFIG"), QStringLiteral("EMPRESA")}, {QStringLiteral("IMP_MODELO"), int64_t{0}}});
     auto dialog = open(QStringLiteral("SU"));
     // Wider than its 10 columns, the amount loses its leftmost characters.
     dialog->EDValorSuprimento->setText(QStringLiteral("1234567,8"));
     dialog->btOK->click();
 
     const print::TextPageJob &job = capture.lastJob();
+    EXPECT_EQ(job.settings.Impressora, print::PrinterKind::Epson) << "the company's text-only model keeps the page";
     EXPECT_EQ(job.settings.TamanhoQteColunas, 150);
     EXPECT_EQ(job.settings.TamanhoQteLinhas, 19);
     const QStringList runs = runsOf(job.pages[0]);

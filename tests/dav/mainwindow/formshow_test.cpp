@@ -3,6 +3,7 @@
 // at the entry password.
 #include "dav/core/program/connection.h"
 #include "dav/core/program/operator.h"
+#include "dav/core/program/printing.h"
 #include "dav/core/program/sale.h"
 #include "dav/core/program/shutdown.h"
 #include "dav/core/program/state.h"
@@ -16,6 +17,7 @@
 #include "platform/paths/paths.h"
 #include "tests/dav/support/mainwindow_fixture.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -160,6 +162,20 @@ TEST_F(FormShow, ACompanyLockedToItsOwnDateEndsTheProgramOnAnotherDay)
                                         "Data do Sistema.....: 12/03/2025");
     EXPECT_TRUE(dav::endRequested());
     EXPECT_TRUE(window->PanelSenha->isHidden());
+}
+
+TEST_F(FormShow, TheReceiptPrinterIsLoadedWhateverTheCouponType)
+{
+    setCompany({{QStringLiteral("TIPOCUPOM"), QStringLiteral("9 - DAV")}});
+    setConf(QStringLiteral("PosPrinter"), QStringLiteral("Modelo"), QStringLiteral("1"));
+    setConf(QStringLiteral("PosPrinter"), QStringLiteral("Porta"), QStringLiteral("/dev/usb/lp0"));
+
+    start();
+
+    EXPECT_EQ(window->TSConfig->cbxModelo->count(), 14);
+    EXPECT_EQ(window->TSConfig->cbxModelo->currentIndex(), 1);
+    EXPECT_EQ(dav::vModeloImpressora, "1");
+    EXPECT_EQ(dav::vPortaImpressora, "/dev/usb/lp0");
 }
 
 TEST_F(FormShow, TheCompanysOwnDateLetsTheStartGoOn)

@@ -51,7 +51,7 @@ TEST_F(DavPricingTest, MarginFollowsThePricingMethodAndTheCostSwitches)
 {
     ProductRow tiny = {.custoMedio = money("0.3333"), .ipi = money("50"), .substituicao = money("50")};
     const std::vector<MarginCase> cases = {
-        {"COMUM: profit over total cost", "COMUM", costed(), "", "", "2", "100", "0", "66.6667", "80", "200", "50"},
+        {"COMUM: profit over total cost", "COMUM", costed(), "", "", "2", "100", "0", "66.67", "80", "200", "50"},
         {"SEBRAE: one less cost over price, planned margin", "SEBRAE", costed(), "", "", "2", "100", "0", "40", "40",
          "200", "50"},
         {"SEBRAE_2 behaves like SEBRAE", "SEBRAE_2", costed(), "", "", "2", "100", "0", "40", "40", "200", "50"},
@@ -59,17 +59,17 @@ TEST_F(DavPricingTest, MarginFollowsThePricingMethodAndTheCostSwitches)
          "50"},
         {"SEBRAE: a discount keeps the profit value", "SEBRAE", costed(), "", "", "2", "100", "10", "33.33", "40",
          "180", "50"},
-        {"purchase additions raise the cost", "COMUM", withAdditions(costed()), "", "", "2", "100", "0", "57.4803",
+        {"purchase additions raise the cost", "COMUM", withAdditions(costed()), "", "", "2", "100", "0", "57.48",
          "73", "200", "50"},
         {"CALC_LUCRATIV ignores the purchase additions", "COMUM", withAdditions(costed()), "", "SIM", "2", "100", "0",
-         "66.6667", "80", "200", "50"},
-        {"each purchase addition is rounded before it is added", "COMUM", tiny, "", "", "1", "1", "0", "50.0375",
+         "66.67", "80", "200", "50"},
+        {"each purchase addition is rounded before it is added", "COMUM", tiny, "", "", "1", "1", "0", "50.04",
          "0.3335", "1", "0.3333"},
         {"no average cost: cost price", "COMUM", withoutAverageCost(), "NAO", "", "1", "100", "0", "100", "50", "100",
          "40"},
         {"no average cost, DAV_LUC_PCONT: accounting cost", "COMUM", withoutAverageCost(), "SIM", "", "1", "100", "0",
-         "66.6667", "40", "100", "50", true},
-        {"the average cost wins over DAV_LUC_PCONT", "COMUM", costed(), "SIM", "", "1", "100", "0", "66.6667", "40",
+         "66.67", "40", "100", "50", true},
+        {"the average cost wins over DAV_LUC_PCONT", "COMUM", costed(), "SIM", "", "1", "100", "0", "66.67", "40",
          "100", "50"},
         {"no product: nothing costs, no percentage", "COMUM", std::nullopt, "", "", "2", "100", "0", "0", "200", "200",
          "0"},
@@ -120,6 +120,13 @@ TEST_F(DavPricingTest, MarginExamplesAsTheProfitTabShowsThem)
         dav::CalcularMargem(dm, QStringLiteral("1"), money("2"), money("100"), Currency());
     EXPECT_EQ(shown(sebrae.Lucro_Perc) + "%", "40,00%");
     EXPECT_EQ(shown(sebrae.Lucro_VR), "40,00");
+
+    // Rice costing 25,7182 sold at 29,14 earns 13,30497 % over its cost.
+    insertProduct({.codigo = 2, .custoMedio = money("25.7182")});
+    dav::vFormacaoPreco = QStringLiteral("COMUM");
+    const dav::TVRetornoLucrativ arroz =
+        dav::CalcularMargem(dm, QStringLiteral("2"), money("1"), money("29.14"), Currency());
+    EXPECT_EQ(shown(arroz.Lucro_Perc) + "%", "13,30%");
 
     EXPECT_THROW(dav::CalcularMargem(dm, QStringLiteral("1A"), money("1"), money("1"), Currency()),
                  text::ConversionError);

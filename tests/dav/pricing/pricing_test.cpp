@@ -202,6 +202,25 @@ TEST_F(DavPricingTest, AuxiliaryCodesHaveAFixedPriceBeforeAnyOtherRule)
     EXPECT_THROW(quotePrice(dm, QStringLiteral("cx12"), QString()), text::ConversionError);
 }
 
+TEST_F(DavPricingTest, ThePriceIsReadInATransactionThatRefusesWrites)
+{
+    insertProduct({.codigo = 1, .pvenda = money("100")});
+    setSwitch(QStringLiteral("HABIL_TABELA_PRECO"), QStringLiteral("SIM"));
+    // The auxiliary price table becomes a look-up that writes: a view over a
+    // procedure that records each reading before it answers 55 for code 1.
+    exec(QStringLiteral("CREATE TABLE LEITURAS (N INTEGER)"));
+    exec(QStringLiteral("DROP TABLE TABELA_PVAUX"));
+    exec(QStringLiteral("CREATE PROCEDURE PVAUX_GRAVANDO RETURNS (CODIGO_AUXILIAR VARCHAR(30), COD_PROD INTEGER, "
+                        "PREC_VENDA NUMERIC(18,4)) AS BEGIN INSERT INTO LEITURAS VALUES (1); "
+                        "CODIGO_AUXILIAR = '1'; COD_PROD = 1; PREC_VENDA = 55; SUSPEND; END"));
+    exec(QStringLiteral("CREATE VIEW TABELA_PVAUX AS SELECT * FROM PVAUX_GRAVANDO"));
+
+    // The server refuses the write, so the look-up fails and the product's
+    // own price holds.
+    EXPECT_EQ(dav::BuscarPV(dm, QStringLiteral("1"), QString()), money("100"));
+    EXPECT_EQ(count(QStringLiteral("LEITURAS")), 0);
+}
+
 TEST_F(DavPricingTest, CodesAndQuantitiesThatAreNoProductOrNoNumber)
 {
     insertProduct({.codigo = 1, .pvenda = money("100")});

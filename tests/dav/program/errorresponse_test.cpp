@@ -4,6 +4,8 @@
 #include "dav/core/program/operator.h"
 #include "dav/core/program/shutdown.h"
 #include "dav/core/program/state.h"
+#include "platform/fb/error.h"
+#include "platform/print/printerror.h"
 #include "platform/text/codepage.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/scripted_dialogs.h"
@@ -12,6 +14,9 @@
 #include <QDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
 
 namespace {
 
@@ -51,17 +56,56 @@ INSTANTIATE_TEST_SUITE_P(
                      {Box::Message, QStringLiteral("Não é possível focar a tela, invisível ou desabilitada")}},
         // Case matters: the search is for the exact text.
         ResponseCase{"VALID DATE", {}},
-        ResponseCase{"Unable to complete network request to host \"srv\"", {Box::None, {}, false, true}},
-        ResponseCase{"Cannot perform operation -- DB is not open", {Box::None, {}, false, true}},
-        ResponseCase{"database is not attached", {Box::None, {}, false, true}},
+        // A lost connection is known by the failure's kind, never by its text.
+        ResponseCase{"Unable to complete network request to host \"srv\"", {}},
         ResponseCase{"Error writing to the table", {Box::Message, kSemRede, true}},
-        // The further tests are independent of each other.
-        ResponseCase{"Cannot perform operation; Error writing to the table", {Box::Message, kSemRede, true, true}},
         ResponseCase{"Out of memory",
                      {Box::Warning,
                       QStringLiteral("Memória pode estar cheia saia do GOLM e feche alguns programas e entre novamente\n")}},
         ResponseCase{"Out of memory.", {}},
         ResponseCase{"arithmetic exception, numeric overflow", {}}));
+
+struct FailureCase {
+    const char *name;
+    std::function<void()> raise;
+    dav::ErrorResponse expected;
+};
+
+TEST(Failures, TurnIntoTheirResponseByKind)
+{
+    using fb::ErrorKind;
+    using print::PrintErrorKind;
+    const QString lost = QStringLiteral("Error reading data from the connection.");
+    const FailureCase cases[] = {
+        {"a lost connection reconnects", [&] { throw fb::Error(ErrorKind::ConnectionLost, lost); },
+         {Box::None, {}, false, true}},
+        // The known texts come first and say what happens.
+        {"a known text of a lost connection",
+         [] { throw fb::Error(ErrorKind::ConnectionLost, QStringLiteral("is not a valid date")); },
+         {Box::Warning, QStringLiteral("Data inválida, VERIFIQUE!")}},
+        // The further tests are independent of each other.
+        {"a lost connection while writing a table",
+         [] { throw fb::Error(ErrorKind::ConnectionLost, QStringLiteral("Error writing to the table")); },
+         {Box::Message, kSemRede, true, true}},
+        {"a refused statement does not reconnect",
+         [] { throw fb::Error(ErrorKind::Database, QStringLiteral("Unable to complete network request to host")); },
+         {}},
+        {"no such printer",
+         [] { throw print::PrintError(PrintErrorKind::InvalidPrinter, QStringLiteral("Impressora não encontrada: X")); },
+         {Box::Warning, QStringLiteral("A impressora selecionada no windows não é válida,VERIFIQUE!")}},
+        {"a port that does not open",
+         [] { throw print::PrintError(PrintErrorKind::PortUnavailable, QStringLiteral("Porta /dev/ttyS9 indisponível")); },
+         {Box::Warning, QStringLiteral("Porta /dev/ttyS9 indisponível")}},
+        {"a plain failure", [] { throw std::runtime_error("arithmetic exception"); }, {}},
+    };
+    for (const FailureCase &c : cases) {
+        try {
+            c.raise();
+        } catch (const std::exception &e) {
+            EXPECT_EQ(dav::responseTo(e), c.expected) << c.name;
+        }
+    }
+}
 
 class TratarErroWithoutDatabase : public ::testing::Test {
 protected:
@@ -101,6 +145,23 @@ TEST_F(TratarErroWithoutDatabase, ShowsTheHintAndEndsWhenThereIsNoServer)
     EXPECT_EQ(dialogs->shown()[0].text, "Firebird não esta instalado, VERIFIQUE!");
     EXPECT_EQ(dialogs->shown()[0].icon, dialogs::Icon::Warning);
     EXPECT_TRUE(dav::endRequested());
+}
+
+TEST_F(TratarErroWithoutDatabase, APrinterFailureIsShownAndLoggedWithoutAReconnect)
+{
+    dav::vPosicao = QStringLiteral("Imp01");
+    dav::TratarErro(print::PrintError(print::PrintErrorKind::InvalidPrinter,
+                                      QStringLiteral("Impressora não encontrada: EPSON")));
+    dav::TratarErro(print::PrintError(print::PrintErrorKind::PortUnavailable,
+                                      QStringLiteral("Não foi possível abrir a porta /dev/usb/lp9")));
+
+    EXPECT_EQ(dialogs->shownTexts(), (QStringList{QStringLiteral("A impressora selecionada no windows não é válida,VERIFIQUE!"),
+                                                  QStringLiteral("Não foi possível abrir a porta /dev/usb/lp9")}));
+    EXPECT_EQ(dialogs->shown()[0].icon, dialogs::Icon::Warning);
+    EXPECT_EQ(logText(), QStringLiteral("ERRO: Imp01-Impressora não encontrada: EPSON Dia: 05/03/2026 Hora: 14:07:09 DAV\n"
+                                        "ERRO: Imp01-Não foi possível abrir a porta /dev/usb/lp9 Dia: 05/03/2026 Hora: "
+                                        "14:07:09 DAV\n"));
+    EXPECT_FALSE(dav::endRequested());
 }
 
 TEST_F(TratarErroWithoutDatabase, StillRunsWhenTheLogCannotBeWritten)

@@ -1,19 +1,25 @@
 // The central failure handler and the data module's error rows on a real
-// database, and the reconnect loop against a database that stays down.
+// database, the reconnect after a server went away, and the reconnect loop
+// against a database that stays down.
 #include "dav/core/program/connection.h"
 #include "dav/core/program/errors.h"
 #include "dav/core/program/operator.h"
 #include "dav/core/program/sale.h"
 #include "dav/core/program/shutdown.h"
 #include "dav/core/program/state.h"
+#include "platform/fb/error.h"
 #include "platform/fb/query.h"
 #include "platform/fb/transaction.h"
+#include "platform/ini/secrets.h"
 #include "platform/text/codepage.h"
 #include "tests/dav/support/davtest.h"
+#include "tests/support/fb_server.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -44,7 +50,7 @@ TEST_F(ErrorRows, AClosedConnectionIsLoggedRecordedAndReconnectedWithoutAWord)
     dav::vPosicao = QStringLiteral("POS3716");
     dav::vCodClienteSituacao = QStringLiteral("55");
 
-    dav::TratarErro(QStringLiteral("Cannot perform operation -- DB is not open"));
+    dav::TratarErro(fb::Error(fb::ErrorKind::ConnectionLost, QStringLiteral("Cannot perform operation -- DB is not open")));
 
     const QString line =
         QStringLiteral("ERRO: POS3716-Cannot perform operation -- DB is not open Dia: 05/03/2026 Hora: 14:07:09 DAV");
@@ -152,6 +158,51 @@ TEST_F(ErrorRows, AKeyViolationPutsTheStockGeneratorBackInStep)
     EXPECT_TRUE(dialogs->shown().empty());
 }
 
+// The server goes away under the data module's attachments: the next query
+// fails as a lost connection, which TratarErro answers with a reconnect
+// that succeeds once the server is back.
+TEST(LostServer, TheFailureOfTheNextQueryReconnectsOnceTheServerIsBack)
+{
+    dav::resetState();
+    TempGolmRoot root;
+    ScopedScriptedDialogs dialogs;
+    OwnServer server;
+    TempDatabase file;
+    const fb::ConnectParams params = server.params(file.path());
+    ini::writeSecret(QStringLiteral("Firebird"), QStringLiteral("Password"), params.password);
+    dav::vParamBanco = params.database;
+    QStringList statuses;
+    bool halted = false;
+    dav::DataModuleHooks hooks;
+    hooks.showStatus = [&](const QString &text) { statuses << text; };
+    hooks.wait = [&](int) {
+        if (std::exchange(halted, false)) server.resume();
+    };
+    dav::TDM_NEW dm(hooks);
+    ASSERT_TRUE(dm.Conectar());
+    const auto probe = [&] {
+        return dm.read([](fb::Transaction &tx) { return fb::queryValue(tx, QStringLiteral("SELECT 1 FROM RDB$DATABASE")); });
+    };
+
+    server.halt();
+    halted = true;
+    try {
+        probe();
+        ADD_FAILURE() << "the query ran without its server";
+    } catch (const std::exception &e) {
+        dav::TratarErro(e);
+    }
+
+    EXPECT_TRUE(statuses.contains(QStringLiteral("Sem conexão com servidor, tentando reconectar 1 VERIFIQUE!")))
+        << statuses.join(u'|').toStdString();
+    EXPECT_FALSE(halted) << "no reconnect was tried";
+    EXPECT_EQ(probe()->asInt64(), 1);
+    EXPECT_EQ(dav::vTentativasConexao, 0);
+    EXPECT_TRUE(dialogs->shown().empty());
+    EXPECT_TRUE(text::fromWin1252(root.readFile(QStringLiteral("Logs/dav.log"))).startsWith(QStringLiteral("ERRO: ")));
+    dav::resetState();
+}
+
 // A data module whose database never comes: every connection step fails.
 class DatabaseDown : public ::testing::Test {
 protected:
@@ -183,7 +234,7 @@ TEST_F(DatabaseDown, TheReconnectLoopGivesUpAfterItsBoundIgnoringTheUser)
             QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
             QCoreApplication::sendEvent(&field, &key);
             // A failure handled meanwhile does not start a second loop.
-            dav::TratarErro(QStringLiteral("Unable to complete network request to host"));
+            dav::TratarErro(fb::Error(fb::ErrorKind::ConnectionLost, QStringLiteral("Unable to complete network request to host")));
         }
     };
     dav::TDM_NEW dm(hooks);

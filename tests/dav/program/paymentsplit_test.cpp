@@ -1,5 +1,5 @@
 // The payment split: five entries per payment row, at most four rows, read
-// back up to the first empty entry.
+// back up to the first group without a method id.
 #include "dav/core/program/payment.h"
 
 #include <gtest/gtest.h>
@@ -48,12 +48,19 @@ TEST(PaymentSplit, AClearedSaleHasTwentyOneEmptyEntriesAndNoRow)
     EXPECT_TRUE(split.rows().empty());
 }
 
-TEST(PaymentSplit, ReadingStopsAtTheFirstEmptyEntry)
+TEST(PaymentSplit, AGroupIsAPaymentWhileItsMethodIdIsFilled)
 {
+    // Without payment conditions the condition entries stay empty.
     PaymentRow withoutCondition = row(2);
+    withoutCondition.idCondicao.clear();
     withoutCondition.descCondicao.clear();
     PaymentSplit split;
     split.setRows({row(1), withoutCondition, row(3)});
+    EXPECT_EQ(split.rows(), (std::vector<PaymentRow>{row(1), withoutCondition, row(3)}));
+
+    PaymentRow withoutMethod = row(2);
+    withoutMethod.idControle.clear();
+    split.setRows({row(1), withoutMethod, row(3)});
     EXPECT_EQ(split.rows(), std::vector<PaymentRow>{row(1)});
 }
 

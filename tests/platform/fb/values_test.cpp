@@ -118,7 +118,7 @@ TEST_F(FbValues, DatesAndTimesAreBoundAsDates)
 
     EXPECT_EQ(fb::queryValue(tx, QStringLiteral("SELECT COUNT(*) FROM T WHERE D = ?"), {QDate(2026, 3, 13)})->asInt64(), 1);
     // A null QDate is a NULL, and a text is never read as a date.
-    EXPECT_EQ(fb::execute(tx, QStringLiteral("UPDATE T SET D = ? WHERE ID = 2"), {QDate()}), 1u);
+    EXPECT_EQ(fb::executeCount(tx, QStringLiteral("UPDATE T SET D = ? WHERE ID = 2"), {QDate()}), 1u);
     EXPECT_TRUE(fb::queryValue(tx, QStringLiteral("SELECT D FROM T WHERE ID = 2"))->isNull());
     EXPECT_THROW(fb::execute(tx, QStringLiteral("UPDATE T SET D = ?"), {QStringLiteral("05/03/2026")}), fb::Error);
 }

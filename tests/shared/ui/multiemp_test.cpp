@@ -164,7 +164,10 @@ TEST_F(MultiEmpChooser, ALocalDatabaseMustExistAndEveryDatabaseNeedsAPath)
     const QString folder = QFileInfo(local).path();
     runOnFile({QStringLiteral("INSERT INTO EMPRESAS VALUES (3, '', 'SEM CAMINHO', '', 'servidor', '', '', '')"),
                QStringLiteral("INSERT INTO EMPRESAS VALUES (4, '', 'LOCAL', '', '127.0.0.1', '%1', '', '')").arg(local),
-               QStringLiteral("INSERT INTO EMPRESAS VALUES (5, '', 'PASTA', '', '127.0.0.1', '%1', '', '')").arg(folder)},
+               QStringLiteral("INSERT INTO EMPRESAS VALUES (5, '', 'PASTA', '', '127.0.0.1', '%1', '', '')").arg(folder),
+               // Without an address the database is opened here, without a server.
+               QStringLiteral("INSERT INTO EMPRESAS VALUES (6, '', 'EMBUTIDO', '', '', '%1', '', '')").arg(local),
+               QStringLiteral("INSERT INTO EMPRESAS VALUES (7, '', 'SUMIU', '', '', '%1/nao.fdb', '', '')").arg(folder)},
               false);
     const struct {
         qint64 id;
@@ -175,6 +178,8 @@ TEST_F(MultiEmpChooser, ALocalDatabaseMustExistAndEveryDatabaseNeedsAPath)
         {3, QStringLiteral("Banco de dados do GOLM não informado! Verifique as configurações!"), {}},
         {4, {}, QStringLiteral("127.0.0.1:") + local},
         {5, QStringLiteral("Banco de dados do GOLM não encontrado! Verifique o caminho do arquivo e se ele existe!"), {}},
+        {6, {}, local},
+        {7, QStringLiteral("Banco de dados do GOLM não encontrado! Verifique o caminho do arquivo e se ele existe!"), {}},
     };
     for (const auto &c : cases) {
         ScopedScriptedDialogs dialogs;

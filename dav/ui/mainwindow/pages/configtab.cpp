@@ -2,6 +2,7 @@
 
 #include "dav/core/datamodule/datamodule.h"
 #include "dav/core/devices/devicesettings.h"
+#include "dav/core/program/errors.h"
 #include "dav/core/program/payment.h"
 #include "dav/core/program/printing.h"
 #include "platform/devices/scale.h"
@@ -39,6 +40,17 @@ constexpr int kDefaultTimeoutMs = 2000;
 QString messageOf(const std::exception &e)
 {
     return QString::fromUtf8(e.what());
+}
+
+// A model we have no command set for prints nothing at all: said, and
+// recorded, when the model is detected or chosen, not at every receipt.
+void warnIfUnsupported(int model)
+{
+    try {
+        print::posCommandSet(model);
+    } catch (const print::PrintError &e) {
+        TratarErro(e);
+    }
 }
 
 // Selects `index` when it is a number within the list; anything else leaves
@@ -226,6 +238,7 @@ void ConfigTab::GravarINI()
         savePrinterSettings(cbxModelo->currentIndex(), cbxPorta->currentText(), ckImpMemo->isChecked());
         dialogs::messageDlg(QStringLiteral("Configurações gravadas com sucesso!"), dialogs::DlgType::Information,
                             dialogs::Button::Ok);
+        warnIfUnsupported(cbxModelo->currentIndex());
     } catch (const std::exception &e) {
         dialogs::messageDlg(QStringLiteral("Erro: ") + messageOf(e), dialogs::DlgType::Error, dialogs::Button::Ok);
     }
@@ -238,6 +251,7 @@ void ConfigTab::Configurar_Impressora_Padrao()
         return;
     selectIndex(cbxModelo, detected.model);
     cbxPorta->setEditText(detected.port);
+    warnIfUnsupported(detected.model.toInt());
 }
 
 QString ConfigTab::ImpressoraPadrao()

@@ -37,9 +37,11 @@ public:
     // Loads vModeloImpressora, vPortaImpressora, vImpMemo and
     // vPosicaoQRCodePix, and shows them.
     void LerINI();
-    // "Gravar Conf.ini" of the printer sub-tab.
+    // "Gravar Conf.ini" of the printer sub-tab. A model we have no command
+    // set for is then said and recorded (TratarErro).
     void GravarINI();
-    // Takes the model from the default printer's name and stores it.
+    // Takes the model from the default printer's name and stores it; a
+    // detected model without a command set is said and recorded.
     void Configurar_Impressora_Padrao();
     // The name of the machine's default printer.
     QString ImpressoraPadrao();

@@ -1,0 +1,86 @@
+// The program itself, run as shop staff run it on an embedded database:
+// SIGTERM and SIGINT (a system shutdown, Ctrl+C in its terminal) end it as
+// its own way out does, although the embedded engine takes these signals
+// for itself.
+#include "platform/fb/query.h"
+#include "platform/fb/transaction.h"
+#include "tests/support/fb_databases.h"
+#include "tests/support/temp_root.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace {
+
+// Whether process `pid` holds `path` open.
+bool holdsOpen(qint64 pid, const QString &path)
+{
+    const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
+    const QString target = QFileInfo(path).canonicalFilePath();
+    for (const QFileInfo &fd : fds.entryInfoList(QDir::Files | QDir::System | QDir::NoDotAndDotDot)) {
+        if (fd.symLinkTarget() == target) return true;
+    }
+    return false;
+}
+
+// Whether the main thread of `pid` waits in its event loop.
+bool waitsForEvents(qint64 pid)
+{
+    QFile wchan(QStringLiteral("/proc/%1/wchan").arg(pid));
+    return wchan.open(QIODevice::ReadOnly) && wchan.readAll().contains("poll");
+}
+
+class TerminationSignal : public ::testing::TestWithParam<int> {};
+
+TEST_P(TerminationSignal, EndsTheProgramAsItsOwnWayOutDoes)
+{
+    TempGolmRoot root;
+    TempDatabase file;
+    {
+        fb::Database db = file.attach();
+        fb::Transaction tx(db);
+        fb::execute(tx, QStringLiteral("INSERT INTO EMPRESA (CODIGO, NOMEFANTASIA) VALUES (1, 'LOJA')"));
+        // The clock stays as it is: no time service is asked.
+        fb::execute(tx, QStringLiteral("INSERT INTO CONFTELA (SIGLA, STATUS) VALUES ('DAV_DEST_SINCDT', 'SIM')"));
+        tx.commit();
+    }
+    root.writeFile(QStringLiteral("etc/Conf.ini"), "[DADOS]\r\nCaminho_Dados=" + file.path().toUtf8() + "\r\n");
+
+    QProcess dav;
+    dav.setProcessChannelMode(QProcess::ForwardedChannels);
+    dav.start(QStringLiteral(GOLM_DAV_EXECUTABLE), {});
+    ASSERT_TRUE(dav.waitForStarted());
+    const qint64 pid = dav.processId();
+    const QDeadlineTimer ready(60'000);
+    while (!(holdsOpen(pid, file.path()) && waitsForEvents(pid)) && !ready.hasExpired() &&
+           dav.state() == QProcess::Running)
+        dav.waitForFinished(50);
+    ASSERT_EQ(dav.state(), QProcess::Running) << "the program ended by itself";
+    ASSERT_FALSE(ready.hasExpired()) << "the program never reached its event loop on the database";
+
+    ::kill(static_cast<pid_t>(pid), GetParam());
+
+    const bool ended = dav.waitForFinished(20'000);
+    if (!ended) {
+        dav.kill();
+        dav.waitForFinished();
+    }
+    ASSERT_TRUE(ended) << "the program is still running";
+    EXPECT_EQ(dav.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(dav.exitCode(), 0);
+    EXPECT_TRUE(root.readFile(QStringLiteral("Logs/dav.log")).isEmpty()) << "a failure was handled on the way out";
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, TerminationSignal, ::testing::Values(SIGTERM, SIGINT),
+                         [](const ::testing::TestParamInfo<int> &info) {
+                             return info.param == SIGTERM ? std::string("SIGTERM") : std::string("SIGINT");
+                         });
+
+}  // namespace
