@@ -319,11 +319,12 @@ void AtualizarHistorico(fb::Transaction &tx, const HistoryEntry &item, const QDa
     const QString anoNoMes = item.devolucao ? ano : QStringLiteral("'%1'").arg(yyyy);
     const QString sql =
         QStringLiteral("UPDATE HISTORIC SET "
-                       "%1 = CASE WHEN %3 THEN COALESCE(%1, 0) + ? ELSE ? END, "
+                       "%1 = CASE WHEN %3 THEN COALESCE(%1, 0) + CAST(? AS NUMERIC(18,4)) "
+                       "ELSE CAST(? AS NUMERIC(18,4)) END, "
                        "%2 = CASE WHEN %3 THEN %4 ELSE '%5' END, "
-                       "PCUSTO_%6 = CASE WHEN %3 THEN ? ELSE PCUSTO_%6 END, "
-                       "PVENDA_%6 = CASE WHEN %3 THEN ? ELSE PVENDA_%6 END, "
-                       "DATA_BASE = CASE WHEN %3 THEN DATA_BASE ELSE ? END "
+                       "PCUSTO_%6 = CASE WHEN %3 THEN CAST(? AS NUMERIC(18,4)) ELSE PCUSTO_%6 END, "
+                       "PVENDA_%6 = CASE WHEN %3 THEN CAST(? AS NUMERIC(18,4)) ELSE PVENDA_%6 END, "
+                       "DATA_BASE = CASE WHEN %3 THEN DATA_BASE ELSE CAST(? AS DATE) END "
                        "WHERE CODPRO = ?")
             .arg(qtde, ano, sameMonth, anoNoMes, yyyy, QString::number(m));
     bestEffort([&] {
