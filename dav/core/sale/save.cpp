@@ -9,6 +9,7 @@
 #include "dav/core/program/errors.h"
 #include "dav/core/program/operator.h"
 #include "dav/core/program/printing.h"
+#include "dav/core/sale/chequeswriter.h"
 #include "dav/core/sale/saveitems.h"
 #include "dav/core/sale/savesql.h"
 #include "dav/core/sale/totals.h"
@@ -258,8 +259,26 @@ void markCouponUsed(fb::Transaction &tx, const SaleToSave &venda, int numero)
     if (marked && *marked == 0) throw SaveRefused(QStringLiteral("Cupom de Desconto já utilizado!"));
 }
 
-void writeSale(fb::Transaction &tx, const SaleToSave &venda, int numero, const QString &status, const SaveKeys &keys,
-               SaveProgress &progress, const std::vector<SaveStep> &extraSteps)
+// The receivables and cheques of the sale, from the tabs' copy and the DAV.
+void writeTermParts(fb::Transaction &tx, TDM_NEW &dm, const SaleToSave &venda, int numero, const QString &status,
+                    SaveProgress &progress)
+{
+    VendaParcelada parcelada = venda.parcelada;
+    parcelada.numDav = numero;
+    parcelada.statusDav = status;
+    parcelada.operacao = venda.operacao;
+    parcelada.codCliente = venda.codigoCliente;
+    parcelada.nomeCliente = venda.cliNome;
+    parcelada.codVendedor = venda.codVendedor;
+    parcelada.nomeVendedor = venda.nomeVendedor;
+    progress.at(QStringLiteral("POS4110"));
+    EnviaContasReceber(tx, dm, parcelada);
+    progress.at(QStringLiteral("POS4114"));
+    EnviaControleCheque(tx, dm, parcelada);
+}
+
+void writeSale(fb::Transaction &tx, TDM_NEW &dm, const SaleToSave &venda, int numero, const QString &status,
+               const SaveKeys &keys, SaveProgress &progress)
 {
     if (venda.reaberta) removeReopenedDav(tx, venda, numero);
     progress.at(QStringLiteral("POS3599"));
@@ -271,10 +290,11 @@ void writeSale(fb::Transaction &tx, const SaleToSave &venda, int numero, const Q
     progress.show(QStringLiteral("Aguarde, gravando dados MOVPROD"));
     gravarItens(tx, venda, numero, status, keys.firstCodlanc, progress);
     markCouponUsed(tx, venda, numero);
+    writeTermParts(tx, dm, venda, numero, status, progress);
     if (venda.idLiberacao > 0)
         fb::execute(tx, QStringLiteral("UPDATE LIBERACAO_DAV SET NDAV = ? WHERE ID = ?"),
                     {int64_t{numero}, int64_t{venda.idLiberacao}});
-    for (const SaveStep &step : extraSteps) step(tx, numero, status, progress);
+    if (venda.fechaComanda) closeOrderPadRows(tx, venda.comanda);
 }
 
 }  // namespace
@@ -324,9 +344,10 @@ int numerarDav(fb::Database &db, bool reaberta, int numeroAssumido)
     return drawNumbers(db, QStringLiteral("NUM_DAV"), {QStringLiteral("MOV"), QStringLiteral("NUMERO")}, 1);
 }
 
-QString gravarVenda(fb::Database &db, const SaleToSave &venda, int numero, SaveProgress &progress,
-                    const std::vector<SaveStep> &extraSteps, const SaveOptions &options)
+QString gravarVenda(TDM_NEW &dm, const SaleToSave &venda, int numero, SaveProgress &progress,
+                    const SaveOptions &options)
 {
+    fb::Database &db = dm.IBDatabaseGolm();
     progress.at(QStringLiteral("POS3599"));
     if (!isKnownOperation(venda.operacao))
         throw SaveRefused(QStringLiteral("Operação inválida: ") + venda.operacao);
@@ -335,13 +356,13 @@ QString gravarVenda(fb::Database &db, const SaleToSave &venda, int numero, SaveP
     fb::TxOptions tx = fb::TxOptions::readCommitted();
     tx.lockTimeoutSeconds = options.lockTimeoutSeconds;
     fb::retryOnConflict(
-        db, tx, [&](fb::Transaction &t) { writeSale(t, venda, numero, status, keys, progress, extraSteps); },
+        db, tx, [&](fb::Transaction &t) { writeSale(t, dm, venda, numero, status, keys, progress); },
         options.attempts);
     return status;
 }
 
 std::optional<SavedDav> salvarVenda(TDM_NEW &dm, const SaleToSave &venda, int numeroAssumido, SaveProgress &progress,
-                                    const std::vector<SaveStep> &extraSteps, const SaveOptions &options)
+                                    const SaveOptions &options)
 {
     auto fail = [&](const QString &texto, auto &&report) -> std::optional<SavedDav> {
         vPosicao = progress.posicao;
@@ -351,7 +372,7 @@ std::optional<SavedDav> salvarVenda(TDM_NEW &dm, const SaleToSave &venda, int nu
     };
     try {
         const int numero = numerarDav(dm.IBDatabaseGolm(), venda.reaberta, numeroAssumido);
-        return SavedDav{numero, gravarVenda(dm.IBDatabaseGolm(), venda, numero, progress, extraSteps, options)};
+        return SavedDav{numero, gravarVenda(dm, venda, numero, progress, options)};
     } catch (const SaveRefused &e) {
         return fail(e.text(), [&] { TratarErro(e); });
     } catch (const fb::Error &e) {

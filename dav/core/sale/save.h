@@ -6,7 +6,9 @@
 // the copy: it changes nothing on screen or in the process-wide state, so
 // it can be tried again as a whole, and a failure leaves the sale as it was.
 
+#include "dav/core/orderpads/orderpads.h"
 #include "dav/core/program/payment.h"
+#include "dav/core/sale/receivableswriter.h"
 #include "dav/core/sale/textgrid.h"
 #include "platform/text/currency.h"
 
@@ -73,6 +75,15 @@ struct SaleToSave {
     std::vector<PaymentRow> pagamentos;  // vFormasPagto's rows
     QString codLocal = QStringLiteral("0"), codSetor = QStringLiteral("0");
     QDateTime agora;  // the moment of the save: today, the time of day
+
+    // The instalment and cheque tabs as the receivables and cheques writers
+    // read them; the save fills in the DAV's number, status, operation,
+    // customer and seller.
+    VendaParcelada parcelada;
+    // The order pad recalled into the sale, closed with it when the company
+    // takes its pads from the order-taking program.
+    bool fechaComanda = false;
+    RecalledOrderPad comanda;
 };
 
 // "ABERTO" or "FECHADO": the status the DAV is saved with (vStatusDAV).
@@ -118,20 +129,16 @@ struct SaveOptions {
     int lockTimeoutSeconds = 3;
 };
 
-// The steps the unit runs inside its transaction after its own (the
-// receivables and cheques of the sale, the order pad): each gets the
-// transaction and the DAV's number and status.
-using SaveStep = std::function<void(fb::Transaction &tx, int numero, const QString &status, SaveProgress &progress)>;
-
-// Writes DAV `numero` from `venda` in one read-committed transaction on `db`
-// and commits it; answers the status it was saved with. Keys are drawn once
+// Writes DAV `numero` from `venda` in one read-committed transaction on the
+// main attachment, with the sale's receivables, cheques and order pad, and
+// commits it; answers the status it was saved with. Keys are drawn once
 // and kept when the unit is tried again after an update conflict or a lock
 // time-out, up to `options.attempts` times. A failure rolls everything back
 // and propagates, with progress.posicao at the failing step: fb::Error
 // (isUpdateConflict() once the tries are spent), SaveRefused, or the
 // conversion error of a field that is not a number.
-QString gravarVenda(fb::Database &db, const SaleToSave &venda, int numero, SaveProgress &progress,
-                    const std::vector<SaveStep> &extraSteps = {}, const SaveOptions &options = {});
+QString gravarVenda(TDM_NEW &dm, const SaleToSave &venda, int numero, SaveProgress &progress,
+                    const SaveOptions &options = {});
 
 // The save as Fechamento runs it: the number, then the write unit. Answers
 // the number and status once committed. On a failure nothing is written:
@@ -142,7 +149,7 @@ struct SavedDav {
     QString status;
 };
 std::optional<SavedDav> salvarVenda(TDM_NEW &dm, const SaleToSave &venda, int numeroAssumido, SaveProgress &progress,
-                                    const std::vector<SaveStep> &extraSteps = {}, const SaveOptions &options = {});
+                                    const SaveOptions &options = {});
 // The text shown when the tries are spent on rows another station holds.
 extern const QString kOutraEstacaoGravando;
 

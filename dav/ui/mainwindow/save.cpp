@@ -17,8 +17,10 @@
 #include "dav/ui/dialogs/dialogfactories.h"
 #include "dav/ui/mainwindow/mainwindow.h"
 #include "dav/ui/mainwindow/pages/checkoutpage.h"
+#include "dav/ui/mainwindow/pages/chequespage.h"
 #include "dav/ui/mainwindow/pages/closingpage.h"
 #include "dav/ui/mainwindow/pages/itemspage.h"
+#include "dav/ui/mainwindow/pages/receivablespage.h"
 #include "dav/ui/widgets/stringgrid.h"
 #include "platform/clock/clock.h"
 #include "platform/text/datetimeformat.h"
@@ -36,8 +38,38 @@ QString orDefault(const QString &text, const QString &padrao) { return text.isEm
 
 bool isPdv() { return vModeloDAV == QLatin1String("PDV"); }
 
+// Rows 1.. of a term grid, below its titles.
+template <class Linha>
+std::vector<Linha> rowsBelowTitles(const TextGrid &grid)
+{
+    std::vector<Linha> linhas;
+    for (int row = 1; row < grid.rowCount(); ++row) linhas.push_back({grid.cell(0, row), grid.cell(1, row), grid.cell(2, row)});
+    return linhas;
+}
+
+// The instalment and cheque tabs as the writers read them.
+VendaParcelada copyTermParts(TFormPrincipal &w, TDM_NEW &dm)
+{
+    VendaParcelada parcelada;
+    parcelada.somaPrazo = vSomaPrazo;
+    parcelada.abaParcelas = w.isTabVisible(w.TabSheetContaRec);
+    parcelada.parcelas = rowsBelowTitles<LinhaParcela>(w.TabSheetContaRec->StringGridContaRec->cells());
+    parcelada.supermercado = isPdv() || dm.switchOn(QStringLiteral("DAV_SUPERMEC"));
+    parcelada.envContrec = dm.switchOn(QStringLiteral("T_DAV_ENV_CONTREC"));
+    parcelada.cheques = rowsBelowTitles<LinhaCheque>(w.TSCheque->StringGridCheque->cells());
+    return parcelada;
+}
+
+// Whether the save closes the order pad recalled into the sale.
+bool closesOrderPad(TDM_NEW &dm)
+{
+    if (vHabilComanda != kSim || vNumComanda.isEmpty()) return false;
+    const auto empresa = dm.empresa(QStringLiteral("TIPO_COMANDA"));
+    return empresa && empresa->value(0).asString() == QLatin1String("SISTEMA WINDOWS");
+}
+
 // The sale as the screen and the process-wide values hold it now.
-SaleToSave copySale(TFormPrincipal &w)
+SaleToSave copySale(TFormPrincipal &w, TDM_NEW &dm)
 {
     const ClosingPage &fecha = *w.TabSheetFecha;
     SaleToSave venda;
@@ -81,6 +113,9 @@ SaleToSave copySale(TFormPrincipal &w)
     venda.codLocal = orDefault(vCodLocal, QStringLiteral("0"));
     venda.codSetor = orDefault(vCodSetor, QStringLiteral("0"));
     venda.agora = wallclock::now();
+    venda.parcelada = copyTermParts(w, dm);
+    venda.fechaComanda = closesOrderPad(dm);
+    if (venda.fechaComanda) venda.comanda = recalledOrderPad();
     return venda;
 }
 
@@ -250,7 +285,7 @@ bool TFormPrincipal::Fechamento()
     tbSetCapsLock(false);
 
     SaveProgress progress{[this](const QString &texto) { Status(texto); }, vPosicao};
-    const std::optional<SavedDav> saved = salvarVenda(dm_, copySale(*this), vNumDAV, progress);
+    const std::optional<SavedDav> saved = salvarVenda(dm_, copySale(*this, dm_), vNumDAV, progress);
     if (!saved) {
         Status({});
         return false;

@@ -70,7 +70,7 @@ protected:
     {
         dav::SaveProgress progress;
         const int numero = dav::numerarDav(db(), venda.reaberta, numeroAssumido);
-        status = dav::gravarVenda(db(), venda, numero, progress, {}, options);
+        status = dav::gravarVenda(dm, venda, numero, progress, options);
         return numero;
     }
     Currency est1(int codigo)
@@ -267,7 +267,7 @@ TEST_F(SaveSale, AFailingStepLeavesNothingAndNamesItsMarker)
     venda.pagamentos = {{"1", "Dinheiro", "10,00", "0", ""}};
 
     dav::SaveProgress progress;
-    EXPECT_FALSE(dav::salvarVenda(dm, venda, 0, progress, {}, options));
+    EXPECT_FALSE(dav::salvarVenda(dm, venda, 0, progress, options));
     ASSERT_FALSE(dialogs->shownTexts().isEmpty());
     EXPECT_TRUE(dialogs->shownTexts().front().startsWith("Erro"));
     EXPECT_TRUE(dialogs->shownTexts().front().contains("ES recusado"));
@@ -277,7 +277,7 @@ TEST_F(SaveSale, AFailingStepLeavesNothingAndNamesItsMarker)
     EXPECT_EQ(est1(10), money("10"));
 
     ddl("DROP TRIGGER ES_FALHA");
-    EXPECT_TRUE(dav::salvarVenda(dm, venda, 0, progress, {}, options));
+    EXPECT_TRUE(dav::salvarVenda(dm, venda, 0, progress, options));
     EXPECT_EQ(count(QStringLiteral("MOV")), 1);
     EXPECT_EQ(est1(10), money("8"));
 }
@@ -308,7 +308,7 @@ TEST_F(SaveSale, RefusalsShowTheirText)
         c.arrange(venda);
         dav::SaveProgress progress;
         const int before = dialogs->shownTexts().size();
-        EXPECT_FALSE(dav::salvarVenda(dm, venda, 500, progress, {}, options));
+        EXPECT_FALSE(dav::salvarVenda(dm, venda, 500, progress, options));
         ASSERT_GT(dialogs->shownTexts().size(), before);
         EXPECT_EQ(dialogs->shownTexts()[before], QString::fromUtf8(c.text));
     }
@@ -415,7 +415,7 @@ TEST_F(SaveSale, ARowHeldPastTheBoundFailsTheSaveAndKeepsTheSale)
     {
         HeldRow held(database.params(), 4000);
         dav::SaveProgress progress;
-        EXPECT_FALSE(dav::salvarVenda(dm, venda, 0, progress, {}, options));
+        EXPECT_FALSE(dav::salvarVenda(dm, venda, 0, progress, options));
     }
     EXPECT_EQ(dialogs->shownTexts().front(), QStringLiteral("Erro") + dav::kOutraEstacaoGravando);
     EXPECT_EQ(count(QStringLiteral("MOV")), 0);
