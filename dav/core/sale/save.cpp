@@ -92,10 +92,17 @@ SaveKeys drawKeys(fb::Database &db, const SaleToSave &venda)
 // it meanwhile and writing it again would move its stock twice.
 void removeReopenedDav(fb::Transaction &tx, const SaleToSave &venda, int numero)
 {
-    const uint64_t headers = fb::executeCount(
-        tx,
-        QStringLiteral("DELETE FROM MOV WHERE NUMERO = ? AND CANCELA IS NULL AND COALESCE(STATUS, '') = ?"),
-        {int64_t{numero}, venda.statusAssumido});
+    uint64_t headers = 0;
+    try {
+        headers = fb::executeCount(
+            tx, QStringLiteral("DELETE FROM MOV WHERE NUMERO = ? AND CANCELA IS NULL AND COALESCE(STATUS, '') = ?"),
+            {int64_t{numero}, venda.statusAssumido});
+    } catch (const fb::Error &e) {
+        // Another station deleted the header while this one waited for it:
+        // tried again, the save then finds it changed.
+        if (!e.message().contains(QLatin1String("erased record"))) throw;
+        throw fb::Error(fb::ErrorKind::UpdateConflict, e.message(), e.sqlCode(), e.sqlState(), e.gdsCode());
+    }
     if (headers != 1)
         throw SaveRefused(QStringLiteral("DAV %1 foi alterada em outra estação, VERIFIQUE!").arg(numero));
     for (const char *sql : {"DELETE FROM MOVPROD WHERE NUMERO = ?", "DELETE FROM FORPGTO WHERE DAV = ?",
