@@ -42,3 +42,6 @@ CREATE INDEX IX_HISTORIC_CODPRO ON HISTORIC (CODPRO);
 
 -- The open rows of one order pad.
 CREATE INDEX IX_COMANDA_COMANDA ON COMANDA (COMANDA);
+
+-- The cash-book rows of one DAV, replaced when a reopened DAV is saved again.
+CREATE INDEX IX_LANCFUNC_NNOTA ON LANCFUNC (NNOTA);
