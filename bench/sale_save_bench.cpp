@@ -8,6 +8,8 @@
 #include "bench/sides.h"
 #include "dav/core/customer/creditcheck.h"
 #include "dav/core/datamodule/datamodule.h"
+#include "dav/core/program/connection.h"
+#include "dav/core/program/operator.h"
 #include "dav/core/sale/save.h"
 #include "platform/fb/query.h"
 #include "platform/fb/statement.h"
