@@ -35,6 +35,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -92,6 +93,9 @@ void buildHeader(TFormPrincipal &w)
     w.Label98 = label(w.FrPrincipal, {}, QRect(640, 38, 370, 18));
     w.Label98->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setFontOf(w.Label98, 10, true);
+    w.IMG_Limite = label(w.FrPrincipal, {}, QRect(560, 4, 32, 32));
+    w.IMG_Limite->setPixmap(w.style()->standardPixmap(QStyle::SP_MessageBoxWarning));
+    w.IMG_Limite->hide();
     w.PanelLiberacao = panel(w.FrPrincipal, QRect(830, 2, 186, 30));
     label(w.PanelLiberacao, QStringLiteral("Senha:"), QRect(4, 6, 44, 18));
     w.EDSenha = edit(w.PanelLiberacao, QRect(50, 3, 130, 24));
@@ -249,7 +253,6 @@ void TFormPrincipal::loadOpenOrderPads() {}
 void TFormPrincipal::DeletaLinhaPDV(int) {}
 void TFormPrincipal::TabSheetFechaShow() {}
 void TFormPrincipal::ButtonConcluirClick() {}
-bool TFormPrincipal::Fechamento() { return false; }
 
 void TFormPrincipal::closeEvent(QCloseEvent *event)
 {
