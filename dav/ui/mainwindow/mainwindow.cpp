@@ -9,12 +9,14 @@
 #include "dav/ui/dialogs/cartaofidelidade.h"
 #include "dav/ui/dialogs/dialogfactories.h"
 #include "dav/ui/dialogs/faltas.h"
+#include "dav/ui/dialogs/formaspagto.h"
 #include "dav/ui/dialogs/imprimir.h"
 #include "dav/ui/dialogs/menu.h"
 #include "dav/ui/dialogs/pagamentopix.h"
 #include "dav/ui/dialogs/quantidadepreco.h"
 #include "dav/ui/dialogs/suprisang.h"
 #include "dav/ui/dialogs/troca.h"
+#include "dav/ui/mainwindow/closing.h"
 #include "dav/ui/mainwindow/customer.h"
 #include "dav/ui/mainwindow/itemgrid.h"
 #include "dav/ui/mainwindow/keypreview.h"
@@ -59,6 +61,7 @@ std::unique_ptr<TFormPrincipal> createMainWindow(TDM_NEW &dm)
         return EntradaCartao{w->TabSheetFecha->EDCodCliente->text(), w->TabSheetFecha->EditCliNome->text()};
     });
     dialogFactories().FrTroca = exchangeDialog(dm);
+    dialogFactories().FormFormasPagto = paymentSplitDialog(dm, paymentFormWindow(*window));
     installCustomerDialogs(*window, dm);
     return window;
 }
@@ -185,6 +188,10 @@ TFormPrincipal::TFormPrincipal(TDM_NEW &dm, QWidget *parent)
     bindPriceRelease(*this, dm_);
 
     connectCustomerHandlers(*this);
+    bindClosingTab(*this, dm_);
+    bindClosingDiscount(*this, dm_);
+    bindClosingCoupon(*this, dm_);
+    bindClosingFields(*this, dm_);
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
@@ -245,8 +252,6 @@ void TFormPrincipal::openProductSearch() {}
 void TFormPrincipal::openPdvProductSearch() {}
 void TFormPrincipal::loadOpenOrderPads() {}
 void TFormPrincipal::DeletaLinhaPDV(int) {}
-void TFormPrincipal::TabSheetFechaShow() {}
-void TFormPrincipal::ButtonConcluirClick() {}
 bool TFormPrincipal::Fechamento() { return false; }
 void TFormPrincipal::GeraParcelas() {}
 void TFormPrincipal::GeraParcelas_Cheque() {}
