@@ -225,6 +225,21 @@ TEST_F(ClosingWindow, ACustomerIsNeededUnlessTheCompanySellsWithoutOne)
     EXPECT_EQ(saves, 1);
 }
 
+TEST_F(ClosingWindow, CancelarGoesBackToTheItemsWhenConfirmedAndKeepsTheSale)
+{
+    dav::ClosingPage &f = sale();
+    dialogs->answer(dialogs::Button::No);
+    f.ButtonCancelar->click();
+    EXPECT_EQ(page(), window->TabSheetFecha);
+    dialogs->answer(dialogs::Button::Yes);
+    f.ButtonCancelar->click();
+    EXPECT_EQ(dialogs->shownTexts(), (QStringList{"Deseja voltar a tela dos itens?", "Deseja voltar a tela dos itens?"}));
+    EXPECT_EQ(page(), window->TabSheetItens);
+    EXPECT_FALSE(window->isTabVisible(window->TabSheetFecha));
+    EXPECT_EQ(f.LabelGeralVlrPagar_NetBook->text(), "0,00");
+    EXPECT_EQ(window->TabSheetItens->StringGridItem->cells().cell(dav::ColVrTotal, 0), "100,00");
+}
+
 TEST_F(ClosingWindow, ACancelledPaymentFormStopsSilentlyWithAvancarDisabled)
 {
     dav::ClosingPage &f = sale();
@@ -353,6 +368,8 @@ TEST_F(ClosingWindow, ACouponBecomesTheDiscountUpToTheSaleAndLocksTheFields)
     EXPECT_EQ(amountsOffered, QStringList{"0,00"});
 
     window->showPage(window->TabSheetFecha);
+    f.EDCupomDesc->setFocus();
+    EXPECT_EQ(dav::vDescLiberado, 0) << "entering the field again takes the release back";
     coupon("USADO");
     EXPECT_EQ(dialogs->shownTexts().last(), "Cupom de Desconto já utilizado!");
     EXPECT_TRUE(f.EDCupomDesc->text().isEmpty());
