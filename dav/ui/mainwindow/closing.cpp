@@ -15,6 +15,7 @@
 #include "dav/core/program/texts.h"
 #include "dav/core/sale/closing.h"
 #include "dav/core/sale/closingdiscount.h"
+#include "dav/core/sale/itemgrid.h"
 #include "dav/core/startup/configuracao.h"
 #include "dav/ui/dialogs/dialogfactories.h"
 #include "dav/ui/dialogs/formaspagto.h"
@@ -275,7 +276,12 @@ public:
         if (!vSomaPrazo.isZero() && !termPart()) return;
         vPosicao = QStringLiteral("POS1490");
         if (vSomaCheque > text::Currency()) {
-            goToTab(w_.TSCheque);
+            ChequesPage &cheques = *w_.TSCheque;
+            cheques.LBTotal_Cheque->setText(money2(vSomaCheque));
+            cheques.LBRECCheque->setText(QStringLiteral("0,00"));
+            cheques.EDQtdeCheque->setText(QStringLiteral("1"));
+            goToTab(&cheques);
+            cheques.EDQtdeCheque->setFocus();
             return;
         }
         save();
@@ -356,6 +362,8 @@ private:
     // 8, 9
     void prepare()
     {
+        w_.TabSheetContaRec->EditContRecQuantPag->setText(QStringLiteral("1"));
+        w_.TSCheque->EDQtdeCheque->setText(QStringLiteral("1"));
         f_.ButtonConcluir->setEnabled(false);
         vValorContrec = {};
         vValorPrazo = {};
@@ -510,8 +518,12 @@ private:
         }
         if (supermercado_ && !dm_.switchOn(QStringLiteral("PDV_PARCELAS"))) return true;
         vPosicao = QStringLiteral("POS1478");
+        ReceivablesPage &parcelas = *w_.TabSheetContaRec;
         w_.setTabVisible(w_.TSCheque, false);
-        goToTab(w_.TabSheetContaRec);
+        parcelas.LabelRecTotalDav->setText(money2(vSomaPrazo));
+        parcelas.LabelRecTotalPar->setText(QStringLiteral("0,00"));
+        goToTab(&parcelas);
+        parcelas.EditContRecQuantPag->setFocus();
         return false;
     }
 
@@ -535,7 +547,7 @@ private:
         return vClienteLiberado != QLatin1String("S");
     }
 
-    // The receivables or cheque tab takes the sale on from vSomaPrazo or vSomaCheque.
+    // The receivables or cheque tab takes the sale on from its total.
     void goToTab(QWidget *page)
     {
         w_.setTabVisible(&f_, false);

@@ -18,6 +18,7 @@
 #include "dav/ui/dialogs/troca.h"
 #include "dav/ui/mainwindow/closing.h"
 #include "dav/ui/mainwindow/customer.h"
+#include "dav/ui/mainwindow/instalments.h"
 #include "dav/ui/mainwindow/itemgrid.h"
 #include "dav/ui/mainwindow/keypreview.h"
 #include "dav/ui/mainwindow/pages/checkoutpage.h"
@@ -192,6 +193,7 @@ TFormPrincipal::TFormPrincipal(TDM_NEW &dm, QWidget *parent)
     bindClosingDiscount(*this, dm_);
     bindClosingCoupon(*this, dm_);
     bindClosingFields(*this, dm_);
+    bindInstalmentTabs(*this, dm_);
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
@@ -253,8 +255,6 @@ void TFormPrincipal::openPdvProductSearch() {}
 void TFormPrincipal::loadOpenOrderPads() {}
 void TFormPrincipal::DeletaLinhaPDV(int) {}
 bool TFormPrincipal::Fechamento() { return false; }
-void TFormPrincipal::GeraParcelas() {}
-void TFormPrincipal::GeraParcelas_Cheque() {}
 
 void TFormPrincipal::closeEvent(QCloseEvent *event)
 {

@@ -148,6 +148,12 @@ TEST_F(ClosingWindow, TermAndChequeRowsLeadToTheirTabsWithTheirSums)
         EXPECT_EQ(page(), c.receivables ? static_cast<QWidget *>(window->TabSheetContaRec) : window->TSCheque);
         EXPECT_FALSE(window->isTabVisible(window->TabSheetFecha));
         EXPECT_EQ(window->isTabVisible(window->TSCheque), !c.receivables);
+        const QLabel *total =
+            c.receivables ? window->TabSheetContaRec->LabelRecTotalDav : window->TSCheque->LBTotal_Cheque;
+        EXPECT_EQ(total->text(), c.receivables ? dav::money2(money(c.prazo)) : dav::money2(money(c.cheque)));
+        EXPECT_EQ(window->focusWidget(), c.receivables ? static_cast<QWidget *>(
+                                                             window->TabSheetContaRec->EditContRecQuantPag)
+                                                       : window->TSCheque->EDQtdeCheque);
     }
 }
 
