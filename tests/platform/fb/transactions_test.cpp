@@ -155,6 +155,19 @@ TEST_F(FbTransactions, AWriteThatWaitedOnADeleteIsAConflict)
     }
 }
 
+TEST_F(FbTransactions, OnlyCommitsThatMayWriteAreCounted)
+{
+    const uint64_t before = fb::writeCommits();
+    fb::Transaction reader(db(), TxOptions::readOnlyCommitted());
+    reader.commit();
+    fb::Transaction writer(db(), TxOptions::readCommitted());
+    writer.commitRetaining();
+    writer.commit();
+    fb::Transaction abandoned(db());
+    abandoned.rollback();
+    EXPECT_EQ(fb::writeCommits() - before, 2u);
+}
+
 TEST_F(FbTransactions, DdlAndSetGeneratorRunAsStatements)
 {
     fb::Transaction tx(db());
