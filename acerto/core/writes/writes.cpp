@@ -2,6 +2,7 @@
 
 #include "acerto/core/datamodule/datamodule.h"
 #include "acerto/core/program/state.h"
+#include "acerto/core/settlement/amounts.h"
 #include "acerto/core/writes/numbering.h"
 #include "acerto/core/writes/posting.h"
 #include "acerto/core/writes/probe.h"
@@ -86,15 +87,16 @@ public:
             fb::retryOnConflict(dm_.IBDatabaseAcerto(), opcoesDaTransacao(),
                                 [this](fb::Transaction &tx) { escrever(tx); }, kAttempts);
         } catch (const FalhaDePasso &falha) {
-            relatarFalhasDoBanco();
-            relatar(falha);
-            return resposta(false);
+            return falhou(falha);
         } catch (const fb::Error &e) {
-            if (!e.isUpdateConflict()) throw;
             // Past the bound another station still held the rows.
-            relatarFalhasDoBanco();
-            relatar({Passo::NotasPg, posicaoDe(a_.modo, Passo::NotasPg), ContaJaAcertada(contaEmCurso_).texto(), true});
-            return resposta(false);
+            if (e.isUpdateConflict())
+                return falhou({Passo::NotasPg, posicaoDe(a_.modo, Passo::NotasPg),
+                               ContaJaAcertada(contaEmCurso_).texto(), true});
+            return falhou({passoAtual_, vPosicao, mensagemDe(e), false});
+        } catch (const std::exception &e) {
+            // The transaction could not start or commit: the step under way failed.
+            return falhou({passoAtual_, vPosicao, mensagemDe(e), false});
         }
         relatarFalhasDoBanco();
         return resposta(true);
@@ -264,6 +266,7 @@ private:
 
     void marcar(Passo p)
     {
+        passoAtual_ = p;
         const QString posicao = posicaoDe(a_.modo, p);
         if (!posicao.isEmpty()) vPosicao = posicao;
     }
@@ -276,6 +279,13 @@ private:
             dialogs::messageBox(QStringLiteral("Erro Banc"), QStringLiteral(":: ERRO 1684 :::"), dialogs::Icon::Error);
         }
         falhasDoBanco_.clear();
+    }
+
+    RespostaAcerto falhou(const FalhaDePasso &falha)
+    {
+        relatarFalhasDoBanco();
+        relatar(falha);
+        return resposta(false);
     }
 
     void relatar(const FalhaDePasso &falha)
@@ -299,6 +309,7 @@ private:
     std::vector<int> contlancNotasPg_;
     std::map<int, fb::Row> origens_;
     int contaEmCurso_ = 0;
+    Passo passoAtual_ = Passo::ContrecQuit;
     QStringList falhasDoBanco_;
 };
 
@@ -362,8 +373,8 @@ RespostaAcerto GravacaoAcerto::ConfirmaDeuPorConta(const Settlement &acerto)
         // The rest is worked out for the operator to check; nothing is written.
         RespostaAcerto resposta = focar(CampoAcerto::DataRestante);
         resposta.restComJuros = acerto.restComJuros.isEmpty() ? QStringLiteral("NAO") : acerto.restComJuros;
-        const Currency total = resposta.restComJuros == QLatin1String("SIM") ? acerto.totalComJuros : acerto.totalNotas;
-        resposta.vlrRestante = total - *acerto.vlrRecebido;
+        resposta.vlrRestante =
+            RestanteD(acerto.totalNotas, acerto.totalComJuros, resposta.restComJuros, *acerto.vlrRecebido);
         return resposta;
     }
     if (!acerto.dataRestante) {
