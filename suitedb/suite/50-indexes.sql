@@ -40,6 +40,12 @@ CREATE INDEX IX_PROD_SERIE_COD_PROD ON PROD_SERIE (COD_PROD);
 CREATE INDEX IX_COMPRAS2_CODP ON COMPRAS2 (CODP);
 CREATE INDEX IX_HISTORIC_CODPRO ON HISTORIC (CODPRO);
 
+-- The open rows of one order pad.
+CREATE INDEX IX_COMANDA_COMANDA ON COMANDA (COMANDA);
+
+-- The cash-book rows of one DAV, replaced when a reopened DAV is saved again.
+CREATE INDEX IX_LANCFUNC_NNOTA ON LANCFUNC (NNOTA);
+
 -- The highest keys that every settlement reads (its number, the floor of the
 -- settled copies' counter, the cash-desk rows' keys): Firebird finds a
 -- maximum through a descending index only.
