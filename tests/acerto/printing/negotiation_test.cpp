@@ -28,7 +28,10 @@ TEST_F(Negotiation, ADebtRefinancedInTwoWithASurchargeAndNoFooter)
     EXPECT_TRUE(printedLines.contains(QString(50, QLatin1Char(' '))));
 
     EXPECT_TRUE(acerto::ImprimeNegociacao(dm, financiamento()));
-    EXPECT_TRUE(printed().contains("FINANC.2/2        12/05/2026       650,00\n"));
+    const QByteArray bytes = printed();
+    expectEscPosJob(bytes);
+    EXPECT_TRUE(bytes.contains("Opera\x87\xc6o           DataVenc         Valor\n"));  // code page 850
+    EXPECT_TRUE(bytes.contains("FINANC.2/2        12/05/2026       650,00\n"));
     EXPECT_TRUE(shown().isEmpty());
 }
 

@@ -1,5 +1,6 @@
 #include "tests/acerto/printing/printfixture.h"
 
+#include "platform/print/poscommands.h"
 #include "platform/text/numberformat.h"
 #include "tests/support/pagejobs.h"
 
@@ -22,6 +23,14 @@ acerto::ParcelaAcerto parcela(const QDate &vencimento, const char *valor)
 }
 
 }  // namespace
+
+void expectEscPosJob(const QByteArray &bytes)
+{
+    using namespace print;
+    EXPECT_TRUE(bytes.startsWith(posInitialise(PosCommandSet::EscPosEpson, PosCodePage::Cp850)));
+    EXPECT_TRUE(bytes.endsWith(posDrawerPulse(PosCommandSet::EscPosEpson) + posCut(PosCommandSet::EscPosEpson, false)));
+    EXPECT_FALSE(bytes.contains("</"));
+}
 
 PrintTest::PrintTest() : AcertoTest(QDateTime(QDate(2026, 3, 13), QTime(10, 20, 0)))
 {

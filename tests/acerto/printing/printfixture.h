@@ -25,6 +25,10 @@ struct Pagos {
     const char *boleto = "0";
 };
 
+// One receipt session of the ESC/POS model on the wire: reset and code page
+// 850 first, the drawer pulse and the full cut last, no tag left as text.
+void expectEscPosJob(const QByteArray &bytes);
+
 class PrintTest : public AcertoTest {
 protected:
     static inline const QString kReceiptFile = QStringLiteral("recibo.out");

@@ -4,7 +4,6 @@
 #include "acerto/core/printing/printer.h"
 #include "acerto/core/printing/receipts.h"
 #include "acerto/core/printing/thermalreceipts.h"
-#include "platform/print/poscommands.h"
 #include "tests/acerto/printing/printfixture.h"
 #include "tests/support/golden.h"
 #include "tests/support/printers.h"
@@ -36,16 +35,6 @@ protected:
         addQuitacao(42, pagos, QStringLiteral("RESTANTE EM MAIO"));
         addNota(42, 911, QStringLiteral("1601"), QDate(2026, 2, 5), "250");
         addNota(42, 912, QStringLiteral("1602"), QDate(2026, 3, 5), "150");
-    }
-
-    // What a thermal receipt session looks like on the wire.
-    static void expectEscPosJob(const QByteArray &bytes)
-    {
-        using namespace print;
-        EXPECT_TRUE(bytes.startsWith(posInitialise(PosCommandSet::EscPosEpson, PosCodePage::Cp850)));
-        EXPECT_TRUE(
-            bytes.endsWith(posDrawerPulse(PosCommandSet::EscPosEpson) + posCut(PosCommandSet::EscPosEpson, false)));
-        EXPECT_FALSE(bytes.contains("</"));
     }
 };
 
