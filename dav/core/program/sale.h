@@ -19,6 +19,7 @@ extern int vNumDAV;
 extern QString vNumeroDAV;         // NDOC of error rows: its first 10 characters
 extern QString vStatusDAV;         // "ABERTO" / "FECHADO"
 extern int vNDAVFVenda;
+extern QString vStatusDAVAssumida;  // MOV.STATUS of the DAV taken over, as it was read: the save replaces it only while it still is
 extern QString vDataBusca;         // "dd/mm/yyyy"
 extern int vLinha;
 
@@ -52,7 +53,6 @@ extern text::Currency vPrecoUnitario;
 extern QString vPromocaoAplicada;  // "S" / "N"
 extern QString vProdutoPesado;     // "SIM": sold by weight
 extern QString vFatorIndice;       // number text with a decimal comma
-extern text::Currency vPercCalculado;  // percent
 extern QString vListaCodigos;      // codes separated by three blanks
 extern int vBuscaCodigo;
 extern int vBuscaTexto;

@@ -9,13 +9,16 @@
 #include "dav/ui/dialogs/cartaofidelidade.h"
 #include "dav/ui/dialogs/dialogfactories.h"
 #include "dav/ui/dialogs/faltas.h"
+#include "dav/ui/dialogs/formaspagto.h"
 #include "dav/ui/dialogs/imprimir.h"
 #include "dav/ui/dialogs/menu.h"
 #include "dav/ui/dialogs/pagamentopix.h"
 #include "dav/ui/dialogs/quantidadepreco.h"
 #include "dav/ui/dialogs/suprisang.h"
 #include "dav/ui/dialogs/troca.h"
+#include "dav/ui/mainwindow/closing.h"
 #include "dav/ui/mainwindow/customer.h"
+#include "dav/ui/mainwindow/instalments.h"
 #include "dav/ui/mainwindow/itemgrid.h"
 #include "dav/ui/mainwindow/keypreview.h"
 #include "dav/ui/mainwindow/pages/checkoutpage.h"
@@ -34,6 +37,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -59,6 +63,7 @@ std::unique_ptr<TFormPrincipal> createMainWindow(TDM_NEW &dm)
         return EntradaCartao{w->TabSheetFecha->EDCodCliente->text(), w->TabSheetFecha->EditCliNome->text()};
     });
     dialogFactories().FrTroca = exchangeDialog(dm);
+    dialogFactories().FormFormasPagto = paymentSplitDialog(dm, paymentFormWindow(*window));
     installCustomerDialogs(*window, dm);
     return window;
 }
@@ -91,6 +96,9 @@ void buildHeader(TFormPrincipal &w)
     w.Label98 = label(w.FrPrincipal, {}, QRect(640, 38, 370, 18));
     w.Label98->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setFontOf(w.Label98, 10, true);
+    w.IMG_Limite = label(w.FrPrincipal, {}, QRect(560, 4, 32, 32));
+    w.IMG_Limite->setPixmap(w.style()->standardPixmap(QStyle::SP_MessageBoxWarning));
+    w.IMG_Limite->hide();
     w.PanelLiberacao = panel(w.FrPrincipal, QRect(830, 2, 186, 30));
     label(w.PanelLiberacao, QStringLiteral("Senha:"), QRect(4, 6, 44, 18));
     w.EDSenha = edit(w.PanelLiberacao, QRect(50, 3, 130, 24));
@@ -185,6 +193,11 @@ TFormPrincipal::TFormPrincipal(TDM_NEW &dm, QWidget *parent)
     bindPriceRelease(*this, dm_);
 
     connectCustomerHandlers(*this);
+    bindClosingTab(*this, dm_);
+    bindClosingDiscount(*this, dm_);
+    bindClosingCoupon(*this, dm_);
+    bindClosingFields(*this, dm_);
+    bindInstalmentTabs(*this, dm_);
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
@@ -245,11 +258,6 @@ void TFormPrincipal::openProductSearch() {}
 void TFormPrincipal::openPdvProductSearch() {}
 void TFormPrincipal::loadOpenOrderPads() {}
 void TFormPrincipal::DeletaLinhaPDV(int) {}
-void TFormPrincipal::TabSheetFechaShow() {}
-void TFormPrincipal::ButtonConcluirClick() {}
-bool TFormPrincipal::Fechamento() { return false; }
-void TFormPrincipal::GeraParcelas() {}
-void TFormPrincipal::GeraParcelas_Cheque() {}
 
 void TFormPrincipal::closeEvent(QCloseEvent *event)
 {
