@@ -557,7 +557,7 @@ private:
     // 21: the screen is cleared only for a sale that was saved.
     void save()
     {
-        if (!(w_.salvarVenda ? w_.salvarVenda() : w_.Fechamento())) {
+        if (!(w_.executarFechamento ? w_.executarFechamento() : w_.Fechamento())) {
             f_.ButtonConcluir->setEnabled(true);
             return;
         }

@@ -179,7 +179,7 @@ public:
     // The date/time service the start asks; the network one unless replaced.
     DateTimeFetcher horaServidor;
     // The save that "Avançar" ends with: Fechamento unless replaced.
-    std::function<bool()> salvarVenda;
+    std::function<bool()> executarFechamento;
 
     // --- Customer ------------------------------------------------------------------
     // The header's customer field: entering it, a change of its text, a key

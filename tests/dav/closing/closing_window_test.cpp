@@ -69,7 +69,7 @@ protected:
     {
         start();
         showActive(window.get());
-        window->salvarVenda = [this] {
+        window->executarFechamento = [this] {
             ++saves;
             return saveAnswer;
         };
