@@ -4,6 +4,7 @@
 #include "acerto/core/program/state.h"
 #include "acerto/ui/dialogs/dialogfactories.h"
 #include "acerto/ui/dialogs/formacerto.h"
+#include "acerto/ui/dialogs/formacerto_print.h"
 #include "acerto/ui/mainwindow/mainwindow.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/paths/paths.h"
@@ -33,6 +34,7 @@ int runAcerto(const QStringList &arguments)
         if (ATALHO) formAcerto.ATALHO = *ATALHO;
         dialogFactories().exibirModal(formAcerto);
     };
+    instalarImpressoesAcerto();
     window.show();
     return QApplication::exec();
 }
