@@ -7,6 +7,7 @@
 #include "dav/core/program/operator.h"
 #include "dav/ui/dialogs/balanca.h"
 #include "dav/ui/dialogs/cartaofidelidade.h"
+#include "dav/ui/dialogs/comanda.h"
 #include "dav/ui/dialogs/dialogfactories.h"
 #include "dav/ui/dialogs/faltas.h"
 #include "dav/ui/dialogs/imprimir.h"
@@ -64,6 +65,7 @@ std::unique_ptr<TFormPrincipal> createMainWindow(TDM_NEW &dm)
         return EntradaCartao{w->TabSheetFecha->EDCodCliente->text(), w->TabSheetFecha->EditCliNome->text()};
     });
     dialogFactories().FrTroca = exchangeDialog(dm);
+    dialogFactories().FrComanda = orderPadDialog(dm, *window);
     installCustomerDialogs(*window, dm);
     return window;
 }
