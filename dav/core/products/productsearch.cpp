@@ -27,11 +27,14 @@ constexpr int kBarcodeFrom = 8;
 
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
-// The products of `from` (with its joins) that match `where`, in `order`.
+// The products of `from` (with its joins) that match `where`, in `order`
+// (none for a key, which names one product at most).
 QString productSelect(const QString &from, const QString &where, const QString &order)
 {
-    return QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4")
-        .arg(productColumns(QStringLiteral("P")), from, where, order);
+    const QString select =
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(productColumns(QStringLiteral("P")), from, where);
+    // Ordering a key's one row by an indexed column would walk that index.
+    return order.isEmpty() ? select : select + QStringLiteral(" ORDER BY ") + order;
 }
 
 const QString kProduto = QStringLiteral("PRODUTO P");
@@ -58,7 +61,7 @@ ProductSearchQuery codeOrDescriptionQuery(const QString &texto)
     if (texto.size() < kBarcodeFrom) {
         const std::optional<int> key = integerKey(texto);
         // A number no INTEGER key holds names no product.
-        return {productSelect(kProduto, QStringLiteral("P.CODIGO = ?") + kActive, kByDescription),
+        return {productSelect(kProduto, QStringLiteral("P.CODIGO = ?") + kActive, {}),
                 {int64_t{key.value_or(-1)}}};
     }
     const QString barcode = texto.trimmed();
