@@ -135,13 +135,14 @@ std::optional<OpenDav> readOpenDav(TDM_NEW &dm, int numero)
     return dm.read([&](fb::Transaction &tx) -> std::optional<OpenDav> {
         const auto header = fb::queryOne(
             tx,
-            traced(QStringLiteral("SELECT M.NUMERO, M.CODC, M.NOMECLI, M.NDAV_FVENDA, M.OBS, M.OBS1, M.LOTE, M.CODFUNC, "
+            traced(QStringLiteral("SELECT M.NUMERO, M.STATUS, M.CODC, M.NOMECLI, M.NDAV_FVENDA, M.OBS, M.OBS1, M.LOTE, M.CODFUNC, "
                                   "M.ACRECDESCONT, M.PORC_DESC, M.DESCONTO, M.TIPO_DAV FROM MOV M WHERE M.NUMERO = ?")),
             {int64_t{numero}});
         if (!header) return std::nullopt;
         const fb::Row &h = *header;
         OpenDav dav;
         dav.numero = numero;
+        dav.status = h["STATUS"].asString();
         dav.codc = static_cast<int>(h["CODC"].asInt64());
         dav.nomecli = h["NOMECLI"].asString();
         dav.ndavFvenda = static_cast<int>(h["NDAV_FVENDA"].asInt64());

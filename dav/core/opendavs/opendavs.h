@@ -76,6 +76,7 @@ struct OpenDavItem {
 // A DAV as the take-over puts it back on the screen.
 struct OpenDav {
     int numero = 0;
+    QString status;  // MOV.STATUS as read, empty when null
     int codc = 0;
     QString nomecli;
     int ndavFvenda = 0;

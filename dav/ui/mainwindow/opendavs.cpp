@@ -246,6 +246,8 @@ void OpenDavs::BTAssumirClick()
     if (dav->reaberto) w_.Label98->setText(QStringLiteral("DAV REABERTA"));
     vPosicao = QStringLiteral("POS603");
     vDAVAberto = QStringLiteral("Aberto");
+    // The save replaces the DAV only while no other station has changed it.
+    vStatusDAVAssumida = dav->status;
     putOnScreen(*dav);
     fillGrids(*dav);
 

@@ -5,6 +5,7 @@
 #include "dav/core/datamodule/transactions.h"
 #include "dav/core/opendavs/opendavs.h"
 #include "dav/core/orderpads/orderpads.h"
+#include "dav/core/program/connection.h"
 #include "dav/core/program/operator.h"
 #include "dav/core/program/payment.h"
 #include "dav/core/program/sale.h"
@@ -143,6 +144,29 @@ TEST_F(OpenDavPage, F6ListsTodaysDavsAndTheTakeOverFillsTheOrderGridAndTheSaleSt
     EXPECT_EQ(window->TabSheetItens->LabelTotalGeral->text(), "220,00");
     EXPECT_EQ(window->PageControl->currentWidget(), window->TabSheetItens);
     EXPECT_FALSE(window->isTabVisible(window->TSDavAberto));
+}
+
+TEST_F(OpenDavPage, ATakenOverDavIsSavedAgainUnderItsNumberKeepingTheReleasedPrice)
+{
+    login();
+    dav::vConexao = database.path();
+    listAndChoose(20);
+    page().BTAssumir->click();
+    EXPECT_EQ(dav::vStatusDAVAssumida, "ABERTO");
+    dav::ClosingPage &fecha = *window->TabSheetFecha;
+    fecha.EditOperacao->setText(QStringLiteral("V"));
+    fecha.LabelOperacao->setText(QStringLiteral("A VISTA"));
+    fecha.EditCodVendedor->setText(QStringLiteral("7"));
+    dav::vFormasPagto.setRows({{"1", "Dinheiro", "208,00", "0", "A VISTA"}});
+    ASSERT_TRUE(window->Fechamento()) << dialogs->shownTexts().join('|').toStdString();
+
+    EXPECT_EQ(count(QStringLiteral("MOV")), 2) << "DAV 20 replaced, DAV 21 untouched";
+    const auto rows20 = rows(QStringLiteral("SELECT CODP, PROD_LB, NSERIE_PROD FROM MOVPROD WHERE NUMERO = 20 "
+                                            "ORDER BY CODLANC"));
+    ASSERT_EQ(rows20.size(), 2u);
+    EXPECT_EQ(rows20[0]["PROD_LB"].asString(), "LB");
+    EXPECT_EQ(rows20[0]["NSERIE_PROD"].asString(), "SN-1");
+    EXPECT_TRUE(dav::vDAVAberto.isEmpty()) << "the screen is ready for a new sale";
 }
 
 TEST_F(OpenDavPage, TheDavsSellerIsTakenOverWhenTheCompanyKeepsIt)
