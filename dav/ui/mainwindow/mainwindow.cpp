@@ -10,12 +10,14 @@
 #include "dav/ui/dialogs/comanda.h"
 #include "dav/ui/dialogs/dialogfactories.h"
 #include "dav/ui/dialogs/faltas.h"
+#include "dav/ui/dialogs/formaspagto.h"
 #include "dav/ui/dialogs/imprimir.h"
 #include "dav/ui/dialogs/menu.h"
 #include "dav/ui/dialogs/pagamentopix.h"
 #include "dav/ui/dialogs/quantidadepreco.h"
 #include "dav/ui/dialogs/suprisang.h"
 #include "dav/ui/dialogs/troca.h"
+#include "dav/ui/mainwindow/closing.h"
 #include "dav/ui/mainwindow/customer.h"
 #include "dav/ui/mainwindow/instalments.h"
 #include "dav/ui/mainwindow/itemgrid.h"
@@ -68,6 +70,7 @@ std::unique_ptr<TFormPrincipal> createMainWindow(TDM_NEW &dm)
     });
     dialogFactories().FrTroca = exchangeDialog(dm);
     dialogFactories().FrComanda = orderPadDialog(dm, *window);
+    dialogFactories().FormFormasPagto = paymentSplitDialog(dm, paymentFormWindow(*window));
     installCustomerDialogs(*window, dm);
     return window;
 }
@@ -206,6 +209,10 @@ TFormPrincipal::TFormPrincipal(TDM_NEW &dm, QWidget *parent)
     bindProfitTab(*this, dm_);
 
     connectCustomerHandlers(*this);
+    bindClosingTab(*this, dm_);
+    bindClosingDiscount(*this, dm_);
+    bindClosingCoupon(*this, dm_);
+    bindClosingFields(*this, dm_);
     bindInstalmentTabs(*this, dm_);
 
     Timer1 = new QTimer(this);
@@ -264,8 +271,6 @@ void TFormPrincipal::resizeEvent(QResizeEvent *event)
 // Entry points that later features fill.
 void TFormPrincipal::openPdvProductSearch() {}
 void TFormPrincipal::DeletaLinhaPDV(int) {}
-void TFormPrincipal::TabSheetFechaShow() {}
-void TFormPrincipal::ButtonConcluirClick() {}
 
 void TFormPrincipal::closeEvent(QCloseEvent *event)
 {

@@ -16,6 +16,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -119,10 +120,24 @@ public:
     void loadOpenOrderPads();        // open pads listed, field emptied and focused
     void Buscar_Peso();              // weighing of a reference product: the order grid's (itemgrid.cpp); the PDV's comes with the PDV weighing
     void DeletaLinhaPDV(int Linha);  // removes PDV item `Linha` and refreshes the totals: filled by the PDV item cancel
-    void TabSheetFechaShow();        // the closing tab comes into view: filled by the closing tab
-    void ButtonConcluirClick();      // "Avançar" of the closing tab: filled by the closing tab
-    void GeraParcelas();             // the instalment rows of the term part: filled by the instalments
-    void GeraParcelas_Cheque();      // the cheque rows of the cheque part: filled by the cheques
+
+    // --- Receivables and cheque tabs -------------------------------------------------
+    // The proposed instalment rows of the term part, and the cheque rows of
+    // the cheque part, from the quantity typed on their tab.
+    void GeraParcelas();
+    void GeraParcelas_Cheque();
+
+    // --- Closing tab --------------------------------------------------------------
+    // The tab comes into view: its fields arranged for the sale and the user.
+    void TabSheetFechaShow();
+    // "Avançar": the tab's checks in order, the payment form, then the
+    // receivables or cheque tab, or the save (the screen is cleared only
+    // once the save committed).
+    void ButtonConcluirClick();
+    // The footer recalculation before the payment form: the layout's total,
+    // the surcharge or discount and the amount to pay; false, with its
+    // message, when the discount exceeds the cap and was not released.
+    bool Calc_Desc_Rodape(const QString &Modelo_DAV);
 
     // The caption with the version and the logged-in user.
     QString tituloComUsuario() const;
@@ -171,6 +186,8 @@ public:
 
     // The date/time service the start asks; the network one unless replaced.
     DateTimeFetcher horaServidor;
+    // The save that "Avançar" ends with: Fechamento unless replaced.
+    std::function<bool()> executarFechamento;
 
     // --- Customer ------------------------------------------------------------------
     // The header's customer field: entering it, a change of its text, a key
