@@ -16,6 +16,7 @@
 #include "dav/core/program/texts.h"
 #include "dav/core/sale/screenreset.h"
 #include "dav/ui/dialogs/dialogfactories.h"
+#include "dav/ui/mainwindow/instalments.h"
 #include "dav/ui/mainwindow/mainwindow.h"
 #include "dav/ui/mainwindow/pages/checkoutpage.h"
 #include "dav/ui/mainwindow/pages/chequespage.h"
@@ -90,15 +91,6 @@ void zeroCounts(TFormPrincipal &w)
 void hideTabs(TFormPrincipal &w, std::initializer_list<QWidget *> pages)
 {
     for (QWidget *page : pages) w.setTabVisible(page, false);
-}
-
-// The instalment and cheque grids below their titles, two rows each.
-void emptyTermGrids(TFormPrincipal &w)
-{
-    for (TextGrid *grid : {&w.TabSheetContaRec->StringGridContaRec->cells(), &w.TSCheque->StringGridCheque->cells()}) {
-        grid->clearCells(1);
-        grid->setRowCount(2);
-    }
 }
 
 void focusOrderGrid(TFormPrincipal &w) { w.TabSheetItens->StringGridItem->setFocus(); }
