@@ -564,10 +564,15 @@ bool TFormPrincipal::limpar_Telas_Posicionar()
          {TSPDV->EDCodBarra, fecha.EditCliNome, fecha.EDCodCliente, fecha.EditCliCpf, fecha.EditOperacao,
           fecha.EditAcresDescPorcent, fecha.EditAcrescDescValor, fecha.EDSenhaCaixa, EditSenhaEntrada,
           fecha.EditSenhaVendedor, fecha.EditCodCaixa, fecha.EditNomeVendedor, fecha.EditNomeCaixa, fecha.EditComissao,
-          fecha.EditObs1, fecha.EditObs2, fecha.EditNLote, fecha.EditCliSituacao, fecha.EDPerfil, EDCLIENTE, EDCodcli})
+          fecha.EditObs1, fecha.EditObs2, fecha.EditNLote, fecha.EditCliSituacao, fecha.EDPerfil, fecha.EDCupomDesc,
+          EDCLIENTE, EDCodcli})
         field->clear();
-    // A customer taken from the header's list locks the closing tab's name; the next sale types its own.
-    fecha.EditCliNome->setEnabled(true);
+    // A customer taken from the header's list locks the closing tab's name, a
+    // coupon the discount fields; the next sale types its own. A coupon key
+    // left in place would be stored and marked again with the next DAV.
+    for (QLineEdit *field :
+         {fecha.EditCliNome, fecha.EditAcresDesc, fecha.EditAcresDescPorcent, fecha.EditAcrescDescValor})
+        field->setEnabled(true);
     setTotals(*this, kZero);
     zeroCounts(*this);
     Status({});
