@@ -45,3 +45,11 @@ CREATE INDEX IX_COMANDA_COMANDA ON COMANDA (COMANDA);
 
 -- The cash-book rows of one DAV, replaced when a reopened DAV is saved again.
 CREATE INDEX IX_LANCFUNC_NNOTA ON LANCFUNC (NNOTA);
+
+-- The highest keys that every settlement reads (its number, the floor of the
+-- settled copies' counter, the cash-desk rows' keys): Firebird finds a
+-- maximum through a descending index only.
+CREATE DESCENDING INDEX IX_DESC_CONTREC_QUIT_NREG ON CONTREC_QUIT (NREG);
+CREATE DESCENDING INDEX IX_DESC_NOTAS_PG_CONTLANC ON NOTAS_PG (CONTLANC);
+CREATE DESCENDING INDEX IX_DESC_LANCFUNC_NREG ON LANCFUNC (NREG);
+CREATE DESCENDING INDEX IX_DESC_MOVDIAFU_NREG ON MOVDIAFU (NREG);

@@ -2,6 +2,8 @@
 
 #include "acerto/core/datamodule/datamodule.h"
 #include "acerto/core/program/state.h"
+#include "acerto/ui/dialogs/dialogfactories.h"
+#include "acerto/ui/dialogs/formacerto.h"
 #include "acerto/ui/mainwindow/mainwindow.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/paths/paths.h"
@@ -26,6 +28,11 @@ int runAcerto(const QStringList &arguments)
     QApplication::setApplicationName(QStringLiteral("Acerto"));
     TDM dm(shared::Status);
     TFormPrincipal window(dm, conexao);
+    TFormAcerto formAcerto(dm, window);
+    dialogFactories().FormAcerto = [&formAcerto](TFormPrincipal &, const std::optional<QString> &ATALHO) {
+        if (ATALHO) formAcerto.ATALHO = *ATALHO;
+        dialogFactories().exibirModal(formAcerto);
+    };
     window.show();
     return QApplication::exec();
 }
