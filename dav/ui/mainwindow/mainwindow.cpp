@@ -24,6 +24,7 @@
 #include "dav/ui/mainwindow/pages/configtab.h"
 #include "dav/ui/mainwindow/pages/customerlist.h"
 #include "dav/ui/mainwindow/pages/itemspage.h"
+#include "dav/ui/mainwindow/pages/pdvsearchpage.h"
 #include "dav/ui/mainwindow/pages/receivablespage.h"
 #include "dav/ui/startup/traducao.h"
 #include "dav/ui/widgets/productlistmodel.h"
@@ -119,7 +120,7 @@ void buildPages(TFormPrincipal &w, TDM_NEW &dm)
     w.TSIMPMEMO = addPage(new QWidget, QStringLiteral("ImpMemo"));
     w.TSComanda = addPage(new QWidget, QStringLiteral("Comanda"));
     w.TSPDV = addPage(new CheckoutPage, QStringLiteral("Caixa"));
-    w.TSPesqProdPDV = addPage(new QWidget, QStringLiteral("Pesq. Produto PDV"));
+    w.TSPesqProdPDV = addPage(new PdvSearchPage, QStringLiteral("Pesq. Produto PDV"));
 }
 
 void buildTotalsStrip(TFormPrincipal &w)
@@ -155,9 +156,7 @@ void buildFloatingPanels(TFormPrincipal &w)
     w.PanelPesquisa = panel(&w, QRect(10, 120, 800, 400));
     w.DBGridProdutos = productList(w.PanelPesquisa);
     w.PanelPesquisa->hide();
-    w.PUnidadeFranciona = panel(&w, QRect(300, 260, 420, 120));
-    label(w.PUnidadeFranciona, QStringLiteral("Não pode fracionar produto UN"), QRect(10, 10, 400, 24));
-    w.PUnidadeFranciona->hide();
+    w.PUnidadeFranciona = new UnidadeFracionaPanel(&w);
 }
 
 }  // namespace
@@ -183,6 +182,8 @@ TFormPrincipal::TFormPrincipal(TDM_NEW &dm, QWidget *parent)
         watched->installEventFilter(keys);
     bindItemGrid(*this, dm_);
     bindPriceRelease(*this, dm_);
+    bindItemPanel(*this, dm_);
+    bindPdv(*this, dm_);
 
     connectCustomerHandlers(*this);
 
@@ -242,9 +243,7 @@ void TFormPrincipal::resizeEvent(QResizeEvent *event)
 // Entry points that later features fill.
 void TFormPrincipal::BTBuscaClick() {}
 void TFormPrincipal::openProductSearch() {}
-void TFormPrincipal::openPdvProductSearch() {}
 void TFormPrincipal::loadOpenOrderPads() {}
-void TFormPrincipal::DeletaLinhaPDV(int) {}
 void TFormPrincipal::TabSheetFechaShow() {}
 void TFormPrincipal::ButtonConcluirClick() {}
 bool TFormPrincipal::Fechamento() { return false; }

@@ -37,7 +37,9 @@ class ConfigTab;
 class CustomerListPanel;
 struct CreditCheck;
 class ItemsPage;
+class PdvSearchPage;
 class ReceivablesPage;
+class UnidadeFracionaPanel;
 class TDM_NEW;
 
 // "DAV - DOCUMENTO AUXILIAR DE VENDA"
@@ -110,10 +112,7 @@ public:
     // --- Entry points that later features fill ---------------------------------
     void BTBuscaClick();             // lists the open DAVs by the page's filters: filled by the open DAVs
     void openProductSearch();        // query closed, field emptied and focused: filled by the product search
-    void openPdvProductSearch();     // the same on "Pesq. Produto PDV": filled by the PDV product search
     void loadOpenOrderPads();        // open pads listed, field emptied and focused: filled by the order pads
-    void Buscar_Peso();              // weighing of a reference product: the order grid's (itemgrid.cpp); the PDV's comes with the PDV weighing
-    void DeletaLinhaPDV(int Linha);  // removes PDV item `Linha` and refreshes the totals: filled by the PDV item cancel
     void TabSheetFechaShow();        // the closing tab comes into view: filled by the closing tab
     void ButtonConcluirClick();      // "Avançar" of the closing tab: filled by the closing tab
     bool Fechamento();               // saves the sale; true once committed: filled by the save
@@ -154,6 +153,22 @@ public:
 
     // The date/time service the start asks; the network one unless replaced.
     DateTimeFetcher horaServidor;
+
+    // --- PDV layout ------------------------------------------------------------------
+    // The entry of the barcode grid on Enter in its code, quantity or unit
+    // price field: the character typed (Enter, '\r') and 0.
+    void DadosSG_PDV(QChar tecla1, int tecla2);
+    // After the grid was filled from elsewhere: an empty entry row at the end
+    // when the last row has a code, and the cursor on its code.
+    void IrParaUltimaLinha_SG_PDV();
+    // Removes PDV item `Linha` (1 for the first) and refreshes the totals; a
+    // number naming no item removes nothing ("Item não encontrado, VERIFIQUE!").
+    void DeletaLinhaPDV(int Linha);
+    // F3: the query closed and the search tab's field focused, its text kept.
+    void openPdvProductSearch();
+    // Weighing (Alt+B, and F7 with order pads): a reference product in the
+    // order grid, or the quantity of the code in the PDV code field.
+    void Buscar_Peso();
 
     // --- Customer ------------------------------------------------------------------
     // The header's customer field: entering it, a change of its text, a key
@@ -213,7 +228,7 @@ public:
     QWidget *TSIMPMEMO;                // "ImpMemo"
     QWidget *TSComanda;                // "Comanda"
     CheckoutPage *TSPDV;               // "Caixa"
-    QWidget *TSPesqProdPDV;            // "Pesq. Produto PDV"
+    PdvSearchPage *TSPesqProdPDV;      // "Pesq. Produto PDV"
 
     // --- Totals strip ------------------------------------------------------------
     QFrame *PanelFecha;
@@ -228,7 +243,7 @@ public:
     CustomerListPanel *DBGridCliente;
     QFrame *PanelPesquisa;
     QTableView *DBGridProdutos;
-    QFrame *PUnidadeFranciona;
+    UnidadeFracionaPanel *PUnidadeFranciona;
 
     QTimer *Timer1;
 

@@ -29,12 +29,14 @@ void TFormPrincipal::Mostrar_PAvista()
         money2(itensMode && vUsarIndiceFinanceiro == kSim ? product->pvenda30Dias : product->pvenda));
     itens.Label84->setText(money2(product->descMax));
     vDescontoCliente = BuscarDescontocliente(dm_, EDCodcli->text(), product->code());
+    const QString desconto = vDescontoCliente > text::Currency()
+                                 ? text::FormatFloat(QStringLiteral("####0"), vDescontoCliente)
+                                 : QString();
     if (itensMode) {
         StringGrid &view = *itens.StringGridItem;
-        view.cells().setCell(ColDesconto, view.currentRow(),
-                             vDescontoCliente > text::Currency()
-                                 ? text::FormatFloat(QStringLiteral("####0"), vDescontoCliente)
-                                 : QString());
+        view.cells().setCell(ColDesconto, view.currentRow(), desconto);
+    } else {
+        itens.EDDesconto->setText(desconto);
     }
     itens.Label83->setText(money2(product->pcAVista()));
 }
