@@ -7,6 +7,8 @@
 #include "shared/db/trace.h"
 #include "shared/db/transaction.h"
 
+#include <stdexcept>
+
 namespace shared {
 
 namespace {
@@ -36,16 +38,18 @@ bool hasRow(fb::Database &db, const QString &titulo)
 
 }  // namespace
 
-std::optional<int> stepCounter(fb::Database &db, const QString &titulo, const std::optional<KeyFloor> &floor)
+std::optional<int> stepCounter(fb::Database &db, const QString &titulo, const std::optional<KeyFloor> &floor,
+                               int count)
 {
-    const QString next = floor ? QStringLiteral("MAXVALUE(COALESCE(SEQUENCIA, 0) + 1, %1 + 1)").arg(highestOf(*floor))
-                               : QStringLiteral("COALESCE(SEQUENCIA, 0) + 1");
+    if (count < 1) throw std::invalid_argument("stepCounter: count below 1");
+    const QString next = floor ? QStringLiteral("MAXVALUE(COALESCE(SEQUENCIA, 0), %1) + ?").arg(highestOf(*floor))
+                               : QStringLiteral("COALESCE(SEQUENCIA, 0) + ?");
     const QString sql = recorded(
         QStringLiteral("UPDATE TAB_AUXILIAR SET SEQUENCIA = %1 WHERE %2 RETURNING SEQUENCIA").arg(next, kCounterRow));
     return fb::retryOnConflict(
         db, fb::TxOptions::readCommitted(),
         [&](fb::Transaction &tx) -> std::optional<int> {
-            const std::optional<fb::Value> stored = fb::queryValue(tx, sql, {titulo});
+            const std::optional<fb::Value> stored = fb::queryValue(tx, sql, {int64_t{count}, titulo});
             if (!stored || stored->isNull()) return std::nullopt;
             return static_cast<int>(stored->asInt64());
         },

@@ -24,11 +24,12 @@ struct KeyFloor {
     QString column;
 };
 
-// Adds 1 to the counter (raised first, in the same statement, to the
-// floor's highest key plus one) and answers the value stored; nullopt
-// when the title has no row.
+// Adds `count` to the counter (raised first, in the same statement, to the
+// floor's highest key) and answers the value stored: the last of the
+// `count` numbers handed out, which run from it - count + 1. nullopt when
+// the title has no row.
 std::optional<int> stepCounter(fb::Database &db, const QString &titulo,
-                               const std::optional<KeyFloor> &floor = std::nullopt);
+                               const std::optional<KeyFloor> &floor = std::nullopt, int count = 1);
 
 // Sets SEQUENCIA and VAL_RETORNO of the title's rows to `seq`; a missing row
 // is not created.

@@ -6,6 +6,7 @@
 // with the paper cut.
 
 #include "dav/core/datamodule/datamodule.h"
+#include "dav/core/devices/devicesettings.h"
 #include "dav/core/printing/layout.h"
 #include "dav/core/printing/pageparts.h"
 #include "dav/core/program/printing.h"
@@ -23,12 +24,15 @@ using print::Style;
 
 const QString kRule45 = QString(45, QLatin1Char('-'));
 
-// The job both receipts print: one row long until the receipt says otherwise.
-void openReceiptJob(print::TextPage &page)
+// The job both receipts print: one row long until the receipt says
+// otherwise, in the receipt printer's own language.
+void setUpReceiptJob(LayoutContext &c)
 {
+    print::TextPage &page = c.output.RDprint1;
     page.TamanhoQteLinhas = 1;
     page.UsaGerenciadorImpr = true;
     page.FonteTamanhoPadrao = print::Pitch::S12cpp;
+    chooseReceiptPageLanguage(page, receiptPrinter(c.dav.empresa.printer, c.printer.selectedModel()));
 }
 
 class CashReceipt : DavPage {
@@ -44,7 +48,6 @@ public:
     {
         countItems(dav_);
         row() = 1;
-        openReceiptJob(page_);
         page_.Abrir();
         setNetTotal(mov_);
         if (withHeader_) companyHeader();
@@ -178,7 +181,6 @@ public:
 
     void print()
     {
-        openReceiptJob(page_);
         row() = 1;
         page_.Abrir();
         page_.Imp(1, 1, QStringLiteral("_"));
@@ -325,12 +327,14 @@ private:
 
 bool Cupom_Autenticado(LayoutContext &c)
 {
+    setUpReceiptJob(c);
     CashReceipt(c).print();
     return true;
 }
 
 bool Cupom_autentic(LayoutContext &c)
 {
+    setUpReceiptJob(c);
     DavReceipt(c).print();
     return true;
 }

@@ -56,13 +56,17 @@ DavItem itemOf(const fb::Row &r)
     item.perDesc = moneyOf(r, "PER_DESC");
     // Page layouts
     item.descMax = moneyOf(r, "DESCMAX");
+    // Thermal receipts and order ticket
+    item.nserieProd = textOf(r, "NSERIE_PROD");
+    item.condPgto = textOf(r, "CONDPGTO");
+    item.nomeCli = textOf(r, "NOMECLI");
     return item;
 }
 
 DavPayment paymentOf(const fb::Row &r)
 {
     return {intOf(r, "NREG"), intOf(r, "ID_CONTROLE"), textOf(r, "DESCRICAO_CONTROLE"), intOf(r, "ID_CONDPGTO"),
-            moneyOf(r, "VALOR"), r["DATA"].asDate()};
+            moneyOf(r, "VALOR"), r["DATA"].asDate(), textOf(r, "DESCRICAO_CONDICAO")};
 }
 
 DavInstalment instalmentOf(const fb::Row &r)
@@ -134,7 +138,8 @@ std::map<int, DavProduct> productsOf(fb::Transaction &tx, int numero)
     const auto rows = fb::queryAll(
         tx,
         traced(QStringLiteral("SELECT DISTINCT P.CODIGO, P.ESTMEDIO, P.REF, P.REFERENCIA, P.TAMANHO, P.PCUSTO, "
-                              "P.CUSTOCONTAB FROM MOVPROD M JOIN PRODUTO P ON P.CODIGO = M.CODP WHERE M.NUMERO = ?")),
+                              "P.CUSTOCONTAB, P.PVENDA "
+                              "FROM MOVPROD M JOIN PRODUTO P ON P.CODIGO = M.CODP WHERE M.NUMERO = ?")),
         {int64_t{numero}});
     for (const fb::Row &r : rows) {
         DavProduct &product = products[intOf(r, "CODIGO")];
@@ -144,6 +149,7 @@ std::map<int, DavProduct> productsOf(fb::Transaction &tx, int numero)
         product.tamanho = textOf(r, "TAMANHO");
         product.pcusto = moneyOf(r, "PCUSTO");
         product.custoContab = moneyOf(r, "CUSTOCONTAB");
+        product.pvenda = moneyOf(r, "PVENDA");
     }
     return products;
 }
@@ -169,11 +175,12 @@ DavStaff staffOf(fb::Transaction &tx, const DavMov &mov)
 {
     DavStaff staff;
     const auto funcionario =
-        fb::queryOne(tx, traced(QStringLiteral("SELECT NOME, CARGO FROM FUNCION WHERE CODIGO = ?")),
+        fb::queryOne(tx, traced(QStringLiteral("SELECT NOME, CARGO, VEN_APELIDO FROM FUNCION WHERE CODIGO = ?")),
                      {int64_t{mov.codFunc}});
     if (funcionario) {
         staff.nome = textOf(*funcionario, "NOME");
         staff.cargo = textOf(*funcionario, "CARGO");
+        staff.venApelido = textOf(*funcionario, "VEN_APELIDO");
     }
     staff.usuario = loginOf(tx, mov.codFunc);
     if (mov.codFLib != 0) staff.usuarioLiberacao = loginOf(tx, mov.codFLib);
@@ -231,12 +238,17 @@ std::optional<LoadedDav> loadDav(TDM_NEW &dm, int numero)
             QStringLiteral("SELECT CODLANC, CODP, DESCRICAO, QTDEMOV, VALORUNIT, VALORTOTAL, VAL_DESC, PER_DESC"
                            // Page layouts
                            ", DESCMAX"
+                           // Thermal receipts and order ticket
+                           ", NSERIE_PROD, CONDPGTO, NOMECLI"
                            " FROM MOVPROD WHERE NUMERO = ? ORDER BY CODLANC"),
             numero, itemOf);
         dav.formasPagto = all<DavPayment>(
             tx,
-            QStringLiteral("SELECT NREG, ID_CONTROLE, DESCRICAO_CONTROLE, ID_CONDPGTO, VALOR, DATA "
-                           "FROM FORPGTO WHERE DAV = ? ORDER BY NREG"),
+            // Left join: a payment without a condition (ID_CONDPGTO 0) keeps its row.
+            QStringLiteral("SELECT F.NREG, F.ID_CONTROLE, F.DESCRICAO_CONTROLE, F.ID_CONDPGTO, F.VALOR, F.DATA, "
+                           "C.DESCRICAO AS DESCRICAO_CONDICAO "
+                           "FROM FORPGTO F LEFT JOIN FORM_CODICAO C ON C.ID = F.ID_CONDPGTO "
+                           "WHERE F.DAV = ? ORDER BY F.NREG"),
             numero, paymentOf);
         dav.parcelas = all<DavInstalment>(
             tx, QStringLiteral("SELECT NREG, DATA, VALOR, TIPOPAR FROM PARCELAS WHERE NDAV = ? ORDER BY NREG"), numero,

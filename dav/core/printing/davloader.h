@@ -62,6 +62,10 @@ struct DavItem {
     text::Currency perDesc;
     // Page layouts (DAV1): the largest discount allowed, in percent.
     text::Currency descMax;
+    // Thermal receipts and order ticket.
+    QString nserieProd;  // serial number sold
+    QString condPgto;    // the item's operation word; "DEVOLUÇÃO" on a return
+    QString nomeCli;     // the customer name the order pad wrote
 };
 
 // Page layouts: the PRODUTO row of an item (all empty for a product that no
@@ -73,6 +77,7 @@ struct DavProduct {
     QString tamanho;
     text::Currency pcusto;
     text::Currency custoContab;
+    text::Currency pvenda;  // thermal receipt: the list price an offer is told against
 };
 
 // FORPGTO: one payment method of the DAV.
@@ -83,6 +88,9 @@ struct DavPayment {
     int idCondPgto = 0;
     text::Currency valor;
     QDate data;
+    // Thermal receipt: FORM_CODICAO.DESCRICAO of ID_CONDPGTO, empty for a
+    // payment without a condition.
+    QString descricaoCondicao;
 };
 
 // PARCELAS: one instalment.
@@ -155,12 +163,13 @@ struct DavLocality {
     QString estado;
 };
 
-// Page layouts: the seller (FUNCION and CONSPW of MOV.CODFUNC) and the
-// login of the supervisor who released the sale (CONSPW of MOV.COD_F_LIB);
-// empty texts for rows that do not exist.
+// Page layouts and thermal receipt: the seller (FUNCION and CONSPW of
+// MOV.CODFUNC) and the login of the supervisor who released the sale (CONSPW
+// of MOV.COD_F_LIB); empty texts for rows that do not exist.
 struct DavStaff {
     QString nome;
     QString cargo;
+    QString venApelido;
     QString usuario;
     QString usuarioLiberacao;
 };

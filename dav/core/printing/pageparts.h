@@ -2,7 +2,8 @@
 // What the page layouts of a DAV (the full page and the text-page coupons)
 // have in common: number and text forms, the print state's first pass and
 // net total, the company name the coupons print, the printer kind they take
-// from EMPRESA.TipodeImpressora and the promissory note's lines.
+// from EMPRESA.TipodeImpressora and the promissory note's lines. The thermal
+// receipts share its text forms, return test, print state and company name.
 
 #include "dav/core/printing/davloader.h"
 #include "dav/core/printing/layout.h"

@@ -19,6 +19,7 @@ extern int vNumDAV;
 extern QString vNumeroDAV;         // NDOC of error rows: its first 10 characters
 extern QString vStatusDAV;         // "ABERTO" / "FECHADO"
 extern int vNDAVFVenda;
+extern QString vStatusDAVAssumida;  // MOV.STATUS of the DAV taken over, as it was read: the save replaces it only while it still is
 extern QString vDataBusca;         // "dd/mm/yyyy"
 extern int vLinha;
 

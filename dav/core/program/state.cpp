@@ -61,6 +61,7 @@ int vNumDAV = 0;
 QString vNumeroDAV;
 QString vStatusDAV;
 int vNDAVFVenda = 0;
+QString vStatusDAVAssumida;
 QString vDataBusca;
 int vLinha = 0;
 int vClienteBloqueado = 0;
@@ -156,7 +157,7 @@ void resetState()
     clearAll(vCodFunc, vNomeFunc, vSenhaFunc, vCodUsuario, vNomeUsuario, vCodVendedorPDV, vCargoFunc,
              vAguardandoSenha, vAcaoSenha, vDataAbertura, vDataFechamento, vTipoSupriSang, vTela, vTelaRetorno,
              vPosicao, vSQL, vModoMenu);
-    clearAll(vOperacao, vDAVAberto, vNumDAV, vNumeroDAV, vStatusDAV, vNDAVFVenda, vDataBusca, vLinha,
+    clearAll(vOperacao, vDAVAberto, vNumDAV, vNumeroDAV, vStatusDAV, vNDAVFVenda, vStatusDAVAssumida, vDataBusca, vLinha,
              vClienteBloqueado, vCodClienteSituacao, vClienteLiberado, vClienteRestricao, vIdLiberacao,
              vCodUsuLiberacao, vNomeUsuLiberacao, vPrecoLiberado, vLinhaLiberacao, vDescLiberado, vDescontoCliente,
              vCodigoProduto, vCodigoDigitado, vPeso, vChamadaBalanca, vPrecoBalanca, vNumSerie, vQtdeInformada,

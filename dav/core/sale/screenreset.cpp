@@ -24,7 +24,7 @@ void clearSaleWorkingValues()
 
 void clearSaleOnScreenValues()
 {
-    clearAll(vNumDAV, vNumeroDAV, vDAVAberto, vSomaPrazo, vSomaCheque, vPrecoDigitado, vDescontoValor, vDescontoPerc,
+    clearAll(vNumDAV, vNumeroDAV, vDAVAberto, vStatusDAVAssumida, vSomaPrazo, vSomaCheque, vPrecoDigitado, vDescontoValor, vDescontoPerc,
              vQuantidadeItem, vTotalItem);
 }
 

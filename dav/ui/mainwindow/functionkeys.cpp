@@ -248,7 +248,10 @@ void FunctionKeys::f1()
 {
     if (w_.TabSheetItens->LabelNItens->text() != QLatin1String("0") && davAbertaConfirmed()) return;
     vModoMenu = QStringLiteral("MENU");
-    if (!vCodFunc.isEmpty()) openIfInstalled(dialogFactories().FrMenu, &w_);
+    if (vCodFunc.isEmpty()) return;
+    // The menu is where the withdrawal the indicator asks for is made.
+    w_.IMG_Limite->hide();
+    openIfInstalled(dialogFactories().FrMenu, &w_);
 }
 
 void FunctionKeys::f2()

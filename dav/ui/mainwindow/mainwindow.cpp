@@ -16,6 +16,7 @@
 #include "dav/ui/dialogs/suprisang.h"
 #include "dav/ui/dialogs/troca.h"
 #include "dav/ui/mainwindow/customer.h"
+#include "dav/ui/mainwindow/instalments.h"
 #include "dav/ui/mainwindow/itemgrid.h"
 #include "dav/ui/mainwindow/keypreview.h"
 #include "dav/ui/mainwindow/pages/checkoutpage.h"
@@ -35,6 +36,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -92,6 +94,9 @@ void buildHeader(TFormPrincipal &w)
     w.Label98 = label(w.FrPrincipal, {}, QRect(640, 38, 370, 18));
     w.Label98->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setFontOf(w.Label98, 10, true);
+    w.IMG_Limite = label(w.FrPrincipal, {}, QRect(560, 4, 32, 32));
+    w.IMG_Limite->setPixmap(w.style()->standardPixmap(QStyle::SP_MessageBoxWarning));
+    w.IMG_Limite->hide();
     w.PanelLiberacao = panel(w.FrPrincipal, QRect(830, 2, 186, 30));
     label(w.PanelLiberacao, QStringLiteral("Senha:"), QRect(4, 6, 44, 18));
     w.EDSenha = edit(w.PanelLiberacao, QRect(50, 3, 130, 24));
@@ -186,6 +191,7 @@ TFormPrincipal::TFormPrincipal(TDM_NEW &dm, QWidget *parent)
     bindPdv(*this, dm_);
 
     connectCustomerHandlers(*this);
+    bindInstalmentTabs(*this, dm_);
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
@@ -246,9 +252,6 @@ void TFormPrincipal::openProductSearch() {}
 void TFormPrincipal::loadOpenOrderPads() {}
 void TFormPrincipal::TabSheetFechaShow() {}
 void TFormPrincipal::ButtonConcluirClick() {}
-bool TFormPrincipal::Fechamento() { return false; }
-void TFormPrincipal::GeraParcelas() {}
-void TFormPrincipal::GeraParcelas_Cheque() {}
 
 void TFormPrincipal::closeEvent(QCloseEvent *event)
 {

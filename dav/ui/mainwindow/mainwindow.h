@@ -115,7 +115,6 @@ public:
     void loadOpenOrderPads();        // open pads listed, field emptied and focused: filled by the order pads
     void TabSheetFechaShow();        // the closing tab comes into view: filled by the closing tab
     void ButtonConcluirClick();      // "Avançar" of the closing tab: filled by the closing tab
-    bool Fechamento();               // saves the sale; true once committed: filled by the save
     void GeraParcelas();             // the instalment rows of the term part: filled by the instalments
     void GeraParcelas_Cheque();      // the cheque rows of the cheque part: filled by the cheques
 
@@ -126,6 +125,16 @@ public:
     void setTabVisible(QWidget *page, bool visible);
     // Makes the page's tab visible and the page active.
     void showPage(QWidget *page);
+
+    // --- Save ------------------------------------------------------------------
+    // Saves the sale on screen as a DAV and runs what follows the save (the
+    // generators, Conf.ini, the screen reset, the print hand-over, the next
+    // sale or the end of the program). True once the DAV is committed; on a
+    // failure the sale stays on screen as it was and the answer is false.
+    bool Fechamento();
+    // Shows IMG_Limite when the logged-in operator took in more than the
+    // company's cash limit today; never hides it.
+    void VerificarLimite_Saque_Caixa();
 
     // --- Item grid, price release and totals --------------------------------------
     // The whole entry of the order grid: the character typed (Enter is '\r')
@@ -209,6 +218,7 @@ public:
     QLineEdit *MKData;
     QLabel *Label109;
     QLabel *Label98;
+    QLabel *IMG_Limite;  // the cash limit was passed: time for a withdrawal
     QLabel *LBCliente;
     QLineEdit *EDCodcli;
     QLineEdit *EDCLIENTE;

@@ -16,6 +16,7 @@
 #include "platform/print/textpage.h"
 #include "tests/dav/support/davtest.h"
 #include "tests/dav/support/golden.h"
+#include "tests/platform/print_pos/fake_cups.h"
 #include "tests/support/printers.h"
 
 #include <QFile>
@@ -232,6 +233,13 @@ protected:
     {
         print::PageCapture capture;
         const print::ScopedPageOutput output(capture);
+        run(numero, layouts, copies, imprimirCabecalho);
+        return capture.jobs;
+    }
+
+    // The same, the jobs going to the installed page output.
+    void run(int numero, const std::vector<PrintLayout> &layouts, int copies = 1, bool imprimirCabecalho = false)
+    {
         print::TextPage page;
         dav::setPrintDialogDesign(page);
         const std::optional<dav::LoadedDav> dav = dav::loadDav(dm, numero);
@@ -249,7 +257,6 @@ protected:
             }};
         dav::LayoutContext context{*dav, out, copies, imprimirCabecalho, dm, printer};
         for (const PrintLayout layout : layouts) dav::runLayout(layout, context);
-        return capture.jobs;
     }
 };
 
@@ -343,6 +350,37 @@ TEST_F(PageLayouts, InstalmentNotesPastTheLastRowContinueOnANewPage)
     EXPECT_EQ(notes, 45) << "no note is lost";
     EXPECT_FALSE(print::textDump(job, 1).filter(QStringLiteral("[45/45]")).isEmpty());
     EXPECT_LE(job.pages[0].lastRow(), 999);
+}
+
+// The authenticated coupons go to the receipt printer's queue: in ESC/POS
+// when its model speaks it (ESC/P's positioning and form feeds would print
+// as garbage there), in ESC/P for any other model.
+TEST_F(PageLayouts, AuthenticatedCouponsSpeakTheReceiptPrintersLanguage)
+{
+    setCompany({{QStringLiteral("TIPOCUPOM"), QString::fromUtf8(kAutenticadora)}});
+    const QByteArray escPosStart("\x1b@\x1bt\x02", 5);  // reset, code page 850
+    const struct {
+        PrintLayout layout;
+        int dav;
+        int model;  // EMPRESA.IMP_MODELO
+        bool escPos;
+    } cases[] = {{PrintLayout::Cupom_Autenticado, 201, 1, true},
+                 {PrintLayout::Cupom_autentic, 401, 1, true},
+                 {PrintLayout::Cupom_autentic, 401, 0, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(dav::layoutName(c.layout).toStdString() + " model " + std::to_string(c.model));
+        setCompany({{QStringLiteral("IMP_MODELO"), int64_t{c.model}}});
+        FakeCups cups({QStringLiteral("CAIXA")}, QStringLiteral("CAIXA"));
+        run(c.dav, {c.layout});
+
+        ASSERT_EQ(cups.jobs.size(), 1u);
+        const QByteArray &bytes = cups.jobs[0].bytes;
+        const QByteArray number = QByteArray::number(c.dav);
+        EXPECT_TRUE(bytes.contains(number)) << "the receipt itself";
+        EXPECT_EQ(bytes.startsWith(escPosStart), c.escPos) << bytes.left(8).toHex(' ').toStdString();
+        EXPECT_EQ(bytes.contains('\f'), !c.escPos) << "ESC/P ends its page with a form feed";
+        EXPECT_EQ(bytes.contains("\x1b$"), !c.escPos) << "ESC/P moves to the column by position";
+    }
 }
 
 TEST_F(PageLayouts, TheFullPageFitsAGraphicPrintersPaper)

@@ -1,0 +1,141 @@
+// The save of a DAV as the counter runs it, over a catalogue of 50,000
+// products and 20,000 earlier DAVs: 500 saves of 10 items, 2 payments and
+// 3 instalments through the numbering, the write unit and the database
+// steps that follow the commit (printing and the reconnect apart). Beside
+// it, in the same file and run, the yardstick: one bare single-row insert
+// committed. Forced writes on, embedded engine. See bench/README.md.
+#include "bench/bare.h"
+#include "bench/sides.h"
+#include "dav/core/customer/creditcheck.h"
+#include "dav/core/datamodule/datamodule.h"
+#include "dav/core/program/connection.h"
+#include "dav/core/program/operator.h"
+#include "dav/core/sale/save.h"
+#include "platform/fb/query.h"
+#include "platform/fb/statement.h"
+#include "platform/fb/transaction.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kProducts = 50000;
+constexpr int kEarlierDavs = 20000;
+constexpr int kSaves = 500;
+constexpr int kItems = 10;
+
+void fillShop(fb::Database &db)
+{
+    const QDate today = QDate::currentDate();
+    fb::Transaction tx(db);
+    fb::execute(tx, QStringLiteral("INSERT INTO FUNCION (CODIGO, NOME) VALUES (1, 'ANA')"));
+    fb::execute(tx, QStringLiteral("INSERT INTO CLIENTES (CODIGO, NOME) VALUES (1, 'CLIENTE')"));
+    fb::Statement product(tx, QStringLiteral("INSERT INTO PRODUTO (CODIGO, DESCRICAO, EST1, PCUSTO, PVENDA) "
+                                             "VALUES (?, ?, 100000, 1, 2)"));
+    for (int code = 1; code <= kProducts; ++code)
+        product.execute(tx, {int64_t{code}, QStringLiteral("PRODUTO %1").arg(code)});
+    fb::Statement dav(tx, QStringLiteral("INSERT INTO MOV (NUMERO, CODFUNC, DATAMOV, STATUS, VALORVENDA) "
+                                         "VALUES (?, 1, ?, 'FECHADO', 20)"));
+    fb::Statement item(tx, QStringLiteral("INSERT INTO MOVPROD (CODLANC, NUMERO, CODP, QTDEMOV, VALORTOTAL) "
+                                          "VALUES (?, ?, ?, 1, 2)"));
+    for (int n = 1; n <= kEarlierDavs; ++n) {
+        dav.execute(tx, {int64_t{n}, today.addDays(-(n % 365))});
+        for (int i = 0; i < 3; ++i) item.execute(tx, {int64_t{3 * n + i}, int64_t{n}, int64_t{(n * 7 + i) % kProducts + 1}});
+    }
+    fb::execute(tx, QStringLiteral("CREATE TABLE BENCH_ROW (ID INTEGER NOT NULL PRIMARY KEY, VALOR NUMERIC(18,4))"));
+    tx.commit();
+}
+
+dav::SaleToSave saleOf(int s)
+{
+    dav::SaleToSave venda;
+    venda.modelo = QStringLiteral("PEDIDO");
+    venda.operacao = QStringLiteral("V");
+    venda.condPgtp = QStringLiteral("VENDA");
+    venda.codVendedor = QStringLiteral("1");
+    venda.codCaixa = QStringLiteral("1");
+    venda.codigoCliente = QStringLiteral("1");
+    venda.cliNome = QStringLiteral("CLIENTE");
+    venda.acresDesc = QStringLiteral("D");
+    venda.acrescDescValor = venda.acresDescPorcent = QStringLiteral("0");
+    venda.agora = QDateTime::currentDateTime();
+    venda.itens = dav::TextGrid(kItems, 9);
+    for (int i = 0; i < kItems; ++i) {
+        const QStringList cells{QString::number((s * 131 + i * 4999) % kProducts + 1), QStringLiteral("PRODUTO"),
+                                QStringLiteral("1"), QStringLiteral("2,00"), {}, QStringLiteral("2,00")};
+        for (int c = 0; c < cells.size(); ++c) venda.itens.setCell(c, i, cells[c]);
+    }
+    venda.pagamentos = {{"1", "Dinheiro", "5,00", "0", ""}, {"4", "Prazo", "15,00", "0", ""}};
+    venda.parcelada.somaPrazo = text::Currency::fromUnits(15);
+    venda.parcelada.abaParcelas = true;
+    venda.parcelada.envContrec = true;
+    for (int p = 1; p <= 3; ++p)
+        venda.parcelada.parcelas.push_back({QString::number(30 * p),
+                                            QDate::currentDate().addDays(30 * p).toString(QStringLiteral("dd/MM/yyyy")),
+                                            QStringLiteral("5,00")});
+    return venda;
+}
+
+// One save as Fechamento runs its database steps.
+void saveOne(dav::TDM_NEW &dm, const dav::SaleToSave &venda)
+{
+    dav::SaveProgress progress;
+    const int numero = dav::numerarDav(dm.IBDatabaseGolm(), false, 0);
+    dav::gravarVenda(dm, venda, numero, progress);
+    dav::storeLastDavNumber(dm, numero);
+    dav::raiseDavGenerator(dm);
+    dav::cashLimitExceeded(dm);
+    for (const char *tabela : {"FORPGTO", "MOVPROD", "CONTREC", "PARCELAS", "ERROS"})
+        dm.SETAR_GENERATOR(QString::fromLatin1(tabela), QStringLiteral("N"));
+    dav::AtualizarDataCompra_Cliente(dm, venda.codigoCliente, {});
+}
+
+int64_t nextTransaction(fb::Database &db)
+{
+    fb::Transaction tx(db, fb::TxOptions::readOnlyCommitted());
+    return fb::queryValue(tx, QStringLiteral("SELECT MON$NEXT_TRANSACTION FROM MON$DATABASE"))->asInt64();
+}
+
+void SaveSales(benchmark::State &state)
+{
+    const bench::BenchDatabase &file = bench::suiteDatabase<fillShop>(bench::Target::Embedded);
+    dav::TDM_NEW dm;
+    dm.attach(file.params());
+    bench::BareDatabase bare(file.params().database, file.params().user, file.params().password);
+    bench::BareStatement insert(bare, "INSERT INTO BENCH_ROW (ID, VALOR) VALUES (?, ?)");
+    dav::vLimiteSaque = text::Currency::fromUnits(1000000);
+    dav::vCodFunc = QStringLiteral("1");
+
+    bench::Sides sides;
+    int64_t transactions = 0;
+    int bareId = 0;
+    for (auto _ : state) {
+        double layerTotal = 0;
+        for (int s = 0; s < kSaves; ++s) {
+            const dav::SaleToSave venda = saleOf(s);
+            const int64_t before = nextTransaction(dm.IBDatabaseGolm());
+            layerTotal += sides.measure([&] { saveOne(dm, venda); },
+                                        [&] {
+                                            Firebird::ITransaction *tx = bare.beginWrite();
+                                            insert.setInt(0, ++bareId);
+                                            insert.setInt(1, 10000);
+                                            insert.execute(tx);
+                                            bare.commit(tx);
+                                        });
+            // The bare side's one transaction and this look-up's own are not the save's.
+            transactions += nextTransaction(dm.IBDatabaseGolm()) - before - 2;
+        }
+        state.SetIterationTime(layerTotal);
+    }
+    state.SetItemsProcessed(state.iterations() * kSaves);
+    sides.report(state);
+    state.counters["commits"] = static_cast<double>(transactions) / (state.iterations() * kSaves);
+    state.counters["p50_ratio"] = state.counters["layer_p50_ms"] / state.counters["bare_p50_ms"];
+    state.counters["p95_ratio"] = state.counters["layer_p95_ms"] / state.counters["bare_p95_ms"];
+}
+
+}  // namespace
+
+BENCHMARK(SaveSales)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

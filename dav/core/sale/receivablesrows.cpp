@@ -1,0 +1,24 @@
+#include "dav/core/sale/receivablesrows.h"
+
+#include "platform/text/datetimeformat.h"
+#include "platform/text/numberparse.h"
+
+namespace dav {
+
+fb::Value dataDaLinha(const QString &data)
+{
+    if (data.trimmed().isEmpty()) return {};
+    return text::StrToDate(data);
+}
+
+text::Currency valorDaLinha(const QString &valor)
+{
+    return valor.trimmed().isEmpty() ? text::Currency{} : text::parseNumber(valor);
+}
+
+int codigoDoCliente(const QString &codigo)
+{
+    return codigo.trimmed().isEmpty() ? 0 : text::StrToInt(codigo);
+}
+
+}  // namespace dav

@@ -1,0 +1,27 @@
+#pragma once
+// An amount split into equal parts, as the instalment and cheque grids of
+// DAV and Acerto propose it: every part the amount divided by their number,
+// kept to four decimals and shown with two; the last part takes what the
+// shown parts miss or exceed, so that together they show the amount.
+
+#include "platform/text/currency.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace shared {
+
+// The pattern in which the parts and their sums are shown.
+inline const QString kParcelaMask = QStringLiteral("####0.00");
+
+// `amount` / `parts`, to four decimals (ties to even). `parts` below 1
+// throws std::invalid_argument.
+text::Currency equalPart(text::Currency amount, int parts);
+
+// The value texts of `parts` parts of `amount`: each equalPart shown
+// "####0.00" (100,00 in 3: "33,33"); when the shown parts add up to a sum
+// shown otherwise than `amount`, the last one is moved by the difference
+// and written in its shortest form ("33,34", "16,65", "50").
+QStringList equalSplit(text::Currency amount, int parts);
+
+}  // namespace shared
