@@ -59,7 +59,7 @@ protected:
     dav::CheckoutPage &caixa() { return *window->TSPDV; }
     dav::TextGrid &grid() { return caixa().SG_PDV->cells(); }
     // Column 0 to 6 of every row.
-    QList<QStringList> rows()
+    QList<QStringList> gridRows()
     {
         QList<QStringList> all;
         for (int row = 0; row < grid().rowCount(); ++row) all << grid().row(row).mid(0, 7);

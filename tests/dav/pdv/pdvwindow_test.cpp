@@ -3,10 +3,14 @@
 // dialog, and the cancel of an item under the supervisor's password.
 #include "dav/core/program/connection.h"
 #include "dav/core/program/texts.h"
+#include "dav/core/program/payment.h"
 #include "dav/ui/dialogs/quantidadepreco.h"
+#include "dav/ui/mainwindow/pages/closingpage.h"
 #include "dav/ui/mainwindow/pages/itemspage.h"
 #include "dav/ui/mainwindow/pages/pdvsearchpage.h"
 #include "tests/dav/pdv/pdv_fixture.h"
+#include "platform/fb/query.h"
+#include "platform/text/numberformat.h"
 #include "tests/support/printers.h"
 
 #include <QFrame>
@@ -28,7 +32,7 @@ TEST_F(PdvEntry, ThreeScansGiveThreeNumberedRowsTheirCountAndTheirSum)
     scan(QStringLiteral("7891000200200"));  // known only as the product's own barcode
     caixa().EDQtde->setText(QStringLiteral("3"));
     scan(QStringLiteral("15"));  // the barcode 0000000000015
-    EXPECT_EQ(rows(), (QList<QStringList>{{"1", "10", "ARROZ BRANCO 5KG", "1,000", "25,90", "25,90", ""},
+    EXPECT_EQ(gridRows(), (QList<QStringList>{{"1", "10", "ARROZ BRANCO 5KG", "1,000", "25,90", "25,90", ""},
                                          {"2", "11", "FEIJAO CARIOCA TIPO 1 PACOTE 1KG", "1,000", "8,50", "8,50", ""},
                                          {"3", "16", "SAL", "3,000", "2,00", "6,00", ""},
                                          {"", "", "", "", "", "", ""}}));
@@ -97,7 +101,7 @@ TEST_F(PdvEntry, WhatFindsNoProductEntersNothing)
     scan(QStringLiteral("99"));
     ASSERT_EQ(dialogs->shownTexts(), QStringList{"Nenhum produto encontrado!"});
     EXPECT_EQ(dialogs->shown()[0].title, dav::kAviso);
-    EXPECT_EQ(rows(), (QList<QStringList>{{"1", "", "", "", "", "", ""}})) << "the totals numbered the entry row";
+    EXPECT_EQ(gridRows(), (QList<QStringList>{{"1", "", "", "", "", "", ""}})) << "the totals numbered the entry row";
     EXPECT_EQ(window->LabelGeralVlrTotal->text(), "0,00");
 }
 
@@ -145,6 +149,43 @@ TEST_F(PdvEntry, PqAsksForQuantityAndPriceAndMarksAReleasedLowerPrice)
     EXPECT_EQ(window->TSPesqProdPDV->EDBuscaProdPDV->text(), "PQ7891000100103");
 }
 
+TEST_F(PdvEntry, ASaleTypedByBarcodesIsSavedFromTheGrid)
+{
+    setSwitch(QStringLiteral("PQ_DESAB_DAV"), dav::kSim);
+    setSwitch(QStringLiteral("T_FECH_DAV_CAIXA"), QStringLiteral("NAO"));
+    // The supervisor lets the quantity and price dialog take 8,00 for 8,50.
+    dav::dialogFactories().frmQuantidadePreco = [](QWidget *, const dav::QuantidadePreco &asked) {
+        dav::QuantidadePreco answer = asked;
+        answer.Valor = money("8");
+        return answer;
+    };
+    dav::dialogFactories().FrImprimir = [](QWidget *) {};
+    login();
+    dav::vConexao = database.path();
+    scan(QStringLiteral("7891000100103"));
+    scan(QStringLiteral("PQ7891000200200"));
+    dav::ClosingPage &fecha = *window->TabSheetFecha;
+    fecha.EditOperacao->setText(QStringLiteral("V"));
+    fecha.LabelOperacao->setText(QStringLiteral("A VISTA"));
+    fecha.EditCodVendedor->setText(QStringLiteral("7"));
+    fecha.EditNomeVendedor->setText(QStringLiteral("MARIA"));
+    fecha.EditCliNome->setText(QStringLiteral("VENDA CONSUMIDOR"));
+    fecha.EditAcresDesc->setText(QStringLiteral("D"));
+    dav::vFormasPagto.setRows({{"1", "Dinheiro", "33,90", "0", "A VISTA"}});
+    ASSERT_TRUE(window->Fechamento()) << dialogs->shownTexts().join('|').toStdString();
+
+    QStringList items;
+    for (const fb::Row &item : rows(QStringLiteral(
+             "SELECT CODP, DESCRICAO, QTDEMOV, VALORUNIT, VALORTOTAL, PROD_LB FROM MOVPROD ORDER BY CODLANC")))
+        items << QStringList{item["CODP"].asString(), item["DESCRICAO"].asString(),
+                             text::CurrToStr(item["QTDEMOV"].asCurrency()),
+                             text::CurrToStr(item["VALORUNIT"].asCurrency()),
+                             text::CurrToStr(item["VALORTOTAL"].asCurrency()), item["PROD_LB"].asString()}
+                     .join('|');
+    EXPECT_EQ(items, (QStringList{"10|ARROZ BRANCO 5KG|1|25,9|25,9|", "11|FEIJAO CARIOCA TIPO 1 PACOTE 1KG|1|8|8|LB"}));
+    EXPECT_EQ(row(QStringLiteral("SELECT VALORVENDA FROM MOV"))->value(0).asCurrency(), money("33.9"));
+}
+
 class PdvItemCancel : public PdvWindowTest {
 protected:
     void threeItems()
@@ -171,7 +212,7 @@ TEST_F(PdvItemCancel, TheSupervisorCancelsAnItemAndTheRowsBelowMoveUp)
     EXPECT_EQ(dialogs->shownTexts(), (QStringList{"Digite a senha", "Senha não Confere. Verifique!", "Digite a senha",
                                                   "Senha não Confere. Verifique!", "Digite a senha",
                                                   "Informe n. do item"}));
-    EXPECT_EQ(rows(), (QList<QStringList>{{"1", "10", "ARROZ BRANCO 5KG", "1,000", "25,90", "25,90", ""},
+    EXPECT_EQ(gridRows(), (QList<QStringList>{{"1", "10", "ARROZ BRANCO 5KG", "1,000", "25,90", "25,90", ""},
                                          {"2", "16", "SAL", "1,000", "2,00", "2,00", ""},
                                          {"3", "", "", "", "", "", ""}}));
     EXPECT_EQ(window->LabelGeralVlrTotal->text(), "27,90");
