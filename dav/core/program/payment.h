@@ -4,6 +4,7 @@
 // touches these; resetState() (state.h) empties them.
 
 #include "platform/text/currency.h"
+#include "shared/payment/split.h"
 #include "shared/pix/ultimacobranca.h"
 
 #include <QString>
@@ -30,11 +31,12 @@ struct PaymentRow {
 // be empty (no condition is chosen while conditions are off).
 class PaymentSplit {
 public:
-    static constexpr int kEntriesPerRow = 5;
-    static constexpr int kMaxRows = 4;       // the payment form's six grid rows less its two trailing empty ones
-    static constexpr int kCapacity = 30;     // entries after the payment form confirmed
+    // Five entries a row, room for four payments, and a received "0" asks
+    // for the amount to pay.
+    static constexpr shared::payment::SplitShape kShape{5, 4, false};
+    static constexpr int kEntriesPerRow = kShape.entriesPerRow;
+    static constexpr int kMaxRows = kShape.maxRows;
     static constexpr int kClearedSize = 21;  // entries after the main form cleared the sale
-    static constexpr int kMaxEntryLength = 255;
 
     PaymentSplit() = default;
 
@@ -58,11 +60,34 @@ private:
     QStringList entries_;
 };
 
+// A percentage kept as the ratio of a value to a total (value / total x
+// 100), so that taking it of the same total gives the value back exactly;
+// a rounded percentage could be a cent off.
+struct PercentRatio {
+    text::Currency valor;
+    text::Currency total;  // zero: no percentage
+
+    bool isPositive() const;
+    // The percentage of `base`: valor x base / total, four decimals.
+    text::Currency of(text::Currency base) const;
+    // The percentage written "###0.000000" (a decimal comma, six decimals,
+    // the last rounded half away from zero).
+    QString text6() const;
+
+    bool operator==(const PercentRatio &) const = default;
+};
+
 extern PaymentSplit vFormasPagto;
 extern text::Currency vValorRecebido;
 extern text::Currency vValorTroco;
 extern text::Currency vValorDescAcresc;
 extern text::Currency vValorContrec;
+// The sale's amount on credit: 0 as the closing step starts, the term part
+// of the split once summed; the screen reset keeps it for the receipt that
+// prints after it.
+extern text::Currency vValorPrazo;
+// The percentage last derived from a typed surcharge or discount value.
+extern PercentRatio vPercCalculado;
 extern QString vCancelouPagto;     // "S" when the payment form was cancelled
 extern int vValorPagtoDigitado;
 extern QString vValorPix;

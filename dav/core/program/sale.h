@@ -53,7 +53,6 @@ extern text::Currency vPrecoUnitario;
 extern QString vPromocaoAplicada;  // "S" / "N"
 extern QString vProdutoPesado;     // "SIM": sold by weight
 extern QString vFatorIndice;       // number text with a decimal comma
-extern text::Currency vPercCalculado;  // percent
 extern QString vListaCodigos;      // codes separated by three blanks
 extern int vBuscaCodigo;
 extern int vBuscaTexto;

@@ -91,7 +91,6 @@ text::Currency vPrecoUnitario;
 QString vPromocaoAplicada;
 QString vProdutoPesado;
 QString vFatorIndice;
-text::Currency vPercCalculado;
 QString vListaCodigos;
 int vBuscaCodigo = 0;
 int vBuscaTexto = 0;
@@ -122,6 +121,8 @@ text::Currency vValorRecebido;
 text::Currency vValorTroco;
 text::Currency vValorDescAcresc;
 text::Currency vValorContrec;
+text::Currency vValorPrazo;
+PercentRatio vPercCalculado;
 QString vCancelouPagto;
 int vValorPagtoDigitado = 0;
 QString vValorPix;
@@ -162,11 +163,12 @@ void resetState()
              vCodUsuLiberacao, vNomeUsuLiberacao, vPrecoLiberado, vLinhaLiberacao, vDescLiberado, vDescontoCliente,
              vCodigoProduto, vCodigoDigitado, vPeso, vChamadaBalanca, vPrecoBalanca, vNumSerie, vQtdeInformada,
              vQuantidadeItem, vTotalItem, vDescontoItem, vEstoqueItem, vDescontoValor, vPrecoUnitario,
-             vPromocaoAplicada, vProdutoPesado, vFatorIndice, vPercCalculado, vListaCodigos, vBuscaCodigo,
+             vPromocaoAplicada, vProdutoPesado, vFatorIndice, vListaCodigos, vBuscaCodigo,
              vBuscaTexto, vCampoItem, vErroItem, vItemPDV, vCodLocal, vCodSetor, vPrecoTabela, vPrecoPromocao,
              vDataIniPromocao, vDataFimPromocao, vPrecoDigitado, vDescontoPerc, vDescPermitido, vQtdeItem,
              vPrecoItem, vNumComanda, vComandaTipo, vComandaCliente, vComandaEndereco, vComandaTelefone, vComandaObs);
-    clearAll(vFormasPagto, vValorRecebido, vValorTroco, vValorDescAcresc, vValorContrec, vCancelouPagto,
+    clearAll(vFormasPagto, vValorRecebido, vValorTroco, vValorDescAcresc, vValorContrec, vValorPrazo,
+             vPercCalculado, vCancelouPagto,
              vValorPagtoDigitado, vValorPix, vPixPago, vOrigemTroca, vValorAPagar, vPosicaoQRCodePix,
              vUltimaCobrancaPix, vDescrControle, vSomaPrazo, vSomaCheque, vNRegParcela);
     clearAll(vImpMemo, vModeloImpressora, vPortaImpressora, vItemImpressao, printState, vVisualizarImp,

@@ -44,25 +44,6 @@ text::Currency asShown(text::Currency value)
     return text::StrToCurr(money2(value));
 }
 
-// INDICE of the payment count; none for a count that is no whole number.
-std::optional<text::Currency> indiceOf(TDM_NEW &dm, const QString &qtdePgto)
-{
-    const std::optional<int> parcelas = text::tryStrToInt(qtdePgto);
-    if (!parcelas) return std::nullopt;
-    const auto indice = dm.read([&](fb::Transaction &tx) {
-        return fb::queryValue(tx, traced(QStringLiteral("SELECT INDICE FROM INDICE WHERE NPARCELA = ?")),
-                              {int64_t{*parcelas}});
-    });
-    if (!indice) return std::nullopt;
-    return indice->asCurrency();
-}
-
-// The financial index as the text vFatorIndice holds: 1 + INDICE/100.
-QString fatorIndice(text::Currency indice)
-{
-    return text::CurrToStr(text::Currency::fromUnits(1) + percentOf(text::Currency::fromUnits(1), indice));
-}
-
 QString shown2(text::Currency value)
 {
     return text::FormatFloat(QStringLiteral("###0.00"), value);
@@ -178,6 +159,23 @@ QString stockBlockText(const QString &codigo, text::Currency somada, text::Curre
 }
 
 }  // namespace
+
+std::optional<text::Currency> indiceOf(TDM_NEW &dm, const QString &qtdePgto)
+{
+    const std::optional<int> parcelas = text::tryStrToInt(qtdePgto);
+    if (!parcelas) return std::nullopt;
+    const auto indice = dm.read([&](fb::Transaction &tx) {
+        return fb::queryValue(tx, traced(QStringLiteral("SELECT INDICE FROM INDICE WHERE NPARCELA = ?")),
+                              {int64_t{*parcelas}});
+    });
+    if (!indice) return std::nullopt;
+    return indice->asCurrency();
+}
+
+QString fatorIndice(text::Currency indice)
+{
+    return text::CurrToStr(text::Currency::fromUnits(1) + percentOf(text::Currency::fromUnits(1), indice));
+}
 
 text::Currency BuscaValorTotal(TextGrid &grid, const QString &Modelo_DAV)
 {

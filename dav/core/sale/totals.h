@@ -45,6 +45,12 @@ struct CashTotal {
 // unless a caller already holds it.
 using PermittedDiscount = std::function<text::Currency(const QString &codigo)>;
 
+// INDICE of the payment count; none for a count that is no whole number or
+// without an INDICE row. Failures throw.
+std::optional<text::Currency> indiceOf(TDM_NEW &dm, const QString &qtdePgto);
+// The financial index as the text vFatorIndice holds: 1 + INDICE/100.
+QString fatorIndice(text::Currency indice);
+
 // BuscaValorTotalAVista: the sum of the row amounts, each less its product's
 // permitted discount. "PEDIDO" also works out the cash-discount texts, the
 // financial index vFatorIndice of the payment count (an empty or non-numeric

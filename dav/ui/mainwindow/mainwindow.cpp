@@ -9,12 +9,14 @@
 #include "dav/ui/dialogs/cartaofidelidade.h"
 #include "dav/ui/dialogs/dialogfactories.h"
 #include "dav/ui/dialogs/faltas.h"
+#include "dav/ui/dialogs/formaspagto.h"
 #include "dav/ui/dialogs/imprimir.h"
 #include "dav/ui/dialogs/menu.h"
 #include "dav/ui/dialogs/pagamentopix.h"
 #include "dav/ui/dialogs/quantidadepreco.h"
 #include "dav/ui/dialogs/suprisang.h"
 #include "dav/ui/dialogs/troca.h"
+#include "dav/ui/mainwindow/closing.h"
 #include "dav/ui/mainwindow/customer.h"
 #include "dav/ui/mainwindow/instalments.h"
 #include "dav/ui/mainwindow/itemgrid.h"
@@ -62,6 +64,7 @@ std::unique_ptr<TFormPrincipal> createMainWindow(TDM_NEW &dm)
         return EntradaCartao{w->TabSheetFecha->EDCodCliente->text(), w->TabSheetFecha->EditCliNome->text()};
     });
     dialogFactories().FrTroca = exchangeDialog(dm);
+    dialogFactories().FormFormasPagto = paymentSplitDialog(dm, paymentFormWindow(*window));
     installCustomerDialogs(*window, dm);
     return window;
 }
@@ -191,6 +194,10 @@ TFormPrincipal::TFormPrincipal(TDM_NEW &dm, QWidget *parent)
     bindPdv(*this, dm_);
 
     connectCustomerHandlers(*this);
+    bindClosingTab(*this, dm_);
+    bindClosingDiscount(*this, dm_);
+    bindClosingCoupon(*this, dm_);
+    bindClosingFields(*this, dm_);
     bindInstalmentTabs(*this, dm_);
 
     Timer1 = new QTimer(this);
@@ -250,8 +257,6 @@ void TFormPrincipal::resizeEvent(QResizeEvent *event)
 void TFormPrincipal::BTBuscaClick() {}
 void TFormPrincipal::openProductSearch() {}
 void TFormPrincipal::loadOpenOrderPads() {}
-void TFormPrincipal::TabSheetFechaShow() {}
-void TFormPrincipal::ButtonConcluirClick() {}
 
 void TFormPrincipal::closeEvent(QCloseEvent *event)
 {

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -113,10 +114,24 @@ public:
     void BTBuscaClick();             // lists the open DAVs by the page's filters: filled by the open DAVs
     void openProductSearch();        // query closed, field emptied and focused: filled by the product search
     void loadOpenOrderPads();        // open pads listed, field emptied and focused: filled by the order pads
-    void TabSheetFechaShow();        // the closing tab comes into view: filled by the closing tab
-    void ButtonConcluirClick();      // "Avançar" of the closing tab: filled by the closing tab
-    void GeraParcelas();             // the instalment rows of the term part: filled by the instalments
-    void GeraParcelas_Cheque();      // the cheque rows of the cheque part: filled by the cheques
+
+    // --- Receivables and cheque tabs -------------------------------------------------
+    // The proposed instalment rows of the term part, and the cheque rows of
+    // the cheque part, from the quantity typed on their tab.
+    void GeraParcelas();
+    void GeraParcelas_Cheque();
+
+    // --- Closing tab --------------------------------------------------------------
+    // The tab comes into view: its fields arranged for the sale and the user.
+    void TabSheetFechaShow();
+    // "Avançar": the tab's checks in order, the payment form, then the
+    // receivables or cheque tab, or the save (the screen is cleared only
+    // once the save committed).
+    void ButtonConcluirClick();
+    // The footer recalculation before the payment form: the layout's total,
+    // the surcharge or discount and the amount to pay; false, with its
+    // message, when the discount exceeds the cap and was not released.
+    bool Calc_Desc_Rodape(const QString &Modelo_DAV);
 
     // The caption with the version and the logged-in user.
     QString tituloComUsuario() const;
@@ -162,6 +177,8 @@ public:
 
     // The date/time service the start asks; the network one unless replaced.
     DateTimeFetcher horaServidor;
+    // The save that "Avançar" ends with: Fechamento unless replaced.
+    std::function<bool()> executarFechamento;
 
     // --- PDV layout ------------------------------------------------------------------
     // The entry of the barcode grid on Enter in its code, quantity or unit

@@ -143,17 +143,19 @@ TEST_F(CustomerWindow, ZeroIsASaleWithoutACustomerAndNoHitMayGoOnWithout)
     typeName(QStringLiteral("0"));
     EXPECT_EQ(fecha.EditOperacao->text(), "V");
     EXPECT_EQ(fecha.LabelOperacao->text(), "VENDA");
+    // "0" runs "Avançar", which wants a customer unless DAV_VD_SEMCLI allows none.
+    EXPECT_EQ(dialogs->shownTexts(), QStringList{"Cliente não informado, VERIFIQUE!"});
 
     window->CODIGO_CLIENTE = QStringLiteral("2");
     setSwitch(QStringLiteral("DAV_VD_SEMCLI"), QStringLiteral("NAO"));
     typeName(QStringLiteral("ZULMIRA") + QString(70, QLatin1Char('A')));
-    EXPECT_EQ(dialogs->shownTexts(), QStringList{"cliente não encontrado!"}) << "longer than any name";
+    EXPECT_EQ(dialogs->shownTexts().mid(1), QStringList{"cliente não encontrado!"}) << "longer than any name";
     EXPECT_EQ(window->CODIGO_CLIENTE, "2");
     EXPECT_EQ(window->focusWidget(), fecha.EditCliNome);
 
     setSwitch(QStringLiteral("DAV_VD_SEMCLI"), QStringLiteral("SIM"));
     typeName(QStringLiteral("ZULMIRA"));
-    EXPECT_EQ(dialogs->shown().size(), 2u);
+    EXPECT_EQ(dialogs->shown().size(), 3u);
     EXPECT_EQ(window->CODIGO_CLIENTE, "0");
     EXPECT_EQ(fecha.EDCodCliente->text(), "0");
     EXPECT_EQ(window->focusWidget(), fecha.EditOperacao);

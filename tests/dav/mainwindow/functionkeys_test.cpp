@@ -332,6 +332,8 @@ TEST_F(FunctionKeys, AKeyThatTheFocusedFieldLeavesAloneActsOnce)
 TEST_F(FunctionKeys, F11ClosesTheSaleForTheFinalConsumer)
 {
     setSwitch(QStringLiteral("HAB_F11_DAV"), QStringLiteral("SIM"));
+    // "Avançar" takes the customer's name and code from its row.
+    exec(QStringLiteral("INSERT INTO CLIENTES (CODIGO, NOME) VALUES (1, 'CONSUMIDOR FINAL')"));
     login();
     dav::vOperacao = QStringLiteral("Orçamento");
     press(Qt::Key_F11);

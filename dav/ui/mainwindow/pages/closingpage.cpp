@@ -4,7 +4,9 @@
 #include "shared/ui/forms.h"
 
 #include <QComboBox>
+#include <QFrame>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,6 +17,25 @@
 namespace dav {
 
 using namespace shared::ui;
+
+namespace {
+
+// CONSPW.SENHA and the PWSUPER passwords.
+constexpr int kMaxSenha = 20;
+
+// A list over the tab with its column captions.
+QTableWidget *captionedList(QWidget *parent, const QStringList &captions, const QList<int> &widths, const QRect &at)
+{
+    QTableWidget *list = grid(parent, 0, widths, at);
+    list->setHorizontalHeaderLabels(captions);
+    list->horizontalHeader()->show();
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    return list;
+}
+
+}  // namespace
 
 ClosingPage::ClosingPage(QWidget *parent) : QWidget(parent)
 {
@@ -34,6 +55,7 @@ ClosingPage::ClosingPage(QWidget *parent) : QWidget(parent)
         caption = label(this, QStringLiteral("Senha:"), QRect(after->geometry().right() + 10, after->y() + 3, 45, 18));
         field = edit(this, QRect(caption->geometry().right() + 4, after->y(), 100, 24));
         field->setEchoMode(QLineEdit::Password);
+        field->setMaxLength(kMaxSenha);
     };
 
     line(QStringLiteral("Cliente:"), EDCodCliente, 70);
@@ -45,13 +67,26 @@ ClosingPage::ClosingPage(QWidget *parent) : QWidget(parent)
     label(this, QStringLiteral("Perfil:"), QRect(EditCliSituacao->geometry().right() + 10, EditCliCpf->y() + 3, 45, 18));
     EDPerfil = readOnlyEdit(this, QRect(EditCliSituacao->geometry().right() + 58, EditCliCpf->y(), 30, 24));
     line(QStringLiteral("Operação:"), EditOperacao, 40);
+    keepUpperCase(EditOperacao);
+    EditOperacao->setMaxLength(1);
     LabelOperacao = label(this, {}, QRect(EditOperacao->geometry().right() + 10, EditOperacao->y() + 3, 200, 18));
     LBOperacao = label(this, {}, QRect(LabelOperacao->geometry().right() + 10, EditOperacao->y() + 3, 200, 18));
     line(QStringLiteral("Acres./Desc. %:"), EditAcresDesc, 24);
-    EditAcresDescPorcent = edit(this, QRect(EditAcresDesc->geometry().right() + 6, EditAcresDesc->y(), 70, 24));
+    keepUpperCase(EditAcresDesc);
+    EditAcresDesc->setMaxLength(1);
+    EditAcresDesc->setText(QStringLiteral("D"));
+    EditAcresDescPorcent = edit(this, QRect(EditAcresDesc->geometry().right() + 6, EditAcresDesc->y(), 90, 24));
     beside(EditAcrescDescValor, EditAcresDescPorcent, 100);
-    line(QStringLiteral("Entregar:"), EditEntregar, 40);
-    line(QStringLiteral("Vendedor:"), EditCodVendedor, 70);
+    Panel4 = panel(this, QRect(EditAcrescDescValor->geometry().right() + 10, EditAcresDesc->y() - 3, 190, 30));
+    label(Panel4, QStringLiteral("SENHA:"), QRect(6, 6, 50, 18));
+    EDSenhaDescAcrec = edit(Panel4, QRect(60, 3, 124, 24));
+    EDSenhaDescAcrec->setEchoMode(QLineEdit::Password);
+    EDSenhaDescAcrec->setMaxLength(kMaxSenha);
+    LabelEntregar = line(QStringLiteral("Entregar(S/N):"), EditEntregar, 40);
+    keepUpperCase(EditEntregar);
+    EditEntregar->setMaxLength(1);
+    EditEntregar->setText(QStringLiteral("N"));
+    LabelVendedor = line(QStringLiteral("Vendedor:"), EditCodVendedor, 70);
     beside(EditNomeVendedor, EditCodVendedor, 250);
     password(Label44, EditSenhaVendedor, EditNomeVendedor);
     LabelCaixa = line(QStringLiteral("Caixa:"), EditCodCaixa, 70);
@@ -64,11 +99,15 @@ ClosingPage::ClosingPage(QWidget *parent) : QWidget(parent)
     LabelComissao = line(QStringLiteral("Comissão:"), EditComissao, 70);
     LabelComissaoPerc = label(this, QStringLiteral("%"),
                               QRect(EditComissao->geometry().right() + 4, EditComissao->y() + 3, 20, 18));
-    line(QStringLiteral("Observação:"), EditObs1, 500);
+    LabelObs = line(QStringLiteral("Observação:"), EditObs1, 500);
     EditObs2 = edit(this, QRect(EditObs1->x(), y, 500, 24));
     EditObs1->setMaxLength(80);
     EditObs2->setMaxLength(80);
+    LabelFormaPgto = label(this, QStringLiteral("Forma Pgto:"), QRect(640, y + 3, 80, 18));
+    EditFormaPagto = edit(this, QRect(724, y, 30, 24));
+    EditFormaPagto->setText(QStringLiteral("D"));
     ButtonConcluir = button(this, QStringLiteral("Avançar"), QRect(124, y + 40, 120, 30));
+    ButtonCancelar = button(this, QStringLiteral("Cancelar"), QRect(254, y + 40, 120, 30));
 
     y = 10;
     // A caption and its field in the right-hand column.
@@ -91,14 +130,25 @@ ClosingPage::ClosingPage(QWidget *parent) : QWidget(parent)
     pgtoVista->setGeometry(640, y, 340, 56);
     Label125 = label(pgtoVista, {}, QRect(10, 24, 150, 20));
     Label126 = label(pgtoVista, {}, QRect(170, 24, 150, 20));
+    y += 62;
     CBResPromo = comboBox(this, {QStringLiteral("S"), QStringLiteral("N")}, QStringLiteral("N"));
     LabelResPromo = right(QStringLiteral("Respeitar Promoção:"), CBResPromo, 50);
-    DBGridOperacao = grid(this, 0, {70, 250}, QRect(124, 130, 340, 200));
+    auto *aPagar = new QGroupBox(QStringLiteral("Valor à Pagar:"), this);
+    aPagar->setGeometry(640, y, 340, 64);
+    LabelGeralVlrPagar_NetBook = label(aPagar, QStringLiteral("0,00"), QRect(10, 24, 320, 32));
+    LabelGeralVlrPagar_NetBook->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setFontOf(LabelGeralVlrPagar_NetBook, 18, true);
+
+    DBGridOperacao = captionedList(this, {QStringLiteral("Operação"), QStringLiteral("Descrição")}, {70, 250},
+                                   QRect(124, 130, 340, 200));
+    DBBusca = captionedList(this, {QStringLiteral("Código"), QStringLiteral("Nome"), QStringLiteral("Cargo")},
+                            {70, 250, 110}, QRect(124, 250, 450, 200));
 
     for (QWidget *hidden : std::initializer_list<QWidget *>{
              LabelEntregador, EDCodProfiss, EDNomeProfiss, LabelNLote, EditNLote, LBCupomDesc, EDCupomDesc,
              LabelComissao, EditComissao, LabelComissaoPerc, LabelOP, EDOP, LabelUsarIndice, ComboBoxUsarIndice,
-             LabelQtdePgto, EDQtdePgto, LabelTotalPrazo, LBTotalPrazo, LabelResPromo, CBResPromo, DBGridOperacao})
+             LabelQtdePgto, EDQtdePgto, LabelTotalPrazo, LBTotalPrazo, LabelResPromo, CBResPromo, DBGridOperacao,
+             Panel4, LabelFormaPgto, EditFormaPagto, DBBusca})
         hidden->hide();
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 // The main window's page "Fechamento" (TabSheetFecha): the customer,
 // operation, discount, seller, cashier and the optional fields of the
-// closing of a sale.
+// closing of a sale, the release panel of a discount above the cap, the
+// search list of the seller and delivery-person codes, and the two buttons.
 
 #include <QWidget>
 
 class QComboBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -27,10 +29,15 @@ public:
     QLabel *LabelOperacao;
     QLabel *LBOperacao;
     QTableWidget *DBGridOperacao;
-    QLineEdit *EditAcresDesc;
+    QLineEdit *EditAcresDesc;  // "D" / "A"; a blank or "_" is neither
     QLineEdit *EditAcresDescPorcent;
     QLineEdit *EditAcrescDescValor;
-    QLineEdit *EditEntregar;
+    // The release of a discount above the cap.
+    QFrame *Panel4;
+    QLineEdit *EDSenhaDescAcrec;
+    QLabel *LabelEntregar;
+    QLineEdit *EditEntregar;  // "", "N" or "S"
+    QLabel *LabelVendedor;
     QLineEdit *EditCodVendedor;
     QLineEdit *EditNomeVendedor;
     QLabel *Label44;
@@ -61,9 +68,18 @@ public:
     // The cash discount of the sale: value and percentage.
     QLabel *Label125;
     QLabel *Label126;
+    QLabel *LabelObs;
     QLineEdit *EditObs1;
     QLineEdit *EditObs2;
-    QPushButton *ButtonConcluir;  // "Avançar"
+    // The payment letter: hidden, always "D".
+    QLabel *LabelFormaPgto;
+    QLineEdit *EditFormaPagto;
+    QPushButton *ButtonConcluir;  // "Avançar", "Concluir" once the operation was left
+    QPushButton *ButtonCancelar;
+    // "Valor à Pagar:" of the tab, equal to the footer's.
+    QLabel *LabelGeralVlrPagar_NetBook;
+    // The employees or delivery people while their code is typed.
+    QTableWidget *DBBusca;
     QLabel *LabelResPromo;
     QComboBox *CBResPromo;  // "S" / "N"
 };
