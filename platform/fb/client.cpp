@@ -6,6 +6,7 @@
 #include <ibase.h>
 
 #include <algorithm>
+#include <string_view>
 
 namespace fb::detail {
 
@@ -68,12 +69,21 @@ bool saysConnectionLost(const intptr_t *errors)
     return false;
 }
 
+// A read-committed write that waited for a row whose delete then committed:
+// the engine says so in a plain message, not as an update conflict, though
+// it is one (run again, the write no longer finds the row).
+bool saysErasedWhileWaiting(const intptr_t *errors)
+{
+    return errors[0] == isc_arg_gds && errors[1] == isc_random && errors[2] == isc_arg_string &&
+           std::string_view(reinterpret_cast<const char *>(errors[3])) == "cannot update erased record";
+}
+
 ErrorKind kindOf(const intptr_t *errors, const QString &sqlState)
 {
     if (saysConnectionLost(errors)) return ErrorKind::ConnectionLost;
     // 40001 is Firebird's answer to every lock conflict, deadlock and
     // update conflict: what a retry of the whole transaction can cure.
-    if (sqlState == QLatin1String("40001")) return ErrorKind::UpdateConflict;
+    if (sqlState == QLatin1String("40001") || saysErasedWhileWaiting(errors)) return ErrorKind::UpdateConflict;
     return ErrorKind::Database;
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 namespace Firebird {
 class ITransaction;
@@ -43,6 +44,11 @@ struct TxOptions {
     };
     Tpb tpb() const;
 };
+
+// Commits of transactions that may write (not read-only), in this process
+// so far: each may wait for the disk under forced writes. Benchmarks count
+// the commits of a unit of work with it.
+uint64_t writeCommits();
 
 class Transaction {
 public:

@@ -42,6 +42,16 @@ CREATE INDEX IX_HISTORIC_CODPRO ON HISTORIC (CODPRO);
 
 -- The open rows of one order pad.
 CREATE INDEX IX_COMANDA_COMANDA ON COMANDA (COMANDA);
+-- The product search by barcode.
+CREATE INDEX IX_BARRA_CODBARRA ON BARRA (CODBARRA);
 
 -- The cash-book rows of one DAV, replaced when a reopened DAV is saved again.
 CREATE INDEX IX_LANCFUNC_NNOTA ON LANCFUNC (NNOTA);
+
+-- The highest keys that every settlement reads (its number, the floor of the
+-- settled copies' counter, the cash-desk rows' keys): Firebird finds a
+-- maximum through a descending index only.
+CREATE DESCENDING INDEX IX_DESC_CONTREC_QUIT_NREG ON CONTREC_QUIT (NREG);
+CREATE DESCENDING INDEX IX_DESC_NOTAS_PG_CONTLANC ON NOTAS_PG (CONTLANC);
+CREATE DESCENDING INDEX IX_DESC_LANCFUNC_NREG ON LANCFUNC (NREG);
+CREATE DESCENDING INDEX IX_DESC_MOVDIAFU_NREG ON MOVDIAFU (NREG);

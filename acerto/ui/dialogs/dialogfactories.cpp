@@ -6,7 +6,7 @@ namespace acerto {
 
 DialogFactories &dialogFactories()
 {
-    static DialogFactories factories{[](QDialog &dialog) { dialog.exec(); }, {}};
+    static DialogFactories factories{[](QDialog &dialog) { dialog.exec(); }, {}, {}, {}, {}};
     return factories;
 }
 

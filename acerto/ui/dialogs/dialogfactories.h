@@ -12,6 +12,7 @@ class QDialog;
 
 namespace acerto {
 
+class TFormAcerto;
 class TFormPrincipal;
 
 struct DialogFactories {
@@ -22,6 +23,15 @@ struct DialogFactories {
     // full, "D" part payment, "F" refinancing); without one it keeps the
     // mode it had. Empty until the settlement form is installed: nothing opens.
     std::function<void(TFormPrincipal &principal, const std::optional<QString> &ATALHO)> FormAcerto;
+
+    // The prints of the settlement form's result panel, which the receipts
+    // install. "Imprimir Recibo" prints and then clears and closes the form
+    // itself (empty: the form is only cleared and closed). The refinancing
+    // receipt and the booklet answer whether they printed: only then does
+    // the form end the settlement (empty: nothing to print, it ends).
+    std::function<void(TFormAcerto &form)> ImprimirRecibo;
+    std::function<bool(TFormAcerto &form)> ImprimeNegociacao;
+    std::function<bool(TFormAcerto &form)> GerarCarne;
 };
 
 // The factories of the run.

@@ -2,6 +2,11 @@
 
 #include "acerto/core/datamodule/datamodule.h"
 #include "acerto/core/program/state.h"
+#include "acerto/core/settlement/settlement.h"
+#include "acerto/core/writes/writes.h"
+#include "acerto/ui/dialogs/dialogfactories.h"
+#include "acerto/ui/dialogs/formacerto.h"
+#include "acerto/ui/dialogs/formacerto_print.h"
 #include "acerto/ui/mainwindow/mainwindow.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/paths/paths.h"
@@ -9,6 +14,8 @@
 
 #include <QApplication>
 #include <QFileInfo>
+
+#include <memory>
 
 namespace acerto {
 
@@ -26,6 +33,13 @@ int runAcerto(const QStringList &arguments)
     QApplication::setApplicationName(QStringLiteral("Acerto"));
     TDM dm(shared::Status);
     TFormPrincipal window(dm, conexao);
+    TFormAcerto formAcerto(dm, window);
+    dialogFactories().FormAcerto = [&formAcerto](TFormPrincipal &, const std::optional<QString> &ATALHO) {
+        if (ATALHO) formAcerto.ATALHO = *ATALHO;
+        dialogFactories().exibirModal(formAcerto);
+    };
+    instalarEscritasAcerto(std::make_unique<GravacaoAcerto>(dm));
+    instalarImpressoesAcerto();
     window.show();
     return QApplication::exec();
 }

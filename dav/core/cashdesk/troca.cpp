@@ -3,6 +3,7 @@
 #include "dav/core/datamodule/datamodule.h"
 #include "dav/core/datamodule/tracedsql.h"
 #include "dav/core/products/productlookup.h"
+#include "dav/core/products/productsearch.h"
 #include "dav/core/program/payment.h"
 #include "dav/core/program/texts.h"
 #include "platform/fb/query.h"

@@ -4,6 +4,7 @@
 #include "dav/core/datamodule/tracedsql.h"
 #include "dav/core/pricing/pricing.h"
 #include "dav/core/pricing/pricingpercent.h"
+#include "dav/core/products/productsearch.h"
 #include "platform/fb/error.h"
 #include "platform/fb/query.h"
 #include "platform/text/conversionerror.h"
@@ -21,9 +22,6 @@ namespace dav {
 
 ProductQuery IBQueryPesqProdutos;
 
-namespace {
-
-// The columns every product look-up selects, prefixed by the table's alias.
 QString productColumns(const QString &alias)
 {
     static const QStringList kColumns{
@@ -40,6 +38,8 @@ QString productColumns(const QString &alias)
     return qualified.join(QStringLiteral(", "));
 }
 
+namespace {
+
 const QString kActive = QStringLiteral("COALESCE(P.DESATIVA, '') <> 'SIM'");
 // A code of this many characters or more is a barcode, written with this many digits.
 constexpr int kBarcodeFrom = 8;
@@ -54,6 +54,8 @@ bool allDigits(const QString &text)
 {
     return !text.isEmpty() && std::all_of(text.begin(), text.end(), isDigit);
 }
+
+}  // namespace
 
 ProductRecord productOf(const fb::Row &r)
 {
@@ -83,6 +85,8 @@ ProductRecord productOf(const fb::Row &r)
     p.promoFim = r["DATAPROMOCAO_DAV"].asDate();
     return p;
 }
+
+namespace {
 
 std::vector<ProductRecord> productsOf(const std::vector<fb::Row> &rows)
 {
@@ -209,13 +213,6 @@ QString barcode13(const QString &codigo)
     const QString digits = codigo.trimmed();
     if (!allDigits(digits)) throw text::ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(codigo));
     return shared::PreencheCopiaEsquerda(digits, kBarcodeWidth, u'0');
-}
-
-QString verif_codigo_descricao(const QString &conteudo)
-{
-    const bool codigo =
-        !conteudo.isEmpty() && isDigit(conteudo.at(0)) && (conteudo.size() == 1 || isDigit(conteudo.at(1)));
-    return codigo ? QStringLiteral("Codigo") : QStringLiteral("Descricao");
 }
 
 std::vector<ProductRecord> searchByCodeOrDescription(TDM_NEW &dm, const QString &texto)

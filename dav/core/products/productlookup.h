@@ -15,6 +15,10 @@
 #include <optional>
 #include <vector>
 
+namespace fb {
+class Row;
+}
+
 namespace dav {
 
 class TDM_NEW;
@@ -53,6 +57,11 @@ struct ProductRecord {
     QString field(const QString &name) const;
 };
 
+// The PRODUTO columns every product look-up selects, prefixed by `alias`
+// ("P" gives "P.CODIGO, P.DESCRICAO, ..."), and the record of a row of them.
+QString productColumns(const QString &alias);
+ProductRecord productOf(const fb::Row &r);
+
 // The active product (DESATIVA not "SIM") of that code. A code that is not a
 // whole number throws text::ConversionError.
 std::optional<ProductRecord> activeProductByCode(TDM_NEW &dm, const QString &codigo);
@@ -71,9 +80,6 @@ std::optional<ProductRecord> productByOwnBarcode(TDM_NEW &dm, const QString &bar
 // text that is no whole number.
 QString barcode13(const QString &codigo);
 
-// verif_codigo_descricao: "Codigo" when the text starts with a digit and its
-// second character is a digit or absent, else "Descricao".
-QString verif_codigo_descricao(const QString &conteudo);
 // The search by code, barcode or description (the PDV search tab, the
 // exchange's product search), active products by description: a code of
 // fewer than 8 characters is the product code, a longer one a barcode in

@@ -7,6 +7,11 @@
 // the other parts of the program call.
 
 #include "dav/core/startup/clocksync.h"
+// The pages whose tabs the other features show and hide.
+#include "dav/ui/mainwindow/pages/opendavspage.h"
+#include "dav/ui/mainwindow/pages/orderpadspage.h"
+#include "dav/ui/mainwindow/pages/productsearchpage.h"
+#include "dav/ui/mainwindow/pages/profitpage.h"
 
 #include <QString>
 #include <QWidget>
@@ -111,9 +116,9 @@ public:
     bool showOpenDavs();
 
     // --- Entry points that later features fill ---------------------------------
-    void BTBuscaClick();             // lists the open DAVs by the page's filters: filled by the open DAVs
-    void openProductSearch();        // query closed, field emptied and focused: filled by the product search
-    void loadOpenOrderPads();        // open pads listed, field emptied and focused: filled by the order pads
+    void BTBuscaClick();             // lists the open DAVs by the page's filters
+    void openProductSearch();        // query closed, field emptied and focused
+    void loadOpenOrderPads();        // open pads listed, field emptied and focused
 
     // --- Receivables and cheque tabs -------------------------------------------------
     // The proposed instalment rows of the term part, and the cheque rows of
@@ -174,6 +179,9 @@ public:
     void Mostrar_PAvista();
     // Titles and fields of the floating product list after a search.
     void ConfigurarColunasProdutos();
+    // The floating product list as the program starts: with `Tipo` 1 (no
+    // cash price shown) column 7 is the maker's code instead of the cash price.
+    bool MontarGrid(int Tipo);
 
     // The date/time service the start asks; the network one unless replaced.
     DateTimeFetcher horaServidor;
@@ -247,13 +255,13 @@ public:
     ItemsPage *TabSheetItens;          // "Produtos"
     ClosingPage *TabSheetFecha;        // "Fechamento"
     ReceivablesPage *TabSheetContaRec; // "Contas à receber"
-    QWidget *TabSheetPesqProd;         // "Pesquisa Produto"
-    QWidget *TSDavAberto;              // "Dav Aberto"
+    ProductSearchPage *TabSheetPesqProd; // "Pesquisa Produto"
+    OpenDavsPage *TSDavAberto;         // "Dav Aberto"
     ChequesPage *TSCheque;             // "Controle Cheque"
-    QWidget *TSLucratic;               // "Custo"
+    ProfitPage *TSLucratic;            // "Custo"
     ConfigTab *TSConfig;               // "Config"
     QWidget *TSIMPMEMO;                // "ImpMemo"
-    QWidget *TSComanda;                // "Comanda"
+    OrderPadsPage *TSComanda;          // "Comanda"
     CheckoutPage *TSPDV;               // "Caixa"
     PdvSearchPage *TSPesqProdPDV;      // "Pesq. Produto PDV"
 
@@ -270,6 +278,8 @@ public:
     CustomerListPanel *DBGridCliente;
     QFrame *PanelPesquisa;
     QTableView *DBGridProdutos;
+    QLabel *Image1;  // the product's picture
+    QLabel *Image2;  // its reduced copy
     UnidadeFracionaPanel *PUnidadeFranciona;
 
     QTimer *Timer1;

@@ -21,6 +21,7 @@
 #include "dav/ui/mainwindow/pages/checkoutpage.h"
 #include "dav/ui/mainwindow/pages/itemspage.h"
 #include "dav/ui/mainwindow/pages/pdvsearchpage.h"
+#include "dav/ui/mainwindow/pages/productsearchpage.h"
 #include "dav/ui/widgets/productlistmodel.h"
 #include "dav/ui/widgets/stringgrid.h"
 #include "platform/dialogs/dialogs.h"
@@ -69,7 +70,8 @@ void PesquisarProdutoPDV(TFormPrincipal &w, TDM_NEW &dm)
 {
     PdvSearchPage &page = *w.TSPesqProdPDV;
     const QString texto = page.EDBuscaProdPDV->text();
-    if (texto.trimmed().isEmpty()) return;
+    // The search follows the order layout's mode "Código, Cod.Barra, Descrição", its only one here.
+    if (texto.trimmed().isEmpty() || !w.TabSheetPesqProd->RadioButtonDescricao->isChecked()) return;
     IBQueryPesqProdutos.close();
     try {
         IBQueryPesqProdutos.open(searchByCodeOrDescription(dm, texto));
@@ -201,6 +203,7 @@ void PdvEntry::showSearch(const QString &text)
 {
     IBQueryPesqProdutos.close();
     reloadProductLists(w_);
+    w_.TabSheetPesqProd->EditPesqProd->clear();
     w_.setTabVisible(w_.TabSheetItens, false);
     w_.setTabVisible(w_.TSPDV, false);
     w_.showPage(w_.TSPesqProdPDV);
@@ -414,12 +417,11 @@ void bindPdv(TFormPrincipal &form, TDM_NEW &dm)
                                                              search.EDBuscaProdPDV, search.DBGrid4})
         watched->installEventFilter(events);
     page.SG_PDV->setItemDelegate(new PdvCellDelegate(page.SG_PDV));
-    // The one search mode: its click starts the search afresh, from the tab's own field.
+    // The one search mode is the order layout's first: its click does what that one's does, and the
+    // search goes on in this tab's own field.
     QObject::connect(search.RadioButton1, &QRadioButton::clicked, events, [&form] {
-        IBQueryPesqProdutos.close();
+        form.TabSheetPesqProd->RadioButtonDescricao->click();
         reloadProductLists(form);
-        for (QLabel *price : {form.TabSheetItens->Label82, form.TabSheetItens->Label83, form.TabSheetItens->Label84})
-            price->setText(kZero);
         form.TSPesqProdPDV->EDBuscaProdPDV->setFocus();
     });
     UnidadeFracionaPanel &panel = *form.PUnidadeFranciona;
@@ -463,6 +465,7 @@ void TFormPrincipal::openPdvProductSearch()
 {
     IBQueryPesqProdutos.close();
     reloadProductLists(*this);
+    TabSheetPesqProd->EditPesqProd->clear();
     TSPesqProdPDV->EDBuscaProdPDV->setFocus();
 }
 

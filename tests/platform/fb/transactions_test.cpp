@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
+#include <thread>
 
 namespace {
 
@@ -124,6 +126,46 @@ TEST_F(FbTransactions, EachKindMeetsARowAnotherTransactionIsChanging)
             }
         }
     }
+}
+
+TEST_F(FbTransactions, AWriteThatWaitedOnADeleteIsAConflict)
+{
+    for (const char *sql : {"UPDATE T SET N = 5 WHERE ID = 1", "DELETE FROM T WHERE ID = 1"}) {
+        SCOPED_TRACE(sql);
+        fb::Database other = file().attach();
+        fb::Transaction deleter(other);
+        fb::execute(deleter, QStringLiteral("DELETE FROM T WHERE ID = 1"));
+        // The delete commits while the write below waits for the row.
+        std::thread commit([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            deleter.commit();
+        });
+        fb::Transaction tx(db(), TxOptions::readCommitted());
+        try {
+            fb::execute(tx, QLatin1String(sql));
+            ADD_FAILURE() << "no error";
+        } catch (const fb::Error &e) {
+            EXPECT_TRUE(e.isUpdateConflict()) << e.what();
+        }
+        commit.join();
+        tx.rollback();
+        fb::Transaction restore(db());
+        fb::execute(restore, QStringLiteral("INSERT INTO T VALUES (1, 0)"));
+        restore.commit();
+    }
+}
+
+TEST_F(FbTransactions, OnlyCommitsThatMayWriteAreCounted)
+{
+    const uint64_t before = fb::writeCommits();
+    fb::Transaction reader(db(), TxOptions::readOnlyCommitted());
+    reader.commit();
+    fb::Transaction writer(db(), TxOptions::readCommitted());
+    writer.commitRetaining();
+    writer.commit();
+    fb::Transaction abandoned(db());
+    abandoned.rollback();
+    EXPECT_EQ(fb::writeCommits() - before, 2u);
 }
 
 TEST_F(FbTransactions, DdlAndSetGeneratorRunAsStatements)

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QTableView>
 #include <QTableWidget>
 
 namespace dav {
@@ -134,7 +135,8 @@ ItemsPage::ItemsPage(QWidget *parent) : QWidget(parent)
 
     PanelSimilares = panel(this, QRect(350, 360, 350, 187));
     label(PanelSimilares, QStringLiteral("Produtos similares"), QRect(6, 4, 200, 16));
-    grid(PanelSimilares, 0, {80, 250}, QRect(4, 22, 342, 160));
+    DBGrid6 = new QTableView(PanelSimilares);
+    setUpGrid(DBGrid6, {}, QRect(4, 22, 342, 160));
 }
 
 }  // namespace dav

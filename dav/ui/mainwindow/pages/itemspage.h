@@ -10,6 +10,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTableView;
 class QTableWidget;
 
 namespace dav {
@@ -74,6 +75,7 @@ public:
     QLabel *LabelTamanho;
     QLabel *DBTextTamanho;
     QFrame *PanelSimilares;
+    QTableView *DBGrid6;  // similar products
     QTableWidget *DBGrid3;
 };
 

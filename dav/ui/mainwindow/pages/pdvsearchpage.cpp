@@ -49,10 +49,8 @@ PdvSearchPage::PdvSearchPage(QWidget *parent) : QWidget(parent)
 
     DBGrid4 = new QTableView(this);
     DBGrid4->setGeometry(0, 48, 1010, 480);
-    auto *model = new ProductListModel(IBQueryPesqProdutos, DBGrid4);
     const QList<ProductListColumn> columns = resultColumns();
-    model->setColumns(columns);
-    DBGrid4->setModel(model);
+    DBGrid4->setModel(new ProductListModel(IBQueryPesqProdutos, columns, false, DBGrid4));
     DBGrid4->setFont(QFont(QStringLiteral("Tahoma"), 11));
     DBGrid4->verticalHeader()->hide();
     DBGrid4->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);

@@ -1,0 +1,565 @@
+#include "acerto/ui/dialogs/formaspagto.h"
+
+#include "acerto/core/datamodule/datamodule.h"
+#include "acerto/core/program/errors.h"
+#include "acerto/core/program/state.h"
+#include "acerto/ui/dialogs/dialogfactories.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/text/conversionerror.h"
+#include "platform/text/numberformat.h"
+#include "shared/pix/ui/pagamentopix.h"
+#include "shared/ui/forms.h"
+#include "shared/ui/stringgrid.h"
+
+#include <QAbstractItemView>
+#include <QFrame>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace acerto {
+
+using namespace shared::ui;
+using shared::payment::PaymentRows;
+using text::Currency;
+
+namespace {
+
+// Six entries a row, two payments; a received "0" is an amount handed over.
+const shared::payment::SplitShape kForma{6, 2, true};
+const QString kAviso = QStringLiteral("::: Aviso :::");
+
+constexpr int kColId = 0;
+constexpr int kColForma = 1;
+constexpr int kColCondicaoId = 3;
+constexpr int kColCondicao = 4;
+constexpr int kColConta = 5;
+
+QTableWidget *listaFlutuante(QWidget *parent, const QStringList &titulos, const QRect &geometry)
+{
+    auto *lista = new QTableWidget(0, static_cast<int>(titulos.size()), parent);
+    lista->setGeometry(geometry);
+    lista->setHorizontalHeaderLabels(titulos);
+    lista->verticalHeader()->hide();
+    lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lista->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lista->setSelectionMode(QAbstractItemView::SingleSelection);
+    lista->hide();
+    return lista;
+}
+
+void preencher(QTableWidget *lista, const std::vector<QStringList> &linhas)
+{
+    lista->setRowCount(static_cast<int>(linhas.size()));
+    for (int row = 0; row < lista->rowCount(); ++row) {
+        const QStringList &celulas = linhas[static_cast<std::size_t>(row)];
+        for (int column = 0; column < celulas.size(); ++column)
+            lista->setItem(row, column, new QTableWidgetItem(celulas[column]));
+    }
+    if (lista->rowCount() > 0) lista->setCurrentCell(0, 0);
+}
+
+void aviso(const QString &texto)
+{
+    dialogs::messageBox(texto, kAviso, dialogs::Icon::Warning);
+}
+
+}  // namespace
+
+TFormFormasPagto::TFormFormasPagto(TDM &dm, shared::UltimaCobrancaPix &ultimaPix, QWidget *parent)
+    : QDialog(parent), dm_(dm)
+{
+    setObjectName(QStringLiteral("FormFormasPagto"));
+    setWindowTitle(QStringLiteral("Formas de pagamentos"));
+    setFixedSize(700, 520);
+
+    Panel1 = panel(this, QRect(8, 8, 684, 40));
+    LabelVlrRecebido = label(Panel1, QStringLiteral("Valor recebido:"), QRect(8, 10, 110, 20));
+    EditVlrRecebido = readOnlyEdit(Panel1, QRect(120, 8, 120, 24));
+    EditVlrRecebido->setAlignment(Qt::AlignRight);
+    Label3 = label(Panel1, QStringLiteral("Recebido:"), QRect(270, 10, 70, 20));
+    EDVrRecebido = moneyEdit(Panel1, QRect(340, 8, 110, 24));
+    Label4 = label(Panel1, QStringLiteral("Troco:"), QRect(470, 10, 50, 20));
+    EDTroco = moneyEdit(Panel1, QRect(520, 8, 110, 24));
+
+    label(this, QStringLiteral("Formas de pagamento"), QPoint(8, 60));
+    ListBoxFormasPagto = new QListWidget(this);
+    ListBoxFormasPagto->setGeometry(8, 80, 290, 150);
+
+    Label5 = label(this, QStringLiteral("Condição:"), QPoint(310, 60));
+    Edit1 = readOnlyEdit(this, QRect(310, 80, 50, 24));
+    Edit2 = readOnlyEdit(this, QRect(364, 80, 200, 24));
+    DBForm_Condicao = listaFlutuante(this, {QStringLiteral("ID"), QStringLiteral("Condição")}, QRect(310, 105, 300, 140));
+
+    Label6 = label(this, QStringLiteral("Conta"), QPoint(310, 112));
+    EDConta = edit(this, QRect(310, 132, 60, 24));
+    Edit4 = readOnlyEdit(this, QRect(374, 132, 190, 24));
+    GridContas = listaFlutuante(this,
+                                {QStringLiteral("Código"), QStringLiteral("Banco"), QStringLiteral("Nome"),
+                                 QStringLiteral("Conta")},
+                                QRect(324, 180, 360, 150));
+
+    LabelValorEM = label(this, QStringLiteral("Valor:"), QRect(310, 170, 250, 20));
+    EditValor = moneyEdit(this, QRect(310, 192, 130, 24));
+
+    StringGridHistorico = new StringGrid(2, {40, 150, 90, 30, 170, 70}, QRect(8, 240, 684, 180), this);
+    StringGridHistorico->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StringGridHistorico->setFocusPolicy(Qt::NoFocus);
+
+    label(this, QStringLiteral("Total:"), QPoint(8, 432));
+    LabelTotalParcial = label(this, QStringLiteral("0,00"), QRect(60, 430, 100, 20));
+    label(this, QStringLiteral("Restante:"), QPoint(180, 432));
+    LabelRestante = label(this, QStringLiteral("0,00"), QRect(250, 430, 100, 20));
+    ImageHelp = label(this, QStringLiteral("?"), QRect(660, 430, 24, 24));
+    ImageHelp->setToolTip(QStringLiteral("F1 - Mostra uma pequena ajuda"));
+
+    BitBtnConfirmar = button(this, QStringLiteral("Confirmar"), QRect(360, 470, 100, 34));
+    BitBtnLimpar = button(this, QStringLiteral("Limpar"), QRect(470, 470, 100, 34));
+    BitBtnCancelar = button(this, QStringLiteral("Cancelar"), QRect(580, 470, 100, 34));
+    for (QPushButton *botao : {BitBtnConfirmar, BitBtnLimpar, BitBtnCancelar}) botao->setAutoDefault(false);
+
+    setTabOrder(EDVrRecebido, ListBoxFormasPagto);
+    setTabOrder(ListBoxFormasPagto, EditValor);
+
+    frPagamentoPix = new shared::TfrPagamentoPix(
+        shared::ProgramaPix::Acerto, ultimaPix,
+        [](const QString &falha) { registrarFalhaNaoTratada(falha, QStringLiteral("Exception")); },
+        [&dm] { return lerDadosPix(dm); },
+        {vValorPix, nullptr, vPixPago}, this);
+
+    for (QWidget *control : findChildren<QWidget *>()) {
+        if (control->window() == this) control->installEventFilter(this);
+    }
+    connect(ListBoxFormasPagto, &QListWidget::currentRowChanged, this, [this] { lerCondicoesDaForma(); });
+    connect(ListBoxFormasPagto, &QListWidget::itemClicked, this, [this] { escolherForma(); });
+    connect(EditVlrRecebido, &QLineEdit::textChanged, this, [this] {
+        LabelTotalParcial->setText(QStringLiteral("0,00"));
+        BitBtnConfirmar->setEnabled(false);
+    });
+    connect(BitBtnConfirmar, &QPushButton::clicked, this, &TFormFormasPagto::BitBtnConfirmarClick);
+    connect(BitBtnLimpar, &QPushButton::clicked, this, &TFormFormasPagto::BitBtnLimparClick);
+    connect(BitBtnCancelar, &QPushButton::clicked, this, &TFormFormasPagto::BitBtnCancelarClick);
+}
+
+TFormFormasPagto::~TFormFormasPagto() = default;
+
+void TFormFormasPagto::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) FormShow();
+}
+
+void TFormFormasPagto::FormShow()
+{
+    concBanco_ = dm_.VerParamConfTela(QStringLiteral("CONCILIACAO_BANCO")) == QLatin1String("SIM");
+    for (QWidget *conta : std::initializer_list<QWidget *>{Label6, EDConta, Edit4}) conta->setVisible(concBanco_);
+    GridContas->hide();
+    const QString condicao = dm_.VerParamConfTela(QStringLiteral("COND_PGTO_DAV"));
+    comCondicao_ = condicao == QLatin1String("SIM");
+    const bool condicaoVisivel = !(condicao.isEmpty() || condicao == QLatin1String("NAO"));
+    for (QWidget *controle : std::initializer_list<QWidget *>{Label5, Edit1, Edit2}) controle->setVisible(condicaoVisivel);
+    DBForm_Condicao->hide();
+    StringGridHistorico->setColumnHidden(kColCondicaoId, !condicaoVisivel);
+    StringGridHistorico->setColumnHidden(kColCondicao, !condicaoVisivel);
+    StringGridHistorico->setColumnHidden(kColConta, !concBanco_);
+    valorZeradoProibido_ = dm_.VerParamConfTela(QStringLiteral("AC_VR_ZERADO")) == QLatin1String("NAO");
+    pixIntegrado_ = dm_.VerParamConfTela(QStringLiteral("PIX_INTEGRA_BANCO")) == QLatin1String("SIM");
+
+    vValorCheque = {};
+    vRecebidoPagto = {};
+    vTrocoPagto = {};
+    vLinhasPagto = 0;
+    // Each split asks for its own cheques: an earlier "S" does not pass this one.
+    vChequeConfere = QStringLiteral("N");
+    confirmado_ = false;
+    Inicializar();
+
+    const bool comRecebido = dm_.VerParamConfTela(QStringLiteral("DAV_SUPERMEC")) == QLatin1String("SIM") ||
+                             dm_.VerParamConfTela(QStringLiteral("DAV_HAB_VRRECEB")) == QLatin1String("SIM");
+    for (QWidget *campo : std::initializer_list<QWidget *>{Label3, EDVrRecebido, Label4, EDTroco})
+        campo->setVisible(comRecebido);
+    if (comRecebido) {
+        EDVrRecebido->setText(QStringLiteral("0,00"));
+        EDTroco->setText(QStringLiteral("0,00"));
+        EDVrRecebido->setFocus();
+    } else {
+        ListBoxFormasPagto->setFocus();
+    }
+}
+
+void TFormFormasPagto::Inicializar()
+{
+    Limpar();
+    shared::TextGrid &grade = StringGridHistorico->cells();
+    if (!carregado_) {
+        const QStringList titulos{QStringLiteral("ID"),  QStringLiteral("Forma Pgto"), QStringLiteral("Valor"),
+                                  QString(),             QStringLiteral("Condição Pagto"), QStringLiteral("Conta")};
+        for (int column = 0; column < titulos.size(); ++column) grade.setCell(column, 0, titulos[column]);
+        formas_ = lerFormasPagto(dm_, dm_.VerParamConfTela(QStringLiteral("COND_DAV_PRAZO")) == QLatin1String("SIM"),
+                                 dm_.VerParamConfTela(QStringLiteral("DES_AC_PRAZ")) == QLatin1String("SIM"));
+        for (const FormaPagto &forma : formas_) ListBoxFormasPagto->addItem(forma.descricao);
+        carregado_ = true;
+    }
+    if (ListBoxFormasPagto->count() > 0) ListBoxFormasPagto->setCurrentRow(0);
+}
+
+void TFormFormasPagto::Limpar()
+{
+    shared::TextGrid &grade = StringGridHistorico->cells();
+    grade.clearCells(1);
+    grade.setRowCount(2);
+    EDVrRecebido->clear();
+    EDTroco->clear();
+    EditValor->clear();
+    LabelTotalParcial->setText(QStringLiteral("0,00"));
+    LabelRestante->setText(QStringLiteral("0,00"));
+    BitBtnConfirmar->setEnabled(false);
+}
+
+PaymentRows TFormFormasPagto::linhas() const
+{
+    const shared::TextGrid &grade = StringGridHistorico->cells();
+    PaymentRows rows;
+    for (int row = 1; row < grade.rowCount(); ++row) {
+        if (grade.cell(kColForma, row).isEmpty()) continue;
+        rows.push_back(grade.row(row));
+    }
+    return rows;
+}
+
+Currency TFormFormasPagto::SomaPagamentos() const
+{
+    return shared::payment::SomaPagamentos(linhas());
+}
+
+QString TFormFormasPagto::BuscaIDControle(const QString &descricao) const
+{
+    for (const FormaPagto &forma : formas_) {
+        if (forma.descricao == descricao) return forma.id;
+    }
+    return {};
+}
+
+std::vector<PagamentoAcerto> TFormFormasPagto::pagamentos() const
+{
+    std::vector<PagamentoAcerto> lista;
+    for (const QStringList &row : linhas()) {
+        lista.push_back({row.value(kColId), row.value(kColForma), row.value(shared::payment::kValueColumn),
+                         shared::payment::readAmountOrZero(row.value(shared::payment::kValueColumn)),
+                         row.value(kColCondicaoId), row.value(kColCondicao), row.value(kColConta)});
+    }
+    return lista;
+}
+
+Currency TFormFormasPagto::BuscaVlrPagto(const QString &FormaPagto) const
+{
+    return acerto::BuscaVlrPagto(pagamentos(), FormaPagto);
+}
+
+Currency TFormFormasPagto::ConferirCondicao_pgto() const
+{
+    return SomaPagamentos();
+}
+
+// --- Keys -------------------------------------------------------------------------
+
+void TFormFormasPagto::keyPressEvent(QKeyEvent *event)
+{
+    // Enter presses the button that has the focus; in a field it moves on
+    // through the field's own handler, never pressing another button.
+    if (isEnter(event)) {
+        if (auto *botao = qobject_cast<QPushButton *>(focusWidget())) botao->click();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool TFormFormasPagto::filtrarValor(QLineEdit *field, QKeyEvent *event)
+{
+    const QString typed = event->text();
+    if (typed.size() != 1 || !typed.at(0).isPrint()) return false;
+    const QChar c = typed.at(0);
+    if (c == u'.' || c == u',') {
+        field->insert(QStringLiteral(","));
+        return true;
+    }
+    return !(c.isDigit() || c == u'-');
+}
+
+bool TFormFormasPagto::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress && watched == ImageHelp) {
+        mostrarAjuda();
+        return true;
+    }
+    if (event->type() == QEvent::FocusIn) {
+        if (watched == ListBoxFormasPagto) {
+            Edit1->clear();
+            Edit2->clear();
+        } else if (watched == EDConta) {
+            std::vector<QStringList> linhasContas;
+            for (const ContaBanco &conta : lerContas(dm_))
+                linhasContas.push_back({conta.codigo, conta.banco, conta.nome.left(15), conta.conta});
+            preencher(GridContas, linhasContas);
+            GridContas->show();
+            GridContas->raise();
+        } else if (watched == EditValor) {
+            EditValorEnter();
+        }
+    }
+    if (event->type() == QEvent::FocusOut && watched == EDConta && isLeaving(event)) EDContaExit();
+    if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
+        mostrarAjuda();
+        return true;
+    }
+    if (key->key() == Qt::Key_Escape) {
+        BitBtnCancelarClick();
+        return true;
+    }
+    if (key->key() == Qt::Key_L && key->modifiers() == Qt::ControlModifier) {
+        if (BitBtnLimpar->isEnabled()) BitBtnLimparClick();
+        return true;
+    }
+    if (watched == EDVrRecebido) {
+        if (isEnter(key)) {
+            EDVrRecebidoEnter();
+            return true;
+        }
+        return filtrarValor(EDVrRecebido, key);
+    }
+    if (watched == ListBoxFormasPagto && isEnter(key)) {
+        escolherForma();
+        return true;
+    }
+    if (watched == DBForm_Condicao && isEnter(key)) {
+        escolherCondicao();
+        return true;
+    }
+    if (watched == EDConta && isEnter(key)) {
+        EditValor->setFocus();
+        return true;
+    }
+    if (watched == EditValor) {
+        if (isEnter(key)) {
+            adicionarPagamento();
+            return true;
+        }
+        if (key->key() == Qt::Key_Up) {
+            ListBoxFormasPagto->setFocus();
+            return true;
+        }
+        return filtrarValor(EditValor, key);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TFormFormasPagto::mostrarAjuda()
+{
+    dialogs::messageBox(QStringLiteral("Ctrl + L = Limpar\rEsc = Cancelar / Voltar\r\r"), QStringLiteral("::: ATALHOS :::"),
+                        dialogs::Icon::Information);
+}
+
+// --- Received amount, method, condition, account ------------------------------------
+
+void TFormFormasPagto::EDVrRecebidoEnter()
+{
+    const QString recebido = EDVrRecebido->text().trimmed();
+    if (recebido.isEmpty()) return;
+    try {
+        EditVlrRecebido->setText(
+            text::FormatFloat(QStringLiteral("#####0.00"), shared::payment::readValue(EditVlrRecebido->text())));
+        const shared::payment::ReceivedOutcome outcome =
+            shared::payment::receivedEntered(recebido, EditVlrRecebido->text(), kForma);
+        if (outcome.kind == shared::payment::ReceivedOutcome::Kind::CopyAmount)
+            EDVrRecebido->setText(EditVlrRecebido->text());
+        else if (outcome.kind == shared::payment::ReceivedOutcome::Kind::Change)
+            EDTroco->setText(outcome.troco);
+    } catch (const text::ConversionError &e) {
+        registrarFalhaNaoTratada(e);
+        return;
+    }
+    ListBoxFormasPagto->setFocus();
+}
+
+void TFormFormasPagto::lerCondicoesDaForma()
+{
+    const int atual = ListBoxFormasPagto->currentRow();
+    condicoes_ = atual < 0 ? std::vector<CondicaoPagto>{}
+                           : lerCondicoes(dm_, formas_[static_cast<std::size_t>(atual)].id);
+    std::vector<QStringList> linhasCondicao;
+    for (const CondicaoPagto &condicao : condicoes_) linhasCondicao.push_back({condicao.id, condicao.descricao});
+    preencher(DBForm_Condicao, linhasCondicao);
+}
+
+void TFormFormasPagto::escolherForma()
+{
+    QListWidgetItem *item = ListBoxFormasPagto->currentItem();
+    if (!item) return;
+    LabelValorEM->setText(item->text() + QLatin1Char(':'));
+    if (comCondicao_) {
+        DBForm_Condicao->move(310, 105);
+        DBForm_Condicao->show();
+        DBForm_Condicao->raise();
+        DBForm_Condicao->setFocus();
+    } else {
+        EditValor->setFocus();
+    }
+}
+
+void TFormFormasPagto::escolherCondicao()
+{
+    const int atual = DBForm_Condicao->currentRow();
+    if (atual >= 0 && atual < static_cast<int>(condicoes_.size())) {
+        Edit1->setText(condicoes_[static_cast<std::size_t>(atual)].id);
+        Edit2->setText(condicoes_[static_cast<std::size_t>(atual)].descricao);
+    }
+    DBForm_Condicao->hide();
+    (concBanco_ ? EDConta : EditValor)->setFocus();
+}
+
+void TFormFormasPagto::EDContaExit()
+{
+    GridContas->hide();
+    if (EDConta->text().trimmed().isEmpty()) return;
+    Edit4->setText(bancoDaConta(dm_, EDConta->text().trimmed()).value_or(QString()));
+}
+
+void TFormFormasPagto::EditValorEnter()
+{
+    if (!Edit1->text().isEmpty() || !comCondicao_) return;
+    dialogs::showMessage(QStringLiteral("Condição de Pagamento não informado!"));
+    DBForm_Condicao->show();
+    DBForm_Condicao->raise();
+    DBForm_Condicao->setFocus();
+}
+
+// --- Payment rows ---------------------------------------------------------------------
+
+void TFormFormasPagto::adicionarPagamento()
+{
+    if (concBanco_ && Edit2->text().trimmed() == QLatin1String("PIX") && EDConta->text().isEmpty()) {
+        dialogs::messageDlg(QStringLiteral("Pagamento em PIX precisa da conta!"), dialogs::DlgType::Information,
+                            dialogs::Button::Ok);
+        EDConta->setFocus();
+        return;
+    }
+    if (shared::payment::rowLimitReached(linhas(), kForma)) {
+        aviso(shared::payment::rowLimitMessage(kForma));
+        return;
+    }
+    QListWidgetItem *forma = ListBoxFormasPagto->currentItem();
+    if (!forma) return;
+    const QString valor =
+        shared::payment::valueOrRest(EditValor->text(), LabelRestante->text(), EditVlrRecebido->text());
+    if (valorZeradoProibido_ && valor.startsWith(u'-')) {
+        aviso(QStringLiteral("Valor não pode ser negativo! VERIFIQUE"));
+        return;
+    }
+    Currency quantia;
+    try {
+        quantia = shared::payment::readValue(valor);
+    } catch (const text::ConversionError &e) {
+        registrarFalhaNaoTratada(e);
+        return;
+    }
+    shared::TextGrid &grade = StringGridHistorico->cells();
+    const int row = grade.rowCount() - 1;
+    grade.setCell(kColId, row, BuscaIDControle(forma->text()));
+    grade.setCell(kColForma, row, forma->text());
+    grade.setCell(shared::payment::kValueColumn, row, shared::payment::formatValue(quantia));
+    grade.setCell(kColCondicaoId, row, Edit1->text().isEmpty() ? QStringLiteral("0") : Edit1->text());
+    grade.setCell(kColCondicao, row, Edit2->text());
+    grade.setCell(kColConta, row, EDConta->text());
+    grade.setRowCount(grade.rowCount() + 1);
+
+    mostrarTotais();
+    for (QLineEdit *campo : {EditValor, Edit1, Edit2, EDConta, Edit4}) campo->clear();
+}
+
+void TFormFormasPagto::mostrarTotais()
+{
+    Currency aPagar;
+    try {
+        aPagar = shared::payment::readValue(EditVlrRecebido->text());
+    } catch (const text::ConversionError &e) {
+        registrarFalhaNaoTratada(e);
+        return;
+    }
+    const shared::payment::SplitTotals totais = shared::payment::totalsFor(linhas(), aPagar);
+    LabelTotalParcial->setText(totais.totalParcial);
+    LabelRestante->setText(totais.restante);
+    BitBtnConfirmar->setEnabled(totais.confirmEnabled);
+    (totais.confirmEnabled ? static_cast<QWidget *>(BitBtnConfirmar) : ListBoxFormasPagto)->setFocus();
+}
+
+// --- Buttons ----------------------------------------------------------------------------
+
+void TFormFormasPagto::BitBtnConfirmarClick()
+{
+    const PaymentRows rows = linhas();
+    vTotalPagto = shared::payment::readValue(LabelTotalParcial->text());
+    confirmado_ = true;
+    for (QLineEdit *campo : {EDVrRecebido, EDTroco}) {
+        if (campo->text().trimmed().isEmpty()) campo->setText(QStringLiteral("0"));
+    }
+    try {
+        EDVrRecebido->setText(text::FormatFloat(QStringLiteral("#####0.00"),
+                                                shared::payment::readValue(EDVrRecebido->text())));
+        vRecebidoPagto = shared::payment::readValue(EDVrRecebido->text());
+        vTrocoPagto = shared::payment::readValue(EDTroco->text());
+    } catch (const text::ConversionError &e) {
+        registrarFalhaNaoTratada(e);
+        return;
+    }
+    vFormasPagto = shared::payment::packRows(rows, kForma);
+    // Every cheque row goes to the cheque instalments.
+    vValorCheque = {};
+    bool temPix = false;
+    for (const QStringList &row : rows) {
+        const Currency valor = shared::payment::readValue(row.value(shared::payment::kValueColumn));
+        if (row.value(kColForma) == QLatin1String("Cheque")) vValorCheque += valor;
+        if (row.value(kColCondicao) == QLatin1String("PIX") || row.value(kColForma) == QLatin1String("PIX")) {
+            temPix = true;
+            vValorPix = row.value(shared::payment::kValueColumn);
+        }
+    }
+    vLinhasPagto = static_cast<int>(rows.size()) + 2;
+    if (!pixIntegrado_ || !temPix) {
+        accept();
+        return;
+    }
+    dialogFactories().exibirModal(*frPagamentoPix);
+    if (vPixPago == QLatin1String("S")) accept();
+}
+
+void TFormFormasPagto::BitBtnLimparClick()
+{
+    Limpar();
+    EditValor->setFocus();
+}
+
+void TFormFormasPagto::BitBtnCancelarClick()
+{
+    reject();
+}
+
+void TFormFormasPagto::reject()
+{
+    Limpar();
+    // A cancelled split hands nothing over, also after an unpaid PIX confirmation.
+    confirmado_ = false;
+    vLinhasPagto = 0;
+    vTotalPagto = {};
+    vValorCheque = {};
+    QDialog::reject();
+}
+
+}  // namespace acerto

@@ -1,0 +1,166 @@
+// The settlement writes as the confirmation runs them: mode Q over 10
+// receivables paid in two payments (cash and a cheque part of 2 cheques),
+// then its cash-desk posting, 200 settlements on the embedded engine with
+// forced writes. Beside each, in the same run and file, one bare
+// single-row commit (statement prepared once) as the yardstick.
+//
+// A settlement commits many times on purpose (each number drawn in a short
+// transaction of its own, the settlement's one transaction, the two posting
+// rows), so it is measured per commit: the layer counts the commits of each
+// settlement, and p50_ratio / p95_ratio compare the settlement's time per
+// commit with one bare commit at the same percentile. Target: p95_ratio at
+// most 1.5. See bench/README.md.
+#include "acerto/core/datamodule/datamodule.h"
+#include "acerto/core/writes/writes.h"
+#include "bench/bare.h"
+#include "bench/sides.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/fb/query.h"
+#include "platform/fb/statement.h"
+#include "platform/fb/transaction.h"
+
+#include <QDate>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+constexpr int kSettlements = 200;
+constexpr int kReceivables = 10;
+const text::Currency kChequePart = text::Currency::fromUnits(100);
+
+// A customer per settlement, each with its 10 receivables.
+void fillReceivables(fb::Database &db)
+{
+    fb::Transaction tx(db);
+    fb::Statement receivable(tx, QStringLiteral("INSERT INTO CONTREC (CONTLANC, CODCLI, NOME, CODFUNC, NNOTA, "
+                                                "DATALANC, DATAVENC, VALOR, VALORINICIAL, VALOR_JUROS, JUROS) "
+                                                "VALUES (?, ?, ?, 1, ?, ?, ?, ?, ?, ?, 0)"));
+    const QDate today = QDate::currentDate();
+    int64_t contlanc = 0;
+    for (int customer = 1; customer <= kSettlements; ++customer) {
+        for (int i = 0; i < kReceivables; ++i) {
+            const text::Currency valor = text::Currency::fromScaled(2500 + 100 * i + customer, 2);
+            receivable.execute(tx, {++contlanc, int64_t{customer}, QStringLiteral("CLIENTE %1").arg(customer),
+                                    QStringLiteral("%1").arg(contlanc), today.addDays(-40), today.addDays(i - 5), valor,
+                                    valor, valor});
+        }
+    }
+    tx.commit();
+}
+
+// The settlement of a customer's receivables, as the form hands it over.
+acerto::Settlement quitacao(acerto::TDM &dm, int customer)
+{
+    acerto::Settlement a;
+    a.codCli = QString::number(customer);
+    a.nomeCli = QStringLiteral("CLIENTE %1").arg(customer);
+    a.dataBaixa = QDate::currentDate();
+    a.codFunc = QStringLiteral("1");
+    a.nomeFunc = QStringLiteral("CAIXA");
+    a.irComissao = QStringLiteral("S");
+    a.irCaixa = true;
+    a.versao = QStringLiteral("v 1.0.0.0");
+    for (const fb::Row &r : dm.read([&](fb::Transaction &tx) {
+             return fb::queryAll(tx, QStringLiteral("SELECT CONTLANC, NNOTA, VALOR, VALOR_JUROS FROM CONTREC "
+                                                    "WHERE CODCLI = ? ORDER BY CONTLANC"),
+                                 {int64_t{customer}});
+         })) {
+        acerto::NotaMarcada n;
+        n.contlanc = static_cast<int>(r["CONTLANC"].asInt64());
+        n.nnota = r["NNOTA"].asString();
+        n.valor = r["VALOR"].asCurrency();
+        n.valorJuros = r["VALOR_JUROS"].asCurrency();
+        a.notas.push_back(n);
+        a.totalNotas += n.valor;
+    }
+    a.totalComJuros = a.totalNotas;
+    a.vlrRecebido = a.totalNotas;
+    a.desconto = a.acrescimo = text::Currency();
+    auto pagamento = [](const char *id, const char *forma, text::Currency valor) {
+        acerto::PagamentoAcerto p;
+        p.idControle = QString::fromLatin1(id);
+        p.formaPagto = QString::fromLatin1(forma);
+        p.valor = valor;
+        p.valorTexto = QString::fromStdString(valor.toPlainString());
+        p.idCondicao = QStringLiteral("1");
+        p.condicao = QStringLiteral("A VISTA");
+        return p;
+    };
+    a.pagamentos = {pagamento("1", "Dinheiro", a.totalNotas - kChequePart), pagamento("3", "Cheque", kChequePart)};
+    a.valorCheque = kChequePart;
+    const text::Currency metade = text::Currency::fromUnits(50);
+    a.cheques = {{QStringLiteral("000101"), a.dataBaixa.addDays(30), metade},
+                 {QStringLiteral("000102"), a.dataBaixa.addDays(60), metade}};
+    return a;
+}
+
+// No box may open while the settlements run: one would be a failure.
+class NoDialogs : public dialogs::Dialogs {
+public:
+    dialogs::Button ask(const dialogs::Message &message) override
+    {
+        throw std::runtime_error("unexpected box: " + message.title.toStdString() + " " + message.text.toStdString());
+    }
+    std::optional<QString> askText(const dialogs::Prompt &) override { throw std::runtime_error("unexpected prompt"); }
+};
+
+double percentile(std::vector<double> samples, double p)
+{
+    const auto k = static_cast<size_t>(p * static_cast<double>(samples.size() - 1));
+    std::nth_element(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(k), samples.end());
+    return samples[k];
+}
+
+void SettlementWrites(benchmark::State &state)
+{
+    dialogs::install(std::make_unique<NoDialogs>());
+    const bench::BenchDatabase &file = bench::suiteDatabase<fillReceivables>(bench::targetOf(state));
+    acerto::TDM dm;
+    dm.attach(file.params());
+    acerto::GravacaoAcerto writes(dm);
+    writes.Verificador_de_Campos();
+
+    bench::BareDatabase bare(file.params().database, file.params().user, file.params().password);
+    bench::BareStatement bareInsert(bare, "INSERT INTO BANC (CODIGO, CRED) VALUES (?, ?)");
+
+    std::vector<double> perCommit, baseline;
+    uint64_t commits = 0;
+    int customer = 0;
+    for (auto _ : state) {
+        const acerto::Settlement a = quitacao(dm, ++customer);
+        const uint64_t before = fb::writeCommits();
+        const double seconds = bench::secondsOf([&] {
+            const acerto::RespostaAcerto r = writes.ConfirmaQuitar(a);
+            if (!r.ok || !writes.EnviarPCaixa(a, r.numero)) throw std::runtime_error("a settlement failed");
+        });
+        const uint64_t made = fb::writeCommits() - before;
+        commits += made;
+        perCommit.push_back(seconds / static_cast<double>(made));
+        state.SetIterationTime(seconds);
+        baseline.push_back(bench::secondsOf([&] {
+            Firebird::ITransaction *tx = bare.beginWrite();
+            bareInsert.setInt(0, customer);
+            bareInsert.setInt(1, 10000 * customer);
+            bareInsert.execute(tx);
+            bare.commit(tx);
+        }));
+    }
+    constexpr double ms = 1e3;
+    state.counters["commits"] = static_cast<double>(commits) / static_cast<double>(perCommit.size());
+    state.counters["commit_p50_ms"] = percentile(baseline, 0.5) * ms;
+    state.counters["per_commit_p50_ms"] = percentile(perCommit, 0.5) * ms;
+    state.counters["p50_ratio"] = percentile(perCommit, 0.5) / percentile(baseline, 0.5);
+    state.counters["p95_ratio"] = percentile(perCommit, 0.95) / percentile(baseline, 0.95);
+    state.SetLabel("embedded");
+}
+
+}  // namespace
+
+BENCHMARK(SettlementWrites)->ArgName("server")->Arg(0)->Iterations(kSettlements)->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,118 @@
+// The cash-desk rows of a written settlement.
+#include "acerto/core/program/state.h"
+#include "tests/acerto/writes/writesfixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Posting : public WritesTest {};
+
+TEST_F(Posting, QuitarPostsTheAmountReceivedWithItsDiscount)
+{
+    const acerto::Settlement a = quitar(threeReceivables(), "90.00");
+
+    EXPECT_TRUE(writes.EnviarPCaixa(a, 1));
+
+    const fb::Row l = *row(QStringLiteral("SELECT * FROM LANCFUNC"));
+    EXPECT_EQ(l["NREG"].asInt64(), 1);
+    EXPECT_EQ(l["CODCLI"].asInt64(), kCliente);
+    EXPECT_EQ(l["NOMECLI"].asString(), kNomeCliente);
+    EXPECT_EQ(l["DATALANC"].asDate(), hoje());
+    EXPECT_EQ(l["DATAVENC"].asDate(), hoje());
+    EXPECT_EQ(l["ORIGEM"].asString(), QStringLiteral("CONTAS A RECEBER"));
+    EXPECT_EQ(l["NTITULO"].asString(), QString());
+    EXPECT_EQ(l["CPLANOCONTA"].asString(), QString());
+    EXPECT_EQ(l["CODFUNC"].asInt64(), 12);
+    EXPECT_EQ(l["NOMEFUNC"].asString(), QStringLiteral("MARIA CAIXA"));
+    EXPECT_EQ(l["VALORNOTA"].asCurrency(), money("100"));
+    EXPECT_EQ(l["VALOR"].asCurrency(), money("90"));
+    EXPECT_EQ(l["DESCONTO"].asCurrency(), money("10"));
+    EXPECT_EQ(l["ACRESCIMO"].asCurrency(), money("0"));
+    EXPECT_EQ(l["HISTORICO"].asString(), QStringLiteral("AC. DEBITO-QUITADO"));
+
+    const fb::Row m = *row(QStringLiteral("SELECT * FROM MOVDIAFU"));
+    EXPECT_EQ(m["NREG"].asInt64(), 1);
+    EXPECT_EQ(m["CODCLI"].asInt64(), kCliente);
+    EXPECT_EQ(m["DATALANC"].asDate(), hoje());
+    EXPECT_EQ(m["CODFUNC"].asInt64(), 12);
+    EXPECT_EQ(m["NOMEFUNC"].asString(), QStringLiteral("MARIA CAIXA"));
+    EXPECT_EQ(m["VALOR"].asCurrency(), money("90"));
+    EXPECT_EQ(m["DESCONTO"].asCurrency(), money("10"));
+    EXPECT_EQ(m["ACRECIMO"].asCurrency(), money("0"));
+    EXPECT_EQ(m["ORIGEM"].asString(), QStringLiteral("ACERTO DEBITO"));
+    for (const char *vazia : {"COMISSAO", "DATAVENC", "ENTRADA", "HISTORICO", "NNOTA", "OBS2"})
+        EXPECT_TRUE(m[vazia].isNull()) << vazia;
+    EXPECT_TRUE(dialogs->shown().empty());
+}
+
+TEST_F(Posting, DeuPorContaPostsNoAdjustment)
+{
+    acerto::Settlement a = deuPorConta(threeReceivables(), "40.00");
+    // Tab Q's fields left over from an earlier mode do not reach the rows.
+    a.desconto = money("5");
+    a.acrescimo = money("7");
+
+    EXPECT_TRUE(writes.EnviarPCaixa(a, 1));
+
+    const fb::Row l = *row(QStringLiteral("SELECT * FROM LANCFUNC"));
+    EXPECT_EQ(l["VALOR"].asCurrency(), money("40"));
+    EXPECT_EQ(l["DESCONTO"].asCurrency(), money("0"));
+    EXPECT_EQ(l["ACRESCIMO"].asCurrency(), money("0"));
+    EXPECT_EQ(l["HISTORICO"].asString(), QStringLiteral("AC. DEBITO-DEU POR CONTA"));
+    const fb::Row m = *row(QStringLiteral("SELECT * FROM MOVDIAFU"));
+    EXPECT_EQ(m["VALOR"].asCurrency(), money("40"));
+    EXPECT_TRUE(m["DESCONTO"].isNull());
+    EXPECT_TRUE(m["ACRECIMO"].isNull());
+}
+
+TEST_F(Posting, KeysPassEveryRowAndLongNamesAreCut)
+{
+    // A cash-book row numbered by hand, with the generator left behind.
+    exec(QStringLiteral("INSERT INTO LANCFUNC (NREG) VALUES (7)"));
+    exec(QStringLiteral("INSERT INTO MOVDIAFU (NREG) VALUES (4)"));
+    acerto::Settlement a = quitar(threeReceivables(), "90.00");
+    a.nomeCli = QString(60, QLatin1Char('N'));
+
+    EXPECT_TRUE(writes.EnviarPCaixa(a, 1));
+
+    const fb::Row l = *row(QStringLiteral("SELECT NREG, NOMECLI FROM LANCFUNC WHERE NREG <> 7"));
+    EXPECT_EQ(l.value(0).asInt64(), 8);
+    EXPECT_EQ(l.value(1).asString(), QString(45, QLatin1Char('N')));
+    const fb::Row m = *row(QStringLiteral("SELECT NREG, NOMECLI FROM MOVDIAFU WHERE NREG <> 4"));
+    EXPECT_EQ(m.value(0).asInt64(), 5);
+    EXPECT_EQ(m.value(1).asString(), QString(45, QLatin1Char('N')));
+    // The sale program's next cash-book row, keyed by the generator, passes it.
+    EXPECT_EQ(row(QStringLiteral("INSERT INTO LANCFUNC (CODCLI) VALUES (1) RETURNING NREG"))->value(0).asInt64(), 9);
+}
+
+struct FailingRow {
+    const char *tabela;  // the one that fails
+    const char *outra;
+    const char *posicao;
+};
+
+class PostingFailure : public WritesTest, public ::testing::WithParamInterface<FailingRow> {};
+
+TEST_P(PostingFailure, LeavesTheOtherRowAndAnErrorRow)
+{
+    const FailingRow &c = GetParam();
+    const QString tabela = QString::fromLatin1(c.tabela);
+    exec(QStringLiteral("CREATE EXCEPTION TESTE_FALHA 'falha de teste'"));
+    exec(QStringLiteral("CREATE TRIGGER TESTE_GATILHO FOR %1 BEFORE INSERT AS BEGIN EXCEPTION TESTE_FALHA; END")
+             .arg(tabela));
+
+    EXPECT_FALSE(writes.EnviarPCaixa(quitar(threeReceivables(), "90.00"), 1));
+
+    EXPECT_EQ(count(tabela), 0);
+    EXPECT_EQ(count(QString::fromLatin1(c.outra)), 1);
+    EXPECT_EQ(count(QStringLiteral("ERROS")), 1);
+    EXPECT_EQ(lastErrorMarker(), QString::fromLatin1(c.posicao));
+    EXPECT_TRUE(dialogs->shown().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, PostingFailure,
+                         ::testing::Values(FailingRow{"MOVDIAFU", "LANCFUNC", "pos3028"},
+                                           FailingRow{"LANCFUNC", "MOVDIAFU", "pos2968"}));
+
+}  // namespace
