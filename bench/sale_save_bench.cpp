@@ -3,8 +3,15 @@
 // 3 instalments through the numbering, the write unit and the database
 // steps that follow the commit (printing and the reconnect apart). Beside
 // it, in the same file and run, the yardstick: one bare single-row insert
-// committed. Forced writes on, embedded engine. See bench/README.md.
+// committed. Forced writes on, embedded engine.
+//
+// A save commits several times by design (the DAV's number and its keys
+// each in a short transaction of its own, the save's one transaction, the
+// steps after it), so it is measured per commit, as the settlement bench
+// is: p50_ratio / p95_ratio compare the save's time per commit with one
+// bare commit. Target: p95_ratio at most 1.5. See bench/README.md.
 #include "bench/bare.h"
+#include "bench/nodialogs.h"
 #include "bench/sides.h"
 #include "dav/core/customer/creditcheck.h"
 #include "dav/core/datamodule/datamodule.h"
@@ -16,6 +23,8 @@
 #include "platform/fb/transaction.h"
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 namespace {
 
@@ -90,15 +99,10 @@ void saveOne(dav::TDM_NEW &dm, const dav::SaleToSave &venda)
     dav::AtualizarDataCompra_Cliente(dm, venda.codigoCliente, {});
 }
 
-int64_t nextTransaction(fb::Database &db)
-{
-    fb::Transaction tx(db, fb::TxOptions::readOnlyCommitted());
-    return fb::queryValue(tx, QStringLiteral("SELECT MON$NEXT_TRANSACTION FROM MON$DATABASE"))->asInt64();
-}
-
 void SaveSales(benchmark::State &state)
 {
-    const bench::BenchDatabase &file = bench::suiteDatabase<fillShop>(bench::Target::Embedded);
+    dialogs::install(std::make_unique<bench::NoDialogs>());
+    const bench::BenchDatabase &file = bench::suiteDatabase<fillShop>(bench::targetOf(state));
     dav::TDM_NEW dm;
     dm.attach(file.params());
     bench::BareDatabase bare(file.params().database, file.params().user, file.params().password);
@@ -106,36 +110,25 @@ void SaveSales(benchmark::State &state)
     dav::vLimiteSaque = text::Currency::fromUnits(1000000);
     dav::vCodFunc = QStringLiteral("1");
 
-    bench::Sides sides;
-    int64_t transactions = 0;
-    int bareId = 0;
+    bench::PerCommit perCommit;
+    int s = 0;
     for (auto _ : state) {
-        double layerTotal = 0;
-        for (int s = 0; s < kSaves; ++s) {
-            const dav::SaleToSave venda = saleOf(s);
-            const int64_t before = nextTransaction(dm.IBDatabaseGolm());
-            layerTotal += sides.measure([&] { saveOne(dm, venda); },
-                                        [&] {
-                                            Firebird::ITransaction *tx = bare.beginWrite();
-                                            insert.setInt(0, ++bareId);
-                                            insert.setInt(1, 10000);
-                                            insert.execute(tx);
-                                            bare.commit(tx);
-                                        });
-            // The bare side's one transaction and this look-up's own are not the save's.
-            transactions += nextTransaction(dm.IBDatabaseGolm()) - before - 2;
-        }
-        state.SetIterationTime(layerTotal);
+        const dav::SaleToSave venda = saleOf(s++);
+        state.SetIterationTime(perCommit.measure([&] { saveOne(dm, venda); },
+                                                 [&] {
+                                                     Firebird::ITransaction *tx = bare.beginWrite();
+                                                     insert.setInt(0, s);
+                                                     insert.setInt(1, 10000);
+                                                     insert.execute(tx);
+                                                     bare.commit(tx);
+                                                 }));
     }
-    state.SetItemsProcessed(state.iterations() * kSaves);
-    sides.report(state);
-    state.counters["commits"] = static_cast<double>(transactions) / (state.iterations() * kSaves);
-    state.counters["p50_ratio"] = state.counters["layer_p50_ms"] / state.counters["bare_p50_ms"];
-    state.counters["p95_ratio"] = state.counters["layer_p95_ms"] / state.counters["bare_p95_ms"];
+    perCommit.report(state);
+    state.SetLabel("embedded");
 }
 
 }  // namespace
 
-BENCHMARK(SaveSales)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveSales)->ArgName("server")->Arg(0)->Iterations(kSaves)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

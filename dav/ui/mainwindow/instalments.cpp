@@ -409,6 +409,7 @@ private:
         if (dialogs::messageBox(QStringLiteral("Deseja voltar a tela dos itens?"), kAviso, dialogs::Icon::Information,
                                 Button::Yes | Button::No) != Button::Yes)
             return;
+        w_.TabSheetFecha->LabelGeralVlrPagar_NetBook->setText(QStringLiteral("0,00"));
         emptyToOneRow(parcelas());
         emptyToOneRow(cheques());
         w_.setTabVisible(w_.TabSheetFecha, false);

@@ -278,6 +278,7 @@ TEST_F(InstalmentTabs, CancelarGoesBackToTheItems)
     threeInstalments();
     cheques().setCell(1, 1, QStringLiteral("12/04/2025"));
     window->setTabVisible(chq, true);
+    window->TabSheetFecha->LabelGeralVlrPagar_NetBook->setText(QStringLiteral("100,00"));
 
     dialogs->answer(Button::No);
     QTest::mouseClick(rec->ButtonRecCancelar, Qt::LeftButton);
@@ -295,6 +296,7 @@ TEST_F(InstalmentTabs, CancelarGoesBackToTheItems)
     EXPECT_FALSE(window->isTabVisible(window->TabSheetFecha));
     EXPECT_TRUE(window->isTabVisible(rec)) << "the instalment tab stays";
     EXPECT_TRUE(window->TabSheetFecha->ButtonConcluir->isEnabled());
+    EXPECT_EQ(window->TabSheetFecha->LabelGeralVlrPagar_NetBook->text(), "0,00");
 }
 
 }  // namespace
