@@ -2,6 +2,7 @@
 
 #include <QDate>
 
+#include <cstdint>
 #include <cstring>
 #include <stdexcept>
 
@@ -166,11 +167,16 @@ bool BareStatement::fetchOne(ITransaction *tx)
 
 size_t BareStatement::fetchAll(ITransaction *tx, const std::function<void()> &each)
 {
+    return fetchFirst(tx, SIZE_MAX, each);
+}
+
+size_t BareStatement::fetchFirst(ITransaction *tx, size_t limit, const std::function<void()> &each)
+{
     CheckStatusWrapper &st = db_.status();
     IResultSet *cursor = stmt_->openCursor(&st, tx, in_, inBuffer_.data(), out_, 0);
     db_.check();
     size_t rows = 0;
-    while (cursor->fetchNext(&st, outBuffer_.data()) == IStatus::RESULT_OK) {
+    while (rows < limit && cursor->fetchNext(&st, outBuffer_.data()) == IStatus::RESULT_OK) {
         each();
         ++rows;
     }

@@ -61,6 +61,8 @@ public:
     // Runs a query and reads every row, calling `each` on each (its columns
     // through column()); the number of rows.
     size_t fetchAll(Firebird::ITransaction *tx, const std::function<void()> &each);
+    // The same for at most `limit` rows, the cursor closed after them.
+    size_t fetchFirst(Firebird::ITransaction *tx, size_t limit, const std::function<void()> &each);
     // An integer or exact-numeric column of that row, in its own scale's units.
     int64_t column(unsigned column) const;
 

@@ -53,6 +53,18 @@ QString pixIni() { return findCaseInsensitive(etcDir(), QStringLiteral("pix.ini"
 
 QString besideProgram(const QString &relativePath) { return findCaseInsensitive(installDir(), relativePath); }
 
+QString fromWindowsPath(const QString &windowsPath)
+{
+    const QString path = windowsPath.trimmed();
+    if (path.size() < 3 || !path.at(0).isLetter() || path.at(1) != u':' || (path.at(2) != u'\\' && path.at(2) != u'/'))
+        return {};
+    const QString relative = path.mid(3).replace(u'\\', u'/');
+    // Stored paths name files on the drive, never above it.
+    if (relative.split(u'/').contains(QStringLiteral(".."))) return {};
+    const QString drive = findCaseInsensitive(root(), QStringLiteral("drives/") + path.at(0).toLower());
+    return findCaseInsensitive(drive, relative);
+}
+
 QString findCaseInsensitive(const QString &dir, const QString &relativePath)
 {
     QString path = dir;

@@ -35,6 +35,13 @@ QString pixIni();
 // components ("Logs/dav.log"), each matched case-insensitively.
 QString besideProgram(const QString &relativePath);
 
+// A path the suite stores in Windows form ("C:\\GOLM\\IMG\\10.jpg") on this
+// machine: drive X is the folder $GOLM_ROOT/drives/x (the installation links
+// it to where that drive's files are), the components matched
+// case-insensitively. Empty for a path without a drive letter or one that
+// climbs above the drive ("..").
+QString fromWindowsPath(const QString &windowsPath);
+
 // `relativePath` under `dir`, each component spelt as it exists on disk when
 // a case-insensitive match exists (an exact match wins), else as given.
 // The original names some files in two spellings ("Conf.ini", "CONF.INI").

@@ -217,8 +217,6 @@ void FluxoPagamentoPix::abrir(const ConfigPix &config, const QString &valorPix)
     valorPix_ = valorPix;
     ConfigurarPIX(config);
     emit mudou();
-    // Acerto's configuration error went to the general handler: no charge.
-    if (programa_ == ProgramaPix::Acerto && !cliente_) return;
     GerarCobrancaPix();
 }
 
@@ -231,13 +229,9 @@ void FluxoPagamentoPix::ConfigurarPIX(const ConfigPix &config)
         cliente_ = std::make_shared<pix::PspClient>(psp_.config);
     } catch (const std::exception &e) {
         erroConfiguracao_ = textoExcecao(e);
-        if (programa_ == ProgramaPix::Dav) {
-            dialogs::messageDlg(QStringLiteral("Aviso: ") + erroConfiguracao_ +
-                                    QStringLiteral("\r - Verifique configurações no paramentro aba PIX!"),
-                                dialogs::DlgType::Information, dialogs::Button::Ok);
-        } else {
-            erroGeral_(erroConfiguracao_);
-        }
+        dialogs::messageDlg(QStringLiteral("Aviso: ") + erroConfiguracao_ +
+                                QStringLiteral("\r - Verifique configurações no paramentro aba PIX!"),
+                            dialogs::DlgType::Information, dialogs::Button::Ok);
     }
 }
 
@@ -300,9 +294,7 @@ void FluxoPagamentoPix::aplicarGeracao(const Geracao &g)
     }
     if (g.recusa) {
         erro_ = true;
-        dialogs::showMessage(QStringLiteral("Erro ao criar cobrança: ") +
-                             (programa_ == ProgramaPix::Dav ? QStringLiteral("\r\n\r\n") : QStringLiteral("\r\n")) +
-                             FormatarProblema(*g.recusa));
+        dialogs::showMessage(QStringLiteral("Erro ao criar cobrança: \r\n\r\n") + FormatarProblema(*g.recusa));
     } else {
         aplicarConsulta(*g.verificacao);
     }
@@ -310,15 +302,9 @@ void FluxoPagamentoPix::aplicarGeracao(const Geracao &g)
     emit mudou();
 }
 
-// An exception while creating: DAV reports it and closes the form, Acerto
-// hands it to its general handler and keeps the form open without polling.
+// An exception while creating is reported and closes the form.
 void FluxoPagamentoPix::falhaNaGeracao(const QString &texto)
 {
-    if (programa_ == ProgramaPix::Acerto) {
-        erroGeral_(texto);
-        emit mudou();
-        return;
-    }
     dialogs::showMessage(QStringLiteral("Erro ao consumir API: \r\n\r\n") + texto);
     if (txid_.isEmpty()) encerrar(false);
     else fecharConsultando();

@@ -51,8 +51,8 @@ public:
 
     // `ultima` must outlive the flow. `erroGeral` stands for the program's
     // general error handler: it gets the failures that no step of the flow
-    // reports itself (a query that got no answer; in Acerto also a
-    // configuration error and a failed creation).
+    // reports itself (a query that got no answer). The programs differ only
+    // in the providers they offer (`programa`).
     FluxoPagamentoPix(ProgramaPix programa, UltimaCobrancaPix &ultima,
                       std::function<void(const QString &)> erroGeral, QObject *parent = nullptr);
     // Waits for a call still running.

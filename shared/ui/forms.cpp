@@ -1,5 +1,6 @@
 #include "shared/ui/forms.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QHeaderView>
@@ -7,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTableWidget>
 #include <QValidator>
@@ -84,6 +86,16 @@ QLineEdit *upperCaseEdit(QWidget *parent, int maxLength, const QRect &geometry)
 QPushButton *button(QWidget *parent, const QString &caption, const QRect &geometry)
 {
     return placed(new QPushButton(caption, parent), geometry);
+}
+
+QRadioButton *radioButton(QWidget *parent, const QString &caption, const QRect &geometry)
+{
+    return placed(new QRadioButton(caption, parent), geometry);
+}
+
+QCheckBox *checkBox(QWidget *parent, const QString &caption, const QRect &geometry)
+{
+    return placed(new QCheckBox(caption, parent), geometry);
 }
 
 QComboBox *comboBox(QWidget *parent, const QStringList &items, const QString &current)

@@ -8,12 +8,14 @@
 #include <QString>
 #include <QStringList>
 
+class QCheckBox;
 class QComboBox;
 class QEvent;
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QTableView;
 class QTableWidget;
 class QWidget;
@@ -32,6 +34,9 @@ QLineEdit *moneyEdit(QWidget *parent, const QRect &geometry = {});
 // At most `maxLength` characters, kept in capitals (keepUpperCase).
 QLineEdit *upperCaseEdit(QWidget *parent, int maxLength, const QRect &geometry = {});
 QPushButton *button(QWidget *parent, const QString &caption, const QRect &geometry = {});
+// Radio buttons of one parent exclude one another.
+QRadioButton *radioButton(QWidget *parent, const QString &caption, const QRect &geometry = {});
+QCheckBox *checkBox(QWidget *parent, const QString &caption, const QRect &geometry = {});
 // The items with `current` selected.
 QComboBox *comboBox(QWidget *parent, const QStringList &items, const QString &current = {});
 // A grid of `rows` rows and one column per width, without headers.

@@ -42,6 +42,8 @@ CREATE INDEX IX_HISTORIC_CODPRO ON HISTORIC (CODPRO);
 
 -- The open rows of one order pad.
 CREATE INDEX IX_COMANDA_COMANDA ON COMANDA (COMANDA);
+-- The product search by barcode.
+CREATE INDEX IX_BARRA_CODBARRA ON BARRA (CODBARRA);
 
 -- The cash-book rows of one DAV, replaced when a reopened DAV is saved again.
 CREATE INDEX IX_LANCFUNC_NNOTA ON LANCFUNC (NNOTA);

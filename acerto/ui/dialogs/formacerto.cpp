@@ -246,7 +246,7 @@ void TFormAcerto::connectControls()
     connect(BotaoSairFinanc, &QPushButton::clicked, this, &TFormAcerto::BotaoSairFinancClick);
     connect(BTImpRecibo, &QPushButton::clicked, this, &TFormAcerto::BTImpReciboClick);
     connect(BitBtnSairRecibo, &QPushButton::clicked, this, &TFormAcerto::BotaoSairFinancClick);
-    connect(ImageQFormasPagto, &QPushButton::clicked, this, &TFormAcerto::ImageQFormasPagtoClick);
+    connect(ImageQFormasPagto, &QPushButton::clicked, this, [this] { ImageQFormasPagtoClick(); });
     connect(ImageDFormasPagto, &QPushButton::clicked, this, &TFormAcerto::ImageDFormasPagtoClick);
     // The split's confirmation marks tab D's amount; any change of it unmarks.
     connect(EditDVlrRecebido, &QLineEdit::textChanged, this, [this] {
@@ -261,9 +261,10 @@ void TFormAcerto::connectControls()
 
 void TFormAcerto::keyPressEvent(QKeyEvent *event)
 {
-    // Enter moves between the fields through their own handlers; it never
-    // presses a button.
+    // Enter presses the button that has the focus; in a field it moves on
+    // through the field's own handler, never pressing another button.
     if (isEnter(event)) {
+        if (auto *botao = qobject_cast<QPushButton *>(focusWidget())) botao->click();
         event->accept();
         return;
     }
@@ -375,6 +376,8 @@ void TFormAcerto::FormShow()
     SpeedButtonGerar->setVisible(principal_.gerarCarne);
 
     Inicializar();
+    // The control the form opens on is entered as any other.
+    if (QWidget *inicial = focusWidget()) entrou(inicial);
     QCoreApplication::processEvents();
 }
 
@@ -401,7 +404,6 @@ void TFormAcerto::Inicializar()
         ATALHO.clear();
     } else {
         EditOpcoes->setFocus();
-        EditOpcoesEnter();
     }
 }
 

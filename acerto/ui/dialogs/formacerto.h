@@ -71,7 +71,8 @@ public:
     bool VerificarDescontoFuncionario(const QString &CodFunc);
     void AplicaPercentual(const QString &aplicar);
     void GeraParcelas();
-    void ImageQFormasPagtoClick();
+    // True when the split was shown (not the release panel, no refused employee).
+    bool ImageQFormasPagtoClick();
     void ImageDFormasPagtoClick();
     // The result panel's "Sair" (and the receipt's clean-up): clears the form
     // and the main window, renews the connection and closes the form.

@@ -224,8 +224,9 @@ void TFormAcerto::EditQVlrRecebidoTecla()
     // An amount that does not read leaves everything as it was.
     if (!total || !recebido) return;
     mostrarAjusteQ(ajusteDoRecebido(ajusteQ(), *total, *recebido));
-    ImageQFormasPagtoClick();
-    LIBEROU = true;
+    // Only an adjustment the split took is released: one sent to the
+    // supervisor, or refused with the employee, is not.
+    if (ImageQFormasPagtoClick()) LIBEROU = true;
 }
 
 void TFormAcerto::EditQVlrRecebidoExit()
@@ -252,11 +253,11 @@ void TFormAcerto::EditQVlrRecebidoExit()
     if (vDescLiberado == QLatin1String("S")) BitBtnConfirmar->setEnabled(true);
 }
 
-void TFormAcerto::ImageQFormasPagtoClick()
+bool TFormAcerto::ImageQFormasPagtoClick()
 {
     const QString modo = EditOpcoes->text();
-    if (modo == QLatin1String("Q") && !BuscaFuncionario(modo, EditQCodFunc->text())) return;
-    if (modo == QLatin1String("D") && !BuscaFuncionario(modo, EditDCodFunc->text())) return;
+    if (modo == QLatin1String("Q") && !BuscaFuncionario(modo, EditQCodFunc->text())) return false;
+    if (modo == QLatin1String("D") && !BuscaFuncionario(modo, EditDCodFunc->text())) return false;
     for (QLineEdit *campoQ : {EditQTotalNotas, EditQVlrRecebido}) {
         if (campoQ->text().trimmed().isEmpty()) campoQ->setText(QStringLiteral("0"));
     }
@@ -272,7 +273,7 @@ void TFormAcerto::ImageQFormasPagtoClick()
     }
     if (!LIBEROU && total > recebido && excedeLimite(porcent, limite)) {
         abrirLiberacao(false);
-        return;
+        return false;
     }
     BitBtnConfirmar->setEnabled(true);
     // A part payment splits its own amount, never tab Q's.
@@ -281,6 +282,7 @@ void TFormAcerto::ImageQFormasPagtoClick()
     abrirSplit(QStringLiteral("Valor quitado:"), valor, QStringLiteral("Q"), total);
     abrirCheques();
     focar(modo == QLatin1String("D") ? EditDObs : EditQObs);
+    return true;
 }
 
 }  // namespace acerto

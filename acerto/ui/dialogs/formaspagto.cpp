@@ -269,8 +269,10 @@ Currency TFormFormasPagto::ConferirCondicao_pgto() const
 
 void TFormFormasPagto::keyPressEvent(QKeyEvent *event)
 {
-    // Enter moves between the fields through their own handlers.
+    // Enter presses the button that has the focus; in a field it moves on
+    // through the field's own handler, never pressing another button.
     if (isEnter(event)) {
+        if (auto *botao = qobject_cast<QPushButton *>(focusWidget())) botao->click();
         event->accept();
         return;
     }

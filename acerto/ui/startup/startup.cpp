@@ -2,8 +2,11 @@
 
 #include "acerto/core/datamodule/datamodule.h"
 #include "acerto/core/program/state.h"
+#include "acerto/core/settlement/settlement.h"
+#include "acerto/core/writes/writes.h"
 #include "acerto/ui/dialogs/dialogfactories.h"
 #include "acerto/ui/dialogs/formacerto.h"
+#include "acerto/ui/dialogs/formacerto_print.h"
 #include "acerto/ui/mainwindow/mainwindow.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/paths/paths.h"
@@ -11,6 +14,8 @@
 
 #include <QApplication>
 #include <QFileInfo>
+
+#include <memory>
 
 namespace acerto {
 
@@ -33,6 +38,8 @@ int runAcerto(const QStringList &arguments)
         if (ATALHO) formAcerto.ATALHO = *ATALHO;
         dialogFactories().exibirModal(formAcerto);
     };
+    instalarEscritasAcerto(std::make_unique<GravacaoAcerto>(dm));
+    instalarImpressoesAcerto();
     window.show();
     return QApplication::exec();
 }

@@ -67,12 +67,15 @@ int insertCashMovement(TDM_NEW &dm, const CashMovement &movement)
 
 std::optional<text::Currency> cashAmount(CashMode mode, const QString &typed)
 {
-    // Digits grouped by three with dots, or not grouped at all, then the decimals.
-    static const QRegularExpression kAmount(QStringLiteral("^(?:[0-9]{1,3}(?:\\.[0-9]{3})+|[0-9]*)(?:,[0-9]*)?$"));
+    // Digits grouped by three with dots, or not grouped at all, then at most
+    // two decimals besides trailing zeros: the amount's conversion rounds to
+    // four, which would turn 1,00001 into 1,00 unseen.
+    static const QRegularExpression kAmount(
+        QStringLiteral("^(?:[0-9]{1,3}(?:\\.[0-9]{3})+|[0-9]*)(?:,[0-9]{0,2}0*)?$"));
     const QString text = typed.trimmed();
     if (!kAmount.match(text).hasMatch()) return std::nullopt;
     const std::optional<text::Currency> amount = text::tryStrToCurr(QString(text).remove(u'.'));
-    if (!amount || *amount < text::Currency() || amount->rounded(2) != *amount || *amount > kMaxCashAmount)
+    if (!amount || *amount < text::Currency() || *amount > kMaxCashAmount)
         return std::nullopt;
     if (amount->isZero() && mode == CashMode::Suprimento) return std::nullopt;
     return amount;

@@ -5,7 +5,10 @@
 #include "dav/core/pricing/pricing.h"
 #include "dav/core/pricing/pricingpercent.h"
 #include "dav/core/program/connection.h"
+#include "dav/core/program/sale.h"
+#include "dav/core/sale/itemgrid.h"
 #include "platform/fb/query.h"
+#include "platform/text/numberformat.h"
 
 namespace dav {
 
@@ -52,6 +55,17 @@ ProductCosts readProductCosts(TDM_NEW &dm, const QString &codigo)
     return c;
 }
 
+QString grouped2(Currency value) { return text::FormatFloat(QStringLiteral("#,##0.00"), value); }
+
+// An empty cell counts 0 (no discount, no profit worked out yet).
+Currency amountOrZero(const QString &cell) { return cell.trimmed().isEmpty() ? Currency() : cellAmount(cell); }
+
+void writeMargin(TextGrid &lucro, int row, const TVRetornoLucrativ &margem)
+{
+    lucro.setCell(LucPerc, row, grouped2(margem.Lucro_Perc) + u'%');
+    lucro.setCell(LucValor, row, grouped2(margem.Lucro_VR));
+}
+
 }  // namespace
 
 MarginBreakdown analyseMargin(TDM_NEW &dm, const QString &codigo, Currency Qtde, Currency vpvenda, Currency Descon)
@@ -93,6 +107,54 @@ MarginBreakdown analyseMargin(TDM_NEW &dm, const QString &codigo, Currency Qtde,
     m.retorno.Lucro_VR = Qtde * unitProfit;
     m.retorno.Total_VR = Qtde * net;
     return m;
+}
+
+bool BucarItemLucro(TDM_NEW &dm, const TextGrid &itens, TextGrid &lucro)
+{
+    lucro.clearCells();
+    lucro.setRowCount(1);
+    bool contabil = false;
+    int row = 0;
+    for (int item = 0; item < itens.rowCount(); ++item) {
+        const QString codigo = itens.cell(ColCodigo, item).trimmed();
+        if (itens.cell(ColDescricao, item).isEmpty() || codigo.isEmpty() || codigo == QLatin1String("0")) continue;
+        lucro.setRowCount(row + 1);
+        for (int column = LucCodigo; column <= LucVrTotal; ++column) lucro.setCell(column, row, itens.cell(column, item));
+        vCodigoProduto = codigo;
+        const MarginBreakdown m = analyseMargin(dm, codigo, cellAmount(itens.cell(ColQtde, item)),
+                                                cellAmount(itens.cell(ColVrUnit, item)),
+                                                amountOrZero(itens.cell(ColDesconto, item)));
+        contabil = contabil || m.custoContabil;
+        lucro.setCell(LucCusto, row, grouped2(m.custoBase));
+        writeMargin(lucro, row, m.retorno);
+        ++row;
+    }
+    return contabil;
+}
+
+TTotalLucrativ BuscaTotal_Lucrativ(const TextGrid &lucro)
+{
+    TTotalLucrativ totals;
+    for (int row = 0; row < lucro.rowCount(); ++row) {
+        if (TiraPonto(lucro.cell(LucVrTotal, row)).trimmed().isEmpty()) continue;
+        totals.Total_venda += cellAmount(lucro.cell(LucVrTotal, row));
+        totals.Total_Lucro += amountOrZero(lucro.cell(LucValor, row));
+    }
+    return totals;
+}
+
+bool recomputeProfitRow(TDM_NEW &dm, TextGrid &lucro, int row)
+{
+    const QString codigo = lucro.cell(LucCodigo, row).trimmed();
+    const QString qtde = lucro.cell(LucQtde, row).trimmed();
+    const QString preco = lucro.cell(LucVrUnit, row).trimmed();
+    if (codigo.isEmpty() || qtde.isEmpty() || preco.isEmpty()) return false;
+    vCodigoProduto = codigo;
+    const TVRetornoLucrativ margem = CalcularMargem(dm, codigo, cellAmount(qtde), cellAmount(preco),
+                                                    amountOrZero(lucro.cell(LucDesconto, row)));
+    lucro.setCell(LucVrTotal, row, grouped2(margem.Total_VR));
+    writeMargin(lucro, row, margem);
+    return true;
 }
 
 }  // namespace dav

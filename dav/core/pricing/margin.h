@@ -6,6 +6,7 @@
 // measures it against the total cost. Every step is a Currency with four
 // decimals.
 
+#include "dav/core/sale/textgrid.h"
 #include "platform/text/currency.h"
 
 #include <QString>
@@ -46,5 +47,44 @@ inline TVRetornoLucrativ CalcularMargem(TDM_NEW &dm, const QString &codigo, text
 {
     return analyseMargin(dm, codigo, Qtde, vpvenda, Descon).retorno;
 }
+
+// --- The profit tab's grid StringGridLucrativ -----------------------------------
+// Code, description, quantity, unit price, discount percent and total as
+// the order grid has them, then the cost, the profit percentage and value.
+enum ProfitColumn : int {
+    LucCodigo = 0,
+    LucDescricao = 1,
+    LucQtde = 2,
+    LucVrUnit = 3,
+    LucDesconto = 4,
+    LucVrTotal = 5,
+    LucCusto = 6,
+    LucPerc = 7,
+    LucValor = 8,
+};
+inline constexpr int kProfitColumns = 9;
+
+// The sale total and the profit total of the tab's grid.
+struct TTotalLucrativ {
+    text::Currency Total_venda;
+    text::Currency Total_Lucro;
+};
+
+// BucarItemLucro: the tab's grid rebuilt from the order grid, one row per
+// item with a description and a product code ("0" or none is no product),
+// with its cost and margin. Sets vCodigoProduto to each code in turn.
+// Answers whether a cost was the accounting cost, whose column is then
+// titled "c. Contab". A quantity, price or discount that is no number
+// throws text::ConversionError.
+bool BucarItemLucro(TDM_NEW &dm, const TextGrid &itens, TextGrid &lucro);
+// The sums of the sale values (column 5) and profits (column 8) of every
+// row with a sale value, dots removed. A value that is no number throws
+// text::ConversionError.
+TTotalLucrativ BuscaTotal_Lucrativ(const TextGrid &lucro);
+// A row of the tab recomputed from its code, quantity, unit price and
+// discount (0 when empty): its total, profit percentage and value. A row
+// without code, quantity or price is left as it is (false). A text that is
+// no number throws text::ConversionError and the row keeps its values.
+bool recomputeProfitRow(TDM_NEW &dm, TextGrid &lucro, int row);
 
 }  // namespace dav

@@ -18,9 +18,6 @@ namespace dav {
 
 ProductQuery IBQueryPesqProdutos;
 
-namespace {
-
-// The columns every product look-up selects, prefixed by the table's alias.
 QString productColumns(const QString &alias)
 {
     static const QStringList kColumns{
@@ -37,7 +34,11 @@ QString productColumns(const QString &alias)
     return qualified.join(QStringLiteral(", "));
 }
 
+namespace {
+
 const QString kActive = QStringLiteral("COALESCE(P.DESATIVA, '') <> 'SIM'");
+
+}  // namespace
 
 ProductRecord productOf(const fb::Row &r)
 {
@@ -67,6 +68,8 @@ ProductRecord productOf(const fb::Row &r)
     p.promoFim = r["DATAPROMOCAO_DAV"].asDate();
     return p;
 }
+
+namespace {
 
 std::vector<ProductRecord> productsOf(const std::vector<fb::Row> &rows)
 {

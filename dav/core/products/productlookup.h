@@ -15,6 +15,10 @@
 #include <optional>
 #include <vector>
 
+namespace fb {
+class Row;
+}
+
 namespace dav {
 
 class TDM_NEW;
@@ -52,6 +56,11 @@ struct ProductRecord {
     // a column the record does not hold.
     QString field(const QString &name) const;
 };
+
+// The PRODUTO columns every product look-up selects, prefixed by `alias`
+// ("P" gives "P.CODIGO, P.DESCRICAO, ..."), and the record of a row of them.
+QString productColumns(const QString &alias);
+ProductRecord productOf(const fb::Row &r);
 
 // The active product (DESATIVA not "SIM") of that code. A code that is not a
 // whole number throws text::ConversionError.

@@ -266,8 +266,9 @@ void TFormPrincipal::AbrirConfiguracao()
     if (company.digitarSenhaFunc == QLatin1String("NAO"))
         setWidgetsVisible({fecha.Label44, fecha.EditSenhaVendedor}, false);
 
-    // The product search grid follows T_DAV_PVAVISTA too, once that page exists.
-    if (dm_.VerParamConfTela(QStringLiteral("T_DAV_PVAVISTA")) == QLatin1String("NAO")) {
+    const bool semPrecoAVista = dm_.VerParamConfTela(QStringLiteral("T_DAV_PVAVISTA")) == QLatin1String("NAO");
+    MontarGrid(semPrecoAVista ? 1 : 0);
+    if (semPrecoAVista) {
         setWidgetsVisible({itens.LabelTitTotalVista, itens.LabelTotalVista, itens.GroupBox3}, false);
     } else {
         setWidgetsVisible({itens.LabelTitTotalVista, itens.LabelTotalVista}, true);

@@ -16,6 +16,7 @@
 #include "dav/core/program/texts.h"
 #include "dav/core/sale/screenreset.h"
 #include "dav/ui/dialogs/dialogfactories.h"
+#include "dav/ui/mainwindow/instalments.h"
 #include "dav/ui/mainwindow/mainwindow.h"
 #include "dav/ui/mainwindow/pages/checkoutpage.h"
 #include "dav/ui/mainwindow/pages/chequespage.h"
@@ -90,15 +91,6 @@ void zeroCounts(TFormPrincipal &w)
 void hideTabs(TFormPrincipal &w, std::initializer_list<QWidget *> pages)
 {
     for (QWidget *page : pages) w.setTabVisible(page, false);
-}
-
-// The instalment and cheque grids below their titles, two rows each.
-void emptyTermGrids(TFormPrincipal &w)
-{
-    for (TextGrid *grid : {&w.TabSheetContaRec->StringGridContaRec->cells(), &w.TSCheque->StringGridCheque->cells()}) {
-        grid->clearCells(1);
-        grid->setRowCount(2);
-    }
 }
 
 void focusOrderGrid(TFormPrincipal &w) { w.TabSheetItens->StringGridItem->setFocus(); }
@@ -572,10 +564,15 @@ bool TFormPrincipal::limpar_Telas_Posicionar()
          {TSPDV->EDCodBarra, fecha.EditCliNome, fecha.EDCodCliente, fecha.EditCliCpf, fecha.EditOperacao,
           fecha.EditAcresDescPorcent, fecha.EditAcrescDescValor, fecha.EDSenhaCaixa, EditSenhaEntrada,
           fecha.EditSenhaVendedor, fecha.EditCodCaixa, fecha.EditNomeVendedor, fecha.EditNomeCaixa, fecha.EditComissao,
-          fecha.EditObs1, fecha.EditObs2, fecha.EditNLote, fecha.EditCliSituacao, fecha.EDPerfil, EDCLIENTE, EDCodcli})
+          fecha.EditObs1, fecha.EditObs2, fecha.EditNLote, fecha.EditCliSituacao, fecha.EDPerfil, fecha.EDCupomDesc,
+          EDCLIENTE, EDCodcli})
         field->clear();
-    // A customer taken from the header's list locks the closing tab's name; the next sale types its own.
-    fecha.EditCliNome->setEnabled(true);
+    // A customer taken from the header's list locks the closing tab's name, a
+    // coupon the discount fields; the next sale types its own. A coupon key
+    // left in place would be stored and marked again with the next DAV.
+    for (QLineEdit *field :
+         {fecha.EditCliNome, fecha.EditAcresDesc, fecha.EditAcresDescPorcent, fecha.EditAcrescDescValor})
+        field->setEnabled(true);
     setTotals(*this, kZero);
     zeroCounts(*this);
     Status({});

@@ -409,9 +409,8 @@ private:
         if (dialogs::messageBox(QStringLiteral("Deseja voltar a tela dos itens?"), kAviso, dialogs::Icon::Information,
                                 Button::Yes | Button::No) != Button::Yes)
             return;
-        w_.TabSheetFecha->LabelGeralVlrPagar_NetBook->setText(QStringLiteral("0,00"));
-        emptyToOneRow(parcelas());
-        emptyToOneRow(cheques());
+        w_.TabSheetFecha->LabelGeralVlrPagar_NetBook->setText(kZero);
+        emptyTermGrids(w_);
         w_.setTabVisible(w_.TabSheetFecha, false);
         w_.setTabVisible(&chq_, false);
         w_.TabSheetFecha->ButtonConcluir->setEnabled(true);
@@ -436,6 +435,14 @@ void showFirstRow(StringGrid *grid) { grid->setCurrentCell(1, 0); }
 }  // namespace
 
 void bindInstalmentTabs(TFormPrincipal &w, TDM_NEW &dm) { new InstalmentTabs(w, dm); }
+
+void emptyTermGrids(TFormPrincipal &w)
+{
+    emptyToOneRow(w.TabSheetContaRec->StringGridContaRec->cells());
+    emptyToOneRow(w.TSCheque->StringGridCheque->cells());
+    w.TabSheetContaRec->LabelRecTotalPar->setText(kZero);
+    w.TSCheque->LBRECCheque->setText(kZero);
+}
 
 void TFormPrincipal::GeraParcelas()
 {

@@ -12,6 +12,11 @@ class TFormPrincipal;
 // The two tabs' controls call their handlers (the window's constructor).
 void bindInstalmentTabs(TFormPrincipal &w, TDM_NEW &dm);
 
+// Both tabs' grids emptied below their titles, two rows each, and their
+// "Total das Parcelas" back to "0,00": a cheque sum left from an earlier
+// sale would pass for the next sale's cheques at "Fechar".
+void emptyTermGrids(TFormPrincipal &w);
+
 // The sale's term and cheque parts as the screen holds them, for
 // EnviaContasReceber and EnviaControleCheque; the save adds the DAV's number
 // and status. The instalment rows count only when the instalment tab is

@@ -90,6 +90,16 @@ public:
     {
     }
 
+    // The current product of the product query chosen from the floating
+    // list into `r`, as a code typed there would go: price, serial number,
+    // weighing; the list closes.
+    void takeListed(int r)
+    {
+        fillForQuantity(r);
+        hideProductList(w_);
+        view_.setFocus();
+    }
+
     void run(QChar tecla1, int tecla2)
     {
         const int column = view_.currentColumn();
@@ -600,6 +610,11 @@ void TFormPrincipal::Buscar_Peso()
     } catch (const std::exception &e) {
         TratarErro(e);
     }
+}
+
+void takeListedProduct(TFormPrincipal &form, TDM_NEW &dm, int row)
+{
+    if (IBQueryPesqProdutos.current()) ItemGridEntry(form, dm).takeListed(row);
 }
 
 void TFormPrincipal::DadosSG(QChar tecla1, int tecla2)

@@ -7,6 +7,7 @@
 #include "dav/core/program/operator.h"
 #include "dav/ui/dialogs/balanca.h"
 #include "dav/ui/dialogs/cartaofidelidade.h"
+#include "dav/ui/dialogs/comanda.h"
 #include "dav/ui/dialogs/dialogfactories.h"
 #include "dav/ui/dialogs/faltas.h"
 #include "dav/ui/dialogs/formaspagto.h"
@@ -21,12 +22,17 @@
 #include "dav/ui/mainwindow/instalments.h"
 #include "dav/ui/mainwindow/itemgrid.h"
 #include "dav/ui/mainwindow/keypreview.h"
+#include "dav/ui/mainwindow/searchpages.h"
 #include "dav/ui/mainwindow/pages/checkoutpage.h"
 #include "dav/ui/mainwindow/pages/chequespage.h"
 #include "dav/ui/mainwindow/pages/closingpage.h"
 #include "dav/ui/mainwindow/pages/configtab.h"
 #include "dav/ui/mainwindow/pages/customerlist.h"
 #include "dav/ui/mainwindow/pages/itemspage.h"
+#include "dav/ui/mainwindow/pages/opendavspage.h"
+#include "dav/ui/mainwindow/pages/orderpadspage.h"
+#include "dav/ui/mainwindow/pages/productsearchpage.h"
+#include "dav/ui/mainwindow/pages/profitpage.h"
 #include "dav/ui/mainwindow/pages/receivablespage.h"
 #include "dav/ui/startup/traducao.h"
 #include "dav/ui/widgets/productlistmodel.h"
@@ -63,6 +69,7 @@ std::unique_ptr<TFormPrincipal> createMainWindow(TDM_NEW &dm)
         return EntradaCartao{w->TabSheetFecha->EDCodCliente->text(), w->TabSheetFecha->EditCliNome->text()};
     });
     dialogFactories().FrTroca = exchangeDialog(dm);
+    dialogFactories().FrComanda = orderPadDialog(dm, *window);
     dialogFactories().FormFormasPagto = paymentSplitDialog(dm, paymentFormWindow(*window));
     installCustomerDialogs(*window, dm);
     return window;
@@ -119,13 +126,13 @@ void buildPages(TFormPrincipal &w, TDM_NEW &dm)
     w.TabSheetItens = addPage(new ItemsPage, QStringLiteral("Produtos"));
     w.TabSheetFecha = addPage(new ClosingPage, QStringLiteral("Fechamento"));
     w.TabSheetContaRec = addPage(new ReceivablesPage, QStringLiteral("Contas à receber"));
-    w.TabSheetPesqProd = addPage(new QWidget, QStringLiteral("Pesquisa Produto"));
-    w.TSDavAberto = addPage(new QWidget, QStringLiteral("Dav Aberto"));
+    w.TabSheetPesqProd = addPage(new ProductSearchPage, QStringLiteral("Pesquisa Produto"));
+    w.TSDavAberto = addPage(new OpenDavsPage, QStringLiteral("Dav Aberto"));
     w.TSCheque = addPage(new ChequesPage, QStringLiteral("Controle Cheque"));
-    w.TSLucratic = addPage(new QWidget, QStringLiteral("Custo"));
+    w.TSLucratic = addPage(new ProfitPage, QStringLiteral("Custo"));
     w.TSConfig = addPage(new ConfigTab(dm), QStringLiteral("Config"));
     w.TSIMPMEMO = addPage(new QWidget, QStringLiteral("ImpMemo"));
-    w.TSComanda = addPage(new QWidget, QStringLiteral("Comanda"));
+    w.TSComanda = addPage(new OrderPadsPage, QStringLiteral("Comanda"));
     w.TSPDV = addPage(new CheckoutPage, QStringLiteral("Caixa"));
     w.TSPesqProdPDV = addPage(new QWidget, QStringLiteral("Pesq. Produto PDV"));
 }
@@ -162,6 +169,10 @@ void buildFloatingPanels(TFormPrincipal &w)
     w.DBGridCliente->hide();
     w.PanelPesquisa = panel(&w, QRect(10, 120, 800, 400));
     w.DBGridProdutos = productList(w.PanelPesquisa);
+    label(w.PanelPesquisa, QStringLiteral("Imagem:"), QRect(976, 2, 72, 16));
+    w.Image1 = label(w.PanelPesquisa, {}, QRect(976, 20, 72, 130));
+    w.Image2 = label(w.PanelPesquisa, {}, QRect(976, 160, 72, 130));
+    for (QLabel *image : {w.Image1, w.Image2}) image->setScaledContents(true);
     w.PanelPesquisa->hide();
     w.PUnidadeFranciona = panel(&w, QRect(300, 260, 420, 120));
     label(w.PUnidadeFranciona, QStringLiteral("Não pode fracionar produto UN"), QRect(10, 10, 400, 24));
@@ -187,10 +198,15 @@ TFormPrincipal::TFormPrincipal(TDM_NEW &dm, QWidget *parent)
     auto *keys = new KeyPreview(*this);
     // A page's own show marks the screen in use, as it comes into view.
     for (QWidget *watched : {static_cast<QWidget *>(EditSenhaEntrada), static_cast<QWidget *>(TabSheetItens),
-                             static_cast<QWidget *>(TabSheetFecha), TabSheetPesqProd, TSDavAberto})
+                             static_cast<QWidget *>(TabSheetFecha), static_cast<QWidget *>(TabSheetPesqProd),
+                             static_cast<QWidget *>(TSDavAberto)})
         watched->installEventFilter(keys);
     bindItemGrid(*this, dm_);
     bindPriceRelease(*this, dm_);
+    bindOpenDavs(*this, dm_);
+    bindOrderPads(*this, dm_);
+    bindProductSearch(*this, dm_);
+    bindProfitTab(*this, dm_);
 
     connectCustomerHandlers(*this);
     bindClosingTab(*this, dm_);
@@ -253,10 +269,7 @@ void TFormPrincipal::resizeEvent(QResizeEvent *event)
 }
 
 // Entry points that later features fill.
-void TFormPrincipal::BTBuscaClick() {}
-void TFormPrincipal::openProductSearch() {}
 void TFormPrincipal::openPdvProductSearch() {}
-void TFormPrincipal::loadOpenOrderPads() {}
 void TFormPrincipal::DeletaLinhaPDV(int) {}
 
 void TFormPrincipal::closeEvent(QCloseEvent *event)

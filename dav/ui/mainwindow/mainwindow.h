@@ -7,6 +7,11 @@
 // the other parts of the program call.
 
 #include "dav/core/startup/clocksync.h"
+// The pages whose tabs the other features show and hide.
+#include "dav/ui/mainwindow/pages/opendavspage.h"
+#include "dav/ui/mainwindow/pages/orderpadspage.h"
+#include "dav/ui/mainwindow/pages/productsearchpage.h"
+#include "dav/ui/mainwindow/pages/profitpage.h"
 
 #include <QString>
 #include <QWidget>
@@ -109,10 +114,10 @@ public:
     bool showOpenDavs();
 
     // --- Entry points that later features fill ---------------------------------
-    void BTBuscaClick();             // lists the open DAVs by the page's filters: filled by the open DAVs
-    void openProductSearch();        // query closed, field emptied and focused: filled by the product search
+    void BTBuscaClick();             // lists the open DAVs by the page's filters
+    void openProductSearch();        // query closed, field emptied and focused
     void openPdvProductSearch();     // the same on "Pesq. Produto PDV": filled by the PDV product search
-    void loadOpenOrderPads();        // open pads listed, field emptied and focused: filled by the order pads
+    void loadOpenOrderPads();        // open pads listed, field emptied and focused
     void Buscar_Peso();              // weighing of a reference product: the order grid's (itemgrid.cpp); the PDV's comes with the PDV weighing
     void DeletaLinhaPDV(int Linha);  // removes PDV item `Linha` and refreshes the totals: filled by the PDV item cancel
 
@@ -175,6 +180,9 @@ public:
     void Mostrar_PAvista();
     // Titles and fields of the floating product list after a search.
     void ConfigurarColunasProdutos();
+    // The floating product list as the program starts: with `Tipo` 1 (no
+    // cash price shown) column 7 is the maker's code instead of the cash price.
+    bool MontarGrid(int Tipo);
 
     // The date/time service the start asks; the network one unless replaced.
     DateTimeFetcher horaServidor;
@@ -232,13 +240,13 @@ public:
     ItemsPage *TabSheetItens;          // "Produtos"
     ClosingPage *TabSheetFecha;        // "Fechamento"
     ReceivablesPage *TabSheetContaRec; // "Contas à receber"
-    QWidget *TabSheetPesqProd;         // "Pesquisa Produto"
-    QWidget *TSDavAberto;              // "Dav Aberto"
+    ProductSearchPage *TabSheetPesqProd; // "Pesquisa Produto"
+    OpenDavsPage *TSDavAberto;         // "Dav Aberto"
     ChequesPage *TSCheque;             // "Controle Cheque"
-    QWidget *TSLucratic;               // "Custo"
+    ProfitPage *TSLucratic;            // "Custo"
     ConfigTab *TSConfig;               // "Config"
     QWidget *TSIMPMEMO;                // "ImpMemo"
-    QWidget *TSComanda;                // "Comanda"
+    OrderPadsPage *TSComanda;          // "Comanda"
     CheckoutPage *TSPDV;               // "Caixa"
     QWidget *TSPesqProdPDV;            // "Pesq. Produto PDV"
 
@@ -255,6 +263,8 @@ public:
     CustomerListPanel *DBGridCliente;
     QFrame *PanelPesquisa;
     QTableView *DBGridProdutos;
+    QLabel *Image1;  // the product's picture
+    QLabel *Image2;  // its reduced copy
     QFrame *PUnidadeFranciona;
 
     QTimer *Timer1;

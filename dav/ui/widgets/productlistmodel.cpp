@@ -1,6 +1,7 @@
 #include "dav/ui/widgets/productlistmodel.h"
 
 #include "dav/core/products/productlookup.h"
+#include "dav/core/products/productsearch.h"
 #include "platform/text/numberparse.h"
 
 #include <QBrush>
@@ -14,7 +15,8 @@ namespace {
 
 constexpr int kStockColumn = 4;
 
-// The list as laid out when the program starts.
+}  // namespace
+
 QList<ProductListColumn> startColumns()
 {
     return {{QStringLiteral("Código"), QStringLiteral("codigo"), 51},
@@ -34,10 +36,15 @@ QList<ProductListColumn> startColumns()
             {QStringLiteral("NFABRICA"), QStringLiteral("NFABRICA"), 64}};
 }
 
-}  // namespace
+ProductListModel::ProductListModel(ProductQuery &query, QObject *parent)
+    : ProductListModel(query, startColumns(), true, parent)
+{
+}
 
-ProductListModel::ProductListModel(const ProductQuery &query, QObject *parent)
-    : QAbstractTableModel(parent), query_(query), columns_(startColumns())
+ProductListModel::ProductListModel(ProductQuery &query, QList<ProductListColumn> columns, bool stockInRed,
+                                   QObject *parent)
+    : QAbstractTableModel(parent), query_(query), columns_(std::move(columns)), stockInRed_(stockInRed),
+      shown_(static_cast<int>(query.rows().size()))
 {
 }
 
@@ -51,12 +58,30 @@ void ProductListModel::setColumns(const QList<ProductListColumn> &columns)
 void ProductListModel::reload()
 {
     beginResetModel();
+    shown_ = static_cast<int>(query_.rows().size());
     endResetModel();
+}
+
+bool ProductListModel::canFetchMore(const QModelIndex &parent) const
+{
+    return !parent.isValid() && (shown_ < static_cast<int>(query_.rows().size()) || query_.canFetchMore());
+}
+
+void ProductListModel::fetchMore(const QModelIndex &parent)
+{
+    if (parent.isValid()) return;
+    // Another list of the same query may have read them already.
+    if (shown_ == static_cast<int>(query_.rows().size())) query_.fetchMore(kProductRowsPerFetch);
+    const int available = static_cast<int>(query_.rows().size());
+    if (available <= shown_) return;
+    beginInsertRows({}, shown_, available - 1);
+    shown_ = available;
+    endInsertRows();
 }
 
 int ProductListModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(query_.rows().size());
+    return parent.isValid() ? 0 : shown_;
 }
 
 int ProductListModel::columnCount(const QModelIndex &parent) const
@@ -66,7 +91,9 @@ int ProductListModel::columnCount(const QModelIndex &parent) const
 
 QVariant ProductListModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) return {};
+    if (!index.isValid() || index.row() >= rowCount() || index.row() >= static_cast<int>(query_.rows().size()) ||
+        index.column() >= columnCount())
+        return {};
     const ProductRecord &product = query_.rows()[static_cast<std::size_t>(index.row())];
     const ProductListColumn &column = columns_[index.column()];
     switch (role) {
@@ -79,6 +106,7 @@ QVariant ProductListModel::data(const QModelIndex &index, int role) const
         }
         return {};
     case Qt::ForegroundRole: {
+        if (!stockInRed_) return {};
         const auto stock = text::tryStrToCurr(product.field(columns_[kStockColumn].field));
         if (stock && *stock <= text::Currency()) return QBrush(Qt::red);
         return {};

@@ -11,7 +11,7 @@
 #include "platform/print/pagetext.h"
 #include "platform/text/codepage.h"
 #include "tests/dav/support/davtest.h"
-#include "tests/dav/support/golden.h"
+#include "tests/support/golden.h"
 #include "tests/support/printers.h"
 
 using dav::CashReport;

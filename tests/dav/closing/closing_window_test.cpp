@@ -386,6 +386,14 @@ TEST_F(ClosingWindow, ACouponBecomesTheDiscountUpToTheSaleAndLocksTheFields)
     EXPECT_TRUE(f.EditAcrescDescValor->text().isEmpty());
     EXPECT_TRUE(f.EditAcrescDescValor->isEnabled());
     EXPECT_EQ(window->LabelGeralVlrPagar->text(), window->LabelGeralVlrTotal->text());
+
+    // A sale left with its coupon: the next one starts without it, its discount open.
+    coupon("GRANDE");
+    window->limpar_Telas_Posicionar();
+    EXPECT_TRUE(f.EDCupomDesc->text().isEmpty());
+    for (QWidget *field : {static_cast<QWidget *>(f.EditAcresDesc), static_cast<QWidget *>(f.EditAcresDescPorcent),
+                           static_cast<QWidget *>(f.EditAcrescDescValor)})
+        EXPECT_TRUE(field->isEnabled());
 }
 
 }  // namespace

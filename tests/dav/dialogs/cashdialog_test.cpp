@@ -213,6 +213,8 @@ TEST_F(CashDialogTest, AmountsOfEveryMode)
         {"SA", "-5", nullptr},
         {"SU", "12,345", nullptr},
         {"SU", "12,340", "12.34"},
+        {"SU", "1,00001", nullptr},  // not rounded away into 1,00
+        {"AB", "0,00001", nullptr},
         {"SU", "10.50", nullptr},  // a dot that groups no thousands
         {"SU", "1.00,00", nullptr},
         {"SU", "9.999.999.999,99", "9999999999.99"},

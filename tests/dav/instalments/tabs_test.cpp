@@ -278,15 +278,16 @@ TEST_F(InstalmentTabs, CancelarGoesBackToTheItems)
     threeInstalments();
     cheques().setCell(1, 1, QStringLiteral("12/04/2025"));
     window->setTabVisible(chq, true);
-    window->TabSheetFecha->LabelGeralVlrPagar_NetBook->setText(QStringLiteral("100,00"));
 
     dialogs->answer(Button::No);
     QTest::mouseClick(rec->ButtonRecCancelar, Qt::LeftButton);
     EXPECT_EQ(linhas(parcelas()).size(), 3);
 
+    window->TabSheetFecha->LabelGeralVlrPagar_NetBook->setText(QStringLiteral("400,00"));
     dialogs->answer(Button::Yes);
     QTest::mouseClick(rec->ButtonRecCancelar, Qt::LeftButton);
     EXPECT_EQ(dialogs->shown().back().text, "Deseja voltar a tela dos itens?");
+    EXPECT_EQ(window->TabSheetFecha->LabelGeralVlrPagar_NetBook->text(), "0,00");
     EXPECT_EQ(dialogs->shown().back().icon, dialogs::Icon::Information);
     EXPECT_EQ(linhas(parcelas()), QStringList{"||"});
     EXPECT_EQ(linhas(cheques()), QStringList{"||"});
@@ -296,7 +297,37 @@ TEST_F(InstalmentTabs, CancelarGoesBackToTheItems)
     EXPECT_FALSE(window->isTabVisible(window->TabSheetFecha));
     EXPECT_TRUE(window->isTabVisible(rec)) << "the instalment tab stays";
     EXPECT_TRUE(window->TabSheetFecha->ButtonConcluir->isEnabled());
-    EXPECT_EQ(window->TabSheetFecha->LabelGeralVlrPagar_NetBook->text(), "0,00");
+}
+
+// Cheques proposed for a sale that went back to the items, or was saved,
+// are not taken for the next sale's: its "Fechar" proposes its own.
+TEST_F(InstalmentTabs, TheNextSaleSplitsItsOwnChequePart)
+{
+    loggedIn();
+    const std::function<void()> backs[] = {
+        [&] {
+            dialogs->answer(Button::Yes);
+            QTest::mouseClick(chq->Button6, Qt::LeftButton);
+        },
+        [&] { window->limpar_Telas_Posicionar(); },
+    };
+    for (const auto &back : backs) {
+        closedWith("100", "300");
+        threeInstalments();
+        fechar(rec->ButtonRecConcluir);
+        type(chq->EDQtdeCheque, QStringLiteral("1"));
+        ASSERT_EQ(chq->LBRECCheque->text(), "300,00");
+        back();
+
+        closedWith("100", "50");
+        threeInstalments();
+        const size_t before = dialogs->shown().size();
+        fechar(rec->ButtonRecConcluir);
+        EXPECT_EQ(dialogs->shown().size(), before);
+        EXPECT_EQ(window->PageControl->currentWidget(), chq);
+        EXPECT_EQ(chq->LBTotal_Cheque->text(), "50,00");
+        EXPECT_EQ(chq->LBRECCheque->text(), "0,00");
+    }
 }
 
 }  // namespace

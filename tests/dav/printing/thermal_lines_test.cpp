@@ -5,7 +5,7 @@
 #include "dav/core/program/printing.h"
 #include "dav/core/program/sale.h"
 #include "tests/dav/printing/thermal_fixture.h"
-#include "tests/dav/support/golden.h"
+#include "tests/support/golden.h"
 #include "tests/support/printers.h"
 
 #include <gtest/gtest.h>

@@ -116,42 +116,40 @@ TEST_F(PixFlowTest, ARefusedCreationShowsTheProblemAndLeavesPagarUsable)
     EXPECT_EQ(fluxo->corStatus(), QColor(0xE3, 0xDA, 0x1A));
 }
 
-TEST_F(PixFlowTest, AcertoRefusalAndExceptionsDifferFromDav)
+TEST_F(PixFlowTest, AcertoSpeaksAsDavAndDoesNotOfferIndexEight)
 {
     {
         psp->recusarCriacao = true;
         auto recusa = novoFluxo(ProgramaPix::Acerto);
         recusa->abrir(config, QStringLiteral("150,00"));
         ASSERT_TRUE(esperar([&] { return parado(*recusa); }));
-        EXPECT_TRUE(dialogs->shown().at(0).text.startsWith(QStringLiteral("Erro ao criar cobrança: \r\n{")));
+        EXPECT_TRUE(dialogs->shown().at(0).text.startsWith(QStringLiteral("Erro ao criar cobrança: \r\n\r\n{")));
     }
 
-    // Provider down: the general handler hears it; the form stays open and does not poll.
+    // Provider down: the cashier is told, and the form closes unpaid.
     usePsp({});
     config.TIMEOUT = 500;
     ini::IniFile(paths::pixIni())
         .writeString(QStringLiteral("PSP1"), QStringLiteral("URL_TOKEN_0"),
                      QStringLiteral("https://127.0.0.1:%1/oauth/token").arg(deadPort()));
+    const qsizetype antes = dialogs->shown().size();
     auto fluxo = novoFluxo(ProgramaPix::Acerto);
     fluxo->abrir(config, QStringLiteral("150,00"));
-    ASSERT_TRUE(esperar([&] { return !erros.isEmpty() && parado(*fluxo); }));
-    EXPECT_FALSE(fluxo->encerrado());
-    EXPECT_EQ(fechamentos, 0);
+    ASSERT_TRUE(esperar([&] { return fluxo->encerrado(); }));
+    EXPECT_FALSE(fluxo->pago());
+    EXPECT_TRUE(erros.isEmpty());
+    EXPECT_TRUE(dialogs->shownTexts().value(antes).startsWith(QStringLiteral("Erro ao consumir API: \r\n\r\n")));
 
-    // An index Acerto does not offer reaches the general handler and charges nothing.
-    erros.clear();
+    // An index Acerto does not offer: the configuration warning, and no charge.
     config.PIX_PSP = 8;
-    fluxo->abrir(config, QStringLiteral("150,00"));
-    EXPECT_EQ(erros, QStringList{QStringLiteral("PSP configurado é inválido")});
-    EXPECT_TRUE(fluxo->telaHabilitada());
-    // Esc there finds nothing to cancel.
-    const qsizetype before = dialogs->shown().size();
-    fluxo->cancelarCobranca();
-    EXPECT_EQ(dialogs->shownTexts().mid(before),
-              (QStringList{QStringLiteral("Nenhum TxID para ser consultado"),
-                           QStringLiteral("Deseja realmente Cancelar a Cobrança?"),
-                           QStringLiteral("Falha ao Cancelar. Reiniciando Fluxo de Pagamento")}));
-    EXPECT_EQ(psp->chamadas(), 0);
+    auto invalido = novoFluxo(ProgramaPix::Acerto);
+    invalido->abrir(config, QStringLiteral("150,00"));
+    EXPECT_TRUE(invalido->encerrado());
+    EXPECT_EQ(dialogs->shownTexts().mid(antes + 1),
+              (QStringList{QStringLiteral("Aviso: PSP configurado é inválido\r - Verifique configurações no "
+                                          "paramentro aba PIX!"),
+                           QStringLiteral("Erro ao consumir API: \r\n\r\nPSP configurado é inválido")}));
+    EXPECT_TRUE(erros.isEmpty());
 }
 
 TEST_F(PixFlowTest, ProviderDownClosesNotPaid)

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTableWidget>
 
 namespace dav {
@@ -37,8 +38,13 @@ ItemsPage::ItemsPage(QWidget *parent) : QWidget(parent)
     Edit9 = readOnlyEdit(PanelGrid, QRect(300, 338, 200, 20));
 
     PanelItens = panel(this, QRect(0, 0, 700, 26));
-    label(PanelItens, QStringLiteral("Descrição:"), QRect(4, 4, 70, 18));
-    EdDesc = edit(PanelItens, QRect(76, 2, 400, 22));
+    label(PanelItens, QStringLiteral("Código:"), QRect(4, 4, 50, 18));
+    EdCodigo = edit(PanelItens, QRect(56, 2, 70, 22));
+    label(PanelItens, QStringLiteral("Descrição:"), QRect(132, 4, 70, 18));
+    EdDesc = edit(PanelItens, QRect(204, 2, 250, 22));
+    EDQuant = edit(PanelItens, QRect(460, 2, 70, 22));
+    EDUnit = moneyEdit(PanelItens, QRect(536, 2, 80, 22));
+    EDDesconto = edit(PanelItens, QRect(622, 2, 70, 22));
 
     GroupBoxAtalhos = new QGroupBox(QStringLiteral("Atalhos"), this);
     GroupBoxAtalhos->setGeometry(705, 0, 305, 225);
@@ -103,7 +109,8 @@ ItemsPage::ItemsPage(QWidget *parent) : QWidget(parent)
 
     PanelSimilares = panel(this, QRect(350, 360, 350, 187));
     label(PanelSimilares, QStringLiteral("Produtos similares"), QRect(6, 4, 200, 16));
-    grid(PanelSimilares, 0, {80, 250}, QRect(4, 22, 342, 160));
+    DBGrid6 = new QTableView(PanelSimilares);
+    setUpGrid(DBGrid6, {}, QRect(4, 22, 342, 160));
 }
 
 }  // namespace dav

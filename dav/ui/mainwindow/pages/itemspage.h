@@ -10,6 +10,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTableView;
 class QTableWidget;
 
 namespace dav {
@@ -26,7 +27,11 @@ public:
     QLabel *LabelTitNSerie;
     QLabel *LabelNItens;
     QFrame *PanelItens;
+    QLineEdit *EdCodigo;
     QLineEdit *EdDesc;
+    QLineEdit *EDQuant;
+    QLineEdit *EDUnit;
+    QLineEdit *EDDesconto;
     QGroupBox *GroupBoxAtalhos;
     QLabel *LabelAtalhoF1;
     QLabel *LabelAtalhoF2;
@@ -63,6 +68,7 @@ public:
     QLabel *LabelTamanho;
     QLabel *DBTextTamanho;
     QFrame *PanelSimilares;
+    QTableView *DBGrid6;  // similar products
     QTableWidget *DBGrid3;
 };
 

@@ -1,4 +1,4 @@
-#include "tests/dav/support/golden.h"
+#include "tests/support/golden.h"
 
 #include "tests/support/fb_databases.h"
 

@@ -1,0 +1,250 @@
+// The confirmation: each check that stops it with its message and without a
+// write, the one Settlement handed to the writes, the cash-desk posting and
+// the boxes of a failed write.
+#include "acerto/core/program/state.h"
+#include "tests/acerto/form/formacerto_fixture.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Confirmacao : public FormAcertoTest {
+protected:
+    // Tab Q paid: 100,00 received 90,00 (discount 10,00), the split paying it in cash.
+    void quitar(const QString &recebido = QStringLiteral("90,00"))
+    {
+        abrir(QStringLiteral("Q"));
+        tabQAteRecebido();
+        digitar(form->EditQVlrRecebido, recebido);
+        enter(form->EditQVlrRecebido);
+        ASSERT_EQ(foco(), form->EditQObs);
+        form->EditQObs->setText(QStringLiteral("pago no balcão"));
+        enter(form->EditQObs);
+        ASSERT_EQ(foco(), form->BitBtnConfirmar);
+    }
+
+    void confirmar()
+    {
+        form->BitBtnConfirmarClick();
+        pump();
+    }
+};
+
+TEST_F(Confirmacao, EachCheckStopsWithItsMessageAndWritesNothing)
+{
+    struct Parada {
+        const char *nome;
+        QString modo;
+        std::function<void()> preparar;
+        QStringList mensagens;
+    };
+    const QString semRecebimento = QStringLiteral("Recebimento não informado,\r");
+    const std::vector<Parada> paradas{
+        {"no split yet", "Q", [] { acerto::vLinhasPagto = 0; },
+         {semRecebimento + QStringLiteral("pode ser zerado, só não pode ser em branco")}},
+        {"no split, zero refused", "Q",
+         [this] {
+             setSwitch(QStringLiteral("AC_VR_ZERADO"), QStringLiteral("NAO"));
+             acerto::vLinhasPagto = 0;
+         },
+         {semRecebimento + QStringLiteral("não pode ser zerado")}},
+        {"a credit paid in full", "Q",
+         [this] {
+             setSwitch(QStringLiteral("AC_VR_ZERADO"), QStringLiteral("NAO"));
+             form->EditQTotalNotas->setText(QStringLiteral("-50,00"));
+         },
+         {QStringLiteral("Detectado um crédito, favor usar o DEU POR conta\rpara gerar um restante do crédito.")}},
+        {"nothing received in part", "D",
+         [this] {
+             setSwitch(QStringLiteral("AC_VR_ZERADO"), QStringLiteral("NAO"));
+             form->EditDCodFunc->setText(QStringLiteral("12"));
+             form->EditDVlrRecebido->setText(QStringLiteral("0"));
+             acerto::vTotalPagto = {};
+         },
+         {QStringLiteral("Recebimento zerado, valor obrigatório!")}},
+        {"employee not a number", "Q", [this] { form->EditQCodFunc->setText(QStringLiteral("ab")); },
+         {QStringLiteral("Funcionário não existe, tente outro!"), QStringLiteral("Verifique funcionário e a senha.")}},
+        {"discount above the limit", "Q",
+         [this] {
+             form->EditQAcresDesc->setText(QStringLiteral("D"));
+             form->EditQPorcent->setText(QStringLiteral("15"));
+         },
+         {QStringLiteral("Desconto maior que o permitido, Verifique!")}},
+        {"no condition", "Q",
+         [this] {
+             setSwitch(QStringLiteral("AC_VR_ZERADO"), QStringLiteral("NAO"));
+             setSwitch(QStringLiteral("COND_PGTO_DAV"), QStringLiteral("SIM"));
+             form->FormFormasPagto->Limpar();
+         },
+         {QStringLiteral("Condição de pagamento não informado, VERIFIQUE!")}},
+        {"split of another amount", "Q", [] { acerto::vTotalPagto = money("90"); },
+         {QStringLiteral("Valor das formas de pagamento diferente do valor recebido, VERIFIQUE!")}},
+        {"cheques that do not add up", "Q",
+         [] {
+             acerto::vValorCheque = money("50");
+             acerto::vChequeConfere = QStringLiteral("N");
+         },
+         {QStringLiteral("Total de parcelas do cheque não confere, VERIFIQUE!")}},
+    };
+    abrir(QStringLiteral("Q"));
+    noSplit = {};
+    for (const Parada &p : paradas) {
+        SCOPED_TRACE(p.nome);
+        exec(QStringLiteral("DELETE FROM CONFTELA"));
+        reabrir(p.modo);
+        // A settlement otherwise ready: employee 12, 100,00 received and split.
+        (p.modo == "D" ? form->EditDCodFunc : form->EditQCodFunc)->setText(QStringLiteral("12"));
+        form->EditQVlrRecebido->setText(QStringLiteral("100,00"));
+        acerto::vLinhasPagto = 3;
+        acerto::vTotalPagto = money("100");
+        acerto::vValorCheque = {};
+        form->LIBEROU = false;
+        p.preparar();
+        confirmar();
+        EXPECT_EQ(mensagens(), p.mensagens);
+        EXPECT_TRUE(escritas->escritas().isEmpty());
+        EXPECT_FALSE(form->PageControl1->isVisible());
+    }
+}
+
+TEST_F(Confirmacao, OneSettlementGoesToTheWritesThenTheReceiptPanel)
+{
+    quitar();
+    confirmar();
+    EXPECT_TRUE(mensagens().isEmpty());
+    EXPECT_EQ(escritas->chamadas, (QStringList{"SetarGeradorContrec", "SetarGeradorNotasPg", "Verificador_de_Campos",
+                                               "ConfirmaQuitar", "EnviarPCaixa 42"}));
+    ASSERT_EQ(escritas->acertos.size(), 1u);
+    const acerto::Settlement &a = escritas->acertos.front();
+    EXPECT_EQ(a.modo, acerto::ModoAcerto::Quitar);
+    EXPECT_EQ(a.codCli, "2");
+    EXPECT_EQ(a.nomeCli, "ANA PAULA FERREIRA");
+    EXPECT_EQ(a.dataBaixa, kHoje);
+    EXPECT_EQ(a.codFunc, "12");
+    EXPECT_EQ(a.nomeFunc, "JOAO");
+    EXPECT_FALSE(a.senhaEmBranco);
+    EXPECT_TRUE(a.irCaixa);
+    EXPECT_EQ(a.irComissao, "S");
+    ASSERT_EQ(a.notas.size(), 1u);
+    EXPECT_EQ(a.notas[0].valor, money("100"));
+    EXPECT_EQ(a.notas[0].vencimento, kHoje);
+    EXPECT_EQ(a.totalNotas, money("100"));
+    EXPECT_EQ(a.totalComJuros, money("100"));
+    EXPECT_EQ(a.vlrRecebido, money("90"));
+    EXPECT_EQ(a.acresDesc, "D");
+    EXPECT_EQ(a.desconto, money("10"));
+    EXPECT_EQ(a.acrescimo, money("0"));
+    EXPECT_EQ(a.obs, QStringLiteral("pago no balcão"));
+    ASSERT_EQ(a.pagamentos.size(), 1u);
+    EXPECT_EQ(a.pagamentos[0].formaPagto, "Dinheiro");
+    EXPECT_EQ(a.pagamentos[0].idControle, "1");
+    EXPECT_EQ(a.pagamentos[0].valorTexto, "90,00");
+    EXPECT_EQ(a.pagamentos[0].idCondicao, "0");
+    EXPECT_EQ(a.totalPagto, money("90"));
+    EXPECT_TRUE(a.cheques.empty());
+
+    EXPECT_EQ(acerto::vNumContrecQuit, 42);
+    EXPECT_EQ(acerto::vLinhasPagto, 0);
+    EXPECT_TRUE(form->PageControl1->isVisible());
+    EXPECT_EQ(form->PageControl1->currentWidget(), form->TSRecibo);
+    EXPECT_FALSE(form->PageControlAcerto->isEnabled());
+    EXPECT_EQ(foco(), form->BTImpRecibo);
+
+    // The receipt's "Sair" clears the main window for the next customer.
+    form->BotaoSairFinanc->click();
+    pump();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(window->EditCliCod->text().isEmpty());
+    EXPECT_EQ(window->EditCuponsSel->text(), "0");
+    EXPECT_EQ(grade().cells().rowCount(), 2);
+}
+
+TEST_F(Confirmacao, PostingOnlyWhenTheTabSaysSoAndItsFailureKeepsTheSettlement)
+{
+    setSwitch(QStringLiteral("HABL_IRCAIX_ACERTO"), QStringLiteral("SIM"));
+    quitar();
+    form->EditQIrCaixa->setText(QStringLiteral("N"));
+    confirmar();
+    EXPECT_EQ(escritas->escritas(), QStringList{"ConfirmaQuitar"});
+    EXPECT_FALSE(escritas->acertos.front().irCaixa);
+
+    escritas->chamadas.clear();
+    escritas->caixa = false;
+    form->EditQIrCaixa->setText(QStringLiteral("S"));
+    form->PageControlAcerto->setEnabled(true);
+    form->TabSheetQ->setEnabled(true);
+    acerto::vLinhasPagto = 3;
+    confirmar();
+    EXPECT_EQ(escritas->escritas(), (QStringList{"ConfirmaQuitar", "EnviarPCaixa 42"}));
+    EXPECT_FALSE(escritas->chamadas.contains("Verificador_de_Campos"));
+    EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Não foi possível Enviar p/ Caixa - Quitar.")});
+    EXPECT_EQ(dialogs->shown().back().title, "::: ERRO 003 :::");
+    EXPECT_EQ(form->PageControl1->currentWidget(), form->TSRecibo);
+}
+
+TEST_F(Confirmacao, AFailedWriteShowsTheModesErrorAndLeavesTheFormAsItWas)
+{
+    struct Caso {
+        QString modo;
+        QString texto;
+        QString titulo;
+    };
+    const Caso casos[] = {
+        {"Q", QStringLiteral("Não foi possível quitar."), "::: ERRO 002 :::"},
+        {"D", QStringLiteral("Não foi possível dar por conta."), "::: ERRO 004 :::"},
+        {"F", QStringLiteral("Não foi possível Financiar."), "::: ERRO 006 :::"},
+    };
+    abrir(QStringLiteral("Q"));
+    escritas->resposta = {false, 0, acerto::CampoAcerto::CodFunc};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.modo.toStdString());
+        reabrir(c.modo);
+        escritas->chamadas.clear();
+        QLineEdit *codigo = c.modo == "Q" ? form->EditQCodFunc : c.modo == "D" ? form->EditDCodFunc : form->EditFCodFunc;
+        codigo->setText(QStringLiteral("12"));
+        form->EditQVlrRecebido->setText(QStringLiteral("100,00"));
+        form->EditDVlrRecebido->setText(QStringLiteral("100,00"));
+        acerto::vLinhasPagto = 3;
+        acerto::vTotalPagto = money("100");
+        if (c.modo == "F") {
+            form->EditFNParcelas->setText(QStringLiteral("1"));
+            form->EditFVlrReajuste->setText(QStringLiteral("100,00"));
+            form->EditF1Venc->setText(QStringLiteral("0"));
+            form->GeraParcelas();
+        }
+        confirmar();
+        EXPECT_EQ(mensagens(), QStringList{c.texto});
+        EXPECT_EQ(dialogs->shown().back().title, c.titulo);
+        EXPECT_EQ(escritas->escritas().size(), 1);
+        EXPECT_FALSE(form->PageControl1->isVisible());
+        EXPECT_TRUE(form->BitBtnConfirmar->isEnabled());
+        EXPECT_EQ(foco(), codigo);
+    }
+}
+
+TEST_F(Confirmacao, APartPaymentWhoseRestWasMissingShowsTheRestTheWritesComputed)
+{
+    abrir(QStringLiteral("D"));
+    form->EditDCodFunc->setText(QStringLiteral("12"));
+    form->EditDVlrRecebido->setText(QStringLiteral("40,00"));
+    acerto::vLinhasPagto = 3;
+    acerto::vTotalPagto = money("40");
+    escritas->resposta = {false, 0, acerto::CampoAcerto::DataRestante, QStringLiteral("NAO"), money("60")};
+    form->ComboBoxDRestCJuros->setCurrentIndex(-1);
+    confirmar();
+    const acerto::Settlement &a = escritas->acertos.front();
+    EXPECT_EQ(a.modo, acerto::ModoAcerto::DeuPorConta);
+    EXPECT_EQ(a.vlrRecebido, money("40"));
+    EXPECT_FALSE(a.vlrRestante.has_value());
+    EXPECT_TRUE(a.restComJuros.isEmpty());
+    EXPECT_EQ(form->ComboBoxDRestCJuros->currentText(), "NAO");
+    EXPECT_EQ(form->EditDVlrRest->text(), "60,00");
+    EXPECT_EQ(foco(), form->MaskEditDDataRest);
+}
+
+}  // namespace
