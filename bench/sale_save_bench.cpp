@@ -33,25 +33,33 @@ constexpr int kEarlierDavs = 20000;
 constexpr int kSaves = 500;
 constexpr int kItems = 10;
 
+// The catalogue and the earlier DAVs are written by the engine itself, in
+// loops of one statement each, rather than row by row from here.
 void fillShop(fb::Database &db)
 {
-    const QDate today = QDate::currentDate();
+    {
+        fb::Transaction ddl(db);
+        fb::execute(ddl, QStringLiteral("CREATE TABLE BENCH_ROW (ID INTEGER NOT NULL PRIMARY KEY, VALOR NUMERIC(18,4))"));
+        ddl.commit();
+    }
     fb::Transaction tx(db);
     fb::execute(tx, QStringLiteral("INSERT INTO FUNCION (CODIGO, NOME) VALUES (1, 'ANA')"));
     fb::execute(tx, QStringLiteral("INSERT INTO CLIENTES (CODIGO, NOME) VALUES (1, 'CLIENTE')"));
-    fb::Statement product(tx, QStringLiteral("INSERT INTO PRODUTO (CODIGO, DESCRICAO, EST1, PCUSTO, PVENDA) "
-                                             "VALUES (?, ?, 100000, 1, 2)"));
-    for (int code = 1; code <= kProducts; ++code)
-        product.execute(tx, {int64_t{code}, QStringLiteral("PRODUTO %1").arg(code)});
-    fb::Statement dav(tx, QStringLiteral("INSERT INTO MOV (NUMERO, CODFUNC, DATAMOV, STATUS, VALORVENDA) "
-                                         "VALUES (?, 1, ?, 'FECHADO', 20)"));
-    fb::Statement item(tx, QStringLiteral("INSERT INTO MOVPROD (CODLANC, NUMERO, CODP, QTDEMOV, VALORTOTAL) "
-                                          "VALUES (?, ?, ?, 1, 2)"));
-    for (int n = 1; n <= kEarlierDavs; ++n) {
-        dav.execute(tx, {int64_t{n}, today.addDays(-(n % 365))});
-        for (int i = 0; i < 3; ++i) item.execute(tx, {int64_t{3 * n + i}, int64_t{n}, int64_t{(n * 7 + i) % kProducts + 1}});
-    }
-    fb::execute(tx, QStringLiteral("CREATE TABLE BENCH_ROW (ID INTEGER NOT NULL PRIMARY KEY, VALOR NUMERIC(18,4))"));
+    fb::execute(tx, QStringLiteral("EXECUTE BLOCK (N INTEGER = ?) AS DECLARE I INTEGER = 1; BEGIN "
+                                   "WHILE (I <= N) DO BEGIN "
+                                   "INSERT INTO PRODUTO (CODIGO, DESCRICAO, EST1, PCUSTO, PVENDA) "
+                                   "VALUES (:I, 'PRODUTO ' || :I, 100000, 1, 2); I = I + 1; END END"),
+                {int64_t{kProducts}});
+    fb::execute(tx, QStringLiteral("EXECUTE BLOCK (N INTEGER = ?, P INTEGER = ?, HOJE DATE = ?) AS "
+                                   "DECLARE I INTEGER = 1; DECLARE K INTEGER; BEGIN "
+                                   "WHILE (I <= N) DO BEGIN "
+                                   "INSERT INTO MOV (NUMERO, CODFUNC, DATAMOV, STATUS, VALORVENDA) "
+                                   "VALUES (:I, 1, :HOJE - MOD(:I, 365), 'FECHADO', 20); "
+                                   "K = 0; WHILE (K < 3) DO BEGIN "
+                                   "INSERT INTO MOVPROD (CODLANC, NUMERO, CODP, QTDEMOV, VALORTOTAL) "
+                                   "VALUES (3 * :I + :K, :I, MOD(:I * 7 + :K, :P) + 1, 1, 2); K = K + 1; END "
+                                   "I = I + 1; END END"),
+                {int64_t{kEarlierDavs}, int64_t{kProducts}, QDate::currentDate()});
     tx.commit();
 }
 
