@@ -282,6 +282,24 @@ TEST_F(SaveSale, AFailingStepLeavesNothingAndNamesItsMarker)
     EXPECT_EQ(est1(10), money("8"));
 }
 
+TEST_F(SaveSale, AFailingInstalmentNamesTheWritersOwnMarker)
+{
+    fb::Transaction tx(dm.IBDatabaseGolm(), fb::TxOptions::readCommitted());
+    fb::execute(tx, QStringLiteral("CREATE EXCEPTION PARCELA_RECUSADA 'parcela recusada'"));
+    fb::execute(tx, QStringLiteral("CREATE TRIGGER PARCELA_FALHA FOR PARCELAS BEFORE INSERT AS BEGIN "
+                                   "EXCEPTION PARCELA_RECUSADA; END"));
+    tx.commit();
+    SaleToSave venda = sale();
+    addItem(venda, {"10", "CANETA AZUL", "2", "5,00", "", "10,00"});
+    venda.pagamentos = {{"4", "Prazo", "10,00", "0", ""}};
+    venda.parcelada.somaPrazo = money("10");
+
+    dav::SaveProgress progress;
+    EXPECT_FALSE(dav::salvarVenda(dm, venda, 0, progress, options));
+    EXPECT_EQ(row(QStringLiteral("SELECT POSICAO_FONTE FROM ERROS"))->value(0).asString(), "PARCELAS");
+    EXPECT_EQ(count(QStringLiteral("MOV")), 0);
+}
+
 TEST_F(SaveSale, RefusalsShowTheirText)
 {
     struct Case {
