@@ -60,6 +60,9 @@ void writeSide(TextGrid &grid, int row, const QString &tipo, const LadoTroca &si
     grid.setCell(kColVrTotal, row, formatted(side.total));
 }
 
+// A typed text with "%" around it may be longer than the column it is compared with.
+const QString kPattern = QStringLiteral("CAST(? AS VARCHAR(100))");
+
 // A "Prazo" row goes to the customer's account unless the method's row
 // clearly sends it neither to receivables nor to cheques.
 bool prazoVaiParaReceber(TDM_NEW &dm)
@@ -103,7 +106,7 @@ std::vector<DavTroca> buscarDavs(TDM_NEW &dm, const BuscaDav &busca)
         sql += QStringLiteral(" WHERE NUMERO = ?");
         params = {int64_t{*numero}};
     } else if (!texto.isEmpty()) {
-        sql += QStringLiteral(" WHERE NOMECLI LIKE ?");
+        sql += QStringLiteral(" WHERE NOMECLI LIKE ") + kPattern;
         params = {QLatin1Char('%') + texto + QLatin1Char('%')};
     }
     sql += QStringLiteral(" ORDER BY NUMERO DESC");
@@ -164,7 +167,7 @@ std::vector<ProdutoPesquisa> BuscaPeloCampo(TDM_NEW &dm, const QString &texto)
         }
     } else {
         const bool anywhere = texto.startsWith(QLatin1Char('%')) || dm.switchOn(QStringLiteral("DAV_BUSCA_POS"));
-        sql += QStringLiteral(" WHERE p.DESCRICAO LIKE ?");
+        sql += QStringLiteral(" WHERE p.DESCRICAO LIKE ") + kPattern;
         key = (anywhere ? QStringLiteral("%") : QString()) + texto.toUpper() + QLatin1Char('%');
     }
     sql += QStringLiteral(" AND (p.DESATIVA IS NULL OR p.DESATIVA <> 'SIM') ORDER BY p.DESCRICAO");
