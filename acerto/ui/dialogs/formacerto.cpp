@@ -350,7 +350,10 @@ void TFormAcerto::FormShow()
     setWindowTitle(QStringLiteral("GOLM Acerto - ") + vVersao);
     if (Verificar_ConfTela(QStringLiteral("AC_REST_JURO")) == kRestSim) ComboBoxDRestCJuros->setCurrentText(kRestSim);
     MaskEditDataBaixa->setText(principal_.MaskEditCliData->text());
+    // A new settlement has no split yet: the rows an earlier one left in the
+    // split are not its payments.
     vTotalPagto = {};
+    vLinhasPagto = 0;
     PageControl1->setTabVisible(PageControl1->indexOf(TSFinanciamneto), false);
     PageControl1->setTabVisible(PageControl1->indexOf(TSRecibo), false);
     vTela = QStringLiteral("UAcerto");

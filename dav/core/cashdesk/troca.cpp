@@ -2,6 +2,8 @@
 
 #include "dav/core/datamodule/datamodule.h"
 #include "dav/core/datamodule/tracedsql.h"
+#include "dav/core/products/productlookup.h"
+#include "dav/core/products/productsearch.h"
 #include "dav/core/program/payment.h"
 #include "dav/core/program/texts.h"
 #include "platform/fb/query.h"
@@ -18,21 +20,10 @@ using text::Currency;
 namespace {
 
 const QString kQtdeMask = QStringLiteral("###0.00");
-constexpr int kBarcodeFrom = 8;
-constexpr int kBarcodeWidth = 13;
 
 bool isDigit(QChar c)
 {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
-bool allDigits(const QString &text)
-{
-    if (text.isEmpty()) return false;
-    for (const QChar c : text) {
-        if (!isDigit(c)) return false;
-    }
-    return true;
 }
 
 std::vector<fb::Row> readAll(TDM_NEW &dm, const QString &sql, const std::vector<fb::Value> &params)
@@ -142,43 +133,15 @@ std::optional<ProdutoTroca> produtoTroca(TDM_NEW &dm, const QString &codigo)
 
 QString DefinirCampoBusca(const QString &Texto)
 {
-    const bool codigo = !Texto.isEmpty() && isDigit(Texto.at(0)) && (Texto.size() == 1 || isDigit(Texto.at(1)));
-    return codigo ? QStringLiteral("Codigo") : QStringLiteral("Descricao");
+    return verif_codigo_descricao(Texto);
 }
 
 std::vector<ProdutoPesquisa> BuscaPeloCampo(TDM_NEW &dm, const QString &texto)
 {
-    if (texto.isEmpty()) return {};
-    QString sql = QStringLiteral(
-        "SELECT p.CODIGO, p.CODIGOBARRA, p.DESCRICAO, p.REF, p.EST1, p.PVENDA, p.FABRICANTE, p.NFABRICA, p.NPECA, "
-        "p.PRECOPROMOCAO_DAV, p.DATAPROMO_INI_DAV, p.DATAPROMOCAO_DAV FROM PRODUTO p");
-    fb::Value key;
-    if (DefinirCampoBusca(texto) == QLatin1String("Codigo")) {
-        // Codes and barcodes are digits; any other text names no product.
-        if (!allDigits(texto)) return {};
-        if (texto.size() < kBarcodeFrom) {
-            const std::optional<int> code = text::tryStrToInt(texto);
-            if (!code) return {};
-            sql += QStringLiteral(" WHERE p.CODIGO = ?");
-            key = int64_t{*code};
-        } else {
-            sql += QStringLiteral(" JOIN BARRA b ON b.CODPRO = p.CODIGO WHERE b.CODBARRA = ?");
-            key = shared::PreencheCopiaEsquerda(texto, kBarcodeWidth, QLatin1Char('0'));
-        }
-    } else {
-        const bool anywhere = texto.startsWith(QLatin1Char('%')) || dm.switchOn(QStringLiteral("DAV_BUSCA_POS"));
-        sql += QStringLiteral(" WHERE p.DESCRICAO LIKE ") + kPattern;
-        key = (anywhere ? QStringLiteral("%") : QString()) + texto.toUpper() + QLatin1Char('%');
-    }
-    sql += QStringLiteral(" AND (p.DESATIVA IS NULL OR p.DESATIVA <> 'SIM') ORDER BY p.DESCRICAO");
     std::vector<ProdutoPesquisa> products;
-    for (const fb::Row &row : readAll(dm, sql, {key})) {
-        products.push_back({intOf(row["CODIGO"]), row["CODIGOBARRA"].asString(), row["DESCRICAO"].asString(),
-                            row["REF"].asString(), row["EST1"].asCurrency(), row["PVENDA"].asCurrency(),
-                            row["FABRICANTE"].asString(), row["NFABRICA"].asString(), row["NPECA"].asString(),
-                            row["PRECOPROMOCAO_DAV"].asCurrency(), row["DATAPROMO_INI_DAV"].asDate(),
-                            row["DATAPROMOCAO_DAV"].asDate()});
-    }
+    for (const ProductRecord &p : searchByCodeOrDescription(dm, texto))
+        products.push_back({p.codigo, p.codigoBarra, p.descricao, p.ref, p.est1, p.pvenda, p.fabricante, p.nfabrica,
+                            p.npeca, p.promocao, p.promoIni, p.promoFim});
     return products;
 }
 

@@ -4,13 +4,17 @@
 #include "dav/core/datamodule/tracedsql.h"
 #include "dav/core/pricing/pricing.h"
 #include "dav/core/pricing/pricingpercent.h"
+#include "dav/core/products/productsearch.h"
 #include "platform/fb/error.h"
 #include "platform/fb/query.h"
+#include "platform/text/conversionerror.h"
 #include "platform/text/datetimeformat.h"
 #include "platform/text/numberformat.h"
+#include "shared/utils.h"
 
 #include <QStringList>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -37,6 +41,19 @@ QString productColumns(const QString &alias)
 namespace {
 
 const QString kActive = QStringLiteral("COALESCE(P.DESATIVA, '') <> 'SIM'");
+// A code of this many characters or more is a barcode, written with this many digits.
+constexpr int kBarcodeFrom = 8;
+constexpr int kBarcodeWidth = 13;
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+bool allDigits(const QString &text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), isDigit);
+}
 
 }  // namespace
 
@@ -86,6 +103,19 @@ std::vector<ProductRecord> activeProducts(fb::Transaction &tx, const QString &wh
         traced(QStringLiteral("SELECT %1 FROM PRODUTO P WHERE %2 AND %3 ORDER BY P.DESCRICAO")
                    .arg(productColumns(QStringLiteral("P")), where, kActive)),
         params));
+}
+
+// The first product, by description, that the query's one parameter finds.
+std::optional<ProductRecord> firstProduct(TDM_NEW &dm, const QString &fromWhere, const QString &key)
+{
+    const auto row = dm.read([&](fb::Transaction &tx) {
+        return fb::queryOne(tx,
+                            traced(QStringLiteral("SELECT FIRST 1 %1 FROM %2 ORDER BY P.DESCRICAO")
+                                       .arg(productColumns(QStringLiteral("P")), fromWhere)),
+                            {key});
+    });
+    if (!row) return std::nullopt;
+    return productOf(*row);
 }
 
 std::optional<ProductRecord> activeByKey(fb::Transaction &tx, int key)
@@ -161,15 +191,53 @@ std::optional<ProductRecord> activeProductByCode(TDM_NEW &dm, const QString &cod
 
 std::optional<ProductRecord> activeProductByBarcode(TDM_NEW &dm, const QString &barcode)
 {
-    const auto row = dm.read([&](fb::Transaction &tx) {
-        return fb::queryOne(tx,
-                            traced(QStringLiteral("SELECT FIRST 1 %1 FROM PRODUTO P JOIN BARRA B ON B.CODPRO = P.CODIGO "
-                                                  "WHERE B.CODBARRA = ? AND %2 ORDER BY P.DESCRICAO")
-                                       .arg(productColumns(QStringLiteral("P")), kActive)),
-                            {barcode});
+    return firstProduct(dm,
+                        QStringLiteral("PRODUTO P JOIN BARRA B ON B.CODPRO = P.CODIGO WHERE B.CODBARRA = ? AND ") +
+                            kActive,
+                        barcode);
+}
+
+std::optional<ProductRecord> activeProductByAnyBarcode(TDM_NEW &dm, const QString &barcode)
+{
+    if (auto product = activeProductByBarcode(dm, barcode)) return product;
+    return firstProduct(dm, QStringLiteral("PRODUTO P WHERE P.CODIGOBARRA = ? AND ") + kActive, barcode);
+}
+
+std::optional<ProductRecord> productByOwnBarcode(TDM_NEW &dm, const QString &barcode)
+{
+    return firstProduct(dm, QStringLiteral("PRODUTO P WHERE P.CODIGOBARRA = ?"), barcode);
+}
+
+QString barcode13(const QString &codigo)
+{
+    const QString digits = codigo.trimmed();
+    if (!allDigits(digits)) throw text::ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(codigo));
+    return shared::PreencheCopiaEsquerda(digits, kBarcodeWidth, u'0');
+}
+
+std::vector<ProductRecord> searchByCodeOrDescription(TDM_NEW &dm, const QString &texto)
+{
+    if (texto.trimmed().isEmpty()) return {};
+    return dm.read([&](fb::Transaction &tx) -> std::vector<ProductRecord> {
+        if (verif_codigo_descricao(texto) == QLatin1String("Codigo")) {
+            // Codes and barcodes are digits; any other text names no product.
+            if (!allDigits(texto)) return {};
+            if (texto.size() >= kBarcodeFrom)
+                return productsOf(fb::queryAll(
+                    tx,
+                    traced(QStringLiteral("SELECT %1 FROM PRODUTO P JOIN BARRA B ON B.CODPRO = P.CODIGO "
+                                          "WHERE B.CODBARRA = ? AND %2 ORDER BY P.DESCRICAO")
+                               .arg(productColumns(QStringLiteral("P")), kActive)),
+                    {barcode13(texto)}));
+            const std::optional<int> key = integerKey(texto);
+            if (!key) return {};
+            return activeProducts(tx, QStringLiteral("P.CODIGO = ?"), {int64_t{*key}});
+        }
+        const bool anywhere = texto.trimmed().startsWith(u'%') || dm.switchOn(QStringLiteral("DAV_BUSCA_POS"));
+        // The typed text with "%" after it may be longer than the column.
+        return activeProducts(tx, QStringLiteral("P.DESCRICAO LIKE CAST(? AS VARCHAR(100))"),
+                              {(anywhere ? QStringLiteral("%") : QString()) + texto.toUpper() + u'%'});
     });
-    if (!row) return std::nullopt;
-    return productOf(*row);
 }
 
 std::vector<ProductRecord> searchActiveProducts(TDM_NEW &dm, const QString &text, ProductTextSearch search)

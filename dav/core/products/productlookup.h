@@ -68,6 +68,26 @@ std::optional<ProductRecord> activeProductByCode(TDM_NEW &dm, const QString &cod
 // The first active product, by description, that has `barcode` in BARRA.
 std::optional<ProductRecord> activeProductByBarcode(TDM_NEW &dm, const QString &barcode);
 
+// The active product whose barcode is `barcode`: a BARRA row first, else
+// the product's own CODIGOBARRA.
+std::optional<ProductRecord> activeProductByAnyBarcode(TDM_NEW &dm, const QString &barcode);
+// The first product, active or not, whose own CODIGOBARRA is `barcode`.
+std::optional<ProductRecord> productByOwnBarcode(TDM_NEW &dm, const QString &barcode);
+
+// A code read as a whole number and written as the 13-digit barcode: leading
+// zeros, a longer number keeps its last 13 digits. Numbers of any length are
+// read (an EAN-13 does not fit 32 bits). Throws text::ConversionError for a
+// text that is no whole number.
+QString barcode13(const QString &codigo);
+
+// The search by code, barcode or description (the PDV search tab, the
+// exchange's product search), active products by description: a code of
+// fewer than 8 characters is the product code, a longer one a barcode in
+// BARRA; a description matches from its start, or anywhere when the text
+// starts with "%" or CONFTELA DAV_BUSCA_POS is "SIM". A blank text, and a
+// code that is not all digits, find nothing.
+std::vector<ProductRecord> searchByCodeOrDescription(TDM_NEW &dm, const QString &texto);
+
 // How a search text matches the products.
 enum class ProductTextSearch {
     StartsWith,           // DESCRICAO, REFERENCIA or NFABRICA starts with the text

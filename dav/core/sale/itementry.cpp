@@ -60,12 +60,18 @@ PriceQuote priceInto(TDM_NEW &dm, TextGrid &grid, int row, const QString &codigo
 
 }  // namespace
 
-QuantityPrefix readQuantityPrefix(const QString &text)
+QString prefixedText(const QString &text)
 {
-    if (!text.contains(u'*')) return {text, {}};
     QString s = text;
     s.replace(u'.', u',');
     if (s.startsWith(u',')) s.prepend(u'0');
+    return s;
+}
+
+QuantityPrefix readQuantityPrefix(const QString &text)
+{
+    if (!text.contains(u'*')) return {text, {}};
+    const QString s = prefixedText(text);
     const qsizetype star = s.indexOf(u'*');
     QuantityPrefix prefix{s, text::StrToCurr(s.left(star))};
     if (startsWithDigit(s) && prefix.quantity > text::Currency())
@@ -223,6 +229,39 @@ PriceQuote confirmQuantityText(TDM_NEW &dm, TextGrid &grid, int row)
     return priceInto(dm, grid, row, grid.cell(ColCodigo, row));
 }
 
+QuantityStep checkQuantity(TDM_NEW &dm, const QString &codigo, const QString &quantidade, bool supermercado)
+{
+    QuantityStep step;
+    if (quantidade.size() >= 13) {
+        warn(QStringLiteral("Quantidade maior que 12 digitos, VERIFIQUE!"));
+        step.outcome = QuantityStep::Outcome::Refused;
+        return step;
+    }
+    if (quantidade == QLatin1String("0")) {
+        if (!supermercado) {
+            warn(QStringLiteral("Quantidade é obrigatório e tem que ser maior que 0!"));
+            step.outcome = QuantityStep::Outcome::Refused;
+        }
+        return step;
+    }
+    vDescPermitido = maxDiscountOf(dm, codigo);
+    if (Verificar_se_temComp(dm, codigo) != QLatin1String("N")) return step;
+    const StockCheck stock = checkStock(dm, StockStep::Quantity, codigo, quantidade);
+    if (stock.verdict == StockCheck::Verdict::Blocked) {
+        step.outcome = QuantityStep::Outcome::Blocked;
+        step.globalBlock = stock.globalBlock;
+        return step;
+    }
+    if (stock.verdict == StockCheck::Verdict::InvalidQuantity) {
+        step.outcome = QuantityStep::Outcome::InvalidQuantity;
+        step.error = stock.error;
+        return step;
+    }
+    vEstoqueItem = {};
+    step.stockChecked = true;
+    return step;
+}
+
 bool recalcularRow(TextGrid &grid, int row, bool colunaDesconto)
 {
     vDescontoItem = {};
@@ -275,7 +314,8 @@ TypedPrice judgeTypedPrice(TDM_NEW &dm, const QString &codigo, text::Currency re
     return judged;
 }
 
-PriceStep confirmTypedPrice(TDM_NEW &dm, TextGrid &grid, int row, const QString &codCliente, bool supermercado)
+PriceStep confirmTypedPrice(TDM_NEW &dm, TextGrid &grid, int row, const QString &codCliente, bool supermercado,
+                            bool everyLowerPriceReleased)
 {
     PriceStep step;
     const QString typed = QString(grid.cell(ColVrUnit, row)).replace(u'.', u',');
@@ -295,6 +335,10 @@ PriceStep confirmTypedPrice(TDM_NEW &dm, TextGrid &grid, int row, const QString 
         if (vPrecoPromocao.isEmpty()) vPrecoPromocao = QStringLiteral("0");
         const auto reference = text::tryStrToCurr(TiraPonto(vPrecoTabela));
         if (!reference) return step;
+        if (everyLowerPriceReleased) {
+            if (cellAmount(grid.cell(ColVrUnit, row)) < *reference) step.outcome = PriceStep::Outcome::Release;
+            return step;
+        }
 
         const TypedPrice judged =
             judgeTypedPrice(dm, codigo, *reference, cellAmount(grid.cell(ColVrUnit, row)), grid.cell(ColQtde, row),
@@ -328,7 +372,8 @@ PriceStep confirmTypedPrice(TDM_NEW &dm, TextGrid &grid, int row, const QString 
     return step;
 }
 
-DiscountStep confirmDiscount(TDM_NEW &dm, TextGrid &grid, int row, bool colunaDesconto, const QString &codCliente)
+DiscountStep confirmDiscount(TDM_NEW &dm, TextGrid &grid, int row, bool colunaDesconto, const QString &codCliente,
+                             bool promotionRefusesDiscount)
 {
     DiscountStep step;
     const QString codigo = grid.cell(ColCodigo, row);
@@ -357,7 +402,12 @@ DiscountStep confirmDiscount(TDM_NEW &dm, TextGrid &grid, int row, bool colunaDe
     vQuantidadeItem = figures.quantidade;
     vPrecoUnitario = figures.preco;
     vDescontoItem = figures.desconto;
-    if (!grid.cell(ColDesconto, row).isEmpty() && vDescontoItem > vDescPermitido && vPrecoLiberado != QLatin1String("S")) {
+    const bool typed = !grid.cell(ColDesconto, row).isEmpty();
+    if (typed && promotionRefusesDiscount && vPromocaoAplicada == QLatin1String("S")) {
+        systemError(QStringLiteral("Desconto não permitido, utilizando pv promocional"));
+        grid.setCell(ColDesconto, row, QString());
+        vDescontoItem = {};
+    } else if (typed && vDescontoItem > vDescPermitido && vPrecoLiberado != QLatin1String("S")) {
         const QString permitido = text::CurrToStr(vDescPermitido);
         systemError(QStringLiteral("Desconto máximo permitido é de ") + permitido + QStringLiteral("%\nValor Produto.: ") +
                     vPrecoTabela + QStringLiteral("\nDesc.Permitido: ") + permitido);

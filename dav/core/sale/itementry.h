@@ -26,6 +26,10 @@ namespace dav {
 
 class TDM_NEW;
 
+// A text typed with a quantity before "*" as the entries read it: every
+// "." becomes "," and a text starting with "," gets a "0" before it.
+QString prefixedText(const QString &text);
+
 // A quantity typed before "*" and the text the entry looks up.
 struct QuantityPrefix {
     QString text;
@@ -103,6 +107,26 @@ void fillWeighedRow(TextGrid &grid, int row, const QString &codigo, const QStrin
 // The quantity column confirmed: a "." in it becomes ",", and unless the
 // price is fixed ("LB") the unit price follows the quantity.
 PriceQuote confirmQuantityText(TDM_NEW &dm, TextGrid &grid, int row);
+// The quantity confirmed for a product (the order grid's quantity column, the
+// item panel's quantity field).
+struct QuantityStep {
+    enum class Outcome {
+        Refused,          // "Quantidade maior que 12 digitos, VERIFIQUE!" or "Quantidade é obrigatório..." was shown
+        Blocked,          // a stock block was shown (`globalBlock`: the one of DAV_EST_BLOQ)
+        InvalidQuantity,  // "Valor da quantidade inválido...": the quantity is emptied, `error` to the handler
+        Accepted,
+    };
+    Outcome outcome = Outcome::Accepted;
+    bool stockChecked = false;  // a quantity other than "0" of a product that is no kit
+    bool globalBlock = false;
+    std::exception_ptr error;
+};
+// A text of 13 characters or more is refused, and so is "0" unless
+// `supermercado` (DAV_SUPERMEC, the layout "PDV"). Any other quantity sets
+// vDescPermitido and, unless the product is a kit, runs the stock rules of
+// the quantity step and clears vEstoqueItem.
+QuantityStep checkQuantity(TDM_NEW &dm, const QString &codigo, const QString &quantidade, bool supermercado);
+
 // Recalcular: the row total from quantity, price and (when the discount
 // column counts) discount; the discount counts only within vDescPermitido or
 // on a fixed price. Sets vDescontoItem, vQuantidadeItem and vPrecoUnitario;
@@ -143,7 +167,10 @@ struct PriceStep {
 // else accepted within the permitted discount (ACEITAR_PV_MENOR) as a lower
 // price or as a discount percent (COLOC_PERC_DESC), else sent to the
 // supervisor. `supermercado`: a price of 0 is accepted (DAV_SUPERMEC, PDV).
-PriceStep confirmTypedPrice(TDM_NEW &dm, TextGrid &grid, int row, const QString &codCliente, bool supermercado);
+// `everyLowerPriceReleased` (the item panel): any price below vPrecoTabela
+// goes to the supervisor, promotion and permitted discount aside.
+PriceStep confirmTypedPrice(TDM_NEW &dm, TextGrid &grid, int row, const QString &codCliente, bool supermercado,
+                            bool everyLowerPriceReleased = false);
 
 // The discount column confirmed.
 struct DiscountStep {
@@ -157,6 +184,12 @@ struct DiscountStep {
     Outcome outcome = Outcome::Done;
     std::exception_ptr error;
 };
-DiscountStep confirmDiscount(TDM_NEW &dm, TextGrid &grid, int row, bool colunaDesconto, const QString &codCliente);
+// The per-product stock block, then the row total with the discount typed,
+// unless it exceeds the permitted one without a release. With
+// `promotionRefusesDiscount` (the item panel) a discount typed for a product
+// priced at its promotion is refused with its box and emptied, and the row
+// is totalled without it.
+DiscountStep confirmDiscount(TDM_NEW &dm, TextGrid &grid, int row, bool colunaDesconto, const QString &codCliente,
+                             bool promotionRefusesDiscount = false);
 
 }  // namespace dav

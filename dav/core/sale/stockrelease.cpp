@@ -78,11 +78,11 @@ StockCheck checkStock(TDM_NEW &dm, StockStep step, const QString &codigo, const 
     StepQuantity quantity(quantidade);
     const auto invalid = [&] {
         warn(QStringLiteral("Valor da quantidade inválido. Verifique a quantidade!"));
-        return StockCheck{StockCheck::Verdict::InvalidQuantity, quantity.error()};
+        return StockCheck{StockCheck::Verdict::InvalidQuantity, false, quantity.error()};
     };
-    const auto blocked = [] {
+    const auto blocked = [](StockRule rule) {
         warn(QStringLiteral("Bloqueado venda quant maior que o estoque. Verifique!"));
-        return StockCheck{StockCheck::Verdict::Blocked, nullptr};
+        return StockCheck{StockCheck::Verdict::Blocked, rule == StockRule::Global, nullptr};
     };
     for (StockRule rule : rulesOf(step)) {
         switch (rule) {
@@ -104,7 +104,7 @@ StockCheck checkStock(TDM_NEW &dm, StockStep step, const QString &codigo, const 
             if (!applies) break;
             const auto q = quantity.get();
             if (!q) return invalid();
-            if (Buscar_EstMedio(dm, codigo) < *q) return blocked();
+            if (Buscar_EstMedio(dm, codigo) < *q) return blocked(rule);
             break;
         }
         }

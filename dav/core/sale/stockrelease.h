@@ -31,6 +31,7 @@ struct StockCheck {
                           // emptied, `error` goes to the central handler and the step ends
     };
     Verdict verdict = Verdict::Pass;
+    bool globalBlock = false;  // Blocked by DAV_EST_BLOQ rather than by the product's own block
     std::exception_ptr error;
 };
 

@@ -214,13 +214,15 @@ RevisionResult Revisar_Valores(TDM_NEW &dm, TextGrid &grid, const RevisionInputs
         const QString descricao = grid.cell(ColDescricao, row);
         if (descricao.isEmpty() || descricao == QLatin1String("0")) {
             // The entry row at the end stays, emptied; any other empty row goes,
-            // and the row that moves up into its place is looked at next.
+            // the row that moves up into its place is looked at next, and the
+            // grid keeps an empty row to type the next item into.
             const bool last = row == grid.rowCount() - 1;
             if (last) {
                 grid.clearCells(row);
                 ++row;
             } else {
                 DeletaLinha(grid, row);
+                openEntryRow(grid, ColDescricao);
             }
             result.row = grid.rowCount() - 1;
             result.column = ColDescricao;

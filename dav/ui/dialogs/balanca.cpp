@@ -154,7 +154,7 @@ BalancaDialog scaleDialog(TDM_NEW &dm)
         if (!fields.peso.isEmpty()) dialog.EDPeso->setText(fields.peso);
         dialog.Carregar();
         dialog.exec();
-        return BalancaCampos{dialog.Edit1->text(), dialog.Edit2->text(), {}};
+        return BalancaCampos{dialog.Edit1->text(), dialog.Edit2->text(), dialog.EDPeso->text()};
     };
 }
 

@@ -63,7 +63,8 @@ private:
 };
 
 // Creates the dialog over the parent with the reference code and the weight
-// to start from, runs it modally and answers the reference product it showed.
+// to start from, runs it modally and answers the reference product it showed
+// and its weight field.
 BalancaDialog scaleDialog(TDM_NEW &dm);
 
 }  // namespace dav

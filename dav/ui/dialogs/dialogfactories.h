@@ -32,7 +32,8 @@ using QuantidadePrecoDialog = std::function<QuantidadePreco(QWidget *parent, con
 
 // The scale dialog's fields besides vChamadaBalanca: the reference product's
 // code (Edit1) and a weight to start from (EDPeso); after it closed, the
-// reference product it showed (Edit1, Edit2). The weight comes back in vPeso.
+// reference product it showed (Edit1, Edit2) and what its weight field
+// showed last. The weight confirmed comes back in vPeso.
 struct BalancaCampos {
     QString codigo;
     QString descricao;

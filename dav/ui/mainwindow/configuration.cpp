@@ -17,6 +17,7 @@
 #include "dav/ui/mainwindow/pages/closingpage.h"
 #include "dav/ui/mainwindow/pages/configtab.h"
 #include "dav/ui/mainwindow/pages/itemspage.h"
+#include "dav/ui/mainwindow/pages/pdvsearchpage.h"
 #include "dav/ui/mainwindow/pages/receivablespage.h"
 #include "dav/ui/widgets/stringgrid.h"
 #include "platform/clock/clock.h"

@@ -24,6 +24,7 @@
 #include "dav/ui/mainwindow/pages/configtab.h"
 #include "dav/ui/mainwindow/pages/customerlist.h"
 #include "dav/ui/mainwindow/pages/itemspage.h"
+#include "dav/ui/mainwindow/pages/pdvsearchpage.h"
 #include "dav/ui/mainwindow/pages/receivablespage.h"
 #include "dav/ui/widgets/stringgrid.h"
 #include "platform/dialogs/dialogs.h"

@@ -1,6 +1,7 @@
 // The item entry of the order layout typed into the order grid
 // StringGridItem: DadosSG and its steps (code, quantity, price, discount,
-// ending the list), the grid's events, the row total and the item counter.
+// ending the list), the grid's events, the row total and the item counter;
+// the steps the item panel shares with it; and the weighing of both layouts.
 // The rules of each step are in dav/core/sale/itementry.h.
 #include "dav/core/datamodule/datamodule.h"
 #include "dav/core/devices/balanca.h"
@@ -45,16 +46,6 @@ void warn(const QString &text)
     dialogs::messageBox(text, kAviso, dialogs::Icon::Warning);
 }
 
-// A failure a step caught goes to the central handler.
-void report(const std::exception_ptr &error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception &e) {
-        TratarErro(e);
-    }
-}
-
 bool supermercado(TDM_NEW &dm)
 {
     return dm.switchOn(QStringLiteral("DAV_SUPERMEC")) || vModeloDAV == QLatin1String("PDV");
@@ -74,12 +65,6 @@ void writeOrderFooter(TFormPrincipal &w)
     w.TabSheetItens->LabelTotalGeral->setText(total);
     w.LabelGeralVlrTotal->setText(total);
     w.TabSheetItens->LabelTotalVista->setText(money2(w.BuscaValorTotalAVista(kPedido)));
-}
-
-void hideProductList(TFormPrincipal &w)
-{
-    w.DBGridProdutos->hide();
-    w.PanelPesquisa->hide();
 }
 
 // One Enter (or Up, Down) in the order grid, step by step.
@@ -104,13 +89,7 @@ public:
     {
         const int column = view_.currentColumn();
         if (tecla1 == QChar(u'\r')) {
-            if (w_.VerificarFechado()) {
-                w_.close();
-                return;
-            }
-            vTela = QStringLiteral("VENDA");
-            vPrecoPromocao = QStringLiteral("0");
-            vPeso.clear();
+            if (!startItemEnter(w_)) return;
             const QString text = grid_.cell(column, row());
             if (column == ColDescricao && text.startsWith(u'!')) {
                 moveTo(row(), ColQtde);
@@ -169,40 +148,7 @@ private:
     TextGrid &grid_;
 };
 
-void ItemGridEntry::endList()
-{
-    const QString revisar = dm_.VerParamConfTela(QStringLiteral("DAV_REVISAR_VALORES"));
-    if (revisar == kSim || revisar.isEmpty()) {
-        dm_.Status(QStringLiteral("Aguarde, conferindo valores."));
-        const bool revisado = w_.Revisar_Valores();
-        dm_.Status({});
-        if (!revisado) {
-            // A stopped pass has shown its own message; the group discounts say which rows here.
-            if (!vListaCodigos.isEmpty())
-                warn(QStringLiteral("Desconto inválido nos iten(s) ") + vListaCodigos);
-            return;
-        }
-    }
-    if (grid_.rowCount() == 1) {
-        warn(QStringLiteral("Não exite itens nesta venda ainda!"));
-        return;
-    }
-    if (grid_.cell(ColDescricao, row()) == QLatin1String("0")) grid_.setCell(ColDescricao, row(), QString());
-    writeOrderFooter(w_);
-
-    ClosingPage &fecha = *w_.TabSheetFecha;
-    w_.setTabVisible(w_.TabSheetItens, false);
-    w_.showPage(w_.TabSheetFecha);
-    if (fecha.EditCodVendedor->text().trimmed().isEmpty()) {
-        fecha.EditCodVendedor->setText(vCodFunc);
-        fecha.EditNomeVendedor->setText(vNomeFunc);
-    }
-    if (w_.Label98->text() != QLatin1String("DAV REABERTA")) fecha.EditCliNome->setEnabled(true);
-    if (fecha.EditCliNome->isEnabled()) fecha.EditCliNome->setFocus();
-    else if (!fecha.EDOP->isHidden()) fecha.EDOP->setFocus();
-    else if (fecha.EditOperacao->isEnabled()) fecha.EditOperacao->setFocus();
-    else if (fecha.EditAcresDescPorcent->isEnabled()) fecha.EditAcresDescPorcent->setFocus();
-}
+void ItemGridEntry::endList() { endItemList(w_, dm_, false); }
 
 void ItemGridEntry::codeEntry()
 {
@@ -212,12 +158,12 @@ void ItemGridEntry::codeEntry()
     using Outcome = CodeEntry::Outcome;
     switch (entry.outcome) {
     case Outcome::Stopped: return;
-    case Outcome::LabelFailed: report(entry.error); return;
+    case Outcome::LabelFailed: reportCaught(entry.error); return;
     case Outcome::PrefixFailed:
         grid_.setCell(ColDescricao, r, QString());
         moveTo(r, ColDescricao);
         view_.setFocus();
-        report(entry.error);
+        reportCaught(entry.error);
         return;
     case Outcome::Auxiliary:
         IBQueryPesqProdutos.open(entry.auxiliary->product ? std::vector{*entry.auxiliary->product}
@@ -232,7 +178,7 @@ void ItemGridEntry::codeEntry()
 
     grid_.setCell(ColDescricao, r, typed.toUpper());
     switch (entry.outcome) {
-    case Outcome::LookupFailed: report(entry.error); return;
+    case Outcome::LookupFailed: reportCaught(entry.error); return;
     case Outcome::Barcode:
         IBQueryPesqProdutos.open({*entry.product});
         completeRow(r, true);
@@ -294,7 +240,7 @@ void ItemGridEntry::completeRow(int r, bool stockRules)
         if (stock.verdict == StockCheck::Verdict::Blocked) return;
         if (stock.verdict == StockCheck::Verdict::InvalidQuantity) {
             grid_.setCell(view_.currentColumn(), r, QString());
-            report(stock.error);
+            reportCaught(stock.error);
             return;
         }
     }
@@ -337,23 +283,9 @@ void ItemGridEntry::fillForQuantity(int r)
 
 bool ItemGridEntry::serialNumber(int r)
 {
-    if (vCodigoProduto.isEmpty()) return false;
-    vPosicao = QStringLiteral("POS12504");
-    bool inStock = false;
-    try {
-        inStock = hasSerialsInStock(dm_, vCodigoProduto);
-    } catch (const std::exception &) {
-        // Without the list the product is sold without a serial number.
-    }
-    if (!inStock) return false;
-    try {
-        vTipoSupriSang = QStringLiteral("NSERIE");
-        vNumSerie.clear();
-        dialogFactories().FrSupri_Sang(&w_);
-        if (!vNumSerie.isEmpty() && QNserie.current()) grid_.setCell(ColNSerie, r, QNserie.current()->nserie);
-    } catch (const std::exception &) {
-        // The serial number is a detail of the row; the sale goes on without it.
-    }
+    const SerialPick pick = pickSerialNumber(w_, dm_, QStringLiteral("POS12504"));
+    if (!pick.offered) return false;
+    if (!pick.nserie.isEmpty()) grid_.setCell(ColNSerie, r, pick.nserie);
     moveTo(r, ColQtde);
     view_.setFocus();
     return true;
@@ -378,31 +310,18 @@ void ItemGridEntry::quantityStep(bool enter)
         return;
     }
     const QString quantidade = grid_.cell(ColQtde, r);
-    if (quantidade.size() >= 13) {
-        warn(QStringLiteral("Quantidade maior que 12 digitos, VERIFIQUE!"));
+    const QuantityStep step = checkQuantity(dm_, codigo, quantidade, supermercado(dm_));
+    switch (step.outcome) {
+    case QuantityStep::Outcome::Refused:
+    case QuantityStep::Outcome::Blocked: return;
+    case QuantityStep::Outcome::InvalidQuantity:
+        grid_.setCell(view_.currentColumn(), r, QString());
+        reportCaught(step.error);
         return;
+    case QuantityStep::Outcome::Accepted: break;
     }
-    if (quantidade == QLatin1String("0")) {
-        if (!supermercado(dm_)) {
-            warn(QStringLiteral("Quantidade é obrigatório e tem que ser maior que 0!"));
-            return;
-        }
-    } else {
-        vDescPermitido = maxDiscountOf(dm_, codigo);
-        if (Verificar_se_temComp(dm_, codigo) == QLatin1String("N")) {
-            const StockCheck stock = checkStock(dm_, StockStep::Quantity, codigo, quantidade);
-            if (stock.verdict == StockCheck::Verdict::Blocked) return;
-            if (stock.verdict == StockCheck::Verdict::InvalidQuantity) {
-                grid_.setCell(view_.currentColumn(), r, QString());
-                report(stock.error);
-                return;
-            }
-            vEstoqueItem = {};
-            if (!grid_.cell(ColVrUnit, r).isEmpty())
-                grid_.setCell(ColVrTotal, r,
-                              money2(rowTotal(cellAmount(quantidade), cellAmount(grid_.cell(ColVrUnit, r)))));
-        }
-    }
+    if (step.stockChecked && !grid_.cell(ColVrUnit, r).isEmpty())
+        grid_.setCell(ColVrTotal, r, money2(rowTotal(cellAmount(quantidade), cellAmount(grid_.cell(ColVrUnit, r)))));
     w_.vColuna = 2;
     if (enter) moveTo(r, ColVrUnit);
 }
@@ -422,7 +341,7 @@ void ItemGridEntry::priceStep()
     const PriceStep step = confirmTypedPrice(dm_, grid_, r, w_.EDCodcli->text(), supermercado(dm_));
     switch (step.outcome) {
     case PriceStep::Outcome::Refused: return;
-    case PriceStep::Outcome::Failed: report(step.error); return;
+    case PriceStep::Outcome::Failed: reportCaught(step.error); return;
     case PriceStep::Outcome::Release:
         moveTo(r, ColVrUnit);
         startPriceRelease(w_);
@@ -441,7 +360,7 @@ void ItemGridEntry::discountStep()
     case DiscountStep::Outcome::Blocked: return;
     case DiscountStep::Outcome::InvalidQuantity:
         grid_.setCell(view_.currentColumn(), r, QString());
-        report(step.error);
+        reportCaught(step.error);
         return;
     case DiscountStep::Outcome::Unreadable: moveTo(r, ColQtde); return;
     case DiscountStep::Outcome::Release: startPriceRelease(w_); return;
@@ -568,6 +487,7 @@ private:
         DeletaLinha(cells, r);
         view.setCurrentCell(cells.rowCount() - 1, ColDescricao);
         w_.RecalculaValores(kPedido);
+        if (vLayoutDAV == QLatin1String("CAB")) clearItemPanel(w_);
     }
 
     TFormPrincipal &w_;
@@ -575,6 +495,110 @@ private:
 };
 
 }  // namespace
+
+void hideProductList(TFormPrincipal &w)
+{
+    w.DBGridProdutos->hide();
+    w.PanelPesquisa->hide();
+}
+
+bool startItemEnter(TFormPrincipal &w)
+{
+    if (w.VerificarFechado()) {
+        w.close();
+        return false;
+    }
+    vTela = QStringLiteral("VENDA");
+    vPrecoPromocao = QStringLiteral("0");
+    vPeso.clear();
+    return true;
+}
+
+void reportCaught(const std::exception_ptr &error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception &e) {
+        TratarErro(e);
+    }
+}
+
+bool EntryEvents::eventFilter(QObject *watched, QEvent *event)
+{
+    try {
+        return handle(watched, event);
+    } catch (const std::exception &e) {
+        TratarErro(e);
+        return true;
+    }
+}
+
+void endItemList(TFormPrincipal &w, TDM_NEW &dm, bool fromPanel)
+{
+    ItemsPage &itens = *w.TabSheetItens;
+    if (fromPanel && w.VerificarEstoqueItens(kPedido) && vOperacao != QStringLiteral("Orçamento") &&
+        vOperacao != QStringLiteral("Devolução")) {
+        warn(QStringLiteral("Produto(s) sem estoque suficiente codigo(s): \n") + vListaCodigos);
+        return;
+    }
+    const QString revisar = dm.VerParamConfTela(QStringLiteral("DAV_REVISAR_VALORES"));
+    if (revisar == kSim || revisar.isEmpty()) {
+        dm.Status(QStringLiteral("Aguarde, conferindo valores."));
+        const bool revisado = w.Revisar_Valores();
+        dm.Status({});
+        if (!revisado) {
+            // A stopped pass has shown its own message; the group discounts say which rows here.
+            if (!vListaCodigos.isEmpty()) warn(QStringLiteral("Desconto inválido nos iten(s) ") + vListaCodigos);
+            return;
+        }
+    }
+    StringGrid &view = *itens.StringGridItem;
+    TextGrid &grid = view.cells();
+    if (grid.rowCount() == 1) {
+        warn(QStringLiteral("Não exite itens nesta venda ainda!"));
+        return;
+    }
+    if (fromPanel) itens.EdDesc->clear();
+    else if (grid.cell(ColDescricao, view.currentRow()) == QLatin1String("0"))
+        grid.setCell(ColDescricao, view.currentRow(), QString());
+    writeOrderFooter(w);
+
+    ClosingPage &fecha = *w.TabSheetFecha;
+    w.setTabVisible(w.TabSheetItens, false);
+    w.showPage(w.TabSheetFecha);
+    if (fecha.EditCodVendedor->text().trimmed().isEmpty()) {
+        fecha.EditCodVendedor->setText(vCodFunc);
+        fecha.EditNomeVendedor->setText(vNomeFunc);
+    }
+    // A reopened DAV keeps its customer; the item panel leaves the name as it is.
+    if (!fromPanel && w.Label98->text() != QLatin1String("DAV REABERTA")) fecha.EditCliNome->setEnabled(true);
+    if (fecha.EditCliNome->isEnabled()) fecha.EditCliNome->setFocus();
+    else if (!fecha.EDOP->isHidden()) fecha.EDOP->setFocus();
+    else if (fecha.EditOperacao->isEnabled()) fecha.EditOperacao->setFocus();
+    else if (fecha.EditAcresDescPorcent->isEnabled()) fecha.EditAcresDescPorcent->setFocus();
+}
+
+SerialPick pickSerialNumber(TFormPrincipal &w, TDM_NEW &dm, const QString &posicao)
+{
+    SerialPick pick;
+    if (vCodigoProduto.isEmpty()) return pick;
+    vPosicao = posicao;
+    try {
+        pick.offered = hasSerialsInStock(dm, vCodigoProduto);
+    } catch (const std::exception &) {
+        // Without the list the product is sold without a serial number.
+    }
+    if (!pick.offered) return pick;
+    try {
+        vTipoSupriSang = QStringLiteral("NSERIE");
+        vNumSerie.clear();
+        dialogFactories().FrSupri_Sang(&w);
+        if (!vNumSerie.isEmpty() && QNserie.current()) pick.nserie = QNserie.current()->nserie;
+    } catch (const std::exception &) {
+        // The serial number is a detail of the row; the sale goes on without it.
+    }
+    return pick;
+}
 
 void bindItemGrid(TFormPrincipal &form, TDM_NEW &dm)
 {
@@ -590,11 +614,26 @@ void bindItemGrid(TFormPrincipal &form, TDM_NEW &dm)
 // The weighing of the order layout (F7 with order pads, Alt+B): the scale
 // dialog in reference mode for the product of the grid's current row, or one
 // typed into the dialog. A confirmed weight of a product fills the current
-// row with it and opens a new one; otherwise nothing changes. The PDV
-// layout weighs through its own entry.
+// row with it and opens a new one; otherwise nothing changes. In the PDV
+// layout (Alt+B) a confirmed weight becomes the quantity of the code already
+// in the code field, which the PDV entry then enters.
 void TFormPrincipal::Buscar_Peso()
 {
-    if (vModeloDAV == QLatin1String("PDV")) return;
+    if (vModeloDAV == QLatin1String("PDV")) {
+        // A weighing left with Esc must not bring back the weight of the one before.
+        vPeso.clear();
+        try {
+            dialogFactories().FRBalanca(this, {});
+        } catch (const std::exception &e) {
+            TratarErro(e);
+            return;
+        }
+        if (!confirmedWeight(vPeso)) return;
+        hideProductList(*this);
+        TSPDV->EDQtde->setText(quantity3(cellAmount(vPeso)));
+        DadosSG_PDV(QChar(u'\r'), 0);
+        return;
+    }
     StringGrid &view = *TabSheetItens->StringGridItem;
     TextGrid &cells = view.cells();
     const int row = view.currentRow();

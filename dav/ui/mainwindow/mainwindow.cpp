@@ -31,6 +31,7 @@
 #include "dav/ui/mainwindow/pages/itemspage.h"
 #include "dav/ui/mainwindow/pages/opendavspage.h"
 #include "dav/ui/mainwindow/pages/orderpadspage.h"
+#include "dav/ui/mainwindow/pages/pdvsearchpage.h"
 #include "dav/ui/mainwindow/pages/productsearchpage.h"
 #include "dav/ui/mainwindow/pages/profitpage.h"
 #include "dav/ui/mainwindow/pages/receivablespage.h"
@@ -134,7 +135,7 @@ void buildPages(TFormPrincipal &w, TDM_NEW &dm)
     w.TSIMPMEMO = addPage(new QWidget, QStringLiteral("ImpMemo"));
     w.TSComanda = addPage(new OrderPadsPage, QStringLiteral("Comanda"));
     w.TSPDV = addPage(new CheckoutPage, QStringLiteral("Caixa"));
-    w.TSPesqProdPDV = addPage(new QWidget, QStringLiteral("Pesq. Produto PDV"));
+    w.TSPesqProdPDV = addPage(new PdvSearchPage, QStringLiteral("Pesq. Produto PDV"));
 }
 
 void buildTotalsStrip(TFormPrincipal &w)
@@ -174,9 +175,7 @@ void buildFloatingPanels(TFormPrincipal &w)
     w.Image2 = label(w.PanelPesquisa, {}, QRect(976, 160, 72, 130));
     for (QLabel *image : {w.Image1, w.Image2}) image->setScaledContents(true);
     w.PanelPesquisa->hide();
-    w.PUnidadeFranciona = panel(&w, QRect(300, 260, 420, 120));
-    label(w.PUnidadeFranciona, QStringLiteral("Não pode fracionar produto UN"), QRect(10, 10, 400, 24));
-    w.PUnidadeFranciona->hide();
+    w.PUnidadeFranciona = new UnidadeFracionaPanel(&w);
 }
 
 }  // namespace
@@ -203,6 +202,8 @@ TFormPrincipal::TFormPrincipal(TDM_NEW &dm, QWidget *parent)
         watched->installEventFilter(keys);
     bindItemGrid(*this, dm_);
     bindPriceRelease(*this, dm_);
+    bindItemPanel(*this, dm_);
+    bindPdv(*this, dm_);
     bindOpenDavs(*this, dm_);
     bindOrderPads(*this, dm_);
     bindProductSearch(*this, dm_);
@@ -267,10 +268,6 @@ void TFormPrincipal::resizeEvent(QResizeEvent *event)
     PanelFecha->setGeometry(0, height() - PanelFecha->height(), width(), PanelFecha->height());
     PageControl->setGeometry(0, FrPrincipal->height(), width(), height() - FrPrincipal->height() - PanelFecha->height());
 }
-
-// Entry points that later features fill.
-void TFormPrincipal::openPdvProductSearch() {}
-void TFormPrincipal::DeletaLinhaPDV(int) {}
 
 void TFormPrincipal::closeEvent(QCloseEvent *event)
 {

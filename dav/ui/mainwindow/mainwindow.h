@@ -43,7 +43,9 @@ class ConfigTab;
 class CustomerListPanel;
 struct CreditCheck;
 class ItemsPage;
+class PdvSearchPage;
 class ReceivablesPage;
+class UnidadeFracionaPanel;
 class TDM_NEW;
 
 // "DAV - DOCUMENTO AUXILIAR DE VENDA"
@@ -116,10 +118,7 @@ public:
     // --- Entry points that later features fill ---------------------------------
     void BTBuscaClick();             // lists the open DAVs by the page's filters
     void openProductSearch();        // query closed, field emptied and focused
-    void openPdvProductSearch();     // the same on "Pesq. Produto PDV": filled by the PDV product search
     void loadOpenOrderPads();        // open pads listed, field emptied and focused
-    void Buscar_Peso();              // weighing of a reference product: the order grid's (itemgrid.cpp); the PDV's comes with the PDV weighing
-    void DeletaLinhaPDV(int Linha);  // removes PDV item `Linha` and refreshes the totals: filled by the PDV item cancel
 
     // --- Receivables and cheque tabs -------------------------------------------------
     // The proposed instalment rows of the term part, and the cheque rows of
@@ -189,6 +188,22 @@ public:
     // The save that "Avançar" ends with: Fechamento unless replaced.
     std::function<bool()> executarFechamento;
 
+    // --- PDV layout ------------------------------------------------------------------
+    // The entry of the barcode grid on Enter in its code, quantity or unit
+    // price field: the character typed (Enter, '\r') and 0.
+    void DadosSG_PDV(QChar tecla1, int tecla2);
+    // After the grid was filled from elsewhere: an empty entry row at the end
+    // when the last row has a code, and the cursor on its code.
+    void IrParaUltimaLinha_SG_PDV();
+    // Removes PDV item `Linha` (1 for the first) and refreshes the totals; a
+    // number naming no item removes nothing ("Item não encontrado, VERIFIQUE!").
+    void DeletaLinhaPDV(int Linha);
+    // F3: the query closed and the search tab's field focused, its text kept.
+    void openPdvProductSearch();
+    // Weighing (Alt+B, and F7 with order pads): a reference product in the
+    // order grid, or the quantity of the code in the PDV code field.
+    void Buscar_Peso();
+
     // --- Customer ------------------------------------------------------------------
     // The header's customer field: entering it, a change of its text, a key
     // going down (Enter goes into the shown list) and a key coming up (the search).
@@ -248,7 +263,7 @@ public:
     QWidget *TSIMPMEMO;                // "ImpMemo"
     OrderPadsPage *TSComanda;          // "Comanda"
     CheckoutPage *TSPDV;               // "Caixa"
-    QWidget *TSPesqProdPDV;            // "Pesq. Produto PDV"
+    PdvSearchPage *TSPesqProdPDV;      // "Pesq. Produto PDV"
 
     // --- Totals strip ------------------------------------------------------------
     QFrame *PanelFecha;
@@ -265,7 +280,7 @@ public:
     QTableView *DBGridProdutos;
     QLabel *Image1;  // the product's picture
     QLabel *Image2;  // its reduced copy
-    QFrame *PUnidadeFranciona;
+    UnidadeFracionaPanel *PUnidadeFranciona;
 
     QTimer *Timer1;
 

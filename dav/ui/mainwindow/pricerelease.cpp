@@ -1,6 +1,6 @@
 // The supervisor's release of a lowered price or an excessive discount typed
-// into the order grid (the password panel PanelLiberacao with EDSenha), and
-// the stock check of all items. The password and stock rules are in
+// into the order grid or the item panel (the password panel PanelLiberacao
+// with EDSenha), and the stock check of all items. The password and stock rules are in
 // dav/core/sale/stockrelease.h.
 #include "dav/core/datamodule/datamodule.h"
 #include "dav/core/pricing/pricing.h"
@@ -20,6 +20,7 @@
 #include <QFocusEvent>
 #include <QFrame>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace dav {
 
@@ -39,6 +40,8 @@ public:
     PriceRelease(TFormPrincipal &w, TDM_NEW &dm) : QObject(w.EDSenha), w_(w), dm_(dm) {}
 
     void confirm();
+    // The release of the row in the item panel ("CAB").
+    void confirmPanel(const QString &typed);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -99,6 +102,10 @@ void PriceRelease::confirm()
     // Where Caps Lock cannot be switched, the password is taken in capitals, as it is compared.
     const QString typed =
         TFormPrincipal::capsLockReachable() ? w_.EDSenha->text() : w_.EDSenha->text().toUpper();
+    if (vLayoutDAV == QLatin1String("CAB")) {
+        confirmPanel(typed);
+        return;
+    }
     StringGrid &view = grid();
     TextGrid &cells = view.cells();
     const int row = view.currentRow();
@@ -139,6 +146,54 @@ void PriceRelease::confirm()
     view.setFocus();
 }
 
+void PriceRelease::confirmPanel(const QString &typed)
+{
+    ItemsPage &itens = *w_.TabSheetItens;
+    const auto reopen = [&](QWidget *focus) {
+        w_.PanelLiberacao->hide();
+        grid().setEnabled(true);
+        itens.PanelItens->setEnabled(true);
+        focus->setFocus();
+    };
+    // The customer's group discount in the discount field, when the items tab
+    // works with the customer's price table.
+    const auto customerDiscount = [&] {
+        if (vDescontoClienteAtivo.isEmpty()) {
+            itens.EDDesconto->clear();
+        } else if (vDescontoCliente > text::Currency()) {
+            itens.EDDesconto->setText(text::FormatFloat(QStringLiteral("####0"), vDescontoCliente));
+        }
+    };
+    if (itens.EDQuant->text().isEmpty()) {
+        dialogs::messageDlg(QStringLiteral("Qtde no item não foi informado!"), dialogs::DlgType::Warning,
+                            dialogs::Button::Ok);
+        reopen(itens.EDQuant);
+        return;
+    }
+    const QString codigo = itens.EdCodigo->text();
+    if (typed.trimmed().isEmpty()) {
+        const QString price = money2(BuscarPV(dm_, codigo, itens.EDQuant->text()));
+        itens.EDUnit->setText(price);
+        vPrecoTabela = vPrecoPromocao = price;
+        customerDiscount();
+        if (!vDescontoClienteAtivo.isEmpty()) totalItemPanel(w_);
+        reopen(itens.BTAdicionar);
+        return;
+    }
+    if (!releasePasswordMatches(dm_, typed)) {
+        dialogs::messageDlg(QStringLiteral("Senha não Confere. Verifique!"), dialogs::DlgType::Warning,
+                            dialogs::Button::Ok);
+        itens.EDUnit->setText(refusedReleasePrice(dm_, codigo));
+        customerDiscount();
+        reopen(itens.BTAdicionar);
+        return;
+    }
+    totalItemPanel(w_);
+    itens.EdLB->setText(QStringLiteral("LB"));
+    vPrecoLiberado = QStringLiteral("S");
+    reopen(itens.BTAdicionar);
+}
+
 }  // namespace
 
 void bindPriceRelease(TFormPrincipal &form, TDM_NEW &dm)
@@ -151,6 +206,7 @@ void startPriceRelease(TFormPrincipal &form)
     form.PanelLiberacao->show();
     form.PanelLiberacao->raise();
     form.TabSheetItens->StringGridItem->setEnabled(false);
+    if (vLayoutDAV == QLatin1String("CAB")) form.TabSheetItens->PanelItens->setEnabled(false);
     form.EDSenha->setFocus();
     enterReleaseField(form);
 }

@@ -247,4 +247,26 @@ TEST_F(Confirmacao, APartPaymentWhoseRestWasMissingShowsTheRestTheWritesComputed
     EXPECT_EQ(foco(), form->MaskEditDDataRest);
 }
 
+TEST_F(Confirmacao, ASplitOfAnEarlierShowIsNeverTakenOver)
+{
+    // A debt and a credit that cancel out: nothing to receive.
+    abrir(QStringLiteral("Q"), {Conta().de("50.00"), Conta().de("-50.00").nota(QStringLiteral("502"))});
+    tabQAteRecebido();
+    form->EditQVlrRecebido->setText(QStringLiteral("30,00"));
+    ASSERT_TRUE(form->ImageQFormasPagtoClick());
+    ASSERT_EQ(acerto::vLinhasPagto, 3);
+
+    // Shown again, 0,00 left with Tab: no split was made for this settlement.
+    reabrir(QStringLiteral("Q"));
+    noSplit = {};
+    tabQAteRecebido();
+    digitar(form->EditQVlrRecebido, QStringLiteral("0,00"));
+    form->EditQObs->setFocus();
+    pump();
+    confirmar();
+    EXPECT_TRUE(escritas->escritas().isEmpty());
+    EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Recebimento não informado,\r"
+                                                      "pode ser zerado, só não pode ser em branco")});
+}
+
 }  // namespace

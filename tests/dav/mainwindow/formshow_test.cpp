@@ -12,6 +12,7 @@
 #include "dav/ui/mainwindow/pages/closingpage.h"
 #include "dav/ui/mainwindow/pages/configtab.h"
 #include "dav/ui/mainwindow/pages/itemspage.h"
+#include "dav/ui/mainwindow/pages/pdvsearchpage.h"
 #include "dav/ui/mainwindow/pages/receivablespage.h"
 #include "platform/ini/inifile.h"
 #include "platform/paths/paths.h"

@@ -93,6 +93,18 @@ TEST_F(TotalsTest, TheRevisionRemovesEmptyRowsAndRecomputesEachTotal)
     EXPECT_TRUE(dialogs->shown().empty());
 }
 
+TEST_F(TotalsTest, TheRevisionKeepsAnEntryRowAfterRemovingOneInTheMiddle)
+{
+    row(0, {"1", "LAPIS", "2", "10,00", "", "20,00"});
+    row(1, {"", "0"});
+    row(2, {"2", "CANETA", "1", "30,00", "", "30,00"});
+    const dav::RevisionResult result = dav::Revisar_Valores(dm, grid, {true, {}});
+    EXPECT_TRUE(result.ok);
+    EXPECT_EQ(descriptions(), (QStringList{"LAPIS", "CANETA", ""}));
+    EXPECT_EQ(result.row, 2);
+    EXPECT_EQ(result.column, dav::ColDescricao);
+}
+
 TEST_F(TotalsTest, TheRevisionStopsAtARowWithoutQuantityOrTotal)
 {
     row(0, {"1", "LAPIS", "2", "10,00", "", "20,00"});

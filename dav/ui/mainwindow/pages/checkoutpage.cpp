@@ -1,15 +1,34 @@
 #include "dav/ui/mainwindow/pages/checkoutpage.h"
 
+#include "dav/core/sale/pdventry.h"
 #include "dav/ui/widgets/stringgrid.h"
 #include "shared/ui/forms.h"
 
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace dav {
 
 using namespace shared::ui;
+
+namespace {
+
+const QList<int> kColumnWidths{24, 60, 340, 62, 62, 65, 20, 64};
+constexpr int kMaxCodBarra = 40;
+
+// A caption above its field in the entry panel.
+QLineEdit *captioned(QWidget *parent, const QString &caption, const QRect &field)
+{
+    label(parent, caption, QRect(field.x(), field.y() - 18, field.width(), 16));
+    QLineEdit *created = edit(parent, field);
+    setFontOf(created, 14, true);
+    return created;
+}
+
+}  // namespace
 
 CheckoutPage::CheckoutPage(QWidget *parent) : QWidget(parent)
 {
@@ -18,13 +37,32 @@ CheckoutPage::CheckoutPage(QWidget *parent) : QWidget(parent)
     label(this, QStringLiteral("Caixa:"), QRect(400, 6, 45, 20));
     lbNCaixa = label(this, {}, QRect(448, 6, 80, 20));
     setFontOf(lbNCaixa, 11, true);
-    SGCAB = new StringGrid(1, {40, 100, 300, 80, 90, 90}, QRect(10, 30, 704, 26), this);
-    SG_PDV = new StringGrid(1, {40, 100, 300, 80, 90, 90, 0}, QRect(10, 58, 704, 400), this);
-    label(this, QStringLiteral("Código de barras:"), QRect(10, 470, 130, 20));
-    EDCodBarra = edit(this, QRect(140, 464, 300, 30));
-    setFontOf(EDCodBarra, 14, true);
-    label(this, QStringLiteral("NItens:"), QRect(460, 470, 50, 20));
-    LabelItens = label(this, QStringLiteral("0"), QRect(512, 470, 60, 20));
+
+    SGCAB = new StringGrid(1, kColumnWidths.mid(0, kPdvGridColumns - 1), QRect(10, 30, 704, 26), this);
+    SGCAB->setFocusPolicy(Qt::NoFocus);
+    SG_PDV = new StringGrid(1, kColumnWidths, QRect(10, 58, 704, 330), this);
+    SG_PDV->setFont(QFont(QStringLiteral("Arial Narrow"), 13));
+    SG_PDV->setSelectionBehavior(QAbstractItemView::SelectRows);
+    SG_PDV->setSelectionMode(QAbstractItemView::SingleSelection);
+    SG_PDV->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    Panel8 = label(this, {}, QRect(10, 392, 704, 40));
+    Panel8->setAutoFillBackground(true);
+    Panel8->setStyleSheet(QStringLiteral("background: white;"));
+    setFontOf(Panel8, 16, true);
+
+    Panel12 = panel(this, QRect(10, 436, 704, 100));
+    EDCodBarra = captioned(Panel12, QStringLiteral("CÓDIGO DE BARRAS"), QRect(8, 24, 260, 32));
+    keepUpperCase(EDCodBarra);
+    EDCodBarra->setMaxLength(kMaxCodBarra);
+    EDQtde = captioned(Panel12, QStringLiteral("QUANTIDADE"), QRect(276, 24, 120, 32));
+    EDVrUnit = captioned(Panel12, QStringLiteral("VALOR UNITÁRIO"), QRect(404, 24, 140, 32));
+    EDVrTotal = captioned(Panel12, QStringLiteral("VALOR TOTAL"), QRect(552, 24, 144, 32));
+    for (QLineEdit *shown : {EDQtde, EDVrUnit, EDVrTotal}) shown->setAlignment(Qt::AlignRight);
+    EDVrUnit->setReadOnly(true);
+    EDVrTotal->setReadOnly(true);
+    label(Panel12, QStringLiteral("NItens:"), QRect(8, 70, 50, 20));
+    LabelItens = label(Panel12, QStringLiteral("0"), QRect(60, 70, 80, 20));
 
     auto *atalhos = new QGroupBox(QStringLiteral("Atalhos"), this);
     atalhos->setGeometry(724, 30, 280, 160);
@@ -34,6 +72,22 @@ CheckoutPage::CheckoutPage(QWidget *parent) : QWidget(parent)
         label(atalhos, QString::fromUtf16(text), QRect(10, y, 260, 16));
         y += 17;
     }
+}
+
+UnidadeFracionaPanel::UnidadeFracionaPanel(QWidget *parent) : QFrame(parent)
+{
+    setFrameShape(QFrame::StyledPanel);
+    setAutoFillBackground(true);
+    setGeometry(300, 240, 420, 150);
+    Label165 = label(this, {}, QRect(15, 10, 390, 24));
+    setFontOf(Label165, 12, true);
+    Panel18 = panel(this, QRect(10, 40, 400, 56));
+    Label164 = label(Panel18, {}, QRect(15, 4, 300, 22));
+    label(Panel18, QStringLiteral("UN"), QRect(330, 4, 40, 22));
+    Label166 = label(Panel18, {}, QRect(15, 28, 300, 22));
+    Button13 = button(this, QStringLiteral("Ok"), QRect(120, 108, 80, 30));
+    BTClicaOK = button(this, QStringLiteral("Clica no OK"), QRect(220, 108, 100, 30));
+    hide();
 }
 
 }  // namespace dav

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QTableWidget>
 
@@ -38,13 +39,38 @@ ItemsPage::ItemsPage(QWidget *parent) : QWidget(parent)
     Edit9 = readOnlyEdit(PanelGrid, QRect(300, 338, 200, 20));
 
     PanelItens = panel(this, QRect(0, 0, 700, 26));
-    label(PanelItens, QStringLiteral("Código:"), QRect(4, 4, 50, 18));
-    EdCodigo = edit(PanelItens, QRect(56, 2, 70, 22));
-    label(PanelItens, QStringLiteral("Descrição:"), QRect(132, 4, 70, 18));
-    EdDesc = edit(PanelItens, QRect(204, 2, 250, 22));
-    EDQuant = edit(PanelItens, QRect(460, 2, 70, 22));
-    EDUnit = moneyEdit(PanelItens, QRect(536, 2, 80, 22));
-    EDDesconto = edit(PanelItens, QRect(622, 2, 70, 22));
+    // The fields are as high as the panel; each names its column while it is empty.
+    auto field = [this](const QString &caption, const QRect &geometry) {
+        QLineEdit *created = edit(PanelItens, geometry);
+        created->setPlaceholderText(caption);
+        created->setToolTip(caption);
+        return created;
+    };
+    EdCodigo = field(QStringLiteral("Código"), QRect(2, 2, 56, 22));
+    EdCodigo->setReadOnly(true);
+    EdCodigo->setFocusPolicy(Qt::NoFocus);
+    EdDesc = field(QStringLiteral("Descrição do Produto"), QRect(60, 2, 262, 22));
+    EDQuant = field(QStringLiteral("Qtde"), QRect(324, 2, 58, 22));
+    EDUnit = field(QStringLiteral("Vr. Unit."), QRect(384, 2, 68, 22));
+    EDDesconto = field(QStringLiteral("Desc. %"), QRect(454, 2, 48, 22));
+    EDTotal = field(QStringLiteral("Vr. Total"), QRect(504, 2, 74, 22));
+    EDTotal->setReadOnly(true);
+    EDTotal->setFocusPolicy(Qt::NoFocus);
+    EdLB = edit(PanelItens, QRect(580, 2, 24, 22));
+    EdLB->setReadOnly(true);
+    EdLB->setFocusPolicy(Qt::NoFocus);
+    EDNserie = edit(PanelItens);
+    EDNserie->hide();
+    for (QLineEdit *amount : {EDQuant, EDUnit, EDDesconto, EDTotal}) amount->setAlignment(Qt::AlignRight);
+    auto pictureButton = [this](QStyle::StandardPixmap picture, const QString &tip, int x) {
+        QPushButton *created = button(PanelItens, QString(), QRect(x, 1, 30, 24));
+        created->setIcon(style()->standardIcon(picture));
+        created->setToolTip(tip);
+        return created;
+    };
+    BTAdicionar = pictureButton(QStyle::SP_DialogApplyButton, QStringLiteral("Adicionar"), 606);
+    BTAlterar = pictureButton(QStyle::SP_BrowserReload, QStringLiteral("Alterar"), 637);
+    BTCancelar = pictureButton(QStyle::SP_DialogCancelButton, QStringLiteral("Cancelar"), 668);
 
     GroupBoxAtalhos = new QGroupBox(QStringLiteral("Atalhos"), this);
     GroupBoxAtalhos->setGeometry(705, 0, 305, 225);

@@ -26,12 +26,19 @@ public:
     QLabel *LabelTitDesconto;
     QLabel *LabelTitNSerie;
     QLabel *LabelNItens;
+    // The item panel of the "CAB" layout: one row built field by field.
     QFrame *PanelItens;
     QLineEdit *EdCodigo;
     QLineEdit *EdDesc;
     QLineEdit *EDQuant;
     QLineEdit *EDUnit;
     QLineEdit *EDDesconto;
+    QLineEdit *EDTotal;
+    QLineEdit *EdLB;
+    QLineEdit *EDNserie;  // never shown
+    QPushButton *BTAdicionar;
+    QPushButton *BTAlterar;
+    QPushButton *BTCancelar;
     QGroupBox *GroupBoxAtalhos;
     QLabel *LabelAtalhoF1;
     QLabel *LabelAtalhoF2;
