@@ -3,8 +3,15 @@
 // 3 instalments through the numbering, the write unit and the database
 // steps that follow the commit (printing and the reconnect apart). Beside
 // it, in the same file and run, the yardstick: one bare single-row insert
-// committed. Forced writes on, embedded engine. See bench/README.md.
+// committed. Forced writes on, embedded engine.
+//
+// A save commits several times by design (the DAV's number and its keys
+// each in a short transaction of its own, the save's one transaction, the
+// steps after it), so it is measured per commit, as the settlement bench
+// is: p50_ratio / p95_ratio compare the save's time per commit with one
+// bare commit. Target: p95_ratio at most 1.5. See bench/README.md.
 #include "bench/bare.h"
+#include "bench/nodialogs.h"
 #include "bench/sides.h"
 #include "dav/core/customer/creditcheck.h"
 #include "dav/core/datamodule/datamodule.h"
@@ -17,6 +24,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 namespace {
 
 constexpr int kProducts = 50000;
@@ -24,25 +33,33 @@ constexpr int kEarlierDavs = 20000;
 constexpr int kSaves = 500;
 constexpr int kItems = 10;
 
+// The catalogue and the earlier DAVs are written by the engine itself, in
+// loops of one statement each, rather than row by row from here.
 void fillShop(fb::Database &db)
 {
-    const QDate today = QDate::currentDate();
+    {
+        fb::Transaction ddl(db);
+        fb::execute(ddl, QStringLiteral("CREATE TABLE BENCH_ROW (ID INTEGER NOT NULL PRIMARY KEY, VALOR NUMERIC(18,4))"));
+        ddl.commit();
+    }
     fb::Transaction tx(db);
     fb::execute(tx, QStringLiteral("INSERT INTO FUNCION (CODIGO, NOME) VALUES (1, 'ANA')"));
     fb::execute(tx, QStringLiteral("INSERT INTO CLIENTES (CODIGO, NOME) VALUES (1, 'CLIENTE')"));
-    fb::Statement product(tx, QStringLiteral("INSERT INTO PRODUTO (CODIGO, DESCRICAO, EST1, PCUSTO, PVENDA) "
-                                             "VALUES (?, ?, 100000, 1, 2)"));
-    for (int code = 1; code <= kProducts; ++code)
-        product.execute(tx, {int64_t{code}, QStringLiteral("PRODUTO %1").arg(code)});
-    fb::Statement dav(tx, QStringLiteral("INSERT INTO MOV (NUMERO, CODFUNC, DATAMOV, STATUS, VALORVENDA) "
-                                         "VALUES (?, 1, ?, 'FECHADO', 20)"));
-    fb::Statement item(tx, QStringLiteral("INSERT INTO MOVPROD (CODLANC, NUMERO, CODP, QTDEMOV, VALORTOTAL) "
-                                          "VALUES (?, ?, ?, 1, 2)"));
-    for (int n = 1; n <= kEarlierDavs; ++n) {
-        dav.execute(tx, {int64_t{n}, today.addDays(-(n % 365))});
-        for (int i = 0; i < 3; ++i) item.execute(tx, {int64_t{3 * n + i}, int64_t{n}, int64_t{(n * 7 + i) % kProducts + 1}});
-    }
-    fb::execute(tx, QStringLiteral("CREATE TABLE BENCH_ROW (ID INTEGER NOT NULL PRIMARY KEY, VALOR NUMERIC(18,4))"));
+    fb::execute(tx, QStringLiteral("EXECUTE BLOCK (N INTEGER = ?) AS DECLARE I INTEGER = 1; BEGIN "
+                                   "WHILE (I <= N) DO BEGIN "
+                                   "INSERT INTO PRODUTO (CODIGO, DESCRICAO, EST1, PCUSTO, PVENDA) "
+                                   "VALUES (:I, 'PRODUTO ' || :I, 100000, 1, 2); I = I + 1; END END"),
+                {int64_t{kProducts}});
+    fb::execute(tx, QStringLiteral("EXECUTE BLOCK (N INTEGER = ?, P INTEGER = ?, HOJE DATE = ?) AS "
+                                   "DECLARE I INTEGER = 1; DECLARE K INTEGER; BEGIN "
+                                   "WHILE (I <= N) DO BEGIN "
+                                   "INSERT INTO MOV (NUMERO, CODFUNC, DATAMOV, STATUS, VALORVENDA) "
+                                   "VALUES (:I, 1, :HOJE - MOD(:I, 365), 'FECHADO', 20); "
+                                   "K = 0; WHILE (K < 3) DO BEGIN "
+                                   "INSERT INTO MOVPROD (CODLANC, NUMERO, CODP, QTDEMOV, VALORTOTAL) "
+                                   "VALUES (3 * :I + :K, :I, MOD(:I * 7 + :K, :P) + 1, 1, 2); K = K + 1; END "
+                                   "I = I + 1; END END"),
+                {int64_t{kEarlierDavs}, int64_t{kProducts}, QDate::currentDate()});
     tx.commit();
 }
 
@@ -90,15 +107,10 @@ void saveOne(dav::TDM_NEW &dm, const dav::SaleToSave &venda)
     dav::AtualizarDataCompra_Cliente(dm, venda.codigoCliente, {});
 }
 
-int64_t nextTransaction(fb::Database &db)
-{
-    fb::Transaction tx(db, fb::TxOptions::readOnlyCommitted());
-    return fb::queryValue(tx, QStringLiteral("SELECT MON$NEXT_TRANSACTION FROM MON$DATABASE"))->asInt64();
-}
-
 void SaveSales(benchmark::State &state)
 {
-    const bench::BenchDatabase &file = bench::suiteDatabase<fillShop>(bench::Target::Embedded);
+    dialogs::install(std::make_unique<bench::NoDialogs>());
+    const bench::BenchDatabase &file = bench::suiteDatabase<fillShop>(bench::targetOf(state));
     dav::TDM_NEW dm;
     dm.attach(file.params());
     bench::BareDatabase bare(file.params().database, file.params().user, file.params().password);
@@ -106,36 +118,25 @@ void SaveSales(benchmark::State &state)
     dav::vLimiteSaque = text::Currency::fromUnits(1000000);
     dav::vCodFunc = QStringLiteral("1");
 
-    bench::Sides sides;
-    int64_t transactions = 0;
-    int bareId = 0;
+    bench::PerCommit perCommit;
+    int s = 0;
     for (auto _ : state) {
-        double layerTotal = 0;
-        for (int s = 0; s < kSaves; ++s) {
-            const dav::SaleToSave venda = saleOf(s);
-            const int64_t before = nextTransaction(dm.IBDatabaseGolm());
-            layerTotal += sides.measure([&] { saveOne(dm, venda); },
-                                        [&] {
-                                            Firebird::ITransaction *tx = bare.beginWrite();
-                                            insert.setInt(0, ++bareId);
-                                            insert.setInt(1, 10000);
-                                            insert.execute(tx);
-                                            bare.commit(tx);
-                                        });
-            // The bare side's one transaction and this look-up's own are not the save's.
-            transactions += nextTransaction(dm.IBDatabaseGolm()) - before - 2;
-        }
-        state.SetIterationTime(layerTotal);
+        const dav::SaleToSave venda = saleOf(s++);
+        state.SetIterationTime(perCommit.measure([&] { saveOne(dm, venda); },
+                                                 [&] {
+                                                     Firebird::ITransaction *tx = bare.beginWrite();
+                                                     insert.setInt(0, s);
+                                                     insert.setInt(1, 10000);
+                                                     insert.execute(tx);
+                                                     bare.commit(tx);
+                                                 }));
     }
-    state.SetItemsProcessed(state.iterations() * kSaves);
-    sides.report(state);
-    state.counters["commits"] = static_cast<double>(transactions) / (state.iterations() * kSaves);
-    state.counters["p50_ratio"] = state.counters["layer_p50_ms"] / state.counters["bare_p50_ms"];
-    state.counters["p95_ratio"] = state.counters["layer_p95_ms"] / state.counters["bare_p95_ms"];
+    perCommit.report(state);
+    state.SetLabel("embedded");
 }
 
 }  // namespace
 
-BENCHMARK(SaveSales)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveSales)->ArgName("server")->Arg(0)->Iterations(kSaves)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -13,8 +13,8 @@
 #include "acerto/core/datamodule/datamodule.h"
 #include "acerto/core/writes/writes.h"
 #include "bench/bare.h"
+#include "bench/nodialogs.h"
 #include "bench/sides.h"
-#include "platform/dialogs/dialogs.h"
 #include "platform/fb/query.h"
 #include "platform/fb/statement.h"
 #include "platform/fb/transaction.h"
@@ -23,7 +23,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -98,26 +97,9 @@ acerto::Settlement quitacao(acerto::TDM &dm, int customer)
     return a;
 }
 
-// No box may open while the settlements run: one would be a failure.
-class NoDialogs : public dialogs::Dialogs {
-public:
-    dialogs::Button ask(const dialogs::Message &message) override
-    {
-        throw std::runtime_error("unexpected box: " + message.title.toStdString() + " " + message.text.toStdString());
-    }
-    std::optional<QString> askText(const dialogs::Prompt &) override { throw std::runtime_error("unexpected prompt"); }
-};
-
-double percentile(std::vector<double> samples, double p)
-{
-    const auto k = static_cast<size_t>(p * static_cast<double>(samples.size() - 1));
-    std::nth_element(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(k), samples.end());
-    return samples[k];
-}
-
 void SettlementWrites(benchmark::State &state)
 {
-    dialogs::install(std::make_unique<NoDialogs>());
+    dialogs::install(std::make_unique<bench::NoDialogs>());
     const bench::BenchDatabase &file = bench::suiteDatabase<fillReceivables>(bench::targetOf(state));
     acerto::TDM dm;
     dm.attach(file.params());
@@ -127,34 +109,24 @@ void SettlementWrites(benchmark::State &state)
     bench::BareDatabase bare(file.params().database, file.params().user, file.params().password);
     bench::BareStatement bareInsert(bare, "INSERT INTO BANC (CODIGO, CRED) VALUES (?, ?)");
 
-    std::vector<double> perCommit, baseline;
-    uint64_t commits = 0;
+    bench::PerCommit perCommit;
     int customer = 0;
     for (auto _ : state) {
         const acerto::Settlement a = quitacao(dm, ++customer);
-        const uint64_t before = fb::writeCommits();
-        const double seconds = bench::secondsOf([&] {
-            const acerto::RespostaAcerto r = writes.ConfirmaQuitar(a);
-            if (!r.ok || !writes.EnviarPCaixa(a, r.numero)) throw std::runtime_error("a settlement failed");
-        });
-        const uint64_t made = fb::writeCommits() - before;
-        commits += made;
-        perCommit.push_back(seconds / static_cast<double>(made));
-        state.SetIterationTime(seconds);
-        baseline.push_back(bench::secondsOf([&] {
-            Firebird::ITransaction *tx = bare.beginWrite();
-            bareInsert.setInt(0, customer);
-            bareInsert.setInt(1, 10000 * customer);
-            bareInsert.execute(tx);
-            bare.commit(tx);
-        }));
+        state.SetIterationTime(perCommit.measure(
+            [&] {
+                const acerto::RespostaAcerto r = writes.ConfirmaQuitar(a);
+                if (!r.ok || !writes.EnviarPCaixa(a, r.numero)) throw std::runtime_error("a settlement failed");
+            },
+            [&] {
+                Firebird::ITransaction *tx = bare.beginWrite();
+                bareInsert.setInt(0, customer);
+                bareInsert.setInt(1, 10000 * customer);
+                bareInsert.execute(tx);
+                bare.commit(tx);
+            }));
     }
-    constexpr double ms = 1e3;
-    state.counters["commits"] = static_cast<double>(commits) / static_cast<double>(perCommit.size());
-    state.counters["commit_p50_ms"] = percentile(baseline, 0.5) * ms;
-    state.counters["per_commit_p50_ms"] = percentile(perCommit, 0.5) * ms;
-    state.counters["p50_ratio"] = percentile(perCommit, 0.5) / percentile(baseline, 0.5);
-    state.counters["p95_ratio"] = percentile(perCommit, 0.95) / percentile(baseline, 0.95);
+    perCommit.report(state);
     state.SetLabel("embedded");
 }
 

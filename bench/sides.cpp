@@ -72,4 +72,14 @@ void Sides::report(benchmark::State &state) const
     state.SetLabel(targetOf(state) == Target::Server ? "server on loopback" : "embedded");
 }
 
+void PerCommit::report(benchmark::State &state) const
+{
+    constexpr double ms = 1e3;
+    state.counters["commits"] = static_cast<double>(commits_) / static_cast<double>(perCommit_.size());
+    state.counters["commit_p50_ms"] = percentile(baseline_, 0.5) * ms;
+    state.counters["per_commit_p50_ms"] = percentile(perCommit_, 0.5) * ms;
+    state.counters["p50_ratio"] = percentile(perCommit_, 0.5) / percentile(baseline_, 0.5);
+    state.counters["p95_ratio"] = percentile(perCommit_, 0.95) / percentile(baseline_, 0.95);
+}
+
 }  // namespace bench

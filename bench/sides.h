@@ -6,6 +6,7 @@
 // process on the same tables.
 
 #include "platform/fb/database.h"
+#include "platform/fb/transaction.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,8 +15,10 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 namespace bench {
@@ -97,6 +100,47 @@ public:
 
 private:
     std::vector<double> layer_, bare_;
+};
+
+// A unit of work that commits several times by design, measured per
+// commit: its wall time divided by the commits it made through the layer
+// (fb::writeCommits, read-only transactions left out), against one bare
+// single-row commit in the same file, the two taking turns.
+class PerCommit {
+public:
+    // Runs `unit` and `bareCommit` once each, which goes first alternating,
+    // and returns the unit's seconds. Throws when the unit committed nothing.
+    template <class Unit, class Bare>
+    double measure(Unit &&unit, Bare &&bareCommit)
+    {
+        double seconds = 0;
+        uint64_t made = 0;
+        auto timedUnit = [&] {
+            const uint64_t before = fb::writeCommits();
+            seconds = secondsOf(unit);
+            made = fb::writeCommits() - before;
+        };
+        if (perCommit_.size() % 2 == 0) {
+            timedUnit();
+            baseline_.push_back(secondsOf(bareCommit));
+        } else {
+            baseline_.push_back(secondsOf(bareCommit));
+            timedUnit();
+        }
+        if (made == 0) throw std::runtime_error("the unit of work committed nothing");
+        commits_ += made;
+        perCommit_.push_back(seconds / static_cast<double>(made));
+        return seconds;
+    }
+
+    // Counters: commits (the mean per unit), commit_p50_ms (the bare
+    // commit), per_commit_p50_ms, and p50_ratio / p95_ratio: the unit's
+    // time per commit over the bare commit's time at the same percentile.
+    void report(benchmark::State &state) const;
+
+private:
+    std::vector<double> perCommit_, baseline_;
+    uint64_t commits_ = 0;
 };
 
 }  // namespace bench

@@ -15,6 +15,7 @@
 #include "dav/core/program/shutdown.h"
 #include "dav/core/sale/save.h"
 #include "dav/ui/dialogs/dialogfactories.h"
+#include "dav/ui/mainwindow/instalments.h"
 #include "dav/ui/mainwindow/mainwindow.h"
 #include "dav/ui/mainwindow/pages/checkoutpage.h"
 #include "dav/ui/mainwindow/pages/chequespage.h"
@@ -25,6 +26,7 @@
 #include "platform/clock/clock.h"
 #include "platform/text/datetimeformat.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -37,28 +39,6 @@ const QString kSim = QStringLiteral("SIM");
 QString orDefault(const QString &text, const QString &padrao) { return text.isEmpty() ? padrao : text; }
 
 bool isPdv() { return vModeloDAV == QLatin1String("PDV"); }
-
-// Rows 1.. of a term grid, below its titles.
-template <class Linha>
-std::vector<Linha> rowsBelowTitles(const TextGrid &grid)
-{
-    std::vector<Linha> linhas;
-    for (int row = 1; row < grid.rowCount(); ++row) linhas.push_back({grid.cell(0, row), grid.cell(1, row), grid.cell(2, row)});
-    return linhas;
-}
-
-// The instalment and cheque tabs as the writers read them.
-VendaParcelada copyTermParts(TFormPrincipal &w, TDM_NEW &dm)
-{
-    VendaParcelada parcelada;
-    parcelada.somaPrazo = vSomaPrazo;
-    parcelada.abaParcelas = w.isTabVisible(w.TabSheetContaRec);
-    parcelada.parcelas = rowsBelowTitles<LinhaParcela>(w.TabSheetContaRec->StringGridContaRec->cells());
-    parcelada.supermercado = isPdv() || dm.switchOn(QStringLiteral("DAV_SUPERMEC"));
-    parcelada.envContrec = dm.switchOn(QStringLiteral("T_DAV_ENV_CONTREC"));
-    parcelada.cheques = rowsBelowTitles<LinhaCheque>(w.TSCheque->StringGridCheque->cells());
-    return parcelada;
-}
 
 // Whether the save closes the order pad recalled into the sale.
 bool closesOrderPad(TDM_NEW &dm)
@@ -93,6 +73,10 @@ SaleToSave copySale(TFormPrincipal &w, TDM_NEW &dm)
     venda.obs2 = fecha.EditObs2->text();
     venda.cupomDesc = fecha.EDCupomDesc->text();
     venda.codProfiss = fecha.EDCodProfiss->text();
+    venda.formaPagto = fecha.EditFormaPagto->text();
+    const ReceivablesPage &rec = *w.TabSheetContaRec;
+    venda.contRecQuantPag = rec.EditContRecQuantPag->text();
+    venda.envContrec = rec.ComboBox1->currentText();
 
     venda.codigoCliente = orDefault(w.CODIGO_CLIENTE, QStringLiteral("0"));
     venda.colunaDesconto = w.COLUNA_DESCONTO;
@@ -113,7 +97,7 @@ SaleToSave copySale(TFormPrincipal &w, TDM_NEW &dm)
     venda.codLocal = orDefault(vCodLocal, QStringLiteral("0"));
     venda.codSetor = orDefault(vCodSetor, QStringLiteral("0"));
     venda.agora = wallclock::now();
-    venda.parcelada = copyTermParts(w, dm);
+    venda.parcelada = instalmentSaleFromScreen(w, dm);
     venda.fechaComanda = closesOrderPad(dm);
     if (venda.fechaComanda) venda.comanda = recalledOrderPad();
     return venda;
