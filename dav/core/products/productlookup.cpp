@@ -234,7 +234,8 @@ std::vector<ProductRecord> searchByCodeOrDescription(TDM_NEW &dm, const QString 
             return activeProducts(tx, QStringLiteral("P.CODIGO = ?"), {int64_t{*key}});
         }
         const bool anywhere = texto.trimmed().startsWith(u'%') || dm.switchOn(QStringLiteral("DAV_BUSCA_POS"));
-        return activeProducts(tx, QStringLiteral("P.DESCRICAO LIKE ?"),
+        // The typed text with "%" after it may be longer than the column.
+        return activeProducts(tx, QStringLiteral("P.DESCRICAO LIKE CAST(? AS VARCHAR(100))"),
                               {(anywhere ? QStringLiteral("%") : QString()) + texto.toUpper() + u'%'});
     });
 }
