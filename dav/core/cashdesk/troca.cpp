@@ -51,6 +51,9 @@ void writeSide(TextGrid &grid, int row, const QString &tipo, const LadoTroca &si
     grid.setCell(kColVrTotal, row, formatted(side.total));
 }
 
+// A typed text with "%" around it may be longer than the column it is compared with.
+const QString kPattern = QStringLiteral("CAST(? AS VARCHAR(100))");
+
 // A "Prazo" row goes to the customer's account unless the method's row
 // clearly sends it neither to receivables nor to cheques.
 bool prazoVaiParaReceber(TDM_NEW &dm)
@@ -94,7 +97,7 @@ std::vector<DavTroca> buscarDavs(TDM_NEW &dm, const BuscaDav &busca)
         sql += QStringLiteral(" WHERE NUMERO = ?");
         params = {int64_t{*numero}};
     } else if (!texto.isEmpty()) {
-        sql += QStringLiteral(" WHERE NOMECLI LIKE ?");
+        sql += QStringLiteral(" WHERE NOMECLI LIKE ") + kPattern;
         params = {QLatin1Char('%') + texto + QLatin1Char('%')};
     }
     sql += QStringLiteral(" ORDER BY NUMERO DESC");

@@ -50,6 +50,7 @@ QString like(const QString &column)
 {
     return column + QStringLiteral(" LIKE ") + kPattern;
 }
+
 // A code of this many characters or more is a barcode, written with this many digits.
 constexpr int kBarcodeFrom = 8;
 constexpr int kBarcodeWidth = 13;

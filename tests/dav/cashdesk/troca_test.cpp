@@ -281,6 +281,8 @@ TEST_F(TrocaTest, FindingTheDav)
     EXPECT_EQ(numbers({.texto = QStringLiteral(" 501 ")}), (std::vector<int>{501}));
     EXPECT_EQ(numbers({.texto = QStringLiteral("5x")}), (std::vector<int>{}));
     EXPECT_EQ(numbers({.texto = QStringLiteral("JOSE")}), (std::vector<int>{501, 500}));
+    // A name as long as the column, with the pattern around it, still searches.
+    EXPECT_EQ(numbers({.texto = QString(40, QLatin1Char('X'))}), (std::vector<int>{}));
     // A period ignores the search text.
     EXPECT_EQ(numbers({true, QStringLiteral("ANA"), QDate(2026, 3, 2), QDate(2026, 3, 10)}),
               (std::vector<int>{501, 500}));
@@ -316,6 +318,7 @@ TEST_F(TrocaTest, FindingTheProductTakenOut)
     EXPECT_EQ(codes("camisa"), (std::vector<int>{10, 20}));
     EXPECT_EQ(codes("%camisa"), (std::vector<int>{22, 10, 20}));
     EXPECT_EQ(codes("12Z"), (std::vector<int>{}));
+    EXPECT_EQ(codes(QByteArray(60, 'X').constData()), (std::vector<int>{}));
     setSwitch(QStringLiteral("DAV_BUSCA_POS"), QStringLiteral("SIM"));
     EXPECT_EQ(codes("CAMISA"), (std::vector<int>{22, 10, 20}));
 
