@@ -2,6 +2,7 @@
 
 #include "dav/core/datamodule/datamodule.h"
 #include "dav/core/datamodule/tracedsql.h"
+#include "dav/core/datamodule/typedtext.h"
 #include "dav/core/pricing/pricing.h"
 #include "dav/core/pricing/pricingpercent.h"
 #include "dav/core/products/productsearch.h"
@@ -234,8 +235,7 @@ std::vector<ProductRecord> searchByCodeOrDescription(TDM_NEW &dm, const QString 
             return activeProducts(tx, QStringLiteral("P.CODIGO = ?"), {int64_t{*key}});
         }
         const bool anywhere = texto.trimmed().startsWith(u'%') || dm.switchOn(QStringLiteral("DAV_BUSCA_POS"));
-        // The typed text with "%" after it may be longer than the column.
-        return activeProducts(tx, QStringLiteral("P.DESCRICAO LIKE CAST(? AS VARCHAR(100))"),
+        return activeProducts(tx, QStringLiteral("P.DESCRICAO LIKE ") + kTypedText,
                               {(anywhere ? QStringLiteral("%") : QString()) + texto.toUpper() + u'%'});
     });
 }
