@@ -266,6 +266,21 @@ void markCouponUsed(fb::Transaction &tx, const SaleToSave &venda, int numero)
     if (marked && *marked == 0) throw SaveRefused(QStringLiteral("Cupom de Desconto já utilizado!"));
 }
 
+// A writer that marks its own steps in vPosicao: its marker is the one a
+// failure inside it records.
+template <class Write>
+void byWriter(SaveProgress &progress, const QString &marker, Write &&write)
+{
+    progress.at(marker);
+    vPosicao = marker;
+    try {
+        write();
+    } catch (...) {
+        progress.at(vPosicao);
+        throw;
+    }
+}
+
 // The receivables and cheques of the sale, from the tabs' copy and the DAV.
 void writeTermParts(fb::Transaction &tx, TDM_NEW &dm, const SaleToSave &venda, int numero, const QString &status,
                     SaveProgress &progress)
@@ -278,10 +293,8 @@ void writeTermParts(fb::Transaction &tx, TDM_NEW &dm, const SaleToSave &venda, i
     parcelada.nomeCliente = venda.cliNome;
     parcelada.codVendedor = venda.codVendedor;
     parcelada.nomeVendedor = venda.nomeVendedor;
-    progress.at(QStringLiteral("POS4110"));
-    EnviaContasReceber(tx, dm, parcelada);
-    progress.at(QStringLiteral("POS4114"));
-    EnviaControleCheque(tx, dm, parcelada);
+    byWriter(progress, QStringLiteral("POS4110"), [&] { EnviaContasReceber(tx, dm, parcelada); });
+    byWriter(progress, QStringLiteral("POS4114"), [&] { EnviaControleCheque(tx, dm, parcelada); });
 }
 
 void writeSale(fb::Transaction &tx, TDM_NEW &dm, const SaleToSave &venda, int numero, const QString &status,

@@ -180,9 +180,11 @@ QString ItemWriter::moveKit(const std::vector<fb::Row> &componentes, text::Curre
         progress_.show(QStringLiteral("Aguarde - 4860"));
         if (!alimentarEs_) continue;
         progress_.at(isPdv(venda_) ? QStringLiteral("POS6887") : QStringLiteral("POS6382"));
+        progress_.show(QStringLiteral("Aguarde - ") + progress_.posicao);
         progress_.show(QStringLiteral("Aguarde, gravando dados ES ") + QString::number(codigo));
         insertEs(codigo, moved.value_or(Product{}), q, origem, QStringLiteral("PRODUTO_COMP: "), unitario);
     }
+    progress_.show({});
     if (!alimentarEs_) return {};
     progress_.at(QStringLiteral("POS5516"));
     return QStringLiteral("<C");
@@ -196,6 +198,7 @@ QString ItemWriter::moveProduct(int row, int64_t codigo, text::Currency quantida
     product = moveStock(codigo, quantidade);
     if (!isPdv(venda_)) releaseSerial(venda_.itens.cell(cols_.serie, row), codigo);
     progress_.at(QStringLiteral("POS4745"));
+    progress_.show(QStringLiteral("Aguarde - POS4745"));
     if (!alimentarEs_) return {};
     progress_.at(isPdv(venda_) ? QStringLiteral("POS6742") : QStringLiteral("POS6214"));
     progress_.show(QStringLiteral("Aguarde, gravando dados ES ") + QString::number(codigo));
@@ -215,13 +218,17 @@ void ItemWriter::write(int row, int codlanc)
     const text::Currency quantidade = text::StrToCurr(grid.cell(cols_.qtde, row));
     const text::Currency unitario = cellAmount(grid.cell(cols_.unitario, row));
     const text::Currency total = cellAmount(grid.cell(cols_.total, row));
-    progress_.show(QStringLiteral("Aguarde - ") + progress_.posicao + QStringLiteral(" gravando dados MOVPROD: ") +
-                   QString::number(codigo));
+    auto showRow = [&] {
+        progress_.show(QStringLiteral("Aguarde - ") + progress_.posicao + QStringLiteral(" gravando dados MOVPROD: ") +
+                       QString::number(codigo));
+    };
+    showRow();
+    progress_.at(QStringLiteral("POS3945"));
+    showRow();
 
     std::optional<Product> product;
     QString marca;
     if (moves_) {
-        progress_.at(QStringLiteral("POS3945"));
         const std::vector<fb::Row> componentes = fb::queryAll(
             tx_, QStringLiteral("SELECT CODIGO, QTDE FROM PRODUTO_KIT WHERE CODIGO_VINCULO = ? ORDER BY CODIGO"),
             {codigo});

@@ -186,7 +186,7 @@ void AfterSave::run()
 void AfterSave::resetTotals()
 {
     for (QLabel *total : {w_.TabSheetItens->LabelTotalGeral, w_.TabSheetItens->LabelTotalVista, w_.LabelGeralVlrPagar,
-                          w_.LabelGeralAcresDesc, w_.LabelGeralVlrTotal})
+                          w_.TabSheetFecha->LabelGeralVlrPagar_NetBook, w_.LabelGeralAcresDesc, w_.LabelGeralVlrTotal})
         total->setText(QStringLiteral("0,00"));
     vOperacao.clear();
     for (QLabel *count : {w_.TabSheetItens->LabelNItens, w_.TSPDV->LabelItens}) count->setText(QStringLiteral("0"));

@@ -58,6 +58,7 @@ protected:
 TEST_F(Fechamento, SavesTheSaleAndClearsTheScreenForTheNext)
 {
     putSaleOnScreen();
+    window->TabSheetFecha->LabelGeralVlrPagar_NetBook->setText(QStringLiteral("10,00"));
     ASSERT_TRUE(window->Fechamento());
 
     const auto mov = row(QStringLiteral("SELECT NUMERO, STATUS, VALORVENDA, CODFUNC FROM MOV"));
@@ -73,6 +74,7 @@ TEST_F(Fechamento, SavesTheSaleAndClearsTheScreenForTheNext)
     EXPECT_EQ(conf(QStringLiteral("DAV"), QStringLiteral("COMP_IMP_GRAFICO")), "NAO");
     EXPECT_EQ(auxRow(QStringLiteral("NUM_DAV"))->value("VAL_RETORNO").asString(), QString::number(n));
     EXPECT_EQ(window->TabSheetItens->LabelTotalGeral->text(), "0,00");
+    EXPECT_EQ(window->TabSheetFecha->LabelGeralVlrPagar_NetBook->text(), "0,00");
     EXPECT_TRUE(window->TabSheetItens->StringGridItem->cells().cell(1, 0).isEmpty());
     EXPECT_EQ(dav::vItemPDV, 1);
     EXPECT_FALSE(window->IMG_Limite->isVisible());

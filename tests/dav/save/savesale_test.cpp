@@ -282,6 +282,51 @@ TEST_F(SaveSale, AFailingStepLeavesNothingAndNamesItsMarker)
     EXPECT_EQ(est1(10), money("8"));
 }
 
+TEST_F(SaveSale, TheStatusWindowFollowsTheItemSteps)
+{
+    SaleToSave venda = sale();
+    addItem(venda, {"10", "CANETA AZUL", "2", "5,00", "", "10,00"});
+    addItem(venda, {"20", "KIT ESCOLAR", "1", "30,00", "", "30,00"});
+    QStringList texts;
+    dav::SaveProgress progress{[&](const QString &t) { texts << t; }, {}};
+    dav::gravarVenda(dm, venda, dav::numerarDav(db(), false, 0), progress, options);
+
+    const QStringList itemSteps = texts.mid(texts.indexOf("Aguarde, gravando dados MOVPROD") + 1);
+    EXPECT_EQ(itemSteps, (QStringList{"Aguarde - POS3791 gravando dados MOVPROD: 10",
+                                      "Aguarde - POS3945 gravando dados MOVPROD: 10",
+                                      "Aguarde - POS3969",
+                                      "Aguarde - POS4745",
+                                      "Aguarde, gravando dados ES 10",
+                                      "Aguarde - POS3791 gravando dados MOVPROD: 20",
+                                      "Aguarde - POS3945 gravando dados MOVPROD: 20",
+                                      "Aguarde, analisando Produto COMPOSTO(KIT)",
+                                      "Aguarde - 4860",
+                                      "Aguarde - POS6382",
+                                      "Aguarde, gravando dados ES 21",
+                                      "Aguarde - 4860",
+                                      "Aguarde - POS6382",
+                                      "Aguarde, gravando dados ES 22",
+                                      ""}));
+}
+
+TEST_F(SaveSale, AFailingInstalmentNamesTheWritersOwnMarker)
+{
+    fb::Transaction tx(dm.IBDatabaseGolm(), fb::TxOptions::readCommitted());
+    fb::execute(tx, QStringLiteral("CREATE EXCEPTION PARCELA_RECUSADA 'parcela recusada'"));
+    fb::execute(tx, QStringLiteral("CREATE TRIGGER PARCELA_FALHA FOR PARCELAS BEFORE INSERT AS BEGIN "
+                                   "EXCEPTION PARCELA_RECUSADA; END"));
+    tx.commit();
+    SaleToSave venda = sale();
+    addItem(venda, {"10", "CANETA AZUL", "2", "5,00", "", "10,00"});
+    venda.pagamentos = {{"4", "Prazo", "10,00", "0", ""}};
+    venda.parcelada.somaPrazo = money("10");
+
+    dav::SaveProgress progress;
+    EXPECT_FALSE(dav::salvarVenda(dm, venda, 0, progress, options));
+    EXPECT_EQ(row(QStringLiteral("SELECT POSICAO_FONTE FROM ERROS"))->value(0).asString(), "PARCELAS");
+    EXPECT_EQ(count(QStringLiteral("MOV")), 0);
+}
+
 TEST_F(SaveSale, RefusalsShowTheirText)
 {
     struct Case {
