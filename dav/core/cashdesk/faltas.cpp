@@ -2,6 +2,7 @@
 
 #include "dav/core/datamodule/datamodule.h"
 #include "dav/core/datamodule/tracedsql.h"
+#include "dav/core/datamodule/typedtext.h"
 #include "platform/fb/query.h"
 #include "platform/text/numberparse.h"
 
@@ -88,7 +89,7 @@ std::vector<Falta> buscarFaltas(TDM_NEW &dm, const QString &busca)
         sql += QStringLiteral(" WHERE CODPROD = ?");
         params.emplace_back(int64_t{text::StrToInt(busca)});
     } else if (!busca.isEmpty()) {
-        sql += QStringLiteral(" WHERE NOMEPRODUTO STARTING WITH ?");
+        sql += QStringLiteral(" WHERE NOMEPRODUTO STARTING WITH ") + kTypedText;
         params.emplace_back(busca);
     }
     sql += QStringLiteral(" ORDER BY NOMEPRODUTO, NREG");
@@ -187,7 +188,8 @@ std::vector<ProdutoFalta> buscarProdutosFalta(TDM_NEW &dm, const QString &busca,
     const QString sql = QStringLiteral("SELECT %1 FROM PRODUTO WHERE %2")
                             .arg(colunasProduto(precoNotaFiscal),
                                  porCodigo ? QStringLiteral("CODIGO = ?")
-                                           : QStringLiteral("DESCRICAO STARTING WITH ? ORDER BY DESCRICAO, CODIGO"));
+                                           : QStringLiteral("DESCRICAO STARTING WITH %1 ORDER BY DESCRICAO, CODIGO")
+                                                 .arg(kTypedText));
     const fb::Value param = porCodigo ? fb::Value(int64_t{text::StrToInt(busca)}) : fb::Value(busca);
     return dm.read([&](fb::Transaction &tx) {
         std::vector<ProdutoFalta> produtos;

@@ -2,6 +2,7 @@
 
 #include "dav/core/datamodule/datamodule.h"
 #include "dav/core/datamodule/tracedsql.h"
+#include "dav/core/datamodule/typedtext.h"
 #include "dav/core/products/productlookup.h"
 #include "dav/core/products/productsearch.h"
 #include "dav/core/program/payment.h"
@@ -51,9 +52,6 @@ void writeSide(TextGrid &grid, int row, const QString &tipo, const LadoTroca &si
     grid.setCell(kColVrTotal, row, formatted(side.total));
 }
 
-// A typed text with "%" around it may be longer than the column it is compared with.
-const QString kPattern = QStringLiteral("CAST(? AS VARCHAR(100))");
-
 // A "Prazo" row goes to the customer's account unless the method's row
 // clearly sends it neither to receivables nor to cheques.
 bool prazoVaiParaReceber(TDM_NEW &dm)
@@ -97,7 +95,7 @@ std::vector<DavTroca> buscarDavs(TDM_NEW &dm, const BuscaDav &busca)
         sql += QStringLiteral(" WHERE NUMERO = ?");
         params = {int64_t{*numero}};
     } else if (!texto.isEmpty()) {
-        sql += QStringLiteral(" WHERE NOMECLI LIKE ") + kPattern;
+        sql += QStringLiteral(" WHERE NOMECLI LIKE ") + kTypedText;
         params = {QLatin1Char('%') + texto + QLatin1Char('%')};
     }
     sql += QStringLiteral(" ORDER BY NUMERO DESC");

@@ -2,6 +2,7 @@
 
 #include "dav/core/datamodule/datamodule.h"
 #include "dav/core/datamodule/tracedsql.h"
+#include "dav/core/datamodule/typedtext.h"
 #include "platform/fb/query.h"
 #include "platform/text/numberparse.h"
 
@@ -43,7 +44,8 @@ std::vector<ClienteCartao> buscarClientesCartao(TDM_NEW &dm, const QString &busc
                             "SELECT CODIGO, NOME, TELEFONE, ENDERECO, CPF FROM CLIENTES "
                             "WHERE (DESATIVAR IS NULL OR DESATIVAR <> 'SIM') AND %1")
                             .arg(porCodigo ? QStringLiteral("CODIGO = ?")
-                                           : QStringLiteral("NOME STARTING WITH ? ORDER BY NOME, CODIGO"));
+                                           : QStringLiteral("NOME STARTING WITH %1 ORDER BY NOME, CODIGO")
+                                                 .arg(kTypedText));
     const fb::Value param = porCodigo ? fb::Value(int64_t{text::StrToInt(busca)}) : fb::Value(busca);
     return dm.read([&](fb::Transaction &tx) {
         std::vector<ClienteCartao> clientes;

@@ -2,6 +2,7 @@
 
 #include "dav/core/datamodule/datamodule.h"
 #include "dav/core/datamodule/tracedsql.h"
+#include "dav/core/datamodule/typedtext.h"
 #include "dav/core/pricing/pricing.h"
 #include "dav/core/program/sale.h"
 #include "dav/core/sale/itemgrid.h"
@@ -65,9 +66,9 @@ Query queryFor(const OpenDavFilter &f, const QDate &data)
         if (empty) return emptyTextQuery(f, kOpen, data, kNewestFirst);
         if (texto.at(0).isDigit()) return {kOpen + QStringLiteral(" AND M.CODC = ?"), {typedNumber(texto)}};
         if (f.retroativa)
-            return {kOpen + QStringLiteral(" AND M.NOMECLI LIKE CAST(? AS VARCHAR(100)) AND M.DATAMOV = ?"),
+            return {kOpen + QStringLiteral(" AND M.NOMECLI LIKE %1 AND M.DATAMOV = ?").arg(kTypedText),
                     {u'%' + texto + u'%', data}};
-        return {kOpen + QStringLiteral(" AND M.NOMECLI LIKE CAST(? AS VARCHAR(100))"), {u'%' + texto + u'%'}};
+        return {kOpen + QStringLiteral(" AND M.NOMECLI LIKE ") + kTypedText, {u'%' + texto + u'%'}};
     case Criterio::Funcionario:
         if (empty) return emptyTextQuery(f, kOpen, data, QStringLiteral("M.NUMERO"));
         return {kOpen + QStringLiteral(" AND M.CODFUNC = ?"), {typedNumber(texto)},

@@ -2,6 +2,7 @@
 
 #include "dav/core/datamodule/datamodule.h"
 #include "dav/core/datamodule/tracedsql.h"
+#include "dav/core/datamodule/typedtext.h"
 #include "dav/core/pricing/pricing.h"
 #include "dav/core/pricing/pricingpercent.h"
 #include "dav/core/products/productsearch.h"
@@ -41,14 +42,10 @@ QString productColumns(const QString &alias)
 namespace {
 
 const QString kActive = QStringLiteral("COALESCE(P.DESATIVA, '') <> 'SIM'");
-// A typed text with its "%" may be longer than the column it is compared
-// with, which a parameter typed after the column would refuse.
-const QString kPattern = QStringLiteral("CAST(? AS VARCHAR(100))");
-
 // `column` LIKE the pattern parameter.
 QString like(const QString &column)
 {
-    return column + QStringLiteral(" LIKE ") + kPattern;
+    return column + QStringLiteral(" LIKE ") + kTypedText;
 }
 
 // A code of this many characters or more is a barcode, written with this many digits.

@@ -2,6 +2,7 @@
 
 #include "dav/core/datamodule/datamodule.h"
 #include "dav/core/datamodule/tracedsql.h"
+#include "dav/core/datamodule/typedtext.h"
 #include "dav/core/pricing/pricing.h"
 #include "dav/core/pricing/pricingpercent.h"
 #include "dav/core/sale/itemgrid.h"
@@ -40,8 +41,6 @@ QString productSelect(const QString &from, const QString &where, const QString &
 const QString kProduto = QStringLiteral("PRODUTO P");
 const QString kActive = QStringLiteral(" AND COALESCE(P.DESATIVA, '') <> 'SIM'");
 const QString kByDescription = QStringLiteral("P.DESCRICAO");
-// A typed text, with "%" around it, may be longer than the column it is compared with.
-const QString kPattern = QStringLiteral("CAST(? AS VARCHAR(100))");
 
 QString contains(const QString &texto) { return u'%' + texto.toUpper() + u'%'; }
 
@@ -56,7 +55,7 @@ void checkWholeNumber(const QString &texto)
 ProductSearchQuery codeOrDescriptionQuery(const QString &texto)
 {
     if (verif_codigo_descricao(texto) != kCodigo)
-        return {productSelect(kProduto, QStringLiteral("P.DESCRICAO LIKE ") + kPattern + kActive, kByDescription),
+        return {productSelect(kProduto, QStringLiteral("P.DESCRICAO LIKE ") + kTypedText + kActive, kByDescription),
                 {contains(texto)}};
     if (texto.size() < kBarcodeFrom) {
         const std::optional<int> key = integerKey(texto);
@@ -85,10 +84,10 @@ ProductSearchQuery productSearchQuery(ProductSearchMode mode, const QString &tex
     switch (mode) {
     case ProductSearchMode::CodigoDescricao: return codeOrDescriptionQuery(texto);
     case ProductSearchMode::Fabricante:
-        return {productSelect(kProduto, QStringLiteral("P.FABRICANTE LIKE ") + kPattern, kByDescription),
+        return {productSelect(kProduto, QStringLiteral("P.FABRICANTE LIKE ") + kTypedText, kByDescription),
                 {contains(texto)}};
     case ProductSearchMode::PecaFabricante:
-        return {productSelect(kProduto, QStringLiteral("P.NFABRICA LIKE %1 OR P.CODPECA LIKE %1").arg(kPattern),
+        return {productSelect(kProduto, QStringLiteral("P.NFABRICA LIKE %1 OR P.CODPECA LIKE %1").arg(kTypedText),
                               QStringLiteral("P.NFABRICA")),
                 {contains(texto), contains(texto)}};
     }

@@ -64,11 +64,9 @@ TFRFaltas::TFRFaltas(TDM_NEW &dm, QWidget *parent) : QDialog(parent), dm_(dm)
     views->addWidget(entryView);
 
     // F2 (the customer status on the main window) deletes the current row
-    // here, after the same question as "Excluir".
+    // here from anywhere in the form, after the same question as "Excluir".
     auto *f2 = new QShortcut(QKeySequence(Qt::Key_F2), this);
-    connect(f2, &QShortcut::activated, this, [this] {
-        if (BTExcluir->isEnabled()) BTExcluirClick();
-    });
+    connect(f2, &QShortcut::activated, this, [this] { BTExcluirClick(); });
     Ativar();
 }
 
@@ -415,6 +413,8 @@ void TFRFaltas::BTExcluirClick()
         vPosicao = QStringLiteral("Faltas04");
         const int linha = atual_;
         excluirFalta(dm_, f->nreg);
+        // With F2 while a row is entered or changed: that entry goes too.
+        if (editando_) abandonarLancamento();
         abrirFaltas(busca_);
         mover(linha);
     } catch (const std::exception &e) {
@@ -584,12 +584,17 @@ void TFRFaltas::BTOKClick()
     mostrarCamposLivres(false);
 }
 
-void TFRFaltas::BTCancelarClick()
+void TFRFaltas::abandonarLancamento()
 {
     mostrarCamposLivres(false);
     esconderBuscaDeProduto();
     Ativar();
     foraDoCatalogo_ = false;
+}
+
+void TFRFaltas::BTCancelarClick()
+{
+    abandonarLancamento();
     primeiraLinha();
     views->setCurrentWidget(searchView);
 }

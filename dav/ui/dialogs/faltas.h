@@ -101,6 +101,8 @@ private:
     void BTPesquisarClick();
     void BTOKClick();
     void BTCancelarClick();
+    // Drops the row being entered or changed; browsing state.
+    void abandonarLancamento();
     void Edit10KeyEnter();
     void escolherDaLista();
     void entrarNaQuantidade();

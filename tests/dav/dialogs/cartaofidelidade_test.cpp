@@ -104,7 +104,8 @@ TEST_F(CartaoTest, TheSearchFindsActiveCustomersByCodeOrByTheBeginningOfTheName)
     for (const Case &c :
          {Case{QStringLiteral("12"), {QStringLiteral("MARIA APARECIDA")}},
           Case{QStringLiteral("MAR"), {QStringLiteral("MARIA APARECIDA"), QStringLiteral("MARIANA SOUZA")}},
-          Case{QStringLiteral("13"), {}}, Case{QStringLiteral("MARCOS"), {}}}) {
+          Case{QStringLiteral("13"), {}}, Case{QStringLiteral("MARCOS"), {}},
+          Case{QStringLiteral("MARIA APARECIDA DOS SANTOS FERREIRA DE OLIVEIRA E SOUZA CARVALHO"), {}}}) {
         SCOPED_TRACE(c.busca.toStdString());
         *dialogs = ScriptedDialogs();
         auto d = open();

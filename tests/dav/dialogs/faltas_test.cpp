@@ -17,6 +17,8 @@ using dialogs::Button;
 namespace {
 
 const QString kNome50 = QStringLiteral("PARAFUSO SEXTAVADO ZINCADO 3/8 X 2 POLEGADAS CX100");
+// Longer than any name or description it is compared with.
+const QString kTextoLongo = kNome50 + QStringLiteral(" COM ARRUELA E PORCA INOX");
 
 class FaltasTest : public DavTest {
 protected:
@@ -99,10 +101,12 @@ TEST_F(FaltasTest, OpeningClearsTheMarksAndTheSearchFindsByCodeOrByName)
     };
     for (const Case &c : {Case{QStringLiteral("7"), {QStringLiteral("7")}},
                           Case{QStringLiteral("CAF"), {QStringLiteral("12"), QStringLiteral("7")}},
-                          Case{QString(), {QStringLiteral("20"), QStringLiteral("12"), QStringLiteral("7")}}}) {
+                          Case{QString(), {QStringLiteral("20"), QStringLiteral("12"), QStringLiteral("7")}},
+                          Case{kTextoLongo, {}}}) {
         d->MaskEdit1->setText(c.busca);
         d->BTBuscar->click();
         EXPECT_EQ(codes(*d), c.codes) << c.busca.toStdString();
+        EXPECT_TRUE(dialogs->shown().empty()) << c.busca.toStdString();
         EXPECT_EQ(d->focusWidget(), d->registerGrid);
     }
     // Back in the search field: the whole register again, the text cleared.
@@ -220,6 +224,16 @@ TEST_F(FaltasTest, EntryCases)
          0,
          {},
          {}},
+        {"a text longer than any description",
+         kTextoLongo,
+         {},
+         QString(),
+         false,
+         {QStringLiteral("Produto Inexistente")},
+         3,
+         0,
+         {},
+         {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -286,6 +300,47 @@ TEST_F(FaltasTest, DeletingAsksFirstAlsoWithF2)
               (QStringList{QStringLiteral("Confirma Exclusão ?"), QStringLiteral("Confirma Exclusão ?"),
                            QStringLiteral("Confirma Exclusão ?"), QStringLiteral("Confirma Exclusão ?"),
                            QStringLiteral("Arquivo vazio, não existe registro a ser excluído!")}));
+}
+
+// F2 deletes the selected row wherever the focus is, also while a row is
+// being entered or changed: that entry is dropped with it.
+TEST_F(FaltasTest, F2DeletesTheSelectedRowFromAnywhere)
+{
+    struct Case {
+        const char *name;
+        QWidget *(*prepare)(TFRFaltas &d);  // returns where F2 is pressed
+    };
+    const Case cases[] = {
+        {"the register grid", [](TFRFaltas &d) -> QWidget * { return d.registerGrid; }},
+        {"changing the row",
+         [](TFRFaltas &d) -> QWidget * {
+             d.BTRetornar->click();
+             d.BTAlterar->click();
+             return d.quantityField;
+         }},
+        {"entering a new row",
+         [](TFRFaltas &d) -> QWidget * {
+             d.BTRetornar->click();
+             d.BTIncluir->click();
+             return d.Edit10;
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto d = open();
+        QWidget *focus = c.prepare(*d);
+        focus->setFocus();
+        dialogs->answer(Button::Yes);
+        QTest::keyClick(focus, Qt::Key_F2);
+        EXPECT_EQ(dialogs->shownTexts(), QStringList{QStringLiteral("Confirma Exclusão ?")});
+        EXPECT_FALSE(row(QStringLiteral("SELECT 1 FROM FALTAS WHERE NREG = 2")).has_value()) << "ARROZ, the first row";
+        EXPECT_EQ(count(QStringLiteral("FALTAS")), 2);
+        EXPECT_FALSE(d->BTOK->isEnabled()) << "browsing again";
+        EXPECT_TRUE(d->BTIncluir->isEnabled());
+        EXPECT_FALSE(d->Edit10->isVisible());
+        addFalta(2, 20, QStringLiteral("ARROZ TIO JOAO 5KG"), QString());
+        *dialogs = ScriptedDialogs();
+    }
 }
 
 }  // namespace
