@@ -2,6 +2,8 @@
 
 #include "platform/text/conversionerror.h"
 
+#include <algorithm>
+
 namespace acerto {
 
 namespace {
@@ -13,7 +15,9 @@ QString doisDigitos(int value) { return QStringLiteral("%1").arg(value, 2, 10, Q
 QString RetornaDataVen_Convenio(int DiaConv, const QDate &hoje)
 {
     const QDate mes = hoje.day() >= DiaConv ? hoje : hoje.addMonths(-1);
-    return doisDigitos(DiaConv) + QLatin1Char('.') + doisDigitos(mes.month()) + QLatin1Char('.') +
+    // A due day past the month's end falls on its last day, so the text is a date.
+    const int dia = std::min(DiaConv, mes.daysInMonth());
+    return doisDigitos(dia) + QLatin1Char('.') + doisDigitos(mes.month()) + QLatin1Char('.') +
            QString::number(mes.year());
 }
 

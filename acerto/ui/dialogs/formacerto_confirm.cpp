@@ -52,6 +52,15 @@ void avisar(const QString &texto, const QString &titulo = kAviso)
     dialogs::messageBox(texto, titulo, dialogs::Icon::Warning);
 }
 
+// A password field the operator sees must be filled: the refinancing's
+// employee check lets a blank one through without comparing it.
+bool senhaNaoInformada(const QLineEdit &senha)
+{
+    if (senha.isHidden() || !senha.text().trimmed().isEmpty()) return false;
+    dialogs::showMessage(QStringLiteral("Senha não informada, VERIFIQUE!"));
+    return true;
+}
+
 std::vector<NotaMarcada> notasMarcadas(const shared::TextGrid &grade)
 {
     std::vector<NotaMarcada> notas;
@@ -265,8 +274,7 @@ void TFormAcerto::confirmarQuitar(SettlementWrites &escritas)
     if (EditQCodFunc->text().isEmpty()) {
         dialogs::showMessage(QStringLiteral("Funcionário não informado, VERIFIQUE!"));
         falta = EditQCodFunc;
-    } else if (!EditQSenhaFunc->isHidden() && EditQSenhaFunc->text().isEmpty()) {
-        dialogs::showMessage(QStringLiteral("Senha não informada, VERIFIQUE!"));
+    } else if (senhaNaoInformada(*EditQSenhaFunc)) {
         falta = EditQSenhaFunc;
     } else if (EditQVlrRecebido->text().isEmpty()) {
         falta = EditQVlrRecebido;
@@ -337,6 +345,13 @@ void TFormAcerto::confirmarDeuPorConta(SettlementWrites &escritas)
 
 void TFormAcerto::confirmarFinanciamento(SettlementWrites &escritas)
 {
+    if (senhaNaoInformada(*EditFSenhaFunc)) {
+        fecharStatus();
+        TabSheetQ->setEnabled(true);
+        BitBtnConfirmar->setEnabled(true);
+        EditFSenhaFunc->setFocus();
+        return;
+    }
     const Ampulheta ampulheta;
     const RespostaAcerto resposta = escritas.ConfirmaFinanciamento(lerAcerto());
     fecharStatus();

@@ -41,6 +41,16 @@ QString productColumns(const QString &alias)
 namespace {
 
 const QString kActive = QStringLiteral("COALESCE(P.DESATIVA, '') <> 'SIM'");
+// A typed text with its "%" may be longer than the column it is compared
+// with, which a parameter typed after the column would refuse.
+const QString kPattern = QStringLiteral("CAST(? AS VARCHAR(100))");
+
+// `column` LIKE the pattern parameter.
+QString like(const QString &column)
+{
+    return column + QStringLiteral(" LIKE ") + kPattern;
+}
+
 // A code of this many characters or more is a barcode, written with this many digits.
 constexpr int kBarcodeFrom = 8;
 constexpr int kBarcodeWidth = 13;
@@ -234,8 +244,7 @@ std::vector<ProductRecord> searchByCodeOrDescription(TDM_NEW &dm, const QString 
             return activeProducts(tx, QStringLiteral("P.CODIGO = ?"), {int64_t{*key}});
         }
         const bool anywhere = texto.trimmed().startsWith(u'%') || dm.switchOn(QStringLiteral("DAV_BUSCA_POS"));
-        // The typed text with "%" after it may be longer than the column.
-        return activeProducts(tx, QStringLiteral("P.DESCRICAO LIKE CAST(? AS VARCHAR(100))"),
+        return activeProducts(tx, like(QStringLiteral("P.DESCRICAO")),
                               {(anywhere ? QStringLiteral("%") : QString()) + texto.toUpper() + u'%'});
     });
 }
@@ -243,27 +252,27 @@ std::vector<ProductRecord> searchByCodeOrDescription(TDM_NEW &dm, const QString 
 std::vector<ProductRecord> searchActiveProducts(TDM_NEW &dm, const QString &text, ProductTextSearch search)
 {
     const QString upper = text.toUpper();
+    const QString descricao = like(QStringLiteral("P.DESCRICAO"));
+    const QString referencia = like(QStringLiteral("P.REFERENCIA"));
+    const QString anyOfThree =
+        QStringLiteral("(%1 OR %2 OR %3)").arg(descricao, referencia, like(QStringLiteral("P.NFABRICA")));
     return dm.read([&](fb::Transaction &tx) {
         std::vector<ProductRecord> found;
         switch (search) {
         case ProductTextSearch::StartsWith:
-            found = activeProducts(
-                tx, QStringLiteral("(P.DESCRICAO LIKE ? OR P.REFERENCIA LIKE ? OR P.NFABRICA LIKE ?)"),
-                {upper + u'%', upper + u'%', upper + u'%'});
+            found = activeProducts(tx, anyOfThree, {upper + u'%', upper + u'%', upper + u'%'});
             break;
         case ProductTextSearch::Contains: {
             const QString pattern = u'%' + upper + u'%';
-            found = activeProducts(
-                tx, QStringLiteral("(P.DESCRICAO LIKE ? OR P.REFERENCIA LIKE ? OR P.NFABRICA LIKE ?)"),
-                {pattern, pattern, pattern});
+            found = activeProducts(tx, anyOfThree, {pattern, pattern, pattern});
             break;
         }
         case ProductTextSearch::StartsWithDescOrRef:
-            found = activeProducts(tx, QStringLiteral("(P.DESCRICAO LIKE ? OR P.REFERENCIA LIKE ?)"),
+            found = activeProducts(tx, QStringLiteral("(%1 OR %2)").arg(descricao, referencia),
                                    {upper + u'%', upper + u'%'});
             break;
         }
-        if (found.empty()) found = activeProducts(tx, QStringLiteral("P.REFERENCIA LIKE ?"), {upper + u'%'});
+        if (found.empty()) found = activeProducts(tx, referencia, {upper + u'%'});
         return found;
     });
 }

@@ -227,6 +227,46 @@ TEST_F(Confirmacao, AFailedWriteShowsTheModesErrorAndLeavesTheFormAsItWas)
     }
 }
 
+TEST_F(Confirmacao, ARefinancingWithTheEmployeePasswordShownNeedsItTyped)
+{
+    struct Caso {
+        QString senha;
+        QStringList mensagens;
+        bool grava;
+    };
+    const QString naoInformada = QStringLiteral("Senha não informada, VERIFIQUE!");
+    const Caso casos[] = {
+        {QString(), {naoInformada}, false},
+        {QStringLiteral("   "), {naoInformada}, false},
+        {QStringLiteral("999"),
+         {QStringLiteral("Senha inválida, VERIFIQUE!"), QStringLiteral("Verifique funcionário e a senha.")},
+         false},
+        {QStringLiteral("123"), {}, true},
+    };
+    setSwitch(QStringLiteral("VIS_SENHA_F_AC"), QStringLiteral("SIM"));
+    abrir(QStringLiteral("F"));
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.senha.toStdString());
+        reabrir(QStringLiteral("F"));
+        escritas->chamadas.clear();
+        ASSERT_TRUE(form->EditFSenhaFunc->isVisibleTo(form.get()));
+        form->EditFCodFunc->setText(QStringLiteral("12"));
+        form->EditFSenhaFunc->setText(c.senha);
+        form->EditFNParcelas->setText(QStringLiteral("1"));
+        form->EditFVlrReajuste->setText(QStringLiteral("100,00"));
+        form->EditF1Venc->setText(QStringLiteral("0"));
+        form->GeraParcelas();
+        acerto::vLinhasPagto = 3;
+        confirmar();
+        EXPECT_EQ(mensagens(), c.mensagens);
+        EXPECT_EQ(escritas->escritas(), c.grava ? QStringList{"ConfirmaFinanciamento"} : QStringList{});
+        EXPECT_EQ(form->PageControl1->isVisible(), c.grava);
+        if (c.mensagens != QStringList{naoInformada}) continue;
+        EXPECT_EQ(foco(), form->EditFSenhaFunc);
+        EXPECT_TRUE(form->BitBtnConfirmar->isEnabled());
+    }
+}
+
 TEST_F(Confirmacao, APartPaymentWhoseRestWasMissingShowsTheRestTheWritesComputed)
 {
     abrir(QStringLiteral("D"));

@@ -61,6 +61,23 @@ TEST(Interest, TheAgreementsBaseDateIsItsLatestDueDay)
     EXPECT_EQ(acerto::RetornaDataVen_Convenio(5, QDate(2024, 3, 3)), "05.02.2024");
     EXPECT_EQ(acerto::RetornaDataVen_Convenio(5, QDate(2024, 1, 3)), "05.12.2023");
     EXPECT_EQ(acerto::RetornaDataVen_Convenio(10, QDate(2024, 3, 10)), "10.03.2024");
+    // A due day the month lacks falls on its last day, a date the search can read.
+    struct Caso {
+        int dia;
+        QDate hoje;
+        QString base;
+    };
+    const Caso curtos[] = {
+        {31, QDate(2024, 3, 15), "29.02.2024"}, {30, QDate(2023, 3, 15), "28.02.2023"},
+        {29, QDate(2023, 3, 28), "28.02.2023"}, {29, QDate(2024, 3, 28), "29.02.2024"},
+        {31, QDate(2024, 5, 10), "30.04.2024"}, {31, QDate(2024, 4, 30), "31.03.2024"},
+        {31, QDate(2024, 1, 30), "31.12.2023"},
+    };
+    for (const Caso &c : curtos) {
+        const QString base = acerto::RetornaDataVen_Convenio(c.dia, c.hoje);
+        EXPECT_EQ(base, c.base) << c.dia << " " << c.hoje.toString(Qt::ISODate).toStdString();
+        EXPECT_NO_THROW(acerto::dataBaseConvenio(base)) << base.toStdString();
+    }
     EXPECT_EQ(acerto::dataBaseConvenio(QStringLiteral("05.12.2023")), QDate(2023, 12, 5));
     EXPECT_ANY_THROW(acerto::dataBaseConvenio(QString()));
 }

@@ -193,6 +193,27 @@ TEST_F(PdvEntryTest, AnItemFillsItsRowAtTheEnginesPriceOrTheCostOfATransfer)
     EXPECT_EQ(grid.cell(dav::PdvColVrUnit, 1), "5,50");
 }
 
+TEST_F(PdvEntryTest, ASearchTextAsLongAsTheColumnsItIsComparedWithFindsItsProduct)
+{
+    const auto codes = [](const std::vector<dav::ProductRecord> &found) {
+        QList<int> list;
+        for (const dav::ProductRecord &p : found) list << p.codigo;
+        return list;
+    };
+    // Longer than REFERENCIA: the text search of the order grid and of the item panel.
+    const QString feijao = QStringLiteral("feijao carioca tipo 1 pacote 1kg");
+    for (const auto search : {dav::ProductTextSearch::StartsWith, dav::ProductTextSearch::Contains,
+                              dav::ProductTextSearch::StartsWithDescOrRef})
+        EXPECT_EQ(codes(dav::searchActiveProducts(dm, feijao, search)), QList<int>{19});
+
+    // A whole description, as long as its column, typed into the PDV search field.
+    const QString longa = QStringLiteral("ARROZ PARBOILIZADO TIPO 1 LONGO FINO PACOTES DE CINCO QUILOS");
+    ASSERT_EQ(longa.size(), 60);
+    product({.codigo = 23, .descricao = longa, .pvenda = money("30")}, QStringLiteral("UN"));
+    EXPECT_EQ(codes(dav::searchByCodeOrDescription(dm, longa)), QList<int>{23});
+    EXPECT_EQ(codes(dav::searchByCodeOrDescription(dm, u'%' + longa)), QList<int>{23});
+}
+
 TEST_F(PdvEntryTest, OnlyANumberNamingAnItemIsCancelled)
 {
     dav::TextGrid grid(4, dav::kPdvGridColumns);
