@@ -406,12 +406,15 @@ std::optional<SavedDav> salvarVenda(TDM_NEW &dm, const SaleToSave &venda, int nu
 void storeLastDavNumber(TDM_NEW &dm, int numero)
 {
     dm.Verif_TabAuxiliar(QStringLiteral("NUM_DAV"), {}, QString::number(numero), QStringLiteral("ADICIONAR"));
-    bestEffort([&] {
+    try {
         fb::retryOnConflict(dm.IBDatabaseGolm(), fb::TxOptions::readCommitted(), [&](fb::Transaction &tx) {
             fb::execute(tx, QStringLiteral("UPDATE TAB_AUXILIAR SET SEQUENCIA = ? WHERE TITULO = 'NUM_VERIF'"),
                         {int64_t{numero - 2}});
         });
-    });
+    } catch (const std::exception &) {
+        // The DAV is committed: whatever kept the check number from moving,
+        // a conflict past the tries or a lost connection included, is passed over.
+    }
 }
 
 text::Currency cashTakenToday(fb::Database &db, const QString &codFunc, const QDate &dia)

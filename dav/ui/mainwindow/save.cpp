@@ -147,10 +147,11 @@ void AfterSave::run()
     vNDAVFVenda = 0;
     vIdLiberacao = 0;
     vDescLiberado = 0;
+    // Ahead of the marker: the counter store sets a marker of its own.
+    storeLastDavNumber(dm_, dav_.numero);
     vPosicao = QStringLiteral("POS4063");
     vNumeroDAV = numero;
     w_.LabelUltDav->setText(QStringLiteral("Número DAV: ") + numero);
-    storeLastDavNumber(dm_, dav_.numero);
     if (!reaberta_) guarded([&] { raiseDavGenerator(dm_); });
 
     ClosingPage &fecha = *w_.TabSheetFecha;

@@ -8,7 +8,9 @@
 #include "dav/ui/mainwindow/pages/closingpage.h"
 #include "dav/ui/mainwindow/pages/itemspage.h"
 #include "dav/ui/widgets/stringgrid.h"
+#include "platform/clock/clock.h"
 #include "platform/fb/query.h"
+#include "platform/text/datetimeformat.h"
 #include "tests/dav/support/mainwindow_fixture.h"
 #include "tests/support/printers.h"
 
@@ -95,6 +97,40 @@ TEST_F(Fechamento, AFailedSaveLeavesTheSaleOnScreen)
     EXPECT_EQ(dav::vFormasPagto.rows().size(), 1u);
     EXPECT_TRUE(printedDav.isEmpty());
     EXPECT_TRUE(conf(QStringLiteral("DAV"), QStringLiteral("NDAV")).isEmpty());
+}
+
+TEST_F(Fechamento, ACounterRowAnotherStationKeepsWritingLeavesTheSaleSaved)
+{
+    exec(QStringLiteral("INSERT INTO TAB_AUXILIAR (TITULO, SEQUENCIA) VALUES ('NUM_VERIF', 0)"));
+    // Each try at NUM_VERIF meets a newer version committed by someone else.
+    exec(QStringLiteral("CREATE TRIGGER NUM_VERIF_DISPUTADO FOR TAB_AUXILIAR BEFORE UPDATE AS BEGIN "
+                        "IF (NEW.TITULO = 'NUM_VERIF' AND NEW.SEQUENCIA IS DISTINCT FROM OLD.SEQUENCIA) THEN "
+                        "IN AUTONOMOUS TRANSACTION DO "
+                        "UPDATE TAB_AUXILIAR SET STATUS = 'OUTRA' WHERE TITULO = 'NUM_VERIF'; END"));
+    putSaleOnScreen();
+    ASSERT_TRUE(window->Fechamento());
+
+    EXPECT_EQ(count(QStringLiteral("MOV")), 1);
+    EXPECT_EQ(auxRow(QStringLiteral("NUM_VERIF"))->value("SEQUENCIA").asInt64(), 0);
+    EXPECT_FALSE(printedDav.isEmpty());
+    EXPECT_EQ(window->TabSheetItens->LabelTotalGeral->text(), "0,00");
+    EXPECT_TRUE(window->TabSheetItens->StringGridItem->cells().cell(1, 0).isEmpty());
+}
+
+TEST_F(Fechamento, AFailedGeneratorRaiseIsRecordedAtItsStepAndTheSaleStaysSaved)
+{
+    // The day's resynchronisation done already, so nothing before the save
+    // reaches the missing generator.
+    exec(QStringLiteral("INSERT INTO TAB_AUXILIAR (TITULO, VAL_RETORNO) VALUES ('DAV_ATUAL_DIA', ?)"),
+         {text::DateToStr(wallclock::today())});
+    exec(QStringLiteral("DROP TRIGGER MOV_BI"));
+    exec(QStringLiteral("DROP GENERATOR MOV_NUMERO_GEN"));
+    putSaleOnScreen();
+    ASSERT_TRUE(window->Fechamento());
+
+    EXPECT_EQ(count(QStringLiteral("MOV")), 1);
+    EXPECT_EQ(row(QStringLiteral("SELECT POSICAO_FONTE FROM ERROS"))->value(0).asString(), "POS4063");
+    EXPECT_EQ(window->TabSheetItens->LabelTotalGeral->text(), "0,00");
 }
 
 TEST_F(Fechamento, ShowsTheCashLimitIndicatorOnceTheLimitIsPassed)
