@@ -109,8 +109,7 @@ std::vector<int> layerSearch(dav::TDM_NEW &dm, Kind kind, const QString &texto)
     std::vector<dav::ProductRecord> rows;
     if (kind == BeginsWith) {
         // The item entry's text search, which fills the floating list.
-        rows = dav::searchActiveProducts(dm, texto, dav::ProductTextSearch::StartsWith);
-        if (rows.size() > kRows) rows.resize(kRows);
+        rows = dav::searchActiveProducts(dm, texto, dav::ProductTextSearch::StartsWith).first;
     } else {
         const dav::ProductSearchMode mode = kind == Maker      ? dav::ProductSearchMode::Fabricante
                                             : kind == PartCode ? dav::ProductSearchMode::PecaFabricante

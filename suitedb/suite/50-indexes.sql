@@ -26,11 +26,12 @@ CREATE INDEX IX_SUPRI_SANG_DATA ON SUPRI_SANG (DATA);
 CREATE INDEX IX_FORPGTO_DATA ON FORPGTO (DATA);
 CREATE INDEX IX_CONTREC_QUIT_DATABAIXA ON CONTREC_QUIT (DATABAIXA);
 
--- Products: searches by description and reference, a product's barcodes,
--- kit components, similar products, serial numbers, open purchases and
--- sales history.
+-- Products: searches by description, reference and maker's code, a
+-- product's barcodes, kit components, similar products, serial numbers, open
+-- purchases and sales history.
 CREATE INDEX IX_PRODUTO_DESCRICAO ON PRODUTO (DESCRICAO);
 CREATE INDEX IX_PRODUTO_REFERENCIA ON PRODUTO (REFERENCIA);
+CREATE INDEX IX_PRODUTO_NFABRICA ON PRODUTO (NFABRICA);
 CREATE INDEX IX_BARRA_CODPRO ON BARRA (CODPRO);
 CREATE INDEX IX_PRODUTO_KIT_VINCULO ON PRODUTO_KIT (CODIGO_VINCULO);
 CREATE INDEX IX_PRODUTO_SIMILAR_CODIGO ON PRODUTO_SIMILAR (CODIGO);

@@ -246,34 +246,6 @@ std::vector<ProductRecord> searchByCodeOrDescription(TDM_NEW &dm, const QString 
     });
 }
 
-std::vector<ProductRecord> searchActiveProducts(TDM_NEW &dm, const QString &text, ProductTextSearch search)
-{
-    const QString upper = text.toUpper();
-    const QString descricao = like(QStringLiteral("P.DESCRICAO"));
-    const QString referencia = like(QStringLiteral("P.REFERENCIA"));
-    const QString anyOfThree =
-        QStringLiteral("(%1 OR %2 OR %3)").arg(descricao, referencia, like(QStringLiteral("P.NFABRICA")));
-    return dm.read([&](fb::Transaction &tx) {
-        std::vector<ProductRecord> found;
-        switch (search) {
-        case ProductTextSearch::StartsWith:
-            found = activeProducts(tx, anyOfThree, {upper + u'%', upper + u'%', upper + u'%'});
-            break;
-        case ProductTextSearch::Contains: {
-            const QString pattern = u'%' + upper + u'%';
-            found = activeProducts(tx, anyOfThree, {pattern, pattern, pattern});
-            break;
-        }
-        case ProductTextSearch::StartsWithDescOrRef:
-            found = activeProducts(tx, QStringLiteral("(%1 OR %2)").arg(descricao, referencia),
-                                   {upper + u'%', upper + u'%'});
-            break;
-        }
-        if (found.empty()) found = activeProducts(tx, referencia, {upper + u'%'});
-        return found;
-    });
-}
-
 std::optional<AuxiliaryItem> auxiliaryItem(TDM_NEW &dm, const QString &codigo)
 {
     try {

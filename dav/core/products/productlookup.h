@@ -88,16 +88,6 @@ QString barcode13(const QString &codigo);
 // code that is not all digits, find nothing.
 std::vector<ProductRecord> searchByCodeOrDescription(TDM_NEW &dm, const QString &texto);
 
-// How a search text matches the products.
-enum class ProductTextSearch {
-    StartsWith,           // DESCRICAO, REFERENCIA or NFABRICA starts with the text
-    Contains,             // DESCRICAO, REFERENCIA or NFABRICA contains it
-    StartsWithDescOrRef,  // DESCRICAO or REFERENCIA starts with it
-};
-// The active products matching `text` (upper-cased here), by description;
-// when none, those whose REFERENCIA starts with it.
-std::vector<ProductRecord> searchActiveProducts(TDM_NEW &dm, const QString &text, ProductTextSearch search);
-
 // An auxiliary code of TABELA_PVAUX with its own price.
 struct AuxiliaryItem {
     int codProd = 0;

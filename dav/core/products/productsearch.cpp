@@ -44,6 +44,18 @@ const QString kByDescription = QStringLiteral("P.DESCRICAO");
 
 QString contains(const QString &texto) { return u'%' + texto.toUpper() + u'%'; }
 
+// `column` compared by `op` (LIKE, STARTING WITH) with the typed text.
+QString typedComparison(const QString &column, const QString &op)
+{
+    return column + u' ' + op + u' ' + kTypedText;
+}
+
+// Any of `conditions`.
+QString anyOf(const QStringList &conditions)
+{
+    return u'(' + conditions.join(QStringLiteral(" OR ")) + u')';
+}
+
 // A barcode is read as a whole number first; 13 digits fit 64 bits.
 void checkWholeNumber(const QString &texto)
 {
@@ -96,7 +108,7 @@ ProductSearchQuery productSearchQuery(ProductSearchMode mode, const QString &tex
 
 // The cursor's transaction and the statement it reads. The statement is the
 // attachment's kept one for its text: only one cursor of a text is open at a
-// time (searchProducts closes the query before it opens the next search).
+// time (each search closes the query before it opens the next one).
 struct ProductCursor::Open {
     Open(fb::Database &db, const ProductSearchQuery &query)
         : tx(db, txOptions(TxKind::Read)), statement(db.statements().get(tx, traced(query.sql)))
@@ -110,9 +122,13 @@ struct ProductCursor::Open {
 };
 
 ProductCursor::ProductCursor(TDM_NEW &dm, ProductSearchMode mode, const QString &texto)
+    : ProductCursor(dm, productSearchQuery(mode, texto))
 {
-    const ProductSearchQuery query = productSearchQuery(mode, texto);
-    open_ = std::make_unique<Open>(dm.IBDatabaseGolm(), query);
+}
+
+ProductCursor::ProductCursor(TDM_NEW &dm, const ProductSearchQuery &query)
+    : open_(std::make_unique<Open>(dm.IBDatabaseGolm(), query))
+{
 }
 
 ProductCursor::~ProductCursor()
@@ -140,17 +156,78 @@ std::vector<ProductRecord> ProductCursor::fetch(int count)
     return products;
 }
 
+namespace {
+
+ProductHits firstHits(std::shared_ptr<ProductCursor> cursor)
+{
+    ProductHits hits{cursor->fetch(kProductRowsPerFetch), nullptr};
+    if (static_cast<int>(hits.first.size()) == kProductRowsPerFetch) hits.rest = std::move(cursor);
+    return hits;
+}
+
+ProductHits firstHits(TDM_NEW &dm, const ProductSearchQuery &query)
+{
+    return firstHits(std::make_shared<ProductCursor>(dm, query));
+}
+
+}  // namespace
+
+void openProductQuery(ProductHits hits)
+{
+    if (!hits.rest) {
+        IBQueryPesqProdutos.open(std::move(hits.first));
+        return;
+    }
+    IBQueryPesqProdutos.open(std::move(hits.first), [cursor = std::move(hits.rest)](int count) {
+        return cursor->fetch(count);
+    });
+}
+
 void searchProducts(TDM_NEW &dm, ProductSearchMode mode, const QString &texto)
 {
     // The previous search's cursor ends before the next one opens.
     IBQueryPesqProdutos.close();
-    auto cursor = std::make_shared<ProductCursor>(dm, mode, texto);
-    std::vector<ProductRecord> first = cursor->fetch(kProductRowsPerFetch);
-    if (static_cast<int>(first.size()) < kProductRowsPerFetch) {
-        IBQueryPesqProdutos.open(std::move(first));
-        return;
+    openProductQuery(firstHits(std::make_shared<ProductCursor>(dm, mode, texto)));
+}
+
+ProductHits searchActiveProducts(TDM_NEW &dm, const QString &text, ProductTextSearch search)
+{
+    const QString upper = text.toUpper();
+    // STARTING WITH finds the rows of LIKE 'text%' through the columns'
+    // indexes; a "%" or "_" the user typed keeps its LIKE meaning.
+    const bool typedWildcard = upper.contains(u'%') || upper.contains(u'_');
+    const QString prefix = typedWildcard ? upper + u'%' : upper;
+    const QString startsWith = typedWildcard ? QStringLiteral("LIKE") : QStringLiteral("STARTING WITH");
+    const QString descricao = QStringLiteral("P.DESCRICAO");
+    const QString referencia = QStringLiteral("P.REFERENCIA");
+    const QString nfabrica = QStringLiteral("P.NFABRICA");
+    const auto active = [](const QString &where, std::vector<fb::Value> params) {
+        return ProductSearchQuery{productSelect(kProduto, where + kActive, kByDescription), std::move(params)};
+    };
+    ProductSearchQuery query;
+    switch (search) {
+    case ProductTextSearch::StartsWith:
+        query = active(anyOf({typedComparison(descricao, startsWith), typedComparison(referencia, startsWith),
+                              typedComparison(nfabrica, startsWith)}),
+                       {prefix, prefix, prefix});
+        break;
+    case ProductTextSearch::Contains: {
+        const QString like = QStringLiteral("LIKE");
+        query = active(anyOf({typedComparison(descricao, like), typedComparison(referencia, like),
+                              typedComparison(nfabrica, like)}),
+                       {contains(text), contains(text), contains(text)});
+        break;
     }
-    IBQueryPesqProdutos.open(std::move(first), [cursor](int count) { return cursor->fetch(count); });
+    case ProductTextSearch::StartsWithDescOrRef:
+        query = active(anyOf({typedComparison(descricao, startsWith), typedComparison(referencia, startsWith)}),
+                       {prefix, prefix});
+        break;
+    }
+    // The previous search's cursor ends before the next one opens.
+    IBQueryPesqProdutos.close();
+    ProductHits hits = firstHits(dm, query);
+    if (hits.empty()) hits = firstHits(dm, active(typedComparison(referencia, startsWith), {prefix}));
+    return hits;
 }
 
 text::Currency SimilarProduct::pAvista() const { return lessPercent(pvenda, descMax); }

@@ -48,6 +48,7 @@ ProductSearchQuery productSearchQuery(ProductSearchMode mode, const QString &tex
 class ProductCursor {
 public:
     ProductCursor(TDM_NEW &dm, ProductSearchMode mode, const QString &texto);
+    ProductCursor(TDM_NEW &dm, const ProductSearchQuery &query);
     ~ProductCursor();
     ProductCursor(const ProductCursor &) = delete;
     ProductCursor &operator=(const ProductCursor &) = delete;
@@ -63,9 +64,30 @@ private:
 // How many rows a list reads at a time: about what it shows.
 inline constexpr int kProductRowsPerFetch = 30;
 
+// The products a search found, as a list reads them: the first rows now,
+// the others from `rest` as the list asks for them (none once all are read).
+struct ProductHits {
+    std::vector<ProductRecord> first;
+    std::shared_ptr<ProductCursor> rest;
+    bool empty() const { return first.empty(); }
+};
+// The product query IBQueryPesqProdutos opened on `hits`.
+void openProductQuery(ProductHits hits);
+
 // The product query IBQueryPesqProdutos closed and opened on the search, its
 // first rows read now and the others as its grid asks for them.
 void searchProducts(TDM_NEW &dm, ProductSearchMode mode, const QString &texto);
+
+// How a search text matches the products.
+enum class ProductTextSearch {
+    StartsWith,           // DESCRICAO, REFERENCIA or NFABRICA starts with the text
+    Contains,             // DESCRICAO, REFERENCIA or NFABRICA contains it
+    StartsWithDescOrRef,  // DESCRICAO or REFERENCIA starts with it
+};
+// The active products matching `text` (upper-cased here), by description;
+// when none, those whose REFERENCIA starts with it. The product query
+// IBQueryPesqProdutos is closed first: only one search reads at a time.
+ProductHits searchActiveProducts(TDM_NEW &dm, const QString &text, ProductTextSearch search);
 
 // One similar product as TQBuscaSimilar lists it.
 struct SimilarProduct {

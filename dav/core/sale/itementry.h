@@ -12,6 +12,7 @@
 
 #include "dav/core/pricing/pricing.h"
 #include "dav/core/products/productlookup.h"
+#include "dav/core/products/productsearch.h"
 #include "dav/core/products/scalelabel.h"
 #include "dav/core/sale/textgrid.h"
 
@@ -70,7 +71,7 @@ struct CodeEntry {
     bool labelDecoded = false;
     std::optional<ProductRecord> product;
     std::optional<AuxiliaryItem> auxiliary;
-    std::vector<ProductRecord> hits;
+    ProductHits hits;
     std::exception_ptr error;
 };
 

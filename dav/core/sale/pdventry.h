@@ -6,6 +6,7 @@
 // and the dialogs, writes the fields and refreshes the totals.
 
 #include "dav/core/products/productlookup.h"
+#include "dav/core/products/productsearch.h"
 #include "dav/core/sale/textgrid.h"
 #include "platform/text/currency.h"
 
@@ -73,7 +74,7 @@ struct PdvLookup {
     };
     Outcome outcome = Outcome::Found;
     std::optional<ProductRecord> product;
-    std::vector<ProductRecord> hits;
+    ProductHits hits;
     text::Currency quantity;
     std::exception_ptr error;
 };

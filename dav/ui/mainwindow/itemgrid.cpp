@@ -7,6 +7,7 @@
 #include "dav/core/devices/balanca.h"
 #include "dav/core/pricing/pricing.h"
 #include "dav/core/products/productlookup.h"
+#include "dav/core/products/productsearch.h"
 #include "dav/core/products/serialnumbers.h"
 #include "dav/core/program/connection.h"
 #include "dav/core/program/errors.h"
@@ -202,7 +203,7 @@ void ItemGridEntry::codeEntry()
         return;
     case Outcome::TextNotFound: notFound(r); return;
     case Outcome::TextHits: {
-        IBQueryPesqProdutos.open(entry.hits);
+        openProductQuery(entry.hits);
         // The list covers the top left of the page, wider than its grid.
         const QPoint topLeft = w_.TabSheetItens->mapTo(&w_, QPoint(0, 0));
         w_.PanelPesquisa->setGeometry(topLeft.x(), topLeft.y(), 1050, 300);

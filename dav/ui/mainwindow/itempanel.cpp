@@ -8,6 +8,7 @@
 #include "dav/core/devices/balanca.h"
 #include "dav/core/pricing/pricing.h"
 #include "dav/core/products/productlookup.h"
+#include "dav/core/products/productsearch.h"
 #include "dav/core/program/connection.h"
 #include "dav/core/program/errors.h"
 #include "dav/core/program/operator.h"
@@ -134,7 +135,7 @@ private:
     void codeEntry();
     void barcodeIntoGrid(const ProductRecord &product);
     void fillForQuantity(const ProductRecord &product);
-    void showList(const std::vector<ProductRecord> &hits);
+    void showList(const ProductHits &hits);
     void quantityStep();
     void priceStep();
     void discountStep();
@@ -273,9 +274,9 @@ void PanelEntry::fillForQuantity(const ProductRecord &product)
     itens_.EDQuant->setFocus();
 }
 
-void PanelEntry::showList(const std::vector<ProductRecord> &hits)
+void PanelEntry::showList(const ProductHits &hits)
 {
-    IBQueryPesqProdutos.open(hits);
+    openProductQuery(hits);
     productListModel(w_.DBGridProdutos).reload();
     w_.PanelPesquisa->move(kListTopLeft);
     w_.PanelPesquisa->show();

@@ -7,6 +7,7 @@
 #include "dav/core/devices/balanca.h"
 #include "dav/core/pricing/pricing.h"
 #include "dav/core/products/productlookup.h"
+#include "dav/core/products/productsearch.h"
 #include "dav/core/program/connection.h"
 #include "dav/core/program/errors.h"
 #include "dav/core/program/operator.h"
@@ -122,7 +123,7 @@ private:
     bool found(const PdvLookup &lookup);
     void showPanel(const QString &title);
     void notFound();
-    void showList(const std::vector<ProductRecord> &hits);
+    void showList(const ProductHits &hits);
     void enter(const ProductRecord &product, text::Currency quantity, const QString &typed, bool quantityWithCode,
                bool quantityAndPrice);
     void connectionFailure(const std::exception &e);
@@ -263,9 +264,9 @@ void PdvEntry::notFound()
     refreshTotals();
 }
 
-void PdvEntry::showList(const std::vector<ProductRecord> &hits)
+void PdvEntry::showList(const ProductHits &hits)
 {
-    IBQueryPesqProdutos.open(hits);
+    openProductQuery(hits);
     reloadProductLists(w_);
     w_.PanelPesquisa->setGeometry(QRect(page_.mapTo(&w_, QPoint(0, 0)), kListSize));
     w_.DBGridProdutos->setGeometry(QRect(QPoint(0, 0), kListSize));

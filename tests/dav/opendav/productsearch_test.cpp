@@ -99,6 +99,26 @@ TEST_F(ProductSearch, TheRowsAreReadAsTheGridAsksForThem)
     EXPECT_EQ(dav::IBQueryPesqProdutos.rows().size(), 10u);
 }
 
+TEST_F(ProductSearch, TheFloatingListReadsItsRowsAsAskedAndANewSearchEndsThePreviousOne)
+{
+    for (int i = 0; i < 70; ++i)
+        insertProduct({.codigo = 1000 + i, .descricao = QStringLiteral("ITEM %1").arg(i, 3, 10, QLatin1Char('0'))});
+    const auto search = [&](const char *text) {
+        dav::openProductQuery(dav::searchActiveProducts(dm, QString::fromLatin1(text), dav::ProductTextSearch::StartsWith));
+    };
+    search("item");
+    EXPECT_EQ(dav::IBQueryPesqProdutos.rows().size(), 30u);
+    EXPECT_TRUE(dav::IBQueryPesqProdutos.canFetchMore());
+
+    // The same statement again while the first list is read half-way.
+    search("item 0");
+    EXPECT_EQ(dav::IBQueryPesqProdutos.fetchMore(30), 30);
+    EXPECT_EQ(dav::IBQueryPesqProdutos.fetchMore(30), 10);
+    EXPECT_FALSE(dav::IBQueryPesqProdutos.canFetchMore());
+    EXPECT_EQ(dav::IBQueryPesqProdutos.rows().front().descricao, "ITEM 000");
+    EXPECT_EQ(dav::IBQueryPesqProdutos.rows().back().descricao, "ITEM 069");
+}
+
 TEST_F(ProductSearch, SimilarProductsShareTheGroupButNotTheProduct)
 {
     exec(QStringLiteral("INSERT INTO PRODUTO_SIMILAR (CODIGO, CODIGO_SIMILAR) VALUES (100, 5)"));

@@ -139,7 +139,7 @@ TEST_F(PdvEntryTest, ACodeFindsItsProductAsABarcodeUnlessTheQuantityIsNegative)
             EXPECT_EQ(found.quantity, money(c.found)) << c.typed << " at " << c.quantity;
         }
     }
-    EXPECT_EQ(dav::identifyPdvProduct(dm, QStringLiteral("X"), money("-1")).hits.size(), 7u);
+    EXPECT_EQ(dav::identifyPdvProduct(dm, QStringLiteral("X"), money("-1")).hits.first.size(), 7u);
 
     // The same text is an ordinary barcode once it is the own barcode of a product sold by the unit.
     exec(QStringLiteral("UPDATE PRODUTO SET CODIGOBARRA = '2001002002182' WHERE CODIGO = 21"));
@@ -204,7 +204,7 @@ TEST_F(PdvEntryTest, ASearchTextAsLongAsTheColumnsItIsComparedWithFindsItsProduc
     const QString feijao = QStringLiteral("feijao carioca tipo 1 pacote 1kg");
     for (const auto search : {dav::ProductTextSearch::StartsWith, dav::ProductTextSearch::Contains,
                               dav::ProductTextSearch::StartsWithDescOrRef})
-        EXPECT_EQ(codes(dav::searchActiveProducts(dm, feijao, search)), QList<int>{19});
+        EXPECT_EQ(codes(dav::searchActiveProducts(dm, feijao, search).first), QList<int>{19});
 
     // A whole description, as long as its column, typed into the PDV search field.
     const QString longa = QStringLiteral("ARROZ PARBOILIZADO TIPO 1 LONGO FINO PACOTES DE CINCO QUILOS");

@@ -71,6 +71,8 @@ TEST_F(ItemEntryTest, WhatTheSellerTypesFindsItsProductByCodeBarcodeOrText)
         {"x*1002", {}, Outcome::PrefixFailed, 0, "x*1002"},
         {"feij", {}, Outcome::TextHits, 7, "feij"},
         {"ijao", {{"DAV_BUSCA_POS", "NAO"}}, Outcome::TextNotFound, 0, "ijao"},
+        {"fe_j", {{"DAV_BUSCA_POS", "NAO"}}, Outcome::TextHits, 7, "fe_j"},
+        {"f%jao", {{"DAV_BUSCA_POS", "NAO"}}, Outcome::TextHits, 7, "f%jao"},
         {"1A", {}, Outcome::TextNotFound, 0, "1A"},
     };
     for (const Case &c : cases) {
@@ -78,7 +80,7 @@ TEST_F(ItemEntryTest, WhatTheSellerTypesFindsItsProductByCodeBarcodeOrText)
         for (const auto &[sigla, status] : c.switches) setSwitch(sigla, status);
         const CodeEntry entry = identify(QString::fromUtf8(c.typed));
         EXPECT_EQ(entry.outcome, c.outcome);
-        const int found = entry.product ? entry.product->codigo : entry.hits.empty() ? 0 : entry.hits.front().codigo;
+        const int found = entry.product ? entry.product->codigo : entry.hits.empty() ? 0 : entry.hits.first.front().codigo;
         EXPECT_EQ(found, c.product);
         EXPECT_EQ(dav::vCodigoDigitado, QString::fromLatin1(c.looked));
         EXPECT_EQ(dav::vQtdeInformada, money(c.quantity));
@@ -91,7 +93,7 @@ TEST_F(ItemEntryTest, AnEmptyTextListsEveryActiveProduct)
     const CodeEntry entry = identify(QString());
     EXPECT_EQ(entry.outcome, Outcome::TextHits);
     QStringList names;
-    for (const dav::ProductRecord &p : entry.hits) names << p.descricao;
+    for (const dav::ProductRecord &p : entry.hits.first) names << p.descricao;
     EXPECT_EQ(names, (QStringList{"ACUCAR", "CAFE", "FEIJAO", "OLEO", "SAL"}));
     EXPECT_EQ(dav::vBuscaTexto, 1);
 }
