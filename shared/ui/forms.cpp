@@ -1,5 +1,6 @@
 #include "shared/ui/forms.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -155,5 +156,9 @@ bool focusMovedWithin(const QEvent *event, QEvent::Type type)
 bool isEntering(const QEvent *event) { return focusMovedWithin(event, QEvent::FocusIn); }
 
 bool isLeaving(const QEvent *event) { return focusMovedWithin(event, QEvent::FocusOut); }
+
+Ampulheta::Ampulheta() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+
+Ampulheta::~Ampulheta() { QApplication::restoreOverrideCursor(); }
 
 }  // namespace shared::ui

@@ -56,4 +56,13 @@ bool isEnter(const QEvent *event);
 bool isEntering(const QEvent *event);
 bool isLeaving(const QEvent *event);
 
+// The hourglass for as long as it lives.
+class Ampulheta {
+public:
+    Ampulheta();
+    ~Ampulheta();
+    Ampulheta(const Ampulheta &) = delete;
+    Ampulheta &operator=(const Ampulheta &) = delete;
+};
+
 }  // namespace shared::ui

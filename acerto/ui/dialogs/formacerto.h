@@ -246,6 +246,16 @@ private:
     std::optional<text::Currency> descFuncion(const QString &codFunc);
 
     // Tab D and the split and cheques of every tab (formacerto_tabd.cpp).
+    struct ValoresD {
+        text::Currency recebido;
+        text::Currency totalNotas;
+        text::Currency totalComJuros;
+    };
+    // Tab D's three amounts; none (reported as invalid values) when one of
+    // them is not an amount.
+    std::optional<ValoresD> valoresD();
+    // The rest of tab D from its amounts, into EditDVlrRest.
+    void mostrarRestoD(const ValoresD &valores);
     void EditDVlrRecebidoEnter();
     void EditDVlrRecebidoTecla();
     void EditDVlrRecebidoExit();

@@ -15,6 +15,8 @@
 #include "platform/text/datetimeformat.h"
 #include "platform/text/numberformat.h"
 #include "platform/text/numberparse.h"
+#include "shared/texts.h"
+#include "shared/ui/forms.h"
 #include "shared/ui/stringgrid.h"
 
 #include <QApplication>
@@ -30,17 +32,10 @@ using text::Currency;
 
 namespace {
 
-const QString kAviso = QStringLiteral("::: Aviso :::");
+using shared::kAviso;
 const QString kAtencao = QStringLiteral("Atenção");
 
-// The hourglass for as long as it lives.
-class Ampulheta {
-public:
-    Ampulheta() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Ampulheta() { QApplication::restoreOverrideCursor(); }
-    Ampulheta(const Ampulheta &) = delete;
-    Ampulheta &operator=(const Ampulheta &) = delete;
-};
+using shared::ui::Ampulheta;
 
 void erro(const QString &texto, const QString &titulo)
 {

@@ -11,6 +11,7 @@
 #include "platform/dialogs/dialogs.h"
 #include "platform/text/numberformat.h"
 #include "platform/text/numberparse.h"
+#include "shared/texts.h"
 #include "shared/ui/forms.h"
 
 #include <QCoreApplication>
@@ -27,7 +28,7 @@ using text::Currency;
 
 namespace {
 
-const QString kAviso = QStringLiteral("::: Aviso :::");
+using shared::kAviso;
 const QString kSenhaInvalida = QStringLiteral("Senha inválida, VERIFIQUE!");
 const QString kPreenchaCodigo = QStringLiteral("Preencha o código do funcionário antes de prosseguir.");
 const QString kPreenchaSenha = QStringLiteral("Preencha a senha do funcionário antes de prosseguir.");

@@ -77,42 +77,45 @@ void TFormAcerto::EditDVlrRecebidoTecla()
     abrirCheques();
 }
 
+std::optional<TFormAcerto::ValoresD> TFormAcerto::valoresD()
+{
+    const std::optional<Currency> recebido = valorDoCampo(EditDVlrRecebido->text());
+    const std::optional<Currency> totalNotas = valorDoCampo(EditDTotalNotas->text());
+    const std::optional<Currency> totalComJuros = valorDoCampo(EditDTotalCJuros->text());
+    if (!recebido || !totalNotas || !totalComJuros) {
+        valoresInvalidos(QStringLiteral("'%1' is not a valid floating point value").arg(EditDVlrRecebido->text()));
+        return std::nullopt;
+    }
+    return ValoresD{*recebido, *totalNotas, *totalComJuros};
+}
+
+void TFormAcerto::mostrarRestoD(const ValoresD &valores)
+{
+    EditDVlrRest->setText(text::FormatFloat(QStringLiteral("###,##0.00"),
+                                            RestanteD(valores.totalNotas, valores.totalComJuros,
+                                                      ComboBoxDRestCJuros->currentText(), valores.recebido)));
+}
+
 void TFormAcerto::EditDVlrRecebidoExit()
 {
     if (EditDVlrRecebido->text().trimmed().isEmpty()) return;
     if (!BuscaFuncionario(EditOpcoes->text(), EditDCodFunc->text())) return;
     BitBtnConfirmar->setEnabled(false);
-    const std::optional<Currency> recebido = valorDoCampo(EditDVlrRecebido->text());
-    const std::optional<Currency> totalNotas = valorDoCampo(EditDTotalNotas->text());
-    const std::optional<Currency> totalComJuros = valorDoCampo(EditDTotalCJuros->text());
-    if (!recebido || !totalNotas || !totalComJuros) {
-        valoresInvalidos(QStringLiteral("'%1' is not a valid floating point value").arg(EditDVlrRecebido->text()));
-        return;
-    }
-    if (*recebido > *totalNotas) EditDVlrRest->setText(QStringLiteral("0,00"));
+    const std::optional<ValoresD> valores = valoresD();
+    if (!valores) return;
+    if (valores->recebido > valores->totalNotas) EditDVlrRest->setText(QStringLiteral("0,00"));
     BitBtnConfirmar->setEnabled(true);
     ComboBoxDRestCJuros->setCurrentText(Verificar_ConfTela(QStringLiteral("AC_REST_JURO")));
     MaskEditDDataRest->setText(text::DateToStr(wallclock::today()));
-    if (*totalNotas > Currency()) {
-        EditDVlrRest->setText(text::FormatFloat(
-            QStringLiteral("###,##0.00"),
-            RestanteD(*totalNotas, *totalComJuros, ComboBoxDRestCJuros->currentText(), *recebido)));
-    }
+    if (valores->totalNotas > Currency()) mostrarRestoD(*valores);
 }
 
 void TFormAcerto::ComboBoxDRestCJurosTecla()
 {
     if (ComboBoxDRestCJuros->currentIndex() < 0) ComboBoxDRestCJuros->setCurrentText(QStringLiteral("NAO"));
-    const std::optional<Currency> recebido = valorDoCampo(EditDVlrRecebido->text());
-    const std::optional<Currency> totalNotas = valorDoCampo(EditDTotalNotas->text());
-    const std::optional<Currency> totalComJuros = valorDoCampo(EditDTotalCJuros->text());
-    if (!recebido || !totalNotas || !totalComJuros) {
-        valoresInvalidos(QStringLiteral("'%1' is not a valid floating point value").arg(EditDVlrRecebido->text()));
-        return;
-    }
-    EditDVlrRest->setText(text::FormatFloat(
-        QStringLiteral("###,##0.00"),
-        RestanteD(*totalNotas, *totalComJuros, ComboBoxDRestCJuros->currentText(), *recebido)));
+    const std::optional<ValoresD> valores = valoresD();
+    if (!valores) return;
+    mostrarRestoD(*valores);
     MaskEditDDataRest->setFocus();
 }
 

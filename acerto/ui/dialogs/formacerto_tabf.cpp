@@ -12,6 +12,7 @@
 #include "platform/text/numberformat.h"
 #include "platform/text/numberparse.h"
 #include "shared/payment/equalsplit.h"
+#include "shared/texts.h"
 #include "shared/ui/forms.h"
 #include "shared/ui/stringgrid.h"
 
@@ -28,7 +29,7 @@ namespace {
 
 constexpr int kColData = 0;
 constexpr int kColValor = 1;
-const QString kAviso = QStringLiteral("::: Aviso :::");
+using shared::kAviso;
 
 void avisoF(const QString &texto)
 {

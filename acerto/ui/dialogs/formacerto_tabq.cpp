@@ -11,6 +11,7 @@
 #include "acerto/ui/dialogs/formaspagto.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/text/numberparse.h"
+#include "shared/texts.h"
 #include "shared/ui/forms.h"
 
 #include <QLabel>
@@ -53,7 +54,7 @@ void TFormAcerto::mostrarAjusteQ(const AjusteQ &ajuste)
 void TFormAcerto::valoresInvalidos(const QString &falha)
 {
     dm_.GravarErros(falha);
-    dialogs::messageBox(QStringLiteral("Valores inválido."), QStringLiteral("::: Aviso :::"), dialogs::Icon::Error);
+    dialogs::messageBox(QStringLiteral("Valores inválido."), shared::kAviso, dialogs::Icon::Error);
 }
 
 std::optional<Currency> TFormAcerto::descFuncion(const QString &codFunc)

@@ -8,6 +8,7 @@
 #include "platform/text/conversionerror.h"
 #include "platform/text/numberformat.h"
 #include "shared/pix/ui/pagamentopix.h"
+#include "shared/texts.h"
 #include "shared/ui/forms.h"
 #include "shared/ui/stringgrid.h"
 
@@ -31,7 +32,7 @@ namespace {
 
 // Six entries a row, two payments; a received "0" is an amount handed over.
 const shared::payment::SplitShape kForma{6, 2, true};
-const QString kAviso = QStringLiteral("::: Aviso :::");
+using shared::kAviso;
 
 constexpr int kColId = 0;
 constexpr int kColForma = 1;

@@ -10,6 +10,7 @@
 #include "platform/text/numberformat.h"
 #include "platform/text/numberparse.h"
 #include "shared/payment/equalsplit.h"
+#include "shared/texts.h"
 #include "shared/ui/forms.h"
 #include "shared/ui/stringgrid.h"
 
@@ -161,7 +162,7 @@ void TFrParcCheque::GeraParcelas_Cheque()
 {
     const std::optional<int> quantidade = text::tryStrToInt(EDQtdeCheque->text());
     if (!quantidade || *quantidade < 1) {
-        dialogs::messageBox(QStringLiteral("Quantidade inválida, VERIFIQUE!"), QStringLiteral("::: Aviso :::"),
+        dialogs::messageBox(QStringLiteral("Quantidade inválida, VERIFIQUE!"), shared::kAviso,
                             dialogs::Icon::Warning);
         EDQtdeCheque->setFocus();
         return;

@@ -11,6 +11,8 @@
 #include "platform/clock/clock.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/text/datetimeformat.h"
+#include "shared/texts.h"
+#include "shared/ui/forms.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -22,14 +24,7 @@ namespace acerto {
 
 namespace {
 
-// The hourglass for as long as it lives.
-class Ampulheta {
-public:
-    Ampulheta() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Ampulheta() { QApplication::restoreOverrideCursor(); }
-    Ampulheta(const Ampulheta &) = delete;
-    Ampulheta &operator=(const Ampulheta &) = delete;
-};
+using shared::ui::Ampulheta;
 
 bool conectar(TFormPrincipal &w, TDM &dm, const QString &conexao)
 {
@@ -89,7 +84,7 @@ bool TFormPrincipal::Inicializar()
     LabelEmpresa->setText(inicio.nomeFantasia);
     Label21->setText(diasParaBloquear(diasBloqueio));
     if (inicio.avisoData) {
-        dialogs::messageBox(*inicio.avisoData, QStringLiteral("::: Aviso :::"), dialogs::Icon::Warning);
+        dialogs::messageBox(*inicio.avisoData, shared::kAviso, dialogs::Icon::Warning);
         Encerrar(0);
         return false;
     }

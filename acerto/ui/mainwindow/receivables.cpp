@@ -12,6 +12,7 @@
 #include "platform/clock/clock.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/text/numberformat.h"
+#include "shared/texts.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -31,7 +32,7 @@ void aplicar(TFormPrincipal &w, const Marcacao &marcacao, const QString &falhou)
     if (marcacao.linhaAtual) w.StringGridContasCli->setCurrentRow(*marcacao.linhaAtual);
     if (!marcacao.falha) return;
     w.dm().GravarErros(*marcacao.falha);
-    dialogs::messageBox(falhou, QStringLiteral("::: Aviso :::"), dialogs::Icon::Information);
+    dialogs::messageBox(falhou, shared::kAviso, dialogs::Icon::Information);
 }
 
 void CheckBox2Click(TFormPrincipal &w, bool marcar)

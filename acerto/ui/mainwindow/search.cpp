@@ -12,6 +12,7 @@
 #include "platform/dialogs/dialogs.h"
 #include "platform/text/numberformat.h"
 #include "platform/text/numberparse.h"
+#include "shared/texts.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -26,7 +27,7 @@ namespace acerto {
 
 namespace {
 
-const QString kAviso = QStringLiteral("::: Aviso :::");
+using shared::kAviso;
 const QString kSim = QStringLiteral("SIM");
 
 QString moeda(text::Currency value) { return text::FormatFloat(QStringLiteral("#,##0.00"), value); }

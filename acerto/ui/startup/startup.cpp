@@ -11,6 +11,7 @@
 #include "platform/dialogs/dialogs.h"
 #include "platform/paths/paths.h"
 #include "shared/status.h"
+#include "shared/texts.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -24,7 +25,7 @@ int runAcerto(const QStringList &arguments)
     const QString conexao = arguments.value(1);
     // In a multi-company install only the suite knows which company's database to open.
     if (QFileInfo::exists(paths::multiempDb()) && conexao.isEmpty()) {
-        dialogs::messageBox(QStringLiteral("Execute este programa através do GOLM."), QStringLiteral("::: Aviso :::"),
+        dialogs::messageBox(QStringLiteral("Execute este programa através do GOLM."), shared::kAviso,
                             dialogs::Icon::Warning);
         return 1;
     }
