@@ -1,7 +1,7 @@
 // golm-access-code <section> <key>: reads one line from standard input and
 // stores it, hashed, as the access code [section] key of the secrets file
 // ($GOLM_ROOT/etc/secrets.ini). Used by the installation and the demo.
-#include "shared/accesscode.h"
+#include "shared/core/accesscode.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

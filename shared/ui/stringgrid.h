@@ -4,7 +4,7 @@
 // TextGrid of its own through the TextGridModel. The cells are the grid's data; the view only
 // shows them and lets the user edit them.
 
-#include "shared/textgrid.h"
+#include "shared/core/textgrid.h"
 #include "shared/ui/textgridmodel.h"
 
 #include <QList>

@@ -3,7 +3,7 @@
 // rows and columns, each cell editable in the view. The model follows every
 // change of the grid, whoever makes it; the grid must outlive the model.
 
-#include "shared/textgrid.h"
+#include "shared/core/textgrid.h"
 
 #include <QAbstractTableModel>
 

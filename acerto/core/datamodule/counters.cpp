@@ -2,9 +2,9 @@
 #include "acerto/core/datamodule/datamodule.h"
 
 #include "acerto/core/program/state.h"
-#include "shared/db/counters.h"
-#include "shared/db/errorrow.h"
-#include "shared/db/keys.h"
+#include "shared/core/db/counters.h"
+#include "shared/core/db/errorrow.h"
+#include "shared/core/db/keys.h"
 
 #include <array>
 #include <optional>

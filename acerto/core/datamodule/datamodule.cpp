@@ -5,8 +5,8 @@
 #include "platform/fb/query.h"
 #include "platform/ini/inifile.h"
 #include "platform/paths/paths.h"
-#include "shared/db/conftela.h"
-#include "shared/db/suitedb.h"
+#include "shared/core/db/conftela.h"
+#include "shared/core/db/suitedb.h"
 
 #include <utility>
 

@@ -10,7 +10,7 @@
 #include "platform/fb/database.h"
 #include "platform/fb/row.h"
 #include "platform/fb/transaction.h"
-#include "shared/db/transaction.h"
+#include "shared/core/db/transaction.h"
 
 #include <QString>
 

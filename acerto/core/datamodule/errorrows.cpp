@@ -2,8 +2,8 @@
 #include "acerto/core/datamodule/datamodule.h"
 
 #include "acerto/core/program/state.h"
-#include "shared/db/errorrow.h"
-#include "shared/utils.h"
+#include "shared/core/db/errorrow.h"
+#include "shared/core/utils.h"
 
 namespace acerto {
 

@@ -1,7 +1,7 @@
 // The generators of the shared tables (shared/db/generators.h).
 #include "acerto/core/datamodule/datamodule.h"
 
-#include "shared/db/generators.h"
+#include "shared/core/db/generators.h"
 
 namespace acerto {
 

@@ -2,7 +2,7 @@
 // A DAV read for the viewer of the main window: the MOV row's header and
 // amounts and its MOVPROD items, as the viewer shows them. Nothing is written.
 
-#include "shared/textgrid.h"
+#include "shared/core/textgrid.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 
 #include "platform/text/numberformat.h"
 #include "platform/text/numberparse.h"
-#include "shared/utils.h"
+#include "shared/core/utils.h"
 
 namespace acerto {
 

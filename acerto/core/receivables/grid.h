@@ -3,7 +3,7 @@
 // row 0, one open receivable per row from row 1 on. The settlement reads
 // the marked rows from it.
 
-#include "shared/textgrid.h"
+#include "shared/core/textgrid.h"
 
 #include <QDate>
 #include <QString>

@@ -4,7 +4,7 @@
 
 #include "acerto/core/receivables/selection.h"
 #include "platform/text/currency.h"
-#include "shared/textgrid.h"
+#include "shared/core/textgrid.h"
 
 #include <QDate>
 

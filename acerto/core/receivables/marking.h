@@ -3,7 +3,7 @@
 // the main window shows them: sums are made on the shown texts (dots
 // removed), in money with four decimals, and written back with "#,##0.00".
 
-#include "shared/textgrid.h"
+#include "shared/core/textgrid.h"
 
 #include <QDate>
 #include <QString>

@@ -4,7 +4,7 @@
 #include "platform/text/datetimeformat.h"
 #include "platform/text/numberformat.h"
 #include "platform/text/numberparse.h"
-#include "shared/payment/equalsplit.h"
+#include "shared/core/payment/equalsplit.h"
 
 namespace acerto {
 

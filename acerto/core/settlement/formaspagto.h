@@ -2,7 +2,7 @@
 // What the settlement's payment split reads: the payment methods offered,
 // the conditions of a method and the bank accounts.
 
-#include "shared/pix/configpix.h"
+#include "shared/core/pix/configpix.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "acerto/core/startup/inicializar.h"
 
 #include "acerto/core/datamodule/datamodule.h"
-#include "shared/utils.h"
+#include "shared/core/utils.h"
 
 namespace acerto {
 

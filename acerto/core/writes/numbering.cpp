@@ -4,7 +4,7 @@
 #include "acerto/core/program/state.h"
 #include "platform/fb/query.h"
 #include "platform/fb/retry.h"
-#include "shared/db/counters.h"
+#include "shared/core/db/counters.h"
 
 #include <stdexcept>
 

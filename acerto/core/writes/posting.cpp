@@ -7,9 +7,9 @@
 #include "platform/fb/query.h"
 #include "platform/fb/retry.h"
 #include "platform/text/numberparse.h"
-#include "shared/db/generators.h"
-#include "shared/db/keys.h"
-#include "shared/db/transaction.h"
+#include "shared/core/db/generators.h"
+#include "shared/core/db/keys.h"
+#include "shared/core/db/transaction.h"
 
 #include <exception>
 

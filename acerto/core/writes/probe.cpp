@@ -2,7 +2,7 @@
 
 #include "acerto/core/datamodule/datamodule.h"
 #include "platform/fb/query.h"
-#include "shared/db/transaction.h"
+#include "shared/core/db/transaction.h"
 
 #include <array>
 #include <exception>

@@ -11,8 +11,8 @@
 #include "platform/clock/clock.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/fb/retry.h"
-#include "shared/db/generators.h"
-#include "shared/db/keys.h"
+#include "shared/core/db/generators.h"
+#include "shared/core/db/keys.h"
 
 #include <algorithm>
 #include <exception>

@@ -16,7 +16,7 @@
 #include "acerto/core/settlement/amounts.h"
 #include "acerto/core/settlement/settlement.h"
 #include "platform/text/currency.h"
-#include "shared/pix/ultimacobranca.h"
+#include "shared/core/pix/ultimacobranca.h"
 #endif
 
 #include <QDialog>

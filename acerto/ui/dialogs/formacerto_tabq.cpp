@@ -11,7 +11,7 @@
 #include "acerto/ui/dialogs/formaspagto.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/text/numberparse.h"
-#include "shared/texts.h"
+#include "shared/core/texts.h"
 #include "shared/ui/forms.h"
 
 #include <QLabel>

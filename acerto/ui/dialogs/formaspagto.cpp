@@ -7,8 +7,8 @@
 #include "platform/dialogs/dialogs.h"
 #include "platform/text/conversionerror.h"
 #include "platform/text/numberformat.h"
-#include "shared/pix/ui/pagamentopix.h"
-#include "shared/texts.h"
+#include "shared/ui/pix/pagamentopix.h"
+#include "shared/core/texts.h"
 #include "shared/ui/forms.h"
 #include "shared/ui/stringgrid.h"
 

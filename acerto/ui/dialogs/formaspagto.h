@@ -16,8 +16,8 @@
 #include "acerto/core/settlement/formaspagto.h"
 #include "acerto/core/settlement/settlement.h"
 #include "platform/text/currency.h"
-#include "shared/payment/split.h"
-#include "shared/pix/ultimacobranca.h"
+#include "shared/core/payment/split.h"
+#include "shared/core/pix/ultimacobranca.h"
 #endif
 
 #include <QDialog>

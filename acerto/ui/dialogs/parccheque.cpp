@@ -9,8 +9,8 @@
 #include "platform/text/datetimeformat.h"
 #include "platform/text/numberformat.h"
 #include "platform/text/numberparse.h"
-#include "shared/payment/equalsplit.h"
-#include "shared/texts.h"
+#include "shared/core/payment/equalsplit.h"
+#include "shared/core/texts.h"
 #include "shared/ui/forms.h"
 #include "shared/ui/stringgrid.h"
 

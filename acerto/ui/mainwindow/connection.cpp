@@ -11,7 +11,7 @@
 #include "platform/clock/clock.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/text/datetimeformat.h"
-#include "shared/texts.h"
+#include "shared/core/texts.h"
 #include "shared/ui/forms.h"
 
 #include <QApplication>

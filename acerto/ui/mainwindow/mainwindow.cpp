@@ -8,7 +8,7 @@
 #include "acerto/ui/mainwindow/handlers.h"
 #include "acerto/ui/widgets/contasgrid.h"
 #include "shared/ui/forms.h"
-#include "shared/utils.h"
+#include "shared/core/utils.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

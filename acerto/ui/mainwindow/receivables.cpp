@@ -12,7 +12,7 @@
 #include "platform/clock/clock.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/text/numberformat.h"
-#include "shared/texts.h"
+#include "shared/core/texts.h"
 
 #include <QCheckBox>
 #include <QLabel>

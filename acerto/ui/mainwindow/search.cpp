@@ -12,7 +12,7 @@
 #include "platform/dialogs/dialogs.h"
 #include "platform/text/numberformat.h"
 #include "platform/text/numberparse.h"
-#include "shared/texts.h"
+#include "shared/core/texts.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -10,8 +10,8 @@
 #include "acerto/ui/mainwindow/mainwindow.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/paths/paths.h"
-#include "shared/status.h"
-#include "shared/texts.h"
+#include "shared/ui/status.h"
+#include "shared/core/texts.h"
 
 #include <QApplication>
 #include <QFileInfo>

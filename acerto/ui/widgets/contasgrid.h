@@ -4,7 +4,7 @@
 // before today are painted red and column 0 shows the mark as a check box.
 // The grid is never edited in place.
 
-#include "shared/textgrid.h"
+#include "shared/core/textgrid.h"
 #include "shared/ui/textgridmodel.h"
 
 #include <QRect>

@@ -4,7 +4,7 @@
 #include "platform/print/textpage.h"
 #include "platform/text/datetimeformat.h"
 #include "platform/text/numberformat.h"
-#include "shared/utils.h"
+#include "shared/core/utils.h"
 
 namespace dav {
 

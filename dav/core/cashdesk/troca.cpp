@@ -10,7 +10,7 @@
 #include "platform/fb/query.h"
 #include "platform/text/numberformat.h"
 #include "platform/text/numberparse.h"
-#include "shared/utils.h"
+#include "shared/core/utils.h"
 
 #include <array>
 

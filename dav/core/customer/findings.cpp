@@ -6,7 +6,7 @@
 #include "dav/core/datamodule/tracedsql.h"
 #include "platform/fb/query.h"
 #include "platform/text/numberformat.h"
-#include "shared/utils.h"
+#include "shared/core/utils.h"
 
 namespace dav {
 

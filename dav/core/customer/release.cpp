@@ -5,7 +5,7 @@
 #include "dav/core/datamodule/tracedsql.h"
 #include "platform/fb/error.h"
 #include "platform/fb/query.h"
-#include "shared/db/keys.h"
+#include "shared/core/db/keys.h"
 
 namespace dav {
 

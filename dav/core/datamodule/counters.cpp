@@ -5,8 +5,8 @@
 #include "dav/core/program/operator.h"
 #include "platform/fb/query.h"
 #include "platform/fb/retry.h"
-#include "shared/db/counters.h"
-#include "shared/db/errorrow.h"
+#include "shared/core/db/counters.h"
+#include "shared/core/db/errorrow.h"
 
 #include <optional>
 

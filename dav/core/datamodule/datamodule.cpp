@@ -10,9 +10,9 @@
 #include "platform/fb/query.h"
 #include "platform/ini/inifile.h"
 #include "platform/paths/paths.h"
-#include "shared/db/suitedb.h"
-#include "shared/db/trace.h"
-#include "shared/multiempdb.h"
+#include "shared/core/db/suitedb.h"
+#include "shared/core/db/trace.h"
+#include "shared/core/multiempdb.h"
 
 #include <QCoreApplication>
 #include <QEvent>

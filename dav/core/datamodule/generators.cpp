@@ -5,8 +5,8 @@
 #include "dav/core/program/errors.h"
 #include "dav/core/program/operator.h"
 #include "dav/core/program/sale.h"
-#include "shared/db/generators.h"
-#include "shared/db/keys.h"
+#include "shared/core/db/generators.h"
+#include "shared/core/db/keys.h"
 
 #include <array>
 

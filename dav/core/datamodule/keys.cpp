@@ -9,7 +9,7 @@
 #include "platform/text/datetimeformat.h"
 #include "platform/text/numberformat.h"
 #include "platform/text/numberparse.h"
-#include "shared/db/keys.h"
+#include "shared/core/db/keys.h"
 
 #include <QStringList>
 

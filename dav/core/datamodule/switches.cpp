@@ -4,7 +4,7 @@
 #include "dav/core/program/operator.h"
 #include "dav/core/program/texts.h"
 #include "platform/dialogs/dialogs.h"
-#include "shared/db/conftela.h"
+#include "shared/core/db/conftela.h"
 
 namespace dav {
 

@@ -5,7 +5,7 @@
 // txOptions alone.
 
 #include "platform/fb/transaction.h"
-#include "shared/db/transaction.h"
+#include "shared/core/db/transaction.h"
 
 #include <type_traits>
 #include <utility>

@@ -3,7 +3,7 @@
 #include "dav/core/datamodule/datamodule.h"
 #include "dav/core/datamodule/tracedsql.h"
 #include "platform/fb/query.h"
-#include "shared/accesscode.h"
+#include "shared/core/accesscode.h"
 
 namespace dav {
 

@@ -2,7 +2,7 @@
 // What DAV's PIX form reads at each opening: the company's name and the PIX
 // settings, in one short read of the data module.
 
-#include "shared/pix/configpix.h"
+#include "shared/core/pix/configpix.h"
 
 namespace dav {
 

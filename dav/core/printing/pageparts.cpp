@@ -5,7 +5,7 @@
 #include "dav/core/program/texts.h"
 #include "platform/print/textpage.h"
 #include "platform/text/numberformat.h"
-#include "shared/utils.h"
+#include "shared/core/utils.h"
 
 #include <array>
 #include <utility>

@@ -10,7 +10,7 @@
 #include "dav/core/program/texts.h"
 #include "platform/print/textpage.h"
 #include "platform/text/datetimeformat.h"
-#include "shared/utils.h"
+#include "shared/core/utils.h"
 
 namespace dav {
 

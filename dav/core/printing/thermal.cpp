@@ -6,7 +6,7 @@
 #include "dav/core/program/errors.h"
 #include "dav/core/program/operator.h"
 #include "platform/text/numberformat.h"
-#include "shared/utils.h"
+#include "shared/core/utils.h"
 
 namespace dav {
 

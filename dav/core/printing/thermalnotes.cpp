@@ -6,7 +6,7 @@
 #include "dav/core/program/printing.h"
 #include "platform/text/datetimeformat.h"
 #include "platform/text/numberformat.h"
-#include "shared/utils.h"
+#include "shared/core/utils.h"
 
 namespace dav {
 

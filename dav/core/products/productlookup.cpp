@@ -11,7 +11,7 @@
 #include "platform/text/conversionerror.h"
 #include "platform/text/datetimeformat.h"
 #include "platform/text/numberformat.h"
-#include "shared/utils.h"
+#include "shared/core/utils.h"
 
 #include <QStringList>
 

@@ -4,8 +4,8 @@
 #include "dav/core/program/connection.h"
 #include "dav/core/program/operator.h"
 #include "dav/core/program/sale.h"
-#include "shared/db/errorrow.h"
-#include "shared/utils.h"
+#include "shared/core/db/errorrow.h"
+#include "shared/core/utils.h"
 
 namespace dav {
 

@@ -4,8 +4,8 @@
 // touches these; resetState() (state.h) empties them.
 
 #include "platform/text/currency.h"
-#include "shared/payment/split.h"
-#include "shared/pix/ultimacobranca.h"
+#include "shared/core/payment/split.h"
+#include "shared/core/pix/ultimacobranca.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #pragma once
 // Words of the system that many screens and rules share.
 
-#include "shared/texts.h"
+#include "shared/core/texts.h"
 
 namespace dav {
 

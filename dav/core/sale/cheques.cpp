@@ -3,7 +3,7 @@
 
 #include "platform/text/datetimeformat.h"
 #include "platform/text/numberformat.h"
-#include "shared/payment/equalsplit.h"
+#include "shared/core/payment/equalsplit.h"
 
 namespace dav {
 

@@ -8,8 +8,8 @@
 #include "platform/fb/error.h"
 #include "platform/fb/query.h"
 #include "platform/fb/retry.h"
-#include "shared/db/generators.h"
-#include "shared/db/keys.h"
+#include "shared/core/db/generators.h"
+#include "shared/core/db/keys.h"
 
 namespace dav {
 

@@ -4,7 +4,7 @@
 #include "dav/core/datamodule/tracedsql.h"
 #include "platform/fb/query.h"
 #include "platform/text/numberparse.h"
-#include "shared/payment/split.h"
+#include "shared/core/payment/split.h"
 
 namespace dav {
 

@@ -12,7 +12,7 @@
 #include "platform/text/datetimeformat.h"
 #include "platform/text/numberformat.h"
 #include "platform/text/numberparse.h"
-#include "shared/utils.h"
+#include "shared/core/utils.h"
 
 #include <initializer_list>
 

@@ -6,7 +6,7 @@
 #include "platform/text/datetimeformat.h"
 #include "platform/text/numberformat.h"
 #include "platform/text/numberparse.h"
-#include "shared/payment/equalsplit.h"
+#include "shared/core/payment/equalsplit.h"
 
 namespace dav {
 

@@ -20,10 +20,10 @@
 #include "platform/ini/inifile.h"
 #include "platform/paths/paths.h"
 #include "platform/text/numberparse.h"
-#include "shared/db/counters.h"
-#include "shared/db/generators.h"
-#include "shared/db/keys.h"
-#include "shared/db/suitedb.h"
+#include "shared/core/db/counters.h"
+#include "shared/core/db/generators.h"
+#include "shared/core/db/keys.h"
+#include "shared/core/db/suitedb.h"
 
 #include <optional>
 

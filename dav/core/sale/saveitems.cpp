@@ -7,7 +7,7 @@
 #include "platform/fb/query.h"
 #include "platform/text/datetimeformat.h"
 #include "platform/text/numberparse.h"
-#include "shared/db/conftela.h"
+#include "shared/core/db/conftela.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The sale's grids are the suite's string grids (shared/textgrid.h).
 
-#include "shared/textgrid.h"
+#include "shared/core/textgrid.h"
 
 namespace dav {
 using shared::TextGrid;

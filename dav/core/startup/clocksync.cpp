@@ -5,7 +5,7 @@
 #include "platform/ini/inifile.h"
 #include "platform/paths/paths.h"
 #include "platform/text/datetimeformat.h"
-#include "shared/utils.h"
+#include "shared/core/utils.h"
 
 #include <QEventLoop>
 #include <QTimer>

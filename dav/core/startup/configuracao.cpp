@@ -7,7 +7,7 @@
 #include "platform/fb/query.h"
 #include "platform/ini/inifile.h"
 #include "platform/paths/paths.h"
-#include "shared/utils.h"
+#include "shared/core/utils.h"
 
 namespace dav {
 

@@ -7,7 +7,7 @@
 #include "platform/clock/clock.h"
 #include "platform/fb/query.h"
 #include "platform/text/datetimeformat.h"
-#include "shared/db/keys.h"
+#include "shared/core/db/keys.h"
 
 #include <array>
 

@@ -9,7 +9,7 @@
 #include "platform/dialogs/dialogs.h"
 #include "shared/ui/forms.h"
 #include "shared/ui/stringgrid.h"
-#include "shared/utils.h"
+#include "shared/core/utils.h"
 
 #include <QFrame>
 #include <QHeaderView>

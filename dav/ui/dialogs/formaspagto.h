@@ -13,7 +13,7 @@
 // are the rules the suite's payment forms share (shared/payment/split.h).
 
 #include "dav/ui/dialogs/dialogfactories.h"
-#include "shared/payment/split.h"
+#include "shared/core/payment/split.h"
 
 #include <QDialog>
 

@@ -3,7 +3,7 @@
 #include "dav/core/payment/pixcharge.h"
 #include "dav/core/program/errors.h"
 #include "dav/core/program/payment.h"
-#include "shared/pix/ui/pagamentopix.h"
+#include "shared/ui/pix/pagamentopix.h"
 
 namespace dav {
 

@@ -23,7 +23,7 @@
 #include "platform/clock/clock.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/text/datetimeformat.h"
-#include "shared/utils.h"
+#include "shared/core/utils.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -23,7 +23,7 @@
 #include "platform/dialogs/dialogs.h"
 #include "platform/text/numberparse.h"
 #include "shared/ui/forms.h"
-#include "shared/utils.h"
+#include "shared/core/utils.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

@@ -29,8 +29,8 @@
 #include "dav/ui/widgets/stringgrid.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/text/numberparse.h"
-#include "shared/multiempdb.h"
-#include "shared/status.h"
+#include "shared/core/multiempdb.h"
+#include "shared/ui/status.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

@@ -3,9 +3,9 @@
 #include "dav/core/program/connection.h"
 #include "dav/core/program/errors.h"
 #include "dav/core/program/shutdown.h"
-#include "shared/multiemp.h"
-#include "shared/status.h"
-#include "shared/termination.h"
+#include "shared/ui/multiemp.h"
+#include "shared/ui/status.h"
+#include "shared/core/termination.h"
 
 #include <QApplication>
 #include <QEventLoop>

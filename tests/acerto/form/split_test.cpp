@@ -3,7 +3,7 @@
 // sign rule, the methods and conditions offered, and the PIX charge.
 #include "acerto/core/program/state.h"
 #include "acerto/ui/dialogs/dialogfactories.h"
-#include "shared/pix/ui/pagamentopix.h"
+#include "shared/ui/pix/pagamentopix.h"
 #include "tests/acerto/form/formacerto_fixture.h"
 
 #include <QLabel>

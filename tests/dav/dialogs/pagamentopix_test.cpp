@@ -4,7 +4,7 @@
 #include "platform/ini/inifile.h"
 #include "platform/ini/secrets.h"
 #include "platform/paths/paths.h"
-#include "shared/pix/ui/pagamentopix.h"
+#include "shared/ui/pix/pagamentopix.h"
 #include "tests/dav/support/davtest.h"
 #include "tests/platform/pix/fake_psp.h"
 

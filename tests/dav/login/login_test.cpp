@@ -11,7 +11,7 @@
 #include "dav/ui/mainwindow/pages/configtab.h"
 #include "dav/ui/mainwindow/pages/itemspage.h"
 #include "dav/ui/widgets/stringgrid.h"
-#include "shared/accesscode.h"
+#include "shared/core/accesscode.h"
 #include "tests/dav/support/mainwindow_fixture.h"
 
 #include <QLabel>

@@ -2,7 +2,7 @@
 // their highest key plus one.
 #include "platform/fb/query.h"
 #include "platform/fb/transaction.h"
-#include "shared/db/generators.h"
+#include "shared/core/db/generators.h"
 #include "tests/support/fb_databases.h"
 
 #include <gtest/gtest.h>

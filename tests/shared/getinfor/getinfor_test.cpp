@@ -1,4 +1,4 @@
-#include "shared/utils.h"
+#include "shared/core/utils.h"
 
 #include "tests/platform/http/tls_test_server.h"
 

@@ -1,6 +1,6 @@
 // The equal split of an amount into instalments or cheques: the shown parts
 // and the last one that takes the rounding.
-#include "shared/payment/equalsplit.h"
+#include "shared/core/payment/equalsplit.h"
 
 #include "tests/support/printers.h"
 

@@ -1,4 +1,4 @@
-#include "shared/payment/split.h"
+#include "shared/core/payment/split.h"
 
 #include "platform/text/conversionerror.h"
 #include "tests/support/printers.h"

@@ -1,4 +1,4 @@
-#include "shared/pix/ui/pagamentopix.h"
+#include "shared/ui/pix/pagamentopix.h"
 
 #include "tests/shared/pix/pix_fixture.h"
 #include "tests/support/fake_clock.h"

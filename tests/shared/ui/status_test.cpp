@@ -1,4 +1,4 @@
-#include "shared/status.h"
+#include "shared/ui/status.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shared/accesscode.h"
+#include "shared/core/accesscode.h"
 
 #include "platform/ini/inifile.h"
 #include "platform/paths/paths.h"

@@ -1,4 +1,4 @@
-#include "shared/multiemp.h"
+#include "shared/ui/multiemp.h"
 
 #include "platform/dialogs/dialogs.h"
 #include "platform/paths/paths.h"

@@ -1,4 +1,4 @@
-#include "shared/payment/equalsplit.h"
+#include "shared/core/payment/equalsplit.h"
 
 #include "platform/text/numberformat.h"
 #include "platform/text/numberparse.h"

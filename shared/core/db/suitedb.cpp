@@ -1,4 +1,4 @@
-#include "shared/db/suitedb.h"
+#include "shared/core/db/suitedb.h"
 
 #include "platform/fb/credentials.h"
 #include "platform/ini/inifile.h"

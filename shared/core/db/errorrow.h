@@ -4,7 +4,7 @@
 // NUM_ERROS, whose step never falls to or below the table's highest ID, so
 // rows written by any path or program never take one another's ID.
 
-#include "shared/db/counters.h"
+#include "shared/core/db/counters.h"
 
 #include <QString>
 

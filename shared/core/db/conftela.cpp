@@ -1,8 +1,8 @@
-#include "shared/db/conftela.h"
+#include "shared/core/db/conftela.h"
 
 #include "platform/fb/query.h"
-#include "shared/db/trace.h"
-#include "shared/db/transaction.h"
+#include "shared/core/db/trace.h"
+#include "shared/core/db/transaction.h"
 
 namespace shared {
 

@@ -18,8 +18,8 @@
 
 #include "platform/pix/cobapi.h"
 #include "platform/text/currency.h"
-#include "shared/pix/configpix.h"
-#include "shared/pix/ultimacobranca.h"
+#include "shared/core/pix/configpix.h"
+#include "shared/core/pix/ultimacobranca.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "shared/termination.h"
+#include "shared/core/termination.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>

@@ -1,9 +1,9 @@
-#include "shared/db/keys.h"
+#include "shared/core/db/keys.h"
 
 #include "platform/fb/error.h"
 #include "platform/fb/query.h"
-#include "shared/db/trace.h"
-#include "shared/db/transaction.h"
+#include "shared/core/db/trace.h"
+#include "shared/core/db/transaction.h"
 
 #include <stdexcept>
 

@@ -1,11 +1,11 @@
-#include "shared/db/errorrow.h"
+#include "shared/core/db/errorrow.h"
 
 #include "platform/clock/clock.h"
 #include "platform/fb/error.h"
 #include "platform/fb/query.h"
 #include "platform/fb/retry.h"
-#include "shared/db/keys.h"
-#include "shared/db/transaction.h"
+#include "shared/core/db/keys.h"
+#include "shared/core/db/transaction.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "shared/pix/fluxopix.h"
+#include "shared/core/pix/fluxopix.h"
 
 #include "platform/clock/clock.h"
 #include "platform/dialogs/dialogs.h"

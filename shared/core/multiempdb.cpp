@@ -1,4 +1,4 @@
-#include "shared/multiempdb.h"
+#include "shared/core/multiempdb.h"
 
 #include "platform/paths/paths.h"
 

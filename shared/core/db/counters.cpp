@@ -1,11 +1,11 @@
-#include "shared/db/counters.h"
+#include "shared/core/db/counters.h"
 
 #include "platform/fb/query.h"
 #include "platform/fb/retry.h"
 #include "platform/text/numberparse.h"
-#include "shared/db/keys.h"
-#include "shared/db/trace.h"
-#include "shared/db/transaction.h"
+#include "shared/core/db/keys.h"
+#include "shared/core/db/trace.h"
+#include "shared/core/db/transaction.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "shared/pix/ui/pagamentopix.h"
+#include "shared/ui/pix/pagamentopix.h"
 
 #include "platform/clock/clock.h"
 #include "platform/text/datetimeformat.h"

@@ -3,8 +3,8 @@
 // whose chosen row becomes the suite database connection, and a tab locked
 // by an access code where the list is maintained.
 
-#include "shared/accesscode.h"
-#include "shared/multiempdb.h"
+#include "shared/core/accesscode.h"
+#include "shared/core/multiempdb.h"
 
 #include <QDialog>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "shared/db/trace.h"
+#include "shared/core/db/trace.h"
 
 #include <utility>
 

@@ -9,9 +9,9 @@
 // paid or confirmed by the cashier. DAV creates the form for each payment;
 // Acerto keeps one and shows it again.
 
-#include "shared/pix/configpix.h"
-#include "shared/pix/fluxopix.h"
-#include "shared/pix/ultimacobranca.h"
+#include "shared/core/pix/configpix.h"
+#include "shared/core/pix/fluxopix.h"
+#include "shared/core/pix/ultimacobranca.h"
 
 #include <QDialog>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "shared/utils.h"
+#include "shared/core/utils.h"
 
 #include "platform/text/datetimeformat.h"
 #include "platform/text/numberformat.h"

@@ -1,4 +1,4 @@
-#include "shared/textgrid.h"
+#include "shared/core/textgrid.h"
 
 #include <algorithm>
 #include <stdexcept>

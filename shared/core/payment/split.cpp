@@ -1,4 +1,4 @@
-#include "shared/payment/split.h"
+#include "shared/core/payment/split.h"
 
 #include "platform/text/numberformat.h"
 #include "platform/text/numberparse.h"

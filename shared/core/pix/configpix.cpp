@@ -1,10 +1,10 @@
-#include "shared/pix/configpix.h"
+#include "shared/core/pix/configpix.h"
 
 #include "platform/fb/query.h"
 #include "platform/ini/inifile.h"
 #include "platform/ini/secrets.h"
 #include "platform/paths/paths.h"
-#include "shared/utils.h"
+#include "shared/core/utils.h"
 
 #include <QDir>
 #include <QFile>
