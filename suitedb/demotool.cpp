@@ -1,13 +1,18 @@
 // golm-demo password   stores the database password, read from standard
 //                      input, as the installation's secret ($GOLM_ROOT)
+// golm-demo dados <c>  names connection <c> in Conf.ini [DADOS] Caminho_Dados,
+//                      the database of the programs started without one
 // golm-demo check      opens every company of the installation's company
 //                      list in DAV's and in Acerto's data module at the same
-//                      time, through its server, and says what it found
-// scripts/demo runs both on its installation.
+//                      time, through its server, and Caravela's data module
+//                      on Conf.ini's database, and says what it found
+// scripts/demo runs them on its installation.
 #include "acerto/core/datamodule/datamodule.h"
+#include "caravela/core/datamodule/datamodule.h"
 #include "dav/core/datamodule/datamodule.h"
 #include "dav/core/program/connection.h"
 #include "platform/fb/query.h"
+#include "platform/ini/inifile.h"
 #include "platform/ini/secrets.h"
 #include "platform/paths/paths.h"
 #include "shared/core/multiempdb.h"
@@ -87,6 +92,30 @@ bool openTogether(const shared::Empresa &empresa)
     return true;
 }
 
+int nameDatabase(const QString &connection)
+{
+    if (connection.isEmpty()) {
+        err() << "golm-demo dados: nenhuma conexão\n";
+        return 2;
+    }
+    ini::IniFile(paths::confIni()).writeString(QStringLiteral("DADOS"), QStringLiteral("Caminho_Dados"), connection);
+    return 0;
+}
+
+// Caravela as the demo starts it, without a parameter: on Conf.ini's database.
+bool openCaravela()
+{
+    caravela::TDM caravelaModule;
+    caravelaModule.connectTo({});
+    const QString name = caravelaModule.empresa().NOME;
+    if (name.isEmpty()) {
+        err() << "Caravela: nenhuma empresa no banco de Conf.ini\n";
+        return false;
+    }
+    out() << "Caravela: " << name << " aberta pelo Conf.ini\n";
+    return true;
+}
+
 int check()
 {
     const std::vector<shared::Empresa> empresas = shared::MultiEmpDb(paths::multiempDb()).empresas();
@@ -96,6 +125,7 @@ int check()
     }
     bool allOpen = true;
     for (const shared::Empresa &empresa : empresas) allOpen = openTogether(empresa) && allOpen;
+    allOpen = openCaravela() && allOpen;
     return allOpen ? 0 : 1;
 }
 
@@ -108,11 +138,12 @@ int main(int argc, char **argv)
     const QString command = args.value(1);
     try {
         if (command == QLatin1String("password")) return storePassword();
+        if (command == QLatin1String("dados")) return nameDatabase(args.value(2));
         if (command == QLatin1String("check")) return check();
     } catch (const std::exception &e) {
         err() << "golm-demo " << command << ": " << e.what() << '\n';
         return 1;
     }
-    err() << "uso: golm-demo password|check\n";
+    err() << "uso: golm-demo password|dados <conexão>|check\n";
     return 2;
 }
