@@ -57,8 +57,10 @@ TEST_F(ApiClient, APostSendsExactlyTheGivenJsonWithTheBearerToken)
     EXPECT_EQ(sent[0].method, QStringLiteral("POST"));
     EXPECT_EQ(sent[0].path, QStringLiteral("/api/clientes/12"));
     EXPECT_EQ(sent[0].body, body.toUtf8());
-    EXPECT_EQ(sent[0].contentType, "application/json");
-    EXPECT_EQ(sent[0].authorization, "Bearer " + FakeFieldSales::kToken.toUtf8());
+    EXPECT_EQ(sent[0].header("content-type"), "application/json");
+    EXPECT_EQ(sent[0].header("accept"), "application/json, text/plain; q=0.9, text/html;q=0.8,");
+    EXPECT_EQ(sent[0].header("accept-charset"), "UTF-8,*;q=0.8");
+    EXPECT_EQ(sent[0].header("authorization"), "Bearer " + FakeFieldSales::kToken.toUtf8());
     EXPECT_EQ(MemoResposta, (QStringList{QStringLiteral("{"), QStringLiteral(R"(  "status":"ok")"), QStringLiteral("}")}));
     EXPECT_EQ(excepts(), QStringList());
 }
@@ -93,13 +95,18 @@ TEST_F(ApiClient, GetInforSendsNoTokenAndAnswersTheBody)
     EXPECT_EQ(GetInfor(urls().getVerifPedido(FakeFieldSales::kEmpresa)), QStringLiteral(R"([{"contped":"1"}])"));
     const auto asked = server.requests(QStringLiteral("get_VerifPedido"));
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].authorization, QByteArray());
+    EXPECT_EQ(asked[0].header("authorization"), QByteArray());
+    EXPECT_EQ(asked[0].header("accept"), "application/json, text/plain; q=0.9, text/html;q=0.8,");
+    EXPECT_EQ(asked[0].header("content-type"), "application/json");
+    EXPECT_EQ(asked[0].header("user-agent"),
+              "Mozilla/5.0 (Windows NT 6.1; WOW64; rv:12.0) Gecko/20100101 Firefox/12.0");
     EXPECT_EQ(BridgeEnvironment::logLines(), QStringList());
 }
 
 TEST_F(ApiClient, GetInforAnswersEmptyWithOneLogLineForAnythingButAnAnswer)
 {
     FakeFieldSales tls10({TLS1_VERSION, TLS1_VERSION, true});
+    FakeFieldSales tls13({TLS1_3_VERSION, TLS1_3_VERSION, false});
     server.failNext(QStringLiteral("get_VerifPedido"), Failure::Status500);
     server.failNext(QStringLiteral("get_buscaforpgto"), Failure::Reset);
     const struct {
@@ -110,6 +117,7 @@ TEST_F(ApiClient, GetInforAnswersEmptyWithOneLogLineForAnythingButAnAnswer)
         {"500", urls().getVerifPedido(FakeFieldSales::kEmpresa)},
         {"broken answer", urls().getBuscaForpgto(FakeFieldSales::kEmpresa)},
         {"TLS 1.0 only", tls10.url(QStringLiteral("/fvendas/api/api_pedido.php?funcao=get_VerifPedido&empresa=31"))},
+        {"TLS 1.3 only", tls13.url(QStringLiteral("/fvendas/api/api_pedido.php?funcao=get_VerifPedido&empresa=31"))},
         {"dead port", QStringLiteral("https://127.0.0.1:%1/").arg(deadPort())},
         {"plain http", QStringLiteral("http://127.0.0.1:%1/").arg(deadPort())},
     };
@@ -121,6 +129,7 @@ TEST_F(ApiClient, GetInforAnswersEmptyWithOneLogLineForAnythingButAnAnswer)
         EXPECT_TRUE(log.last().endsWith(QLatin1String(" : Erro esta no try do GetInfor "))) << log.last().toStdString();
     }
     EXPECT_TRUE(tls10.requests().empty());
+    EXPECT_TRUE(tls13.requests().empty()) << "GetInfor speaks TLS 1.2 only";
 }
 
 TEST_F(ApiClient, WithoutInternetGetInforAsksNothing)
@@ -142,7 +151,9 @@ TEST_F(ApiClient, AFailedCallIsTracedClearsTheBusyFlagAndLeavesNoAnswer)
     setConf(QStringLiteral("TempoRespostaRest"), QStringLiteral("1000"));
     server.failNext(QStringLiteral("get_pedido"), Failure::Status500);
     server.failNext(QStringLiteral("get_ped_item"), Failure::Reset);
-    server.delayNext(QStringLiteral("post_pedido"), std::chrono::milliseconds(3000));
+    server.delayNext(QStringLiteral("post_pedido"), std::chrono::milliseconds(2000));
+    server.addOrder({.id = QStringLiteral("502"), .datahora = QStringLiteral("2024-05-09 10:15:00")});
+    server.failNext(QStringLiteral("post_pedido"), Failure::AnswerLost);
     server.answerWith(QStringLiteral("usuarios"), "{\"erro\":\"recusado\"}", 403);
     const struct {
         const char *what;
@@ -154,6 +165,7 @@ TEST_F(ApiClient, AFailedCallIsTracedClearsTheBusyFlagAndLeavesNoAnswer)
         {"refused with 403", urls().usuarios(FakeFieldSales::kEmpresa), "o servidor respondeu HTTP 403"},
         {"broken answer", urls().getPedItem(QStringLiteral("501")), ""},
         {"time-out", urls().postPedido(QStringLiteral("501")), ""},
+        {"answer lost", urls().postPedido(QStringLiteral("502")), ""},
     };
     for (const auto &row : rows) {
         MemoResposta = QStringList{QStringLiteral("antes")};
@@ -167,7 +179,8 @@ TEST_F(ApiClient, AFailedCallIsTracedClearsTheBusyFlagAndLeavesNoAnswer)
             << row.what << ": " << traced.last().toStdString();
         EXPECT_TRUE(BridgeEnvironment::logLines().last().endsWith(traced.last())) << row.what;
     }
-    EXPECT_EQ(excepts().size(), 4);
+    EXPECT_EQ(excepts().size(), 5);
+    EXPECT_EQ(server.order(QStringLiteral("502"))->importado, QStringLiteral("1")) << "it acted before the answer was lost";
 }
 
 TEST_F(ApiClient, AnAnswerThatIsNoJsonIsNoFailureButLeavesNoAnswer)

@@ -3,10 +3,10 @@
 // and a failure no step caught.
 #include "caravela/core/api/client.h"
 #include "caravela/core/api/endpoints.h"
-#include "caravela/core/cycle/tick.h"
 #include "caravela/core/program/state.h"
 #include "caravela/ui/mainwindow/pages/sincronizar.h"
 #include "tests/caravela/support/mainwindowtest.h"
+#include "tests/caravela/support/moments.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>
@@ -21,31 +21,6 @@
 namespace {
 
 using namespace caravela;
-
-// Sunday 12, Saturday 11 and Monday 13 May 2024.
-QDateTime at(int day, int hour, int minute, int second = 0)
-{
-    return QDateTime(QDate(2024, 5, day), QTime(hour, minute, second));
-}
-
-TEST(TickMode, FollowsTheShopsHours)
-{
-    const struct {
-        QDateTime moment;
-        TickMode mode;
-    } rows[] = {
-        {at(12, 10, 0), TickMode::Paused},        {at(12, 3, 0), TickMode::Paused},
-        {at(11, 14, 0, 0), TickMode::Working},    {at(11, 14, 0, 1), TickMode::Paused},
-        {at(11, 22, 30), TickMode::Paused},       {at(11, 5, 59), TickMode::Night},
-        {at(13, 6, 0, 0), TickMode::Night},       {at(13, 5, 59), TickMode::Night},
-        {at(13, 20, 0, 0), TickMode::Night},      {at(13, 22, 30), TickMode::Night},
-        {at(13, 6, 5), TickMode::Working},        {at(13, 19, 59, 59), TickMode::Working},
-        {at(13, 6, 0, 1), TickMode::Working},
-    };
-    for (const auto &row : rows)
-        EXPECT_EQ(tickModeAt(row.moment), row.mode) << row.moment.toString(Qt::ISODate).toStdString();
-    EXPECT_EQ(tickModeAt(QDateTime(QDate(2024, 5, 13), QTime(6, 0, 0, 500))), TickMode::Night) << "to the second";
-}
 
 class Tick : public MainWindowTest {
 protected:
@@ -88,15 +63,15 @@ TEST_F(Tick, RunsTheStepsTheHourAllows)
         QStringList steps;
         QString line;  // the tick's first line on screen
     } rows[] = {
-        {at(12, 10, 0), {}, QStringLiteral("12/05/2024 10:00:00 *** parado *** 10:00:00")},
-        {at(11, 14, 0, 0), all, QStringLiteral("11/05/2024 14:00:00 - Sincronismo iniciado...")},
-        {at(11, 14, 0, 1), {}, QStringLiteral("11/05/2024 14:00:01 *** parado *** 14:00:01")},
-        {at(13, 6, 0, 0), {QStringLiteral("buscar")}, QStringLiteral("13/05/2024 06:00:00 *** parado *** 06:00:00")},
-        {at(13, 5, 59), {QStringLiteral("buscar")}, QStringLiteral("13/05/2024 05:59:00 *** parado *** 05:59:00")},
-        {at(13, 20, 0, 0), {QStringLiteral("buscar")}, QStringLiteral("13/05/2024 20:00:00 *** parado *** 20:00:00")},
-        {at(13, 22, 30), {QStringLiteral("buscar")}, QStringLiteral("13/05/2024 22:30:00 *** parado *** 22:30:00")},
-        {at(13, 6, 5), all, QStringLiteral("13/05/2024 06:05:00 - Sincronismo iniciado...")},
-        {at(13, 19, 59, 59), all, QStringLiteral("13/05/2024 19:59:59 - Sincronismo iniciado...")},
+        {maio2024(12, 10, 0), {}, QStringLiteral("12/05/2024 10:00:00 *** parado *** 10:00:00")},
+        {maio2024(11, 14, 0, 0), all, QStringLiteral("11/05/2024 14:00:00 - Sincronismo iniciado...")},
+        {maio2024(11, 14, 0, 1), {}, QStringLiteral("11/05/2024 14:00:01 *** parado *** 14:00:01")},
+        {maio2024(13, 6, 0, 0), {QStringLiteral("buscar")}, QStringLiteral("13/05/2024 06:00:00 *** parado *** 06:00:00")},
+        {maio2024(13, 5, 59), {QStringLiteral("buscar")}, QStringLiteral("13/05/2024 05:59:00 *** parado *** 05:59:00")},
+        {maio2024(13, 20, 0, 0), {QStringLiteral("buscar")}, QStringLiteral("13/05/2024 20:00:00 *** parado *** 20:00:00")},
+        {maio2024(13, 22, 30), {QStringLiteral("buscar")}, QStringLiteral("13/05/2024 22:30:00 *** parado *** 22:30:00")},
+        {maio2024(13, 6, 5), all, QStringLiteral("13/05/2024 06:05:00 - Sincronismo iniciado...")},
+        {maio2024(13, 19, 59, 59), all, QStringLiteral("13/05/2024 19:59:59 - Sincronismo iniciado...")},
     };
     for (const auto &row : rows) {
         const std::string when = row.moment.toString(Qt::ISODate).toStdString();
@@ -159,6 +134,7 @@ TEST_F(Tick, AWaitOnTheServerLeavesTheWindowAliveAndASecondTickDoesNothing)
     window->Timer1Timer();
     ASSERT_TRUE(processUntil([&] { return !server.requests(QStringLiteral("get_pedido")).empty(); }));
     EXPECT_FALSE(workButtonsEnabled());
+    guiTicks = 0;
     window->Timer1Timer();
     window->TimerExecutaIncioTimer();
     ASSERT_TRUE(processUntil([&] { return guiTicks >= 10; }, 2500)) << "the window's own timers fire meanwhile";

@@ -118,6 +118,12 @@ QByteArray phpString(const QString &value)
     return out + '"';
 }
 
+QByteArray RecordedRequest::header(const QByteArray &lowerCaseName) const
+{
+    const auto found = headers.find(lowerCaseName);
+    return found != headers.end() ? found->second : QByteArray();
+}
+
 FakeFieldSales::FakeFieldSales(TlsProtocols protocols)
     : server_([this](httplib::Server &server) { routes(server); }, protocols)
 {
@@ -238,11 +244,11 @@ void FakeFieldSales::serve(const httplib::Request &request, httplib::Response &r
                            bool bearer, const std::function<Answer()> &act)
 {
     RecordedRequest recorded{QString::fromStdString(request.method), QString::fromStdString(request.path), funcao,
-                             {}, QByteArray::fromStdString(request.body),
-                             QByteArray::fromStdString(request.get_header_value("Content-Type")),
-                             QByteArray::fromStdString(request.get_header_value("Authorization"))};
+                             {}, QByteArray::fromStdString(request.body), {}};
     for (const auto &[name, value] : request.params)
         recorded.params[QString::fromStdString(name)] = QString::fromStdString(value);
+    for (const auto &[name, value] : request.headers)
+        recorded.headers[QByteArray::fromStdString(name).toLower()] = QByteArray::fromStdString(value);
     QByteArray expected;
     {
         const std::lock_guard lock(mutex_);
@@ -251,7 +257,7 @@ void FakeFieldSales::serve(const httplib::Request &request, httplib::Response &r
     }
     const std::optional<Plan> plan = takePlan(funcao);
     if (plan) std::this_thread::sleep_for(plan->delay);
-    if (bearer && recorded.authorization != expected) {
+    if (bearer && recorded.header("authorization") != expected) {
         response.status = 401;
         response.set_content("{\"erro\":\"n\\u00e3o autorizado\"}", "application/json");
         return;

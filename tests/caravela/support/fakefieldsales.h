@@ -77,8 +77,10 @@ struct RecordedRequest {
     QString funcao;
     std::map<QString, QString> params;  // the query, decoded
     QByteArray body;
-    QByteArray contentType;
-    QByteArray authorization;  // the Authorization header; empty without one
+    std::map<QByteArray, QByteArray> headers;  // by lower-case name
+
+    // The header's value; empty without one.
+    QByteArray header(const QByteArray &lowerCaseName) const;
 };
 
 class FakeFieldSales {
