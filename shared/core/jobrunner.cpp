@@ -8,7 +8,9 @@ namespace shared {
 
 JobRunner::JobRunner(QObject *parent) : QObject(parent), worker_([this] { work(); }) {}
 
-JobRunner::~JobRunner()
+JobRunner::~JobRunner() { shutDown(); }
+
+void JobRunner::shutDown()
 {
     {
         const std::lock_guard lock(mutex_);
@@ -16,12 +18,12 @@ JobRunner::~JobRunner()
         jobStop_.request_stop();
     }
     wake_.notify_all();
-    worker_.join();
+    if (worker_.joinable()) worker_.join();
 }
 
 bool JobRunner::start(Job job, Done done)
 {
-    if (running_) return false;
+    if (running_ || closing_) return false;
     running_ = true;
     done_ = std::move(done);
     {

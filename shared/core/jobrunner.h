@@ -38,16 +38,20 @@ public:
 
     // The owner's thread is the thread that creates the runner.
     explicit JobRunner(QObject *parent = nullptr);
-    // Asks the running job to stop, releases it from a wait on this thread
-    // and waits for it to end; its `done` does not run.
+    // Shuts down.
     ~JobRunner() override;
 
     // Starts `job` on the worker; false, and nothing started, while another
-    // job has not ended yet (its `done` not run).
+    // job has not ended yet (its `done` not run) or after shutDown().
     bool start(Job job, Done done = {});
     bool isRunning() const { return running_; }
     // Asks the running job to stop at its next check.
     void requestStop();
+    // From the owner's thread, when what the jobs use is about to go: asks
+    // the running job to stop, releases it from a wait on the owner's
+    // thread (JobCancelled) and waits for it to end; its `done` does not
+    // run, and no job starts any more.
+    void shutDown();
 
     // From a job: runs `call` on the owner's thread, waits for it and
     // answers what it answers (or throws what it threw). From the owner's

@@ -32,8 +32,7 @@ constexpr int kTraceLines = 10000;
 }  // namespace
 
 TFrPrincipal::TFrPrincipal(TDM &dm, QWidget *parent)
-    : QWidget(parent), escondeNaBandeja(QSystemTrayIcon::isSystemTrayAvailable()), dm_(dm),
-      runner_(std::make_unique<shared::JobRunner>())
+    : QWidget(parent), escondeNaBandeja(QSystemTrayIcon::isSystemTrayAvailable()), dm_(dm)
 {
     setObjectName(QStringLiteral("FrPrincipal"));
     setFixedSize(1012, 656);
@@ -77,16 +76,17 @@ TFrPrincipal::TFrPrincipal(TDM &dm, QWidget *parent)
 TFrPrincipal::~TFrPrincipal()
 {
     // The job goes first: until it has ended it may still trace.
-    runner_.reset();
+    runner_.shutDown();
     setTraceSink({});
 }
 
 void TFrPrincipal::appendTrace(const QString &line)
 {
-    if (QThread::currentThread() == thread())
+    if (QThread::currentThread() == thread()) {
         Memo5->appendPlainText(line);
-    else
-        runner_->post([this, line] { Memo5->appendPlainText(line); });
+        return;
+    }
+    runner_.post([this, line] { Memo5->appendPlainText(line); });
 }
 
 void TFrPrincipal::showEvent(QShowEvent *event)
@@ -139,8 +139,8 @@ void TFrPrincipal::Sair1Click()
     ending_ = true;
     Timer1->stop();
     TimerExecutaIncio->stop();
-    if (runner_->isRunning())
-        runner_->requestStop();
+    if (runner_.isRunning())
+        runner_.requestStop();
     else
         QCoreApplication::exit(0);
 }

@@ -11,7 +11,6 @@
 #include <QWidget>
 
 #include <exception>
-#include <memory>
 
 class QAction;
 class QMenu;
@@ -77,7 +76,7 @@ private:
     void jobEnded(std::exception_ptr failure);
 
     TDM &dm_;
-    std::unique_ptr<shared::JobRunner> runner_;
+    shared::JobRunner runner_;
     bool shown_ = false;
     bool ending_ = false;
 };

@@ -38,7 +38,7 @@ bool TFrPrincipal::runJob(shared::JobRunner::Job work, bool quiet)
     vSincronizando = true;
     vSilencioso = quiet;
     TSSinc->setWorkButtonsEnabled(false);
-    runner_->start(std::move(work), [this](std::exception_ptr failure) { jobEnded(failure); });
+    runner_.start(std::move(work), [this](std::exception_ptr failure) { jobEnded(failure); });
     return true;
 }
 

@@ -2,6 +2,7 @@
 // suite-version warning, and the tray: closing hides, "Abrir" shows, only
 // "Sair" ends, and then only between a job's steps.
 #include "caravela/core/program/state.h"
+#include "caravela/core/program/trace.h"
 #include "caravela/ui/mainwindow/pages/sincronizar.h"
 #include "tests/caravela/support/mainwindowtest.h"
 
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 
 namespace {
@@ -26,6 +28,17 @@ namespace {
 using namespace caravela;
 
 using MainWindow = MainWindowTest;
+
+// Runs the event loop as the program does: its exit code, or -1 when
+// nothing ended it within ten seconds.
+int runEventLoop()
+{
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+    guard.start(10000);
+    return QApplication::exec();
+}
 
 QList<int> columnWidths(const shared::ui::StringGrid &grid)
 {
@@ -133,8 +146,7 @@ TEST_F(MainWindow, SairEndsTheProgramAtOnceWhenIdle)
 {
     TFrPrincipal &w = open();
     QTimer::singleShot(0, &w, &TFrPrincipal::Sair1Click);
-    QTimer::singleShot(10000, [] { QCoreApplication::exit(2); });
-    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(runEventLoop(), 0);
     EXPECT_FALSE(w.Timer1->isActive());
 }
 
@@ -150,11 +162,27 @@ TEST_F(MainWindow, SairDuringATickEndsItBetweenTwoSteps)
     w.passos.buscarPedidos = [&] { ran << QStringLiteral("buscar"); };
     QTimer::singleShot(0, &w, &TFrPrincipal::Timer1Timer);
     QTimer::singleShot(100, &w, &TFrPrincipal::Sair1Click);
-    QTimer::singleShot(10000, [] { QCoreApplication::exit(2); });
 
-    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(runEventLoop(), 0);
     EXPECT_EQ(ran, QStringList{QStringLiteral("exportar")});
     EXPECT_FALSE(w.runJob([](std::stop_token) {})) << "no new work once ending";
+}
+
+TEST_F(MainWindow, TheWindowGoesOnlyOnceItsJobHasEnded)
+{
+    TFrPrincipal &w = open();
+    std::atomic<bool> started = false;
+    std::atomic<bool> ended = false;
+    w.passos.exportar = [&] {
+        started = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        trace(QStringLiteral(" - ainda aqui"));
+        ended = true;
+    };
+    w.Timer1Timer();
+    ASSERT_TRUE(processUntil([&] { return started.load(); }));
+    window.reset();
+    EXPECT_TRUE(ended) << "the step under way was let finish";
 }
 
 }  // namespace

@@ -155,6 +155,10 @@ TEST(JobRunner, GoingAwayReleasesAJobWaitingForAnAnswerAndDropsItsEnd)
     QCoreApplication::processEvents();
     EXPECT_FALSE(asked) << "the question was never put";
     EXPECT_FALSE(ended);
+
+    shared::JobRunner runner;
+    runner.shutDown();
+    EXPECT_FALSE(runner.start([](std::stop_token) {})) << "no job after a shut-down";
 }
 
 }  // namespace
