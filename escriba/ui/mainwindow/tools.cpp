@@ -1,0 +1,50 @@
+// The main window's commands: the tool forms, the structure patches, the
+// output folder and the outside programs.
+#include "escriba/ui/mainwindow/mainwindow.h"
+
+#include "escriba/core/tools/restructure.h"
+#include "escriba/ui/dialogs/dialogfactories.h"
+#include "platform/dialogs/dialogs.h"
+
+#include <QFrame>
+
+namespace escriba {
+
+namespace {
+
+void open(const std::function<void(TPrinc &)> &factory, TPrinc &window)
+{
+    if (factory) factory(window);
+}
+
+}  // namespace
+
+void TPrinc::BitBtn1Click() { open(dialogFactories().FrSintegr, *this); }
+
+void TPrinc::BitBtn2Click() { open(dialogFactories().FrManuRes, *this); }
+
+void TPrinc::ImportarDadosECFClick() { open(dialogFactories().FrConsPDV, *this); }
+
+void TPrinc::ZerarImportacaoClick() { open(dialogFactories().FRZerarImportacao, *this); }
+
+void TPrinc::ProcessarTXTClick() { open(dialogFactories().FrProcessTXT, *this); }
+
+void TPrinc::RelatorioVendasClick() { Panel1->show(); }
+
+void TPrinc::RestruturarClick()
+{
+    if (!restruturarSintegra(dm_)) return;
+    dialogs::messageDlg(QStringLiteral("O Sistema precisou restruturar o banco de dados, favor reiniciar o Escriba!"),
+                        dialogs::DlgType::Information, dialogs::Button::Ok);
+    close();
+}
+
+void TPrinc::ModuloClick() { restruturarModulo(dm_); }
+
+void TPrinc::BitBtn5Click() {}
+
+void TPrinc::ValidadorClick() {}
+
+void TPrinc::BitBtn3Click() {}
+
+}  // namespace escriba

@@ -1,0 +1,63 @@
+#include "escriba/ui/startup/startup.h"
+
+#include "escriba/core/datamodule/datamodule.h"
+#include "escriba/core/datamodule/scratch.h"
+#include "escriba/ui/mainwindow/mainwindow.h"
+#include "platform/dialogs/dialogs.h"
+
+#include <QApplication>
+
+#include <exception>
+
+namespace escriba {
+
+namespace {
+
+void information(const QString &text)
+{
+    dialogs::messageDlg(text, dialogs::DlgType::Information, dialogs::Button::Ok);
+}
+
+// A failure while a data module is being created is shown in the standard
+// error box, and the start goes on.
+void showCreationFailure(const std::exception &e)
+{
+    dialogs::messageDlg(QString::fromUtf8(e.what()), dialogs::DlgType::Error, dialogs::Button::Ok);
+}
+
+void connect(TDtm04 &dtm04, const QString &parametro)
+{
+    try {
+        const ConnectionOutcome outcome = dtm04.conectar(parametro);
+        if (outcome.suiteFailed) information(QStringLiteral("Erro ao conectar no banco de dados GOLM.GDB,VERIFIQUE!"));
+        if (outcome.sintegraFailed)
+            information(QStringLiteral("Erro ao conectar no banco do SINTEGRA.GDB,VERIFIQUE!"));
+    } catch (const std::exception &e) {
+        showCreationFailure(e);
+    }
+}
+
+void prepareScratchTable()
+{
+    try {
+        TDM().criar();
+    } catch (const std::exception &e) {
+        showCreationFailure(e);
+    }
+}
+
+}  // namespace
+
+int runEscriba(const QStringList &arguments)
+{
+    // The name, not a display name: Qt would append a display name to every window title.
+    QApplication::setApplicationName(QStringLiteral("Escriba"));
+    TDtm04 dtm04;
+    connect(dtm04, arguments.value(1));
+    prepareScratchTable();
+    TPrinc window(dtm04);
+    window.show();
+    return QApplication::exec();
+}
+
+}  // namespace escriba
