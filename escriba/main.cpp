@@ -1,10 +1,10 @@
 // The SINTEGRA program.
+#include "escriba/ui/startup/errorhandler.h"
 #include "escriba/ui/startup/startup.h"
-
-#include <QApplication>
+#include "shared/ui/guardedapplication.h"
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    shared::ui::GuardedApplication app(argc, argv, escriba::handleError);
     return escriba::runEscriba(QApplication::arguments());
 }

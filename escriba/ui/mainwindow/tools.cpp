@@ -2,8 +2,10 @@
 // output folder and the outside programs.
 #include "escriba/ui/mainwindow/mainwindow.h"
 
+#include "escriba/core/tools/outsideprograms.h"
 #include "escriba/core/tools/restructure.h"
 #include "escriba/ui/dialogs/dialogfactories.h"
+#include "escriba/ui/startup/errorhandler.h"
 #include "platform/dialogs/dialogs.h"
 
 #include <QFrame>
@@ -15,6 +17,15 @@ namespace {
 void open(const std::function<void(TPrinc &)> &factory, TPrinc &window)
 {
     if (factory) factory(window);
+}
+
+// A program the installation does not have is no failure; one it names
+// but lacks, or that does not start, is told and logged like any error.
+void sayFailure(const proc::LaunchResult &result)
+{
+    if (result.failureText().isEmpty()) return;
+    const proc::LaunchError failure(result);
+    handleError(&failure);
 }
 
 }  // namespace
@@ -41,10 +52,16 @@ void TPrinc::RestruturarClick()
 
 void TPrinc::ModuloClick() { restruturarModulo(dm_); }
 
-void TPrinc::BitBtn5Click() {}
+void TPrinc::BitBtn5Click() { sayFailure(abrirPastaSintegra()); }
 
-void TPrinc::ValidadorClick() {}
+void TPrinc::ValidadorClick() { sayFailure(iniciarValidador()); }
 
-void TPrinc::BitBtn3Click() {}
+// The synchronisation program's start is not checked: only a setting that
+// names a missing program is told.
+void TPrinc::BitBtn3Click()
+{
+    const proc::LaunchResult result = iniciarVelario();
+    if (result.status == proc::LaunchStatus::NotFound) sayFailure(result);
+}
 
 }  // namespace escriba

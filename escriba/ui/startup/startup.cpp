@@ -1,8 +1,6 @@
 #include "escriba/ui/startup/startup.h"
 
-#include "escriba/core/datamodule/datamodule.h"
 #include "escriba/core/datamodule/scratch.h"
-#include "escriba/ui/mainwindow/mainwindow.h"
 #include "platform/dialogs/dialogs.h"
 
 #include <QApplication>
@@ -48,15 +46,19 @@ void prepareScratchTable()
 
 }  // namespace
 
+Escriba::Escriba(const QStringList &arguments)
+{
+    connect(dtm04, arguments.value(1));
+    prepareScratchTable();
+    window = std::make_unique<TPrinc>(dtm04);
+}
+
 int runEscriba(const QStringList &arguments)
 {
     // The name, not a display name: Qt would append a display name to every window title.
     QApplication::setApplicationName(QStringLiteral("Escriba"));
-    TDtm04 dtm04;
-    connect(dtm04, arguments.value(1));
-    prepareScratchTable();
-    TPrinc window(dtm04);
-    window.show();
+    Escriba program(arguments);
+    program.window->show();
     return QApplication::exec();
 }
 
