@@ -2,6 +2,7 @@
 
 #include "escriba/core/datamodule/scratch.h"
 #include "platform/dialogs/dialogs.h"
+#include "shared/core/termination.h"
 
 #include <QApplication>
 
@@ -58,6 +59,9 @@ int runEscriba(const QStringList &arguments)
     // The name, not a display name: Qt would append a display name to every window title.
     QApplication::setApplicationName(QStringLiteral("Escriba"));
     Escriba program(arguments);
+    // After the first attachments, which made the embedded engine take these
+    // signals: they end the program as closing its window does.
+    shared::endOnTerminationSignals([](int) { QApplication::quit(); });
     program.window->show();
     return QApplication::exec();
 }
