@@ -4,8 +4,6 @@
 #include "platform/pdvtables/table.h"
 #include "platform/text/conversionerror.h"
 
-#include <functional>
-
 namespace escriba {
 
 namespace {
@@ -29,36 +27,32 @@ bool isNoNumber(const std::exception *e, const QString &message)
             message.contains(QLatin1String("not a valid integer value")));
 }
 
-using Test = bool (*)(const std::exception *, const QString &);
-
+// A rule matches a text of the message, or an error of a kind that stands
+// for that text here.
 struct Rule {
-    std::function<bool(const std::exception *, const QString &)> applies;
+    const char *text;
     QString hint;
-};
+    bool (*kind)(const std::exception *, const QString &) = nullptr;
 
-// A rule that matches a text of the message, or also an error kind.
-Rule rule(const char *text, const QString &hint, Test kind = nullptr)
-{
-    const QString needle = QString::fromUtf8(text);
-    return {[needle, kind](const std::exception *e, const QString &message) {
-                return message.contains(needle) || (kind && kind(e, message));
-            },
-            hint};
-}
+    bool applies(const std::exception *e, const QString &message) const
+    {
+        return message.contains(QLatin1String(text)) || (kind && kind(e, message));
+    }
+};
 
 }  // namespace
 
 std::optional<Hint> hintFor(const std::exception *e, const QString &message)
 {
     static const Rule rules[] = {
-        rule("11949", QStringLiteral("O Sistema encontrou um erro de digitação, VERIFIQUE!")),
-        rule("access denied", QStringLiteral("Acesso negado, saia do sistema e entre novamente"), isRefusedAuthorization),
-        rule("Invalid path", QStringLiteral("Não é possível completar a operação verifique se o PDV(s) esta na rede"),
-             isUnreadableTable),
-        rule("is not invalid float", QStringLiteral("valor informado errado, VERIFIQUE!"), isNoNumber),
-        rule("invalid input value", QStringLiteral("Campo informado inválido, VERIFIQUE!")),
-        rule("valid date", QStringLiteral("Data inválida, VERIFIQUE!")),
-        rule("valid time", QStringLiteral("Hora inválida, VERIFIQUE!")),
+        {"11949", QStringLiteral("O Sistema encontrou um erro de digitação, VERIFIQUE!")},
+        {"access denied", QStringLiteral("Acesso negado, saia do sistema e entre novamente"), isRefusedAuthorization},
+        {"Invalid path", QStringLiteral("Não é possível completar a operação verifique se o PDV(s) esta na rede"),
+         isUnreadableTable},
+        {"is not invalid float", QStringLiteral("valor informado errado, VERIFIQUE!"), isNoNumber},
+        {"invalid input value", QStringLiteral("Campo informado inválido, VERIFIQUE!")},
+        {"valid date", QStringLiteral("Data inválida, VERIFIQUE!")},
+        {"valid time", QStringLiteral("Hora inválida, VERIFIQUE!")},
     };
     for (const Rule &r : rules) {
         if (r.applies(e, message)) return Hint{r.hint};
