@@ -104,7 +104,7 @@ bool openTogether(const shared::Empresa &empresa)
 bool escribaOpens(const shared::Empresa &empresa)
 {
     escriba::TDtm04 escribaModule;
-    const escriba::ConnectionOutcome outcome = escribaModule.conectar(empresa.conexao());
+    const escriba::ConnectionOutcome outcome = escribaModule.connect(empresa.conexao());
     if (outcome.suiteFailed || outcome.sintegraFailed || !escribaModule.DB_SINT.isAttached()) {
         err() << empresa.fantasia << ": o Escriba não abriu " << empresa.conexao() << " com o SINTEGRA em \""
               << escribaModule.sintegraName() << "\"\n";

@@ -11,7 +11,6 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include <algorithm>
 #include <map>
 
 namespace pdv {

@@ -33,7 +33,7 @@ void close(fb::Database &db)
 
 fb::TxOptions transGOLM() { return fb::TxOptions::readCommittedNoWait(); }
 
-ConnectionOutcome TDtm04::conectar(const QString &parametro)
+ConnectionOutcome TDtm04::connect(const QString &parametro)
 {
     close(DB_DAT);
     close(DB_SINT);

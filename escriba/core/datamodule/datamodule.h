@@ -1,7 +1,7 @@
 #pragma once
 // Escriba's main data module TDtm04: the connections to the company's suite
 // database (DB_DAT) and SINTEGRA database (DB_SINT), made at start by the
-// rules of conectar(), and the short units of work the forms run on them.
+// rules of connect(), and the short units of work the forms run on them.
 // A connection left closed (or closed by a form) is attached again to its
 // database by the next unit of work that needs it, as a query did; a
 // connection without a database then fails that work.
@@ -43,7 +43,7 @@ public:
     // sintegraPath and is connected only when that file exists. A failed
     // connection is reported and the start goes on; a failure to read the
     // company row throws.
-    ConnectionOutcome conectar(const QString &parametro);
+    ConnectionOutcome connect(const QString &parametro);
 
     // The databases the connections are for ("host:path" or a local path);
     // empty when none was given.

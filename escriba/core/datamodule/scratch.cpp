@@ -27,7 +27,7 @@ const pdv::TableDef &TDM::tipo75()
     return definition;
 }
 
-void TDM::criar()
+void TDM::create()
 {
     const QString folder = dataFolder();
     makeFolder(folder);

@@ -20,7 +20,7 @@ public:
     // The module's creation: tipo75.dat is created, with its folder, when
     // missing, and restructured when its definition is another. Throws
     // pdv::TableError, or std::runtime_error when the folder cannot be made.
-    void criar();
+    void create();
 
     // TBTipo75, opened.
     pdv::Table TBTipo75() const;

@@ -6,7 +6,7 @@
 
 namespace escriba {
 
-MainFormData mostrarPrincipal(TDtm04 &dm)
+MainFormData prepareMainForm(TDtm04 &dm)
 {
     const std::optional<fb::Row> empresa = dm.TQEmpresa();
     companyName = empresa ? empresa->value("NOME").asString() : QString();

@@ -20,6 +20,6 @@ struct MainFormData {
 // connection's name (every row) and the invoice items' empty VFCPST set to
 // 0, each committed; the SINTEGRA connection's name kept in sintegraPath.
 // Throws what the suite database throws.
-MainFormData mostrarPrincipal(TDtm04 &dm);
+MainFormData prepareMainForm(TDtm04 &dm);
 
 }  // namespace escriba

@@ -4,15 +4,15 @@
 
 namespace escriba {
 
-proc::LaunchResult abrirPastaSintegra()
+proc::LaunchResult openOutputFolder()
 {
     const QString folder = outputFolder();
     makeFolder(folder);
     return proc::current().start(QStringLiteral("Explorer"), {folder});
 }
 
-proc::LaunchResult iniciarValidador() { return proc::current().start(QStringLiteral("Validador"), {}); }
+proc::LaunchResult startValidator() { return proc::current().start(QStringLiteral("Validador"), {}); }
 
-proc::LaunchResult iniciarVelario() { return proc::current().start(QStringLiteral("Velario"), {}); }
+proc::LaunchResult startSynchronisation() { return proc::current().start(QStringLiteral("Velario"), {}); }
 
 }  // namespace escriba

@@ -10,8 +10,8 @@ namespace escriba {
 
 // Creates the output folder when missing (std::runtime_error when it cannot
 // be made), then opens it in the file browser.
-proc::LaunchResult abrirPastaSintegra();
-proc::LaunchResult iniciarValidador();
-proc::LaunchResult iniciarVelario();
+proc::LaunchResult openOutputFolder();
+proc::LaunchResult startValidator();
+proc::LaunchResult startSynchronisation();
 
 }  // namespace escriba

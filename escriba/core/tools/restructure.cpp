@@ -6,9 +6,9 @@
 
 namespace escriba {
 
-bool patchSintegra(fb::Database &db) { return fb::runEachStatementAlone(db, patchesSintegra()) > 0; }
+bool patchSintegra(fb::Database &db) { return fb::runEachStatementAlone(db, sintegraPatches()) > 0; }
 
-bool restruturarSintegra(TDtm04 &dm)
+bool restructureSintegra(TDtm04 &dm)
 {
     fb::Database *sintegra = nullptr;
     try {
@@ -20,7 +20,7 @@ bool restruturarSintegra(TDtm04 &dm)
     return patchSintegra(*sintegra);
 }
 
-void restruturarModulo(TDtm04 &dm)
+void restructureSuite(TDtm04 &dm)
 {
     try {
         dm.inSuite([](fb::Transaction &tx) {

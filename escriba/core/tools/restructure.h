@@ -14,7 +14,7 @@ namespace escriba {
 class TDtm04;
 
 // The patches, as suitedb/sintegra/patches/restructure.sql holds them.
-const QString &patchesSintegra();
+const QString &sintegraPatches();
 
 // Runs every statement of the patches on `db`, each on its own and
 // committed; one that fails (already applied) is skipped. True when at
@@ -22,10 +22,10 @@ const QString &patchesSintegra();
 bool patchSintegra(fb::Database &db);
 // The patches on the data module's SINTEGRA database; false, as when every
 // patch fails, when that database cannot be attached.
-bool restruturarSintegra(TDtm04 &dm);
+bool restructureSintegra(TDtm04 &dm);
 
 // "ALTER TABLE CONFIMP ADD MAX_DESC_PERC T_VL_TODOS" on the suite database,
 // committed; any failure is ignored.
-void restruturarModulo(TDtm04 &dm);
+void restructureSuite(TDtm04 &dm);
 
 }  // namespace escriba

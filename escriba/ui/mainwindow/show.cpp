@@ -19,7 +19,7 @@ void TPrinc::showEvent(QShowEvent *event)
 
 void TPrinc::FormShow()
 {
-    const MainFormData data = mostrarPrincipal(dm_);
+    const MainFormData data = prepareMainForm(dm_);
     setWindowTitle(kCaption + QStringLiteral("  -  ") + data.companyName);
     StatusPanel0->setText(data.suiteName);
     StatusPanel1->setText(data.sintegraName);

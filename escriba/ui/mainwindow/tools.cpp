@@ -44,23 +44,23 @@ void TPrinc::RelatorioVendasClick() { Panel1->show(); }
 
 void TPrinc::RestruturarClick()
 {
-    if (!restruturarSintegra(dm_)) return;
+    if (!restructureSintegra(dm_)) return;
     dialogs::messageDlg(QStringLiteral("O Sistema precisou restruturar o banco de dados, favor reiniciar o Escriba!"),
                         dialogs::DlgType::Information, dialogs::Button::Ok);
     close();
 }
 
-void TPrinc::ModuloClick() { restruturarModulo(dm_); }
+void TPrinc::ModuloClick() { restructureSuite(dm_); }
 
-void TPrinc::BitBtn5Click() { sayFailure(abrirPastaSintegra()); }
+void TPrinc::BitBtn5Click() { sayFailure(openOutputFolder()); }
 
-void TPrinc::ValidadorClick() { sayFailure(iniciarValidador()); }
+void TPrinc::ValidadorClick() { sayFailure(startValidator()); }
 
 // The synchronisation program's start is not checked: only a setting that
 // names a missing program is told.
 void TPrinc::BitBtn3Click()
 {
-    const proc::LaunchResult result = iniciarVelario();
+    const proc::LaunchResult result = startSynchronisation();
     if (result.status == proc::LaunchStatus::NotFound) sayFailure(result);
 }
 

@@ -24,10 +24,10 @@ void showCreationFailure(const std::exception &e)
     dialogs::messageDlg(QString::fromUtf8(e.what()), dialogs::DlgType::Error, dialogs::Button::Ok);
 }
 
-void connect(TDtm04 &dtm04, const QString &parametro)
+void connectDatabases(TDtm04 &dtm04, const QString &parametro)
 {
     try {
-        const ConnectionOutcome outcome = dtm04.conectar(parametro);
+        const ConnectionOutcome outcome = dtm04.connect(parametro);
         if (outcome.suiteFailed) information(QStringLiteral("Erro ao conectar no banco de dados GOLM.GDB,VERIFIQUE!"));
         if (outcome.sintegraFailed)
             information(QStringLiteral("Erro ao conectar no banco do SINTEGRA.GDB,VERIFIQUE!"));
@@ -39,7 +39,7 @@ void connect(TDtm04 &dtm04, const QString &parametro)
 void prepareScratchTable()
 {
     try {
-        TDM().criar();
+        TDM().create();
     } catch (const std::exception &e) {
         showCreationFailure(e);
     }
@@ -49,7 +49,7 @@ void prepareScratchTable()
 
 Escriba::Escriba(const QStringList &arguments)
 {
-    connect(dtm04, arguments.value(1));
+    connectDatabases(dtm04, arguments.value(1));
     prepareScratchTable();
     window = std::make_unique<TPrinc>(dtm04);
 }

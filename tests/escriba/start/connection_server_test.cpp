@@ -18,7 +18,7 @@ TEST_F(EscribaServerConnection, ASintegraDatabaseOnAServerIsReachedByHostAndPort
     ini::writeSecret("Firebird", "Password", server.password);
     setCaminhoSintegra(server.database);
 
-    const escriba::ConnectionOutcome outcome = conectar();
+    const escriba::ConnectionOutcome outcome = connect();
 
     EXPECT_FALSE(outcome.suiteFailed);
     EXPECT_FALSE(outcome.sintegraFailed);

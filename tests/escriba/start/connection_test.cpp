@@ -18,7 +18,7 @@ TEST_F(EscribaConnection, WithoutAnyPathTheSuiteFailsAndConfIniIsStillDeactivate
 {
     root.writeFile("etc/Conf.ini", "[DADOS]\r\nCaminho_Sintegra=C:\\Dados\\SINTEGRA.GDB\r\n; kept\r\nOutro=1\r\n");
 
-    const ConnectionOutcome outcome = dm.conectar({});
+    const ConnectionOutcome outcome = dm.connect({});
 
     EXPECT_TRUE(outcome.suiteFailed);
     EXPECT_FALSE(outcome.sintegraFailed);
@@ -32,12 +32,12 @@ TEST_F(EscribaConnection, ThePathComesFromTheCommandLineElseFromConfIni)
 {
     setConf("DADOS", "Caminho_Dados", database.path());
 
-    EXPECT_EQ(dm.conectar({}).suiteFailed, false);
+    EXPECT_EQ(dm.connect({}).suiteFailed, false);
     EXPECT_EQ(escriba::suitePath, database.path());
     EXPECT_TRUE(dm.DB_SINT.isAttached());
     EXPECT_EQ(dm.sintegraName(), sintegra.path());
 
-    EXPECT_TRUE(dm.conectar(QStringLiteral("/nao/existe/GOLM.FDB")).suiteFailed);
+    EXPECT_TRUE(dm.connect(QStringLiteral("/nao/existe/GOLM.FDB")).suiteFailed);
     EXPECT_EQ(dm.suiteName(), "/nao/existe/GOLM.FDB");
     EXPECT_FALSE(dm.DB_SINT.isAttached()) << "nothing of the SINTEGRA database without the suite";
 }
@@ -67,7 +67,7 @@ TEST_F(EscribaConnection, TheSintegraPathDecidesWhetherAndHowToConnect)
         SCOPED_TRACE(c.caminho.toStdString());
         escriba::resetState();
         setCaminhoSintegra(c.caminho);
-        const ConnectionOutcome outcome = conectar();
+        const ConnectionOutcome outcome = connect();
         EXPECT_FALSE(outcome.suiteFailed);
         EXPECT_EQ(outcome.sintegraFailed, c.failed);
         EXPECT_EQ(dm.DB_SINT.isAttached(), c.attached);
@@ -78,7 +78,7 @@ TEST_F(EscribaConnection, TheSintegraPathDecidesWhetherAndHowToConnect)
 
 TEST_F(EscribaConnection, AClosedSintegraConnectionIsAttachedAgainByTheNextWork)
 {
-    conectar();
+    connect();
     dm.DB_SINT.detach();
 
     const auto count = dm.inSintegra([](fb::Transaction &tx) {
@@ -88,14 +88,14 @@ TEST_F(EscribaConnection, AClosedSintegraConnectionIsAttachedAgainByTheNextWork)
     EXPECT_TRUE(dm.DB_SINT.isAttached());
 
     setCaminhoSintegra({});
-    conectar();
+    connect();
     EXPECT_THROW(dm.sintegra(), std::runtime_error) << "no SINTEGRA database named";
 }
 
 TEST_F(EscribaConnection, UnitsOfWorkReadCommittedRowsAndNeverWaitForALockedOne)
 {
     setCompany({{"NOME", "EMPÓRIO"}});
-    conectar();
+    connect();
     fb::Transaction other(db());
     fb::execute(other, QStringLiteral("UPDATE EMPRESA SET NOME = 'OUTRO'"));
 

@@ -9,7 +9,7 @@ namespace {
 
 class EscribaPatches : public EscribaTest {
 protected:
-    EscribaPatches() : EscribaTest(SintegraSchema::BeforePatches) { conectar(); }
+    EscribaPatches() : EscribaTest(SintegraSchema::BeforePatches) { connect(); }
 
     // The names of the database's own objects of a kind, as a sorted list.
     QStringList names(const QString &sql)
@@ -23,7 +23,7 @@ protected:
 
 TEST_F(EscribaPatches, APrePatchDatabaseGetsEveryObjectOnceAndALaterRunChangesNothing)
 {
-    EXPECT_TRUE(escriba::restruturarSintegra(dm));
+    EXPECT_TRUE(escriba::restructureSintegra(dm));
 
     EXPECT_EQ(names("SELECT RDB$FIELD_NAME FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'RESUMOD' "
                     "AND RDB$FIELD_NAME IN ('IMPSINTEGRA', 'NEQUIPCUPOM', 'CRO', 'MODELODOCF')"),
@@ -36,12 +36,12 @@ TEST_F(EscribaPatches, APrePatchDatabaseGetsEveryObjectOnceAndALaterRunChangesNo
     EXPECT_EQ(names("SELECT RDB$TRIGGER_NAME FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME LIKE 'AI_TIPO%'"),
               (QStringList{"AI_TIPO60D_NLANC", "AI_TIPO60I_NLANC", "AI_TIPO60R_NLANC", "AI_TIPO75_NLANC"}));
 
-    EXPECT_FALSE(escriba::restruturarSintegra(dm)) << "every patch is there already";
+    EXPECT_FALSE(escriba::restructureSintegra(dm)) << "every patch is there already";
 }
 
 TEST_F(EscribaPatches, ARowOfTheNewTablesWithoutNlancGetsTheGeneratorsNext)
 {
-    escriba::restruturarSintegra(dm);
+    escriba::restructureSintegra(dm);
     execSintegra("SET GENERATOR TIPO60D_NLANC_GEN TO 41");
     execSintegra("INSERT INTO TIPO60D (DATAEMISSAO, CODIGOPRODUTO) VALUES (?, ?)", {QDate(2024, 3, 5), "789"});
     execSintegra("INSERT INTO TIPO60I (CODIGOPRODUTO) VALUES ('1')");
@@ -53,18 +53,18 @@ TEST_F(EscribaPatches, ARowOfTheNewTablesWithoutNlancGetsTheGeneratorsNext)
 TEST_F(EscribaPatches, WithoutASintegraDatabaseNothingIsPatched)
 {
     setCaminhoSintegra({});
-    conectar();
-    EXPECT_FALSE(escriba::restruturarSintegra(dm));
+    connect();
+    EXPECT_FALSE(escriba::restructureSintegra(dm));
 }
 
 TEST_F(EscribaPatches, TheSuitesOneChangeAddsItsColumnOrFailsInSilence)
 {
-    escriba::restruturarModulo(dm);  // the suite has no CONFIMP
+    escriba::restructureSuite(dm);  // the suite has no CONFIMP
 
     exec("CREATE DOMAIN T_VL_TODOS AS NUMERIC(18,4)");
     exec("CREATE TABLE CONFIMP (NSERIEECF CHAR(20))");
-    escriba::restruturarModulo(dm);
-    escriba::restruturarModulo(dm);
+    escriba::restructureSuite(dm);
+    escriba::restructureSuite(dm);
     EXPECT_EQ(row("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'CONFIMP' "
                   "AND RDB$FIELD_NAME = 'MAX_DESC_PERC'")
                   ->value(0)

@@ -16,7 +16,7 @@ protected:
 
 TEST_F(EscribaScratchTable, AMissingTableIsCreatedWithItsFolder)
 {
-    TDM().criar();
+    TDM().create();
 
     const pdv::Table table = TDM().TBTipo75();
     EXPECT_EQ(table.path(), root.filePath("Dados/tipo75.dat"));
@@ -40,8 +40,8 @@ TEST_F(EscribaScratchTable, ATableOfAnotherDefinitionIsRestructuredKeepingItsRow
     pdv::Table::create(root.filePath("Dados"), "TIPO75.DAT", older)
         .append({{"CODIGO", "7891234"}, {"ALIQ", text::Currency::fromUnits(18)}});
 
-    TDM().criar();
-    TDM().criar();
+    TDM().create();
+    TDM().create();
 
     const pdv::Table table = TDM().TBTipo75();
     EXPECT_EQ(table.path(), root.filePath("Dados/TIPO75.DAT"));
@@ -55,7 +55,7 @@ TEST_F(EscribaScratchTable, ADataFolderThatCannotBeMadeFailsNamingIt)
 {
     root.writeFile("Dados", "a file where the folder should be");
     try {
-        TDM().criar();
+        TDM().create();
         ADD_FAILURE() << "no failure";
     } catch (const std::runtime_error &e) {
         EXPECT_EQ(QString::fromUtf8(e.what()), "Não foi possível criar a pasta " + root.filePath("Dados"));

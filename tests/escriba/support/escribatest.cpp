@@ -15,7 +15,7 @@ QString sintegraTemplatePath(SintegraSchema schema)
     std::call_once(once, [] {
         const QStringList scripts = suitedbScripts(QStringLiteral("sintegra"));
         before = templateDatabase(QStringLiteral("sintegra"), scripts);
-        patched = templateDatabase(QStringLiteral("sintegra-patched"), scripts, escriba::patchesSintegra().toUtf8(),
+        patched = templateDatabase(QStringLiteral("sintegra-patched"), scripts, escriba::sintegraPatches().toUtf8(),
                                    [](fb::Database &db) { escriba::patchSintegra(db); });
     });
     return schema == SintegraSchema::Patched ? patched : before;
@@ -31,7 +31,7 @@ EscribaTest::~EscribaTest() { escriba::resetState(); }
 
 void EscribaTest::setCaminhoSintegra(const QString &value) { setCompany({{"CAMINHO_SINTEGRA", value}}); }
 
-escriba::ConnectionOutcome EscribaTest::conectar() { return dm.conectar(database.path()); }
+escriba::ConnectionOutcome EscribaTest::connect() { return dm.connect(database.path()); }
 
 void EscribaTest::execSintegra(const QString &sql, const std::vector<fb::Value> &params)
 {

@@ -29,7 +29,7 @@ protected:
     void setCaminhoSintegra(const QString &value);
     // The data module's start with the suite database's path as the
     // command line's parameter, the SINTEGRA copy named in the company row.
-    escriba::ConnectionOutcome conectar();
+    escriba::ConnectionOutcome connect();
 
     // Statements on the SINTEGRA copy through an attachment of the test's
     // own, each committed.

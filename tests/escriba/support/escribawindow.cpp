@@ -18,7 +18,7 @@ EscribaWindowTest::~EscribaWindowTest()
 
 escriba::TPrinc &EscribaWindowTest::start()
 {
-    conectar();
+    connect();
     window = std::make_unique<escriba::TPrinc>(dm);
     window->show();
     return *window;
