@@ -537,7 +537,7 @@ void TFormFormasPagto::BitBtnConfirmarClick()
         accept();
         return;
     }
-    dialogFactories().exibirModal(*frPagamentoPix);
+    dialogFactories().showModal(*frPagamentoPix);
     if (vPixPago == QLatin1String("S")) accept();
 }
 

@@ -1,11 +1,11 @@
 // The main window's frame: its controls, named and placed as the window is
-// designed, the timers, and the program's end.
+// designed, the connection of their handlers, the timers, and the
+// program's end.
 #include "acerto/ui/mainwindow/mainwindow.h"
 
 #include "acerto/core/datamodule/datamodule.h"
 #include "acerto/core/program/state.h"
 #include "acerto/ui/dialogs/verdav.h"
-#include "acerto/ui/mainwindow/handlers.h"
 #include "acerto/ui/widgets/contasgrid.h"
 #include "shared/ui/forms.h"
 #include "shared/core/utils.h"
@@ -178,11 +178,19 @@ TFormPrincipal::TFormPrincipal(TDM &dm, const QString &conexao, QWidget *parent)
     buildReceivables(*this);
     buildButtonsAndPanels(*this);
     FormVerDAV = new TFormVerDAV(this);
-    ligarControles(*this);
+    connectSearch();
+    connectReceivables();
+    connectDavViewer();
+    connect(BitBtn1, &QPushButton::clicked, this, &TFormPrincipal::settleClicked);
+    connect(BitBtnSair, &QPushButton::clicked, this, [this] { Encerrar(0); });
+    // The key preview; the viewer and the pop-up menu are windows of their own.
+    for (QWidget *control : findChildren<QWidget *>()) {
+        if (control->window() == this) control->installEventFilter(this);
+    }
 
     TimerTaxas = new QTimer(this);
     TimerTaxas->setInterval(50);
-    connect(TimerTaxas, &QTimer::timeout, this, [this] { deslizarPainelTaxas(*this); });
+    connect(TimerTaxas, &QTimer::timeout, this, &TFormPrincipal::slideRatePanel);
     TimerConexao = new QTimer(this);
     TimerConexao->setSingleShot(true);
     TimerConexao->setInterval(100);

@@ -119,11 +119,11 @@ TEST_F(Cheques, ChequesNeverClosedStopTheSettlementThoseClosedGoWithIt)
     };
     acerto::vChequeConfere = QStringLiteral("S");
     tabQAteRecebido();
-    digitar(form->EditQVlrRecebido, QStringLiteral("100,00"));
-    enter(form->EditQVlrRecebido);
+    digitar(form->TabSheetQ->EditQVlrRecebido, QStringLiteral("100,00"));
+    enter(form->TabSheetQ->EditQVlrRecebido);
     EXPECT_EQ(chequesAbertos, 1);
     EXPECT_EQ(acerto::vChequeConfere, "N");
-    form->BitBtnConfirmarClick();
+    form->PanelBotoes->BitBtnConfirmarClick();
     pump();
     EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Total de parcelas do cheque não confere, VERIFIQUE!")});
     EXPECT_TRUE(escritas->escritas().isEmpty());
@@ -134,10 +134,10 @@ TEST_F(Cheques, ChequesNeverClosedStopTheSettlementThoseClosedGoWithIt)
         QTest::keyClick(parcelas.EDQtdeCheque, Qt::Key_Return);
         parcelas.BRRecCheque->click();
     };
-    acerto::dialogFactories().exibirModal(*form->FrParcCheque);
+    acerto::dialogFactories().showModal(*form->FrParcCheque);
     EXPECT_EQ(acerto::vChequeConfere, "S");
     form->TabSheetQ->setEnabled(true);
-    form->BitBtnConfirmarClick();
+    form->PanelBotoes->BitBtnConfirmarClick();
     pump();
     ASSERT_EQ(escritas->acertos.size(), 1u);
     const acerto::Settlement &a = escritas->acertos.front();

@@ -200,7 +200,7 @@ TEST_F(Split, PixPaymentClosesTheSplitOnlyWhenPaid)
     setSwitch(QStringLiteral("PIX_INTEGRA_BANCO"), QStringLiteral("SIM"));
     int cobrancas = 0;
     QString pago = QStringLiteral("N");
-    acerto::dialogFactories().exibirModal = [&](QDialog &dialog) {
+    acerto::dialogFactories().showModal = [&](QDialog &dialog) {
         if (&dialog != static_cast<QDialog *>(split->frPagamentoPix)) return;
         ++cobrancas;
         EXPECT_EQ(acerto::vValorPix, "30,00");
@@ -234,7 +234,7 @@ TEST_F(Split, PixPaymentClosesTheSplitOnlyWhenPaid)
 TEST_F(Split, CancelHandsNothingOverAndHelpShowsTheKeys)
 {
     setSwitch(QStringLiteral("PIX_INTEGRA_BANCO"), QStringLiteral("SIM"));
-    acerto::dialogFactories().exibirModal = [](QDialog &) { acerto::vPixPago = QStringLiteral("N"); };
+    acerto::dialogFactories().showModal = [](QDialog &) { acerto::vPixPago = QStringLiteral("N"); };
     acerto::TFormFormasPagto &s = abrirSplit();
     lancar(s, QStringLiteral("PIX"));
     s.BitBtnConfirmar->click();

@@ -144,7 +144,7 @@ TEST_F(Receivables, TheOrderButtonsListAgainByPurchaseOrDueDate)
     start();
 
     window->RBCompra->click();
-    EXPECT_EQ(window->ordem, acerto::Ordem::DataLanc);
+    EXPECT_EQ(window->order, acerto::Ordem::DataLanc);
     EXPECT_TRUE(cell(kId, 1).isEmpty());
 
     buscar(QStringLiteral("2"));
