@@ -451,8 +451,8 @@ bool TFormAcerto::openSplit(const QString &caption, const QString &amount, const
         pixCustomer_ = principal_.EditCliCod->text();
     }
     dialogFactories().showModal(split);
-    if (split.confirmado()) TabSheetD->markReceivedTakenOver();
-    return split.confirmado();
+    if (split.confirmed()) TabSheetD->markReceivedTakenOver();
+    return split.confirmed();
 }
 
 void TFormAcerto::openCheques()
@@ -486,7 +486,7 @@ Settlement TFormAcerto::currentSettlement() const
     case ModoAcerto::DeuPorConta: TabSheetD->readInto(s); break;
     case ModoAcerto::Financiar: TabSheetF->readInto(s); return s;
     }
-    s.pagamentos = FormFormasPagto->pagamentos();
+    s.pagamentos = FormFormasPagto->payments();
     s.totalPagto = vTotalPagto;
     s.recebidoPagto = vRecebidoPagto;
     s.trocoPagto = vTrocoPagto;
@@ -550,7 +550,7 @@ void TFormAcerto::BotaoSairFinancClick()
         PageControl1->hide();
         TabSheetD->setEnabled(true);
         PanelOpcoes->setEnabled(true);
-        FrParcCheque->LimparGrade();
+        FrParcCheque->clearRows();
         TabSheetF->clear();
         LIBEROU = false;
     }

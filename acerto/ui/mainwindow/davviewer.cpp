@@ -46,7 +46,7 @@ void TFormPrincipal::showDavOfRow()
         return;
     }
     TFormVerDAV &viewer = *FormVerDAV;
-    CabecalhoDAV cabecalho = viewer.cabecalho();
+    CabecalhoDAV cabecalho = viewer.header();
     try {
         BuscaDAV(dm_, nota, cabecalho, viewer.StringGridProdDav->cells());
     } catch (const std::exception &e) {
@@ -54,7 +54,7 @@ void TFormPrincipal::showDavOfRow()
         dialogs::messageBox(QStringLiteral("Erro ao Busca informações da DAV selecionada"),
                             QStringLiteral("*** Atenção Leia ***"), dialogs::Icon::Error);
     }
-    viewer.mostrar(cabecalho);
+    viewer.showHeader(cabecalho);
     dialogFactories().showModal(viewer);
 }
 

@@ -29,7 +29,7 @@ protected:
         QTest::keyClick(cheques.EDQtdeCheque, Qt::Key_Return);
         pump();
     }
-    QStringList linhas() const
+    QStringList rows() const
     {
         const shared::TextGrid &grade = cheques.StringGridCheque->cells();
         QStringList texto;
@@ -47,7 +47,7 @@ TEST_F(Cheques, ProposedEvery30DaysThenCutToTheNewQuantity)
     EXPECT_EQ(cheques.LBTotal_Cheque->text(), "1000,00");
     EXPECT_EQ(cheques.EDQtdeCheque->text(), "1");
     gerar(QStringLiteral("3"));
-    EXPECT_EQ(linhas(), (QStringList{"|19/04/2024|333,33", "|19/05/2024|333,33", "|18/06/2024|333,34"}));
+    EXPECT_EQ(rows(), (QStringList{"|19/04/2024|333,33", "|19/05/2024|333,33", "|18/06/2024|333,34"}));
     EXPECT_EQ(cheques.LBRECCheque->text(), "1000,00");
     EXPECT_EQ(cheques.MKDTCheque->text(), "19/04/2024");
     EXPECT_EQ(cheques.EDVRCheque->text(), "333,33");
@@ -55,13 +55,13 @@ TEST_F(Cheques, ProposedEvery30DaysThenCutToTheNewQuantity)
 
     // Fewer cheques leave no stale rows behind.
     gerar(QStringLiteral("1"));
-    EXPECT_EQ(linhas(), QStringList{"|19/04/2024|1000,00"});
+    EXPECT_EQ(rows(), QStringList{"|19/04/2024|1000,00"});
 
     gerar(QStringLiteral("0"));
     gerar(QStringLiteral("x"));
     EXPECT_EQ(mensagens(), (QStringList{QStringLiteral("Quantidade inválida, VERIFIQUE!"),
                                         QStringLiteral("Quantidade inválida, VERIFIQUE!")}));
-    EXPECT_EQ(linhas(), QStringList{"|19/04/2024|1000,00"});
+    EXPECT_EQ(rows(), QStringList{"|19/04/2024|1000,00"});
 }
 
 TEST_F(Cheques, EditedRowShowsTheDifferenceAndFecharRefusesIt)
@@ -76,7 +76,7 @@ TEST_F(Cheques, EditedRowShowsTheDifferenceAndFecharRefusesIt)
     QTest::keyClicks(cheques.EDVRCheque, QStringLiteral("300.00"));
     QTest::keyClick(cheques.EDVRCheque, Qt::Key_Return);
     pump();
-    EXPECT_EQ(linhas().value(0), "000123|19/04/2024|300,00");
+    EXPECT_EQ(rows().value(0), "000123|19/04/2024|300,00");
     EXPECT_EQ(cheques.LBRECCheque->text(), "966,67");
     EXPECT_EQ(cheques.LBDif_Cheque->text(), "33,33");
     EXPECT_TRUE(cheques.LBDif_Cheque->styleSheet().contains("red"));
