@@ -200,8 +200,12 @@ void TFormPrincipal::monthlyRateEntered()
         return;
     }
     const std::optional<Taxa> monthly = Taxa::parse(typed);
-    if (!monthly) {
-        dm_.GravarErros(QLatin1Char('\'') + typed + QStringLiteral("' is not a valid floating point value"));
+    // A rate below zero would lower the debts, one too large would leave the
+    // interest beyond the money type: neither is stored.
+    if (!monthly || !usableMonthlyRate(*monthly)) {
+        dm_.GravarErros(QLatin1Char('\'') + typed +
+                        (monthly ? QStringLiteral("' is not a usable monthly rate")
+                                 : QStringLiteral("' is not a valid floating point value")));
         EditTaxaMensal->clear();
         dialogs::showMessage(QStringLiteral("Valor inválido."));
         EditTaxaMensal->setFocus();
