@@ -377,7 +377,8 @@ RespostaAcerto GravacaoAcerto::ConfirmaDeuPorConta(const Settlement &acerto)
             RestanteD(acerto.totalNotas, acerto.totalComJuros, resposta.restComJuros, *acerto.vlrRecebido);
         return resposta;
     }
-    if (!acerto.dataRestante) {
+    // A rest due before today would be overdue, and charge interest, at once.
+    if (!acerto.dataRestante || *acerto.dataRestante < wallclock::today()) {
         dm_.GravarErros(QStringLiteral("Data do restante inválida"));
         dialogs::messageBox(QStringLiteral("Verifique a data escolhida em seu calendário e tente novamente."),
                             QStringLiteral("::: Data Inválida :::"), dialogs::Icon::Warning);
