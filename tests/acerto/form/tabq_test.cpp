@@ -154,6 +154,28 @@ TEST_F(TabQ, SupervisorReleasesTheDiscountWithItsOwnPassword)
     }
 }
 
+TEST_F(TabQ, AReceivedAmountWithMoreDecimalsIsShownInCentsAsTabDDoes)
+{
+    QString pago;
+    noSplit = [&pago](acerto::TFormFormasPagto &split) {
+        pago = split.EditVlrRecebido->text();
+        lancar(split, QStringLiteral("Dinheiro"));
+        split.BitBtnConfirmar->click();
+    };
+    abrir(QStringLiteral("Q"));
+    tabQAteRecebido();
+    digitar(form->TabSheetQ->EditQVlrRecebido, QStringLiteral("90,005"));
+    enter(form->TabSheetQ->EditQVlrRecebido);
+    EXPECT_EQ(form->TabSheetQ->EditQVlrRecebido->text(), "90,01");
+    EXPECT_EQ(form->TabSheetQ->EditQVlrDesc->text(), "9,99");
+    EXPECT_EQ(pago, "90,01");
+    // The split took the whole amount: the settlement can be confirmed.
+    EXPECT_TRUE(form->FormFormasPagto->confirmed());
+    EXPECT_EQ(acerto::vTotalPagto, money("90.01"));
+    EXPECT_TRUE(form->LIBEROU);
+    EXPECT_EQ(foco(), form->TabSheetQ->EditQObs);
+}
+
 TEST_F(TabQ, CancellingTheReleaseDropsTheAdjustment)
 {
     abrir(QStringLiteral("Q"));

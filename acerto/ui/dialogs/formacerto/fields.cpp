@@ -1,6 +1,7 @@
 #include "acerto/ui/dialogs/formacerto/fields.h"
 
 #include "acerto/core/settlement/amounts.h"
+#include "platform/text/numberformat.h"
 #include "shared/ui/forms.h"
 
 #include <QLabel>
@@ -42,6 +43,12 @@ QLineEdit *passwordField(QWidget *parent, const QRect &geometry)
     QLineEdit *created = upperCaseEdit(parent, 20, geometry);
     created->setEchoMode(QLineEdit::Password);
     return created;
+}
+
+void showInCents(QLineEdit *field)
+{
+    if (const std::optional<text::Currency> amount = valorDoCampo(field->text()))
+        field->setText(text::FormatFloat(QStringLiteral("##,##0.00"), *amount));
 }
 
 text::Currency amountOf(const QLineEdit *field)

@@ -27,6 +27,9 @@ QLineEdit *dateField(QWidget *parent, const QRect &geometry);
 // A password, in capitals and masked.
 QLineEdit *passwordField(QWidget *parent, const QRect &geometry);
 
+// An amount field re-shown in cents ("##,##0.00"); a text that is no
+// amount is left as it is.
+void showInCents(QLineEdit *field);
 // The amount a field shows; zero when it shows none.
 text::Currency amountOf(const QLineEdit *field);
 

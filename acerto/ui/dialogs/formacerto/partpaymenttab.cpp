@@ -174,16 +174,10 @@ void PartPaymentTab::EditDVlrRecebidoEnter()
     form_.PanelBotoes->BitBtnConfirmar->setEnabled(false);
 }
 
-void PartPaymentTab::showReceived()
-{
-    if (const std::optional<Currency> recebido = valorDoCampo(EditDVlrRecebido->text()))
-        EditDVlrRecebido->setText(text::FormatFloat(QStringLiteral("##,##0.00"), *recebido));
-}
-
 void PartPaymentTab::EditDVlrRecebidoKey()
 {
     if (EditDVlrRecebido->text().trimmed().isEmpty()) return;
-    showReceived();
+    showInCents(EditDVlrRecebido);
     if (receivedTakenOver_) {
         ComboBoxDRestCJuros->setFocus();
         return;
@@ -245,7 +239,7 @@ void PartPaymentTab::MaskEditDDataRestEnter()
 void PartPaymentTab::creditPath()
 {
     EditDVlrRecebidoExit();
-    showReceived();
+    showInCents(EditDVlrRecebido);
     if (!receivedTakenOver_) {
         ImageDFormasPagtoClick();
         form_.openCheques();

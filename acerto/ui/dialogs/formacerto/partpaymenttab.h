@@ -70,7 +70,6 @@ private:
     std::optional<Amounts> amounts();
     // The rest from the amounts, into EditDVlrRest.
     void showRest(const Amounts &valores);
-    void showReceived();
 
     void employeeCodeEntered();
     void EditDCodFuncEnter();

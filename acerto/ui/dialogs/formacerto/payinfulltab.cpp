@@ -313,6 +313,8 @@ void PayInFullTab::EditQVlrRecebidoKey()
         EditQVlrRecebido->selectAll();
         return;
     }
+    // As in the part payment: the amount is taken in cents.
+    showInCents(EditQVlrRecebido);
     const std::optional<Currency> total = valorDoCampo(EditQTotalNotas->text());
     const std::optional<Currency> recebido = valorDoCampo(EditQVlrRecebido->text());
     // An amount that does not read leaves everything as it was.
