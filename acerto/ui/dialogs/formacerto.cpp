@@ -524,7 +524,8 @@ void TFormAcerto::LimpaFormPrincipal()
         cliente->clear();
     for (QLineEdit *total : {w.EditDebitoSJuros, w.EditDebitoCJuros, w.EditValorRec, w.EditCuponsSel})
         total->setText(QStringLiteral("0"));
-    for (QLabel *total : {w.LabelJurosCalc, w.Label9, w.Label11}) total->setText(QStringLiteral("0,00"));
+    // The interest and the "Total:" band of the list.
+    for (QLabel *total : {w.LabelJurosCalc, w.Label20, w.Label23}) total->setText(QStringLiteral("0,00"));
     w.EditCliCod->setFocus();
     const QuietFocus quiet(*this);
     for (QWidget *tab : std::initializer_list<QWidget *>{TabSheetQ, TabSheetD, TabSheetF})

@@ -5,6 +5,7 @@
 #include "tests/acerto/form/formacerto_fixture.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -162,6 +163,9 @@ TEST_F(Confirmacao, OneSettlementGoesToTheWritesThenTheReceiptPanel)
     EXPECT_TRUE(window->EditCliCod->text().isEmpty());
     EXPECT_EQ(window->EditCuponsSel->text(), "0");
     EXPECT_EQ(grade().cells().rowCount(), 2);
+    // The "Total:" band of the list no longer shows the settled customer's sums.
+    EXPECT_EQ(window->Label20->text(), "0,00");
+    EXPECT_EQ(window->Label23->text(), "0,00");
 }
 
 TEST_F(Confirmacao, PostingOnlyWhenTheTabSaysSoAndItsFailureKeepsTheSettlement)
