@@ -57,6 +57,7 @@ TFrParcCheque::TFrParcCheque(QWidget *parent) : QDialog(parent)
     LabelCheque->setStyleSheet(QStringLiteral("color: blue"));
     label(this, QStringLiteral("Quantidade Cheque:"), QPoint(16, 50));
     EDQtdeCheque = edit(this, QRect(150, 46, 60, 24));
+    EDQtdeCheque->setMaxLength(3);
 
     StringGridCheque = new StringGrid(2, {91, 113, 92}, QRect(16, 84, 320, 300), this);
     StringGridCheque->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -161,7 +162,7 @@ bool TFrParcCheque::eventFilter(QObject *watched, QEvent *event)
 void TFrParcCheque::GeraParcelas_Cheque()
 {
     const std::optional<int> quantidade = text::tryStrToInt(EDQtdeCheque->text());
-    if (!quantidade || *quantidade < 1) {
+    if (!quantidade || *quantidade < 1 || *quantidade > shared::kMaxParts) {
         dialogs::messageBox(QStringLiteral("Quantidade inválida, VERIFIQUE!"), shared::kAviso,
                             dialogs::Icon::Warning);
         EDQtdeCheque->setFocus();

@@ -57,11 +57,14 @@ TEST_F(Cheques, ProposedEvery30DaysThenCutToTheNewQuantity)
     gerar(QStringLiteral("1"));
     EXPECT_EQ(rows(), QStringList{"|19/04/2024|1000,00"});
 
-    gerar(QStringLiteral("0"));
-    gerar(QStringLiteral("x"));
-    EXPECT_EQ(mensagens(), (QStringList{QStringLiteral("Quantidade inválida, VERIFIQUE!"),
-                                        QStringLiteral("Quantidade inválida, VERIFIQUE!")}));
+    for (const char *invalida : {"0", "x", "361"}) gerar(QString::fromLatin1(invalida));
+    EXPECT_EQ(mensagens(), QStringList(3, QStringLiteral("Quantidade inválida, VERIFIQUE!")));
     EXPECT_EQ(rows(), QStringList{"|19/04/2024|1000,00"});
+    // At most 360 cheques, and a field no longer than that.
+    EXPECT_EQ(cheques.EDQtdeCheque->maxLength(), 3);
+    gerar(QStringLiteral("360"));
+    EXPECT_EQ(rows().size(), 360);
+    EXPECT_TRUE(mensagens().isEmpty());
 }
 
 TEST_F(Cheques, EditedRowShowsTheDifferenceAndFecharRefusesIt)

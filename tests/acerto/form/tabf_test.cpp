@@ -13,6 +13,8 @@
 
 namespace {
 
+using acerto::RefinancingTab;
+
 class TabF : public FormAcertoTest {
 protected:
     void refinanciar(const QString &parcelas, const QString &porcent, const QString &dias)
@@ -84,6 +86,35 @@ TEST_F(TabF, FirstDueTodayThenSixtyDays)
     abrir(QStringLiteral("F"), {Conta().de("1000.00")});
     refinanciar(QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("0"));
     EXPECT_EQ(linhas(), (QStringList{"   Data|   Valor", "20/03/2024|500,00", "19/05/2024|500,00"}));
+}
+
+TEST_F(TabF, MoreThan360InstalmentsAreRefused)
+{
+    abrir(QStringLiteral("F"), {Conta().de("1000.00")});
+    RefinancingTab &f = *form->TabSheetF;
+    EXPECT_EQ(f.EditFNParcelas->maxLength(), 3);
+    digitar(f.EditFCodFunc, QStringLiteral("12"));
+    enter(f.EditFCodFunc);
+    digitar(f.EditFNParcelas, QStringLiteral("361"));
+    enter(f.EditFNParcelas);
+    EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Quantidade inválida, VERIFIQUE!")});
+    EXPECT_EQ(foco(), f.EditFNParcelas);
+    EXPECT_EQ(acerto::vLinhasPagto, 0);
+
+    // A count left with Tab is refused when the grid is made.
+    f.EditFVlrReajuste->setText(QStringLiteral("1000,00"));
+    f.EditF1Venc->setText(QStringLiteral("30"));
+    f.GeraParcelas();
+    EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Quantidade inválida, VERIFIQUE!")});
+    EXPECT_EQ(f.StringGridFinanciar->cells().rowCount(), 2);
+
+    f.EditFNParcelas->setText(QStringLiteral("360"));
+    enter(f.EditFNParcelas);
+    EXPECT_EQ(foco(), f.EditFReajustePorc);
+    f.EditFVlrReajuste->setText(QStringLiteral("1000,00"));
+    f.GeraParcelas();
+    EXPECT_TRUE(mensagens().isEmpty());
+    EXPECT_EQ(f.StringGridFinanciar->cells().rowCount(), 361);
 }
 
 TEST_F(TabF, BelowTheDebtAsksTheSupervisor)

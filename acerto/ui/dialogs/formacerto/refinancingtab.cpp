@@ -58,6 +58,7 @@ RefinancingTab::RefinancingTab(TFormAcerto &form) : form_(form)
     EditFValor = captionedField(this, QStringLiteral("Valor:"), 8, 74, 110, moneyEdit);
     EditFValor->setEnabled(false);
     EditFNParcelas = captionedField(this, QStringLiteral("Nº Parcelas:"), 8, 106, 50);
+    EditFNParcelas->setMaxLength(3);
     EditFReajustePorc = captionedField(this, QStringLiteral("Reajuste % :"), 8, 138, 80, moneyEdit);
     EditFVlrReajuste = captionedField(this, QStringLiteral("Valor Reajust.:"), 8, 170, 110, moneyEdit);
     EditF1Venc = captionedField(this, QStringLiteral("1º Venc. em:"), 8, 202, 50);
@@ -163,8 +164,19 @@ void RefinancingTab::EditFSenhaFuncExit()
 
 // --- Instalments, readjustment and first due date -----------------------------------------
 
+bool RefinancingTab::instalmentsBeyondTheMost()
+{
+    const std::optional<int> parcelas = text::tryStrToInt(EditFNParcelas->text());
+    if (!parcelas || *parcelas <= shared::kMaxParts) return false;
+    warn(QStringLiteral("Quantidade inválida, VERIFIQUE!"));
+    EditFNParcelas->setFocus();
+    EditFNParcelas->selectAll();
+    return true;
+}
+
 void RefinancingTab::EditFNParcelasKey()
 {
+    if (instalmentsBeyondTheMost()) return;
     EditFValor->setText(EditFValor->text().remove(u'.'));
     EditFVlrReajuste->setText(EditFValor->text());
     // A refinancing takes no payment split.
@@ -249,6 +261,7 @@ void RefinancingTab::GeraParcelas()
         EditFVlrReajuste->setFocus();
         return;
     }
+    if (instalmentsBeyondTheMost()) return;
     const std::optional<int> parcelas = text::tryStrToInt(EditFNParcelas->text());
     if (!parcelas || *parcelas < 1) {
         form_.dm().GravarErros(QStringLiteral("'%1' is not a valid integer value").arg(EditFNParcelas->text()));

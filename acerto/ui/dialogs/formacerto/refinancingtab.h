@@ -69,6 +69,8 @@ private:
     std::vector<ParcelaGrade> instalments() const;
     void showDifference();
 
+    // More instalments than a count may ask for: said, and the count to type again.
+    bool instalmentsBeyondTheMost();
     void employeeCodeEntered();
     void EditFSenhaFuncExit();
     void EditFNParcelasKey();
