@@ -534,11 +534,8 @@ void TFormAcerto::LimpaFormPrincipal()
 
 void TFormAcerto::reconnect()
 {
-    try {
-        dm_.connectTo(dm_.databaseName());
-    } catch (const std::exception &) {
-        // The next settlement's reads report a connection that did not come back.
-    }
+    // A connection that did not come back is met by the next reads.
+    dm_.reconnect();
 }
 
 void TFormAcerto::BotaoSairFinancClick()

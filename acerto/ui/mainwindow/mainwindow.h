@@ -171,6 +171,10 @@ private:
     void sayInvalidCode() const;
     void searchCustomer();
     void runSearch();
+    void findCustomer(const QString &typed);
+    // The connection found lost: attached again, saying so meanwhile; false,
+    // and the program's connection message, when it does not come back.
+    bool reconnectAfterLoss();
     void pickCustomer();
     void restoreCustomerCode();
     void clearSearch();

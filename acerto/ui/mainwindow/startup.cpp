@@ -18,6 +18,7 @@
 #include "platform/text/datetimeformat.h"
 #include "platform/text/numberformat.h"
 #include "platform/text/numberparse.h"
+#include "shared/core/db/connectionlost.h"
 #include "shared/core/texts.h"
 #include "shared/ui/forms.h"
 
@@ -367,41 +368,63 @@ void TFormPrincipal::searchCustomer()
     runSearch();
 }
 
-// The search proper, from the search key on.
+// The search proper, from the search key on. A connection found lost is
+// attached again and the search runs once more.
 void TFormPrincipal::runSearch()
 {
     const QString typed = EditCliCod->text();
     searchKey = typed;
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    for (bool again = true; again;) {
+        again = false;
+        try {
+            findCustomer(typed);
+        } catch (const std::exception &e) {
+            again = shared::isConnectionLost(e) && reconnectAfterLoss();
+            // A failed search is recorded, not shown: the window stays usable.
+            dm_.GravarErros(QString::fromUtf8(e.what()));
+        }
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+void TFormPrincipal::findCustomer(const QString &typed)
+{
     PanelNadaEncontrado->hide();
     StringGridContasCli->setEnabled(true);
     hideCustomerName();
     EditNControle->clear();
     limparContas(StringGridContasCli->cells());
     const ModoBusca mode = searchMode();
-    try {
-        ResultadoBusca result = buscarCliente(dm_, mode, typed, baseDate);
-        switch (result.tipo) {
-        case ResultadoBusca::Tipo::ListaDeNomes: showPickList(std::move(result.lista)); break;
-        case ResultadoBusca::Tipo::NenhumNome: customerNotFound(QStringLiteral("Nenhum cliente encontrado!")); break;
-        case ResultadoBusca::Tipo::NaoEncontrado:
-            VALORDEVIDO = {};
-            customerNotFound(QStringLiteral("Nenhum cliente encontrado com este código!"));
-            break;
-        case ResultadoBusca::Tipo::SemDocumento:
-            VALORDEVIDO = {};
-            dm_.GravarErros(QStringLiteral("Nenhuma conta em aberto com o documento ") + typed);
-            break;
-        case ResultadoBusca::Tipo::Encontrado:
-            showCustomer(result.cliente, mode != ModoBusca::Convenio);
-            listFoundCustomer(result.cliente);
-            break;
-        }
-    } catch (const std::exception &e) {
-        // A failed search is recorded, not shown: the window stays usable.
-        dm_.GravarErros(QString::fromUtf8(e.what()));
+    ResultadoBusca result = buscarCliente(dm_, mode, typed, baseDate);
+    switch (result.tipo) {
+    case ResultadoBusca::Tipo::ListaDeNomes: showPickList(std::move(result.lista)); break;
+    case ResultadoBusca::Tipo::NenhumNome: customerNotFound(QStringLiteral("Nenhum cliente encontrado!")); break;
+    case ResultadoBusca::Tipo::NaoEncontrado:
+        VALORDEVIDO = {};
+        customerNotFound(QStringLiteral("Nenhum cliente encontrado com este código!"));
+        break;
+    case ResultadoBusca::Tipo::SemDocumento:
+        VALORDEVIDO = {};
+        dm_.GravarErros(QStringLiteral("Nenhuma conta em aberto com o documento ") + typed);
+        break;
+    case ResultadoBusca::Tipo::Encontrado:
+        showCustomer(result.cliente, mode != ModoBusca::Convenio);
+        listFoundCustomer(result.cliente);
+        break;
     }
-    QApplication::restoreOverrideCursor();
+}
+
+bool TFormPrincipal::reconnectAfterLoss()
+{
+    dm_.Status(QStringLiteral("Conectando ao banco de dados"));
+    const bool back = dm_.reconnect();
+    dm_.Status({});
+    if (!back) {
+        dialogs::messageBox(QStringLiteral("Não foi possível conectar no Banco!"), QStringLiteral("::: ERRO 001 :::"),
+                            dialogs::Icon::Error);
+    }
+    return back;
 }
 
 void TFormPrincipal::pickCustomer()

@@ -13,6 +13,7 @@
 #include "platform/print/printerror.h"
 #include "platform/text/codepage.h"
 #include "platform/text/datetimeformat.h"
+#include "shared/core/db/connectionlost.h"
 
 #include <QDir>
 #include <QFile>
@@ -134,8 +135,7 @@ ErrorResponse responseTo(const std::exception &e)
     }
     const QString message = errorMessage(e);
     ErrorResponse response = responseTo(message);
-    const auto *database = dynamic_cast<const fb::Error *>(&e);
-    response.reconnects = database && database->isConnectionLost() && !knownFailureIn(message);
+    response.reconnects = shared::isConnectionLost(e) && !knownFailureIn(message);
     return response;
 }
 
