@@ -198,7 +198,9 @@ private:
             if (dm_.VerParamConfTela(QStringLiteral("CONCILIACAO_BANCO")) != QLatin1String("SIM")) return;
             inserirBanc(tx, ctx_, pagamento);
         } catch (const fb::Error &e) {
-            if (e.isUpdateConflict()) throw;
+            // A conflict runs the settlement again; a lost connection fails it
+            // whole: the attachment failed, not the bank posting.
+            if (e.isUpdateConflict() || e.isConnectionLost()) throw;
             falhasDoBanco_ << mensagemDe(e);
         } catch (const std::exception &e) {
             falhasDoBanco_ << mensagemDe(e);
