@@ -81,7 +81,8 @@ text::Currency Taxa::rounded(int decimals) const
 {
     if (decimals < 0 || decimals > text::Currency::kDecimals) throw std::invalid_argument("0 to 4 decimals");
     if (scale_ <= decimals) return text::Currency::fromScaled(digits_, scale_);
-    return text::Currency::fromScaled(text::divRoundHalfAwayFromZero(digits_, text::pow10(scale_ - decimals)), decimals);
+    const int64_t scaled = text::divRoundHalfAwayFromZero(digits_, text::pow10(scale_ - decimals));
+    return text::Currency::fromScaled(scaled, decimals);
 }
 
 QString Taxa::toString() const

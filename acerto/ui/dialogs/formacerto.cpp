@@ -52,7 +52,7 @@ constexpr int kHeight = 560;
 const QString kSim = QStringLiteral("SIM");
 const QString kNao = QStringLiteral("NAO");
 
-std::vector<NotaMarcada> notasMarcadas(const shared::TextGrid &grade)
+std::vector<NotaMarcada> markedNotes(const shared::TextGrid &grade)
 {
     std::vector<NotaMarcada> notas;
     for (int row = 1; row < grade.rowCount(); ++row) {
@@ -214,7 +214,8 @@ void TFormAcerto::FormShow()
     const QuietFocus quiet(*this);
     PageControl1->move(180, 160);
     setWindowTitle(QStringLiteral("GOLM Acerto - ") + vVersao);
-    if (Verificar_ConfTela(QStringLiteral("AC_REST_JURO")) == kSim) TabSheetD->ComboBoxDRestCJuros->setCurrentText(kSim);
+    if (Verificar_ConfTela(QStringLiteral("AC_REST_JURO")) == kSim)
+        TabSheetD->ComboBoxDRestCJuros->setCurrentText(kSim);
     MaskEditDataBaixa->setText(principal_.MaskEditCliData->text());
     // A new settlement has no split yet: the rows an earlier one left in the
     // split are not its payments.
@@ -480,7 +481,7 @@ Settlement TFormAcerto::currentSettlement() const
     s.irComissao = EDIR_Comissao->text();
     s.codFuncNota = vCodFuncNota;
     s.versao = vVersao;
-    s.notas = notasMarcadas(principal_.StringGridContasCli->cells());
+    s.notas = markedNotes(principal_.StringGridContasCli->cells());
     switch (s.modo) {
     case ModoAcerto::Quitar: TabSheetQ->readInto(s); break;
     case ModoAcerto::DeuPorConta: TabSheetD->readInto(s); break;

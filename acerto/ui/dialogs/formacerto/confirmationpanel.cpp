@@ -80,7 +80,9 @@ void ConfirmationPanel::focusRefused(CampoAcerto field)
     switch (field) {
     case CampoAcerto::Nenhum: return;
     case CampoAcerto::CodFunc: target = q ? tabQ.EditQCodFunc : d ? tabD.EditDCodFunc : tabF.EditFCodFunc; break;
-    case CampoAcerto::SenhaFunc: target = q ? tabQ.EditQSenhaFunc : d ? tabD.EditDSenhaFunc : tabF.EditFSenhaFunc; break;
+    case CampoAcerto::SenhaFunc:
+        target = q ? tabQ.EditQSenhaFunc : d ? tabD.EditDSenhaFunc : tabF.EditFSenhaFunc;
+        break;
     case CampoAcerto::VlrRecebido: target = d ? tabD.EditDVlrRecebido : tabQ.EditQVlrRecebido; break;
     case CampoAcerto::DataRestante: target = tabD.MaskEditDDataRest; break;
     case CampoAcerto::NParcelas: target = tabF.EditFNParcelas; break;
