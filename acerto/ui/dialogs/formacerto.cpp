@@ -187,6 +187,19 @@ TFormAcerto::QuietFocus::~QuietFocus()
     --form_.quiet_;
 }
 
+bool TFormAcerto::employeeCodeKey(QKeyEvent *event, QLineEdit *code, const std::function<void()> &entered)
+{
+    if (fieldkeys::isBackspace(event)) {
+        code->clear();
+        return true;
+    }
+    if (isEnter(event) || fieldkeys::isTab(event)) {
+        entered();
+        return true;
+    }
+    return fieldkeys::rejectsNonNumber(event, true, false);
+}
+
 bool TFormAcerto::flagKey(QKeyEvent *event, QLineEdit *flag)
 {
     if (isEnter(event)) {

@@ -22,6 +22,8 @@
 #include <QDialog>
 #include <QString>
 
+#include <functional>
+
 class QFrame;
 class QKeyEvent;
 class QLabel;
@@ -91,6 +93,9 @@ public:
     bool openSplit(const QString &caption, const QString &amount, const QString &kind, text::Currency notesTotal);
     // The cheque instalments, when the split has a cheque part.
     void openCheques();
+    // An employee code: Backspace empties it, Enter or Tab hands it to
+    // `entered`, only digits and the comma are typed. True: the key was the code's.
+    static bool employeeCodeKey(QKeyEvent *event, QLineEdit *code, const std::function<void()> &entered);
     // "Ir / Caixa" and "Ir / Comissão": Enter moves on, only "S" and "N" are
     // typed. True: the key was the flag's.
     bool flagKey(QKeyEvent *event, QLineEdit *flag);

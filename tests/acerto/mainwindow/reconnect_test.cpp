@@ -2,18 +2,11 @@
 // connection gone, attaches again while saying so, and lists; a server
 // that stays away is said once, and the window stays usable.
 #include "acerto/core/datamodule/datamodule.h"
-#include "acerto/core/program/state.h"
 #include "acerto/core/receivables/grid.h"
 #include "acerto/ui/mainwindow/mainwindow.h"
 #include "acerto/ui/widgets/contasgrid.h"
-#include "platform/fb/query.h"
-#include "platform/ini/secrets.h"
-#include "tests/support/fake_clock.h"
-#include "tests/support/fb_databases.h"
-#include "tests/support/fb_server.h"
+#include "tests/acerto/support/servedacerto.h"
 #include "tests/support/printers.h"
-#include "tests/support/scripted_dialogs.h"
-#include "tests/support/temp_root.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -24,27 +17,18 @@ namespace {
 
 const QDate kHoje(2024, 3, 20);
 
-TEST(LostServer, TheSearchAfterARestartAttachesAgainAndLists)
+class LostServer : public ServedAcertoTest {
+protected:
+    LostServer() : ServedAcertoTest(QDateTime(kHoje, QTime(10, 0))) {}
+};
+
+TEST_F(LostServer, TheSearchAfterARestartAttachesAgainAndLists)
 {
-    acerto::resetState();
-    TempGolmRoot root;
-    ScopedScriptedDialogs dialogs;
-    ScopedFakeClock clock(QDateTime(kHoje, QTime(10, 0)));
-    OwnServer server;
-    TempDatabase file;
-    const fb::ConnectParams params = server.params(file.path());
-    ini::writeSecret(QStringLiteral("Firebird"), QStringLiteral("Password"), params.password);
-    {
-        fb::Database db = fb::Database::attach(params);
-        fb::Transaction tx(db, fb::TxOptions::readCommitted());
-        fb::execute(tx, QStringLiteral("INSERT INTO EMPRESA (CODIGO, TXDIARIA) VALUES (1, 0.2)"));
-        fb::execute(tx, QStringLiteral("INSERT INTO CLIENTES (CODIGO, NOME, LIMITECOMPRA) VALUES (2, 'ANA', 500)"));
-        fb::execute(tx,
-                    QStringLiteral("INSERT INTO CONTREC (CODCLI, NNOTA, DATAVENC, VALOR, VALORINICIAL, VALOR_JUROS, "
-                                   "JUROS) VALUES (2, '501', ?, 100, 100, 100, 0)"),
-                    {kHoje.addDays(-10)});
-        tx.commit();
-    }
+    exec(QStringLiteral("INSERT INTO EMPRESA (CODIGO, TXDIARIA) VALUES (1, 0.2)"));
+    exec(QStringLiteral("INSERT INTO CLIENTES (CODIGO, NOME, LIMITECOMPRA) VALUES (2, 'ANA', 500)"));
+    exec(QStringLiteral("INSERT INTO CONTREC (CODCLI, NNOTA, DATAVENC, VALOR, VALORINICIAL, VALOR_JUROS, JUROS) "
+                        "VALUES (2, '501', ?, 100, 100, 100, 0)"),
+         {kHoje.addDays(-10)});
     QStringList statuses;
     acerto::TDM dm([&statuses](const QString &text) { statuses << text; });
     acerto::TFormPrincipal window(dm, params.database);
@@ -70,7 +54,6 @@ TEST(LostServer, TheSearchAfterARestartAttachesAgainAndLists)
     EXPECT_EQ(dialogs->shownTexts(), QStringList{QStringLiteral("Não foi possível conectar no Banco!")});
     EXPECT_EQ(dialogs->shown().back().title, "::: ERRO 001 :::");
     EXPECT_FALSE(window.hasEnded());
-    acerto::resetState();
 }
 
 }  // namespace

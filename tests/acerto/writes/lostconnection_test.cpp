@@ -2,18 +2,12 @@
 // settlement fails as a whole at that step, and no bank error is said for
 // a row that a lost connection, not the bank posting, kept from being written.
 #include "acerto/core/datamodule/datamodule.h"
-#include "acerto/core/program/state.h"
 #include "acerto/core/writes/writes.h"
 #include "platform/fb/query.h"
 #include "platform/fb/transaction.h"
-#include "platform/ini/secrets.h"
-#include "tests/support/fake_clock.h"
-#include "tests/support/fb_databases.h"
-#include "tests/support/fb_server.h"
+#include "tests/acerto/support/servedacerto.h"
 #include "tests/support/printers.h"
-#include "tests/support/scripted_dialogs.h"
 #include "tests/support/suitedb_test.h"
-#include "tests/support/temp_root.h"
 
 #include <gtest/gtest.h>
 
@@ -23,14 +17,6 @@
 namespace {
 
 const QDate kHoje(2026, 5, 15);
-
-// Runs `sql` in a short transaction of its own.
-void run(fb::Database &db, const QString &sql, const std::vector<fb::Value> &params = {})
-{
-    fb::Transaction tx(db, fb::TxOptions::readCommitted());
-    fb::execute(tx, sql, params);
-    tx.commit();
-}
 
 // Waits until another attachment's insert into banc is under way, then
 // takes the server away.
@@ -52,34 +38,25 @@ void haltOnceTheBankRowWaits(OwnServer &server, const fb::ConnectParams &params)
     server.halt();
 }
 
-TEST(LostConnection, TheBankRowsLostConnectionFailsTheSettlementWithoutABankError)
-{
-    acerto::resetState();
-    TempGolmRoot root;
-    ScopedScriptedDialogs dialogs;
-    ScopedFakeClock clock(QDateTime(kHoje, QTime(10, 30)));
-    OwnServer server;
-    TempDatabase file;
-    const fb::ConnectParams params = server.params(file.path());
-    ini::writeSecret(QStringLiteral("Firebird"), QStringLiteral("Password"), params.password);
+class LostConnection : public ServedAcertoTest {
+protected:
+    LostConnection() : ServedAcertoTest(QDateTime(kHoje, QTime(10, 30))) {}
+};
 
-    fb::Database setup = fb::Database::attach(params);
-    run(setup, QStringLiteral("INSERT INTO CONFTELA (SIGLA, STATUS) VALUES ('CONCILIACAO_BANCO', 'SIM')"));
-    run(setup, QStringLiteral("INSERT INTO CONTREC (CODCLI, NOME, NNOTA, DATAVENC, VALOR, VALORINICIAL) "
-                              "VALUES (77, 'CLIENTE', 'NF1', ?, 40, 40)"),
-        {kHoje});
-    run(setup, QStringLiteral("CREATE TABLE TRAVA (N INTEGER)"));
-    run(setup, QStringLiteral("INSERT INTO TRAVA (N) VALUES (0)"));
+TEST_F(LostConnection, TheBankRowsLostConnectionFailsTheSettlementWithoutABankError)
+{
+    exec(QStringLiteral("INSERT INTO CONFTELA (SIGLA, STATUS) VALUES ('CONCILIACAO_BANCO', 'SIM')"));
+    exec(QStringLiteral("INSERT INTO CONTREC (CODCLI, NOME, NNOTA, DATAVENC, VALOR, VALORINICIAL) "
+                        "VALUES (77, 'CLIENTE', 'NF1', ?, 40, 40)"),
+         {kHoje});
+    exec(QStringLiteral("CREATE TABLE TRAVA (N INTEGER)"));
+    exec(QStringLiteral("INSERT INTO TRAVA (N) VALUES (0)"));
     // The bank row waits on a row this test keeps locked.
-    run(setup, QStringLiteral("CREATE TRIGGER ESPERA_BANC FOR BANC BEFORE INSERT AS BEGIN UPDATE TRAVA SET N = N + 1; END"));
-    int contlanc = 0;
-    {
-        fb::Transaction tx(setup, fb::TxOptions::readCommitted());
-        contlanc = int(fb::queryValue(tx, QStringLiteral("SELECT CONTLANC FROM CONTREC"))->asInt64());
-        tx.commit();
-    }
-    fb::Transaction lock(setup, fb::TxOptions::readCommitted());
+    exec(QStringLiteral("CREATE TRIGGER ESPERA_BANC FOR BANC BEFORE INSERT AS BEGIN UPDATE TRAVA SET N = N + 1; END"));
+    fb::Database holder = fb::Database::attach(params);
+    fb::Transaction lock(holder, fb::TxOptions::readCommitted());
     fb::execute(lock, QStringLiteral("UPDATE TRAVA SET N = N + 1"));
+    const int contlanc = int(fb::queryValue(lock, QStringLiteral("SELECT CONTLANC FROM CONTREC"))->asInt64());
 
     acerto::TDM dm;
     dm.attach(params);
@@ -124,7 +101,6 @@ TEST(LostConnection, TheBankRowsLostConnectionFailsTheSettlementWithoutABankErro
             << table;
     EXPECT_EQ(fb::queryValue(tx, QStringLiteral("SELECT COUNT(*) FROM CONTREC"))->asInt64(), 1);
     tx.commit();
-    acerto::resetState();
 }
 
 }  // namespace

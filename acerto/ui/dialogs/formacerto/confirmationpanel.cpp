@@ -213,14 +213,20 @@ void ConfirmationPanel::confirmPayInFull(SettlementWrites &writes)
         focusRefused(answer.foco);
         return;
     }
-    vNumContrecQuit = answer.numero;
-    form_.forgetPixCharge();
-    if (settlement.irCaixa && !writes.EnviarPCaixa(settlement, answer.numero))
-        error(QStringLiteral("Não foi possível Enviar p/ Caixa - Quitar."), QStringLiteral("::: ERRO 003 :::"));
-    form_.PageControl1->showReceipt();
-    closeStatus();
+    written(writes, settlement, answer.numero, QStringLiteral("Não foi possível Enviar p/ Caixa - Quitar."),
+            QStringLiteral("::: ERRO 003 :::"));
     vLinhasPagto = 0;
     form_.PageControl1->BTImpRecibo->setFocus();
+}
+
+void ConfirmationPanel::written(SettlementWrites &writes, const Settlement &settlement, int number,
+                                const QString &postingFailed, const QString &title)
+{
+    vNumContrecQuit = number;
+    form_.forgetPixCharge();
+    if (settlement.irCaixa && !writes.EnviarPCaixa(settlement, number)) error(postingFailed, title);
+    form_.PageControl1->showReceipt();
+    closeStatus();
 }
 
 void ConfirmationPanel::confirmPartPayment(SettlementWrites &writes)
@@ -240,12 +246,8 @@ void ConfirmationPanel::confirmPartPayment(SettlementWrites &writes)
         focusRefused(answer.foco);
         return;
     }
-    vNumContrecQuit = answer.numero;
-    form_.forgetPixCharge();
-    if (settlement.irCaixa && !writes.EnviarPCaixa(settlement, answer.numero))
-        error(QStringLiteral("Não foi possível Enviar p/ Caixa - Deu por conta."), QStringLiteral("::: ERRO 005 :::"));
-    form_.PageControl1->showReceipt();
-    closeStatus();
+    written(writes, settlement, answer.numero, QStringLiteral("Não foi possível Enviar p/ Caixa - Deu por conta."),
+            QStringLiteral("::: ERRO 005 :::"));
     {
         const TFormAcerto::QuietFocus quiet(form_);
         form_.TabSheetQ->setEnabled(true);

@@ -29,6 +29,11 @@ private:
     void confirmPayInFull(SettlementWrites &writes);
     void confirmPartPayment(SettlementWrites &writes);
     void confirmRefinancing(SettlementWrites &writes);
+    // A payment written: numbered, posted to the cash desk when its tab says
+    // so (a failed posting said with `postingFailed` and `title`), and the
+    // receipt page shown.
+    void written(SettlementWrites &writes, const Settlement &settlement, int number, const QString &postingFailed,
+                 const QString &title);
     // The field a write refused on.
     void focusRefused(CampoAcerto field);
     // No mode: the form and the main window cleared, the form closed.

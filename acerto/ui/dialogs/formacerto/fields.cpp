@@ -51,6 +51,11 @@ void showInCents(QLineEdit *field)
         field->setText(text::FormatFloat(QStringLiteral("##,##0.00"), *amount));
 }
 
+QString notAnAmount(const QString &text)
+{
+    return QStringLiteral("'%1' is not a valid floating point value").arg(text);
+}
+
 text::Currency amountOf(const QLineEdit *field)
 {
     return valorDoCampo(field->text()).value_or(text::Currency());

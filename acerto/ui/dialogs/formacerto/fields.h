@@ -30,6 +30,8 @@ QLineEdit *passwordField(QWidget *parent, const QRect &geometry);
 // An amount field re-shown in cents ("##,##0.00"); a text that is no
 // amount is left as it is.
 void showInCents(QLineEdit *field);
+// The error row's text for `text` that is no amount.
+QString notAnAmount(const QString &text);
 // The amount a field shows; zero when it shows none.
 text::Currency amountOf(const QLineEdit *field);
 

@@ -72,17 +72,8 @@ PartPaymentTab::PartPaymentTab(TFormAcerto &form) : form_(form)
 
 bool PartPaymentTab::keyPressed(QObject *watched, QKeyEvent *event)
 {
-    if (watched == EditDCodFunc) {
-        if (fieldkeys::isBackspace(event)) {
-            EditDCodFunc->clear();
-            return true;
-        }
-        if (isEnter(event) || fieldkeys::isTab(event)) {
-            employeeCodeEntered();
-            return true;
-        }
-        return fieldkeys::rejectsNonNumber(event, true, false);
-    }
+    if (watched == EditDCodFunc)
+        return TFormAcerto::employeeCodeKey(event, EditDCodFunc, [this] { employeeCodeEntered(); });
     if (watched == EditDIrCaixa) return form_.flagKey(event, EditDIrCaixa);
     if (watched == EditDVlrRecebido) {
         if (isEnter(event)) {
@@ -192,8 +183,7 @@ std::optional<PartPaymentTab::Amounts> PartPaymentTab::amounts()
     const std::optional<Currency> totalNotas = valorDoCampo(EditDTotalNotas->text());
     const std::optional<Currency> totalComJuros = valorDoCampo(EditDTotalCJuros->text());
     if (!recebido || !totalNotas || !totalComJuros) {
-        form_.reportInvalidValues(
-            QStringLiteral("'%1' is not a valid floating point value").arg(EditDVlrRecebido->text()));
+        form_.reportInvalidValues(notAnAmount(EditDVlrRecebido->text()));
         return std::nullopt;
     }
     return Amounts{*recebido, *totalNotas, *totalComJuros};

@@ -35,11 +35,6 @@ bool noPercentage(const QString &porcent)
     return porcent.trimmed().isEmpty() || porcent == QLatin1String("0") || porcent == QLatin1String("0,00");
 }
 
-QString notAnAmount(const QString &text)
-{
-    return QStringLiteral("'%1' is not a valid floating point value").arg(text);
-}
-
 }  // namespace
 
 PayInFullTab::PayInFullTab(TFormAcerto &form) : form_(form)
@@ -78,17 +73,8 @@ PayInFullTab::PayInFullTab(TFormAcerto &form) : form_(form)
 
 bool PayInFullTab::keyPressed(QObject *watched, QKeyEvent *event)
 {
-    if (watched == EditQCodFunc) {
-        if (fieldkeys::isBackspace(event)) {
-            EditQCodFunc->clear();
-            return true;
-        }
-        if (isEnter(event) || fieldkeys::isTab(event)) {
-            employeeCodeEntered();
-            return true;
-        }
-        return fieldkeys::rejectsNonNumber(event, true, false);
-    }
+    if (watched == EditQCodFunc)
+        return TFormAcerto::employeeCodeKey(event, EditQCodFunc, [this] { employeeCodeEntered(); });
     if (watched == EditQSenhaFunc && isEnter(event)) {
         EditQIrCaixa->setText(QStringLiteral("S"));
         (TFormAcerto::ownEnabled(EditQIrCaixa) ? EditQIrCaixa : EditQAcresDesc)->setFocus();

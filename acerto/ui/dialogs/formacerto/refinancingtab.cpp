@@ -41,11 +41,6 @@ void warn(const QString &text)
     dialogs::messageBox(text, shared::kAviso, dialogs::Icon::Warning);
 }
 
-QString notAnAmount(const QString &text)
-{
-    return QStringLiteral("'%1' is not a valid floating point value").arg(text);
-}
-
 }  // namespace
 
 RefinancingTab::RefinancingTab(TFormAcerto &form) : form_(form)
@@ -84,17 +79,8 @@ RefinancingTab::RefinancingTab(TFormAcerto &form) : form_(form)
 
 bool RefinancingTab::keyPressed(QObject *watched, QKeyEvent *event)
 {
-    if (watched == EditFCodFunc) {
-        if (fieldkeys::isBackspace(event)) {
-            EditFCodFunc->clear();
-            return true;
-        }
-        if (isEnter(event) || fieldkeys::isTab(event)) {
-            employeeCodeEntered();
-            return true;
-        }
-        return fieldkeys::rejectsNonNumber(event, true, false);
-    }
+    if (watched == EditFCodFunc)
+        return TFormAcerto::employeeCodeKey(event, EditFCodFunc, [this] { employeeCodeEntered(); });
     if (watched == EditFValor) return fieldkeys::typeDecimalComma(event, EditFValor);
     if (watched == EditFNParcelas) {
         if (isEnter(event)) EditFNParcelasKey();
