@@ -10,13 +10,11 @@
 #include "acerto/ui/dialogs/formacerto/fields.h"
 #include "acerto/ui/dialogs/formacerto/releasepanel.h"
 #include "platform/clock/clock.h"
-#include "platform/dialogs/dialogs.h"
 #include "platform/text/conversionerror.h"
 #include "platform/text/datetimeformat.h"
 #include "platform/text/numberformat.h"
 #include "platform/text/numberparse.h"
 #include "shared/core/payment/equalsplit.h"
-#include "shared/core/texts.h"
 #include "shared/ui/forms.h"
 #include "shared/ui/stringgrid.h"
 
@@ -35,11 +33,6 @@ namespace {
 
 constexpr int kDateColumn = 0;
 constexpr int kValueColumn = 1;
-
-void warn(const QString &text)
-{
-    dialogs::messageBox(text, shared::kAviso, dialogs::Icon::Warning);
-}
 
 }  // namespace
 
@@ -154,7 +147,7 @@ bool RefinancingTab::instalmentsBeyondTheMost()
 {
     const std::optional<int> parcelas = text::tryStrToInt(EditFNParcelas->text());
     if (!parcelas || *parcelas <= shared::kMaxParts) return false;
-    warn(QStringLiteral("Quantidade inválida, VERIFIQUE!"));
+    TFormAcerto::showNotice(QStringLiteral("Quantidade inválida, VERIFIQUE!"));
     EditFNParcelas->setFocus();
     EditFNParcelas->selectAll();
     return true;
@@ -197,7 +190,7 @@ void RefinancingTab::EditFVlrReajusteKey()
     const std::optional<Currency> reajustado = valorDoCampo(EditFVlrReajuste->text());
     if (!reajustado) {
         form_.dm().GravarErros(notAnAmount(EditFVlrReajuste->text()));
-        warn(QStringLiteral("Valor inválido."));
+        TFormAcerto::showNotice(QStringLiteral("Valor inválido."));
         EditFVlrReajuste->clear();
         EditFVlrReajuste->setFocus();
         return;
@@ -221,7 +214,7 @@ void RefinancingTab::EditFVlrReajusteExit()
         return;
     }
     if (*valor > *reajustado) {
-        warn(QStringLiteral("Valor reajustado menor que o valor devido."));
+        TFormAcerto::showNotice(QStringLiteral("Valor reajustado menor que o valor devido."));
         form_.PanelSenha->open(false);
         return;
     }
@@ -242,7 +235,7 @@ void RefinancingTab::GeraParcelas()
     const std::optional<Currency> total = valorDoCampo(EditFVlrReajuste->text());
     if (!total) {
         form_.dm().GravarErros(notAnAmount(EditFVlrReajuste->text()));
-        warn(QStringLiteral("Valor reajustado inválido."));
+        TFormAcerto::showNotice(QStringLiteral("Valor reajustado inválido."));
         EditFVlrReajuste->clear();
         EditFVlrReajuste->setFocus();
         return;
@@ -251,7 +244,7 @@ void RefinancingTab::GeraParcelas()
     const std::optional<int> parcelas = text::tryStrToInt(EditFNParcelas->text());
     if (!parcelas || *parcelas < 1) {
         form_.dm().GravarErros(QStringLiteral("'%1' is not a valid integer value").arg(EditFNParcelas->text()));
-        warn(QStringLiteral("Preencha o N° de Parcelas corretamente."));
+        TFormAcerto::showNotice(QStringLiteral("Preencha o N° de Parcelas corretamente."));
         return;
     }
     const std::optional<int> dias = text::tryStrToInt(EditF1Venc->text());
@@ -335,7 +328,7 @@ bool RefinancingTab::ValidarData()
     const std::optional<int> parcelas = text::tryStrToInt(EditFNParcelas->text());
     const std::optional<Currency> reajustado = valorDoCampo(EditFVlrReajuste->text());
     if (parcelas && reajustado && acerto::ValidarData(instalments(), *parcelas, *reajustado)) return true;
-    warn(QStringLiteral("Parcelas não conferem com o valor reajustado, VERIFIQUE!"));
+    TFormAcerto::showNotice(QStringLiteral("Parcelas não conferem com o valor reajustado, VERIFIQUE!"));
     return false;
 }
 
