@@ -5,6 +5,8 @@
 #include "platform/text/numberparse.h"
 #include "shared/core/payment/equalsplit.h"
 
+#include <stdexcept>
+
 namespace acerto {
 
 using text::Currency;
@@ -29,8 +31,10 @@ std::optional<Currency> valorDoCampo(const QString &texto)
 
 Currency TBRound(text::Int128 numerator, text::Int128 denominator, int Decimals)
 {
-    return Currency::fromScaled(text::divRoundHalfAwayFromZero(numerator * text::pow10(Decimals), denominator),
-                                Decimals);
+    text::Int128 scaled = 0;
+    if (__builtin_mul_overflow(numerator, text::pow10(Decimals), &scaled))
+        throw std::overflow_error("currency value out of range");
+    return Currency::fromScaled(text::divRoundHalfAwayFromZero(scaled, denominator), Decimals);
 }
 
 // --- Tab Q ------------------------------------------------------------------------

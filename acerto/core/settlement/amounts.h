@@ -21,7 +21,8 @@ namespace acerto {
 std::optional<text::Currency> valorDoCampo(const QString &texto);
 
 // TBRound: the exact value numerator / denominator (in units) rounded once,
-// halves away from zero, to `Decimals` places (0..4).
+// halves away from zero, to `Decimals` places (0..4); std::overflow_error
+// when that is beyond the money type.
 text::Currency TBRound(text::Int128 numerator, text::Int128 denominator, int Decimals);
 
 // --- Tab Q: adjustment --------------------------------------------------------

@@ -46,6 +46,7 @@ TEST(SettlementAdjustment, PercentageOfTheReceivedAmountAndTheEmployeeLimit)
     EXPECT_EQ(TBRound(5, 1000, 2), money("0.01"));
     EXPECT_EQ(TBRound(-5, 1000, 2), money("-0.01"));
     EXPECT_EQ(TBRound(2, 3, 4), money("0.6667"));
+    EXPECT_THROW(TBRound(text::Int128(1) << 125, 1, 4), std::overflow_error);
     EXPECT_EQ(percentualDesconto(money("100.00"), money("110.00")), money("-10"));
 }
 
