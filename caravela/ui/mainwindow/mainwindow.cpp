@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QStyle>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
@@ -36,6 +37,7 @@ TFrPrincipal::TFrPrincipal(TDM &dm, QWidget *parent)
 {
     setObjectName(QStringLiteral("FrPrincipal"));
     setFixedSize(1012, 656);
+    if (const QScreen *shownOn = screen()) move(shownOn->availableGeometry().center() - rect().center());
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setGeometry(0, 0, 1012, 496);
