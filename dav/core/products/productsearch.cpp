@@ -190,44 +190,112 @@ void searchProducts(TDM_NEW &dm, ProductSearchMode mode, const QString &texto)
     openProductQuery(firstHits(std::make_shared<ProductCursor>(dm, mode, texto)));
 }
 
+namespace {
+
+// The active products whose DESCRICAO or one of `others` starts with the
+// text (the one parameter), by DESCRICAO, as a merge of index ranges: the
+// description's range read in its own order, and the rows the other
+// columns' ranges find whose description does not start with the text,
+// sorted (an expression, so that the engine does not walk the description
+// index from its start for them). The first rows come without reading every
+// match. Each row is then read whole by its key.
+QString startingWithMerged(const QStringList &others)
+{
+    QStringList othersStart, returns, into;
+    for (const QString &column : others) othersStart << QStringLiteral("P.") + column + QStringLiteral(" STARTING WITH :TEXTO");
+    for (const QString &column : productColumnNames()) {
+        returns << column + QStringLiteral(" TYPE OF COLUMN PRODUTO.") + column;
+        into << u':' + column;
+    }
+    return QStringLiteral(
+               "EXECUTE BLOCK (TEXTO VARCHAR(100) = ?) RETURNS (%1) AS "
+               "DECLARE PROXIMO INTEGER; "
+               "DECLARE D_CODIGO INTEGER; DECLARE D_DESCRICAO TYPE OF COLUMN PRODUTO.DESCRICAO; "
+               "DECLARE D_FIM BOOLEAN; "
+               "DECLARE O_CODIGO INTEGER; DECLARE O_DESCRICAO TYPE OF COLUMN PRODUTO.DESCRICAO; "
+               "DECLARE O_FIM BOOLEAN; "
+               "DECLARE PELA_DESCRICAO CURSOR FOR (SELECT P.CODIGO, P.DESCRICAO FROM PRODUTO P "
+               "WHERE P.DESCRICAO STARTING WITH :TEXTO %5 ORDER BY P.DESCRICAO); "
+               "DECLARE PELOS_CODIGOS CURSOR FOR (SELECT P.CODIGO, P.DESCRICAO FROM PRODUTO P "
+               "WHERE (%2) AND (P.DESCRICAO IS NULL OR P.DESCRICAO NOT STARTING WITH :TEXTO) %5 "
+               "ORDER BY P.DESCRICAO || ''); "
+               "BEGIN "
+               "OPEN PELA_DESCRICAO; FETCH PELA_DESCRICAO INTO D_CODIGO, D_DESCRICAO; D_FIM = (ROW_COUNT = 0); "
+               "OPEN PELOS_CODIGOS; FETCH PELOS_CODIGOS INTO O_CODIGO, O_DESCRICAO; O_FIM = (ROW_COUNT = 0); "
+               "WHILE (NOT D_FIM OR NOT O_FIM) DO BEGIN "
+               // Descriptions without a value sort first, as ORDER BY puts them.
+               "IF (O_FIM OR (NOT D_FIM AND O_DESCRICAO IS NOT NULL AND D_DESCRICAO <= O_DESCRICAO)) THEN BEGIN "
+               "PROXIMO = D_CODIGO; FETCH PELA_DESCRICAO INTO D_CODIGO, D_DESCRICAO; D_FIM = (ROW_COUNT = 0); "
+               "END ELSE BEGIN "
+               "PROXIMO = O_CODIGO; FETCH PELOS_CODIGOS INTO O_CODIGO, O_DESCRICAO; O_FIM = (ROW_COUNT = 0); "
+               "END "
+               "SELECT %3 FROM PRODUTO WHERE CODIGO = :PROXIMO INTO %4; "
+               "SUSPEND; "
+               "END "
+               "CLOSE PELA_DESCRICAO; CLOSE PELOS_CODIGOS; "
+               "END")
+        .arg(returns.join(QStringLiteral(", ")), othersStart.join(QStringLiteral(" OR ")),
+             productColumnNames().join(QStringLiteral(", ")), into.join(QStringLiteral(", ")), kActive);
+}
+
+// How a typed text is compared with the start of a column: STARTING WITH,
+// which a column's index answers; a "%" or "_" the user typed keeps its LIKE
+// meaning instead.
+struct StartComparison {
+    QString op;
+    QString pattern;
+    bool like = false;
+};
+
+StartComparison startComparison(const QString &upper)
+{
+    if (upper.contains(u'%') || upper.contains(u'_')) return {QStringLiteral("LIKE"), upper + u'%', true};
+    return {QStringLiteral("STARTING WITH"), upper, false};
+}
+
+// Any of `columns` compared by `op` with the one typed value.
+ProductSearchQuery anyColumn(const QStringList &columns, const QString &op, const QString &value)
+{
+    QStringList conditions;
+    for (const QString &column : columns) conditions << typedComparison(column, op);
+    return {productSelect(kProduto, anyOf(conditions) + kActive, kByDescription),
+            std::vector<fb::Value>(static_cast<size_t>(columns.size()), value)};
+}
+
+}  // namespace
+
+ProductSearchQuery activeProductsQuery(const QString &text, ProductTextSearch search)
+{
+    const QStringList others = search == ProductTextSearch::StartsWithDescOrRef
+                                   ? QStringList{QStringLiteral("REFERENCIA")}
+                                   : QStringList{QStringLiteral("REFERENCIA"), QStringLiteral("NFABRICA")};
+    QStringList columns{QStringLiteral("P.DESCRICAO")};
+    for (const QString &column : others) columns << QStringLiteral("P.") + column;
+    if (search == ProductTextSearch::Contains) return anyColumn(columns, QStringLiteral("LIKE"), contains(text));
+    const StartComparison start = startComparison(text.toUpper());
+    if (start.like) return anyColumn(columns, start.op, start.pattern);
+    if (start.pattern.isEmpty()) {
+        // Every text starts with the empty one: the products with any of the
+        // columns, walked in the description's order.
+        QStringList conditions;
+        for (const QString &column : columns) conditions << column + QStringLiteral(" IS NOT NULL");
+        return {productSelect(kProduto, anyOf(conditions) + kActive, kByDescription), {}};
+    }
+    return {startingWithMerged(others), {start.pattern}};
+}
+
 ProductHits searchActiveProducts(TDM_NEW &dm, const QString &text, ProductTextSearch search)
 {
-    const QString upper = text.toUpper();
-    // STARTING WITH finds the rows of LIKE 'text%' through the columns'
-    // indexes; a "%" or "_" the user typed keeps its LIKE meaning.
-    const bool typedWildcard = upper.contains(u'%') || upper.contains(u'_');
-    const QString prefix = typedWildcard ? upper + u'%' : upper;
-    const QString startsWith = typedWildcard ? QStringLiteral("LIKE") : QStringLiteral("STARTING WITH");
-    const QString descricao = QStringLiteral("P.DESCRICAO");
-    const QString referencia = QStringLiteral("P.REFERENCIA");
-    const QString nfabrica = QStringLiteral("P.NFABRICA");
-    const auto active = [](const QString &where, std::vector<fb::Value> params) {
-        return ProductSearchQuery{productSelect(kProduto, where + kActive, kByDescription), std::move(params)};
-    };
-    ProductSearchQuery query;
-    switch (search) {
-    case ProductTextSearch::StartsWith:
-        query = active(anyOf({typedComparison(descricao, startsWith), typedComparison(referencia, startsWith),
-                              typedComparison(nfabrica, startsWith)}),
-                       {prefix, prefix, prefix});
-        break;
-    case ProductTextSearch::Contains: {
-        const QString like = QStringLiteral("LIKE");
-        query = active(anyOf({typedComparison(descricao, like), typedComparison(referencia, like),
-                              typedComparison(nfabrica, like)}),
-                       {contains(text), contains(text), contains(text)});
-        break;
-    }
-    case ProductTextSearch::StartsWithDescOrRef:
-        query = active(anyOf({typedComparison(descricao, startsWith), typedComparison(referencia, startsWith)}),
-                       {prefix, prefix});
-        break;
-    }
     // The previous search's cursor ends before the next one opens.
     IBQueryPesqProdutos.close();
-    ProductHits hits = firstHits(dm, query);
-    if (hits.empty()) hits = firstHits(dm, active(typedComparison(referencia, startsWith), {prefix}));
-    return hits;
+    ProductHits hits = firstHits(dm, activeProductsQuery(text, search));
+    if (!hits.empty()) return hits;
+    const StartComparison start = startComparison(text.toUpper());
+    // Sorted as an expression, so that the few references found are not
+    // looked for by a walk of the whole description index.
+    return firstHits(dm, {productSelect(kProduto, typedComparison(QStringLiteral("P.REFERENCIA"), start.op) + kActive,
+                                        QStringLiteral("P.DESCRICAO || ''")),
+                          {start.pattern}});
 }
 
 text::Currency SimilarProduct::pAvista() const { return lessPercent(pvenda, descMax); }

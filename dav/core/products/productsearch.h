@@ -84,6 +84,9 @@ enum class ProductTextSearch {
     Contains,             // DESCRICAO, REFERENCIA or NFABRICA contains it
     StartsWithDescOrRef,  // DESCRICAO or REFERENCIA starts with it
 };
+// The statement of the active products matching `text` (upper-cased here),
+// by description.
+ProductSearchQuery activeProductsQuery(const QString &text, ProductTextSearch search);
 // The active products matching `text` (upper-cased here), by description;
 // when none, those whose REFERENCIA starts with it. The product query
 // IBQueryPesqProdutos is closed first: only one search reads at a time.

@@ -1,6 +1,7 @@
 // The look-ups that grow with the tables read through their indexes: the
 // plans the server chose for the statements the program runs.
 #include "dav/core/opendavs/opendavs.h"
+#include "dav/core/products/productsearch.h"
 #include "platform/fb/statement.h"
 #include "tests/support/fb_databases.h"
 
@@ -32,6 +33,19 @@ TEST_F(LookUpPlans, OpenDavsOfACustomerAnEmployeeOrTodayReadOnlyTheirIndexesRows
     };
     for (const Case &c : cases)
         EXPECT_EQ(plan(dav::openDavSearch(c.filter, today).sql), QStringList{QString::fromLatin1(c.plan)}) << c.name;
+}
+
+TEST_F(LookUpPlans, TheBeginsWithSearchMergesARangeOfEachColumnsIndex)
+{
+    EXPECT_EQ(plan(dav::activeProductsQuery(QStringLiteral("para"), dav::ProductTextSearch::StartsWith).sql),
+              QStringList({QStringLiteral("PLAN (PELA_DESCRICAO P ORDER IX_PRODUTO_DESCRICAO)"),
+                           QStringLiteral("PLAN SORT (PELOS_CODIGOS P INDEX (IX_PRODUTO_REFERENCIA, "
+                                          "IX_PRODUTO_NFABRICA))"),
+                           QStringLiteral("PLAN (PRODUTO INDEX (PK_PRODUTO))")}));
+    EXPECT_EQ(plan(dav::activeProductsQuery(QStringLiteral("para"), dav::ProductTextSearch::StartsWithDescOrRef).sql),
+              QStringList({QStringLiteral("PLAN (PELA_DESCRICAO P ORDER IX_PRODUTO_DESCRICAO)"),
+                           QStringLiteral("PLAN SORT (PELOS_CODIGOS P INDEX (IX_PRODUTO_REFERENCIA))"),
+                           QStringLiteral("PLAN (PRODUTO INDEX (PK_PRODUTO))")}));
 }
 
 }  // namespace
