@@ -198,44 +198,62 @@ namespace {
 // columns' ranges find whose description does not start with the text,
 // sorted (an expression, so that the engine does not walk the description
 // index from its start for them). The first rows come without reading every
-// match. Each row is then read whole by its key.
-QString startingWithMerged(const QStringList &others)
+// match. D_ holds the next row of the first, O_ of the second.
+QString mergedBlock(const QStringList &others)
 {
-    QStringList othersStart, returns, into;
-    for (const QString &column : others) othersStart << QStringLiteral("P.") + column + QStringLiteral(" STARTING WITH :TEXTO");
-    for (const QString &column : productColumnNames()) {
-        returns << column + QStringLiteral(" TYPE OF COLUMN PRODUTO.") + column;
-        into << u':' + column;
+    const QStringList &columns = productColumnNames();
+    QStringList othersStart, returns, declarations, intoD, intoO, fromD, fromO;
+    for (const QString &column : others)
+        othersStart << QStringLiteral("P.") + column + QStringLiteral(" STARTING WITH :TEXTO");
+    for (const QString &column : columns) {
+        const QString type = QStringLiteral(" TYPE OF COLUMN PRODUTO.") + column;
+        returns << column + type;
+        declarations << QStringLiteral("DECLARE D_") + column + type + QStringLiteral("; DECLARE O_") + column + type +
+                            u';';
+        intoD << QStringLiteral(":D_") + column;
+        intoO << QStringLiteral(":O_") + column;
+        fromD << column + QStringLiteral(" = D_") + column + u';';
+        fromO << column + QStringLiteral(" = O_") + column + u';';
     }
+    const QString fetchD =
+        QStringLiteral("FETCH PELA_DESCRICAO INTO %1; D_FIM = (ROW_COUNT = 0);").arg(intoD.join(u','));
+    const QString fetchO =
+        QStringLiteral("FETCH PELOS_CODIGOS INTO %1; O_FIM = (ROW_COUNT = 0);").arg(intoO.join(u','));
     return QStringLiteral(
-               "EXECUTE BLOCK (TEXTO VARCHAR(100) = ?) RETURNS (%1) AS "
-               "DECLARE PROXIMO INTEGER; "
-               "DECLARE D_CODIGO INTEGER; DECLARE D_DESCRICAO TYPE OF COLUMN PRODUTO.DESCRICAO; "
-               "DECLARE D_FIM BOOLEAN; "
-               "DECLARE O_CODIGO INTEGER; DECLARE O_DESCRICAO TYPE OF COLUMN PRODUTO.DESCRICAO; "
-               "DECLARE O_FIM BOOLEAN; "
-               "DECLARE PELA_DESCRICAO CURSOR FOR (SELECT P.CODIGO, P.DESCRICAO FROM PRODUTO P "
-               "WHERE P.DESCRICAO STARTING WITH :TEXTO %5 ORDER BY P.DESCRICAO); "
-               "DECLARE PELOS_CODIGOS CURSOR FOR (SELECT P.CODIGO, P.DESCRICAO FROM PRODUTO P "
-               "WHERE (%2) AND (P.DESCRICAO IS NULL OR P.DESCRICAO NOT STARTING WITH :TEXTO) %5 "
+               "EXECUTE BLOCK (TEXTO VARCHAR(100) = ?) RETURNS (%1) AS %2 "
+               "DECLARE D_FIM BOOLEAN; DECLARE O_FIM BOOLEAN; "
+               "DECLARE PELA_DESCRICAO CURSOR FOR (SELECT %3 FROM PRODUTO P "
+               "WHERE P.DESCRICAO STARTING WITH :TEXTO %4 ORDER BY P.DESCRICAO); "
+               "DECLARE PELOS_CODIGOS CURSOR FOR (SELECT %3 FROM PRODUTO P "
+               "WHERE (%5) AND (P.DESCRICAO IS NULL OR P.DESCRICAO NOT STARTING WITH :TEXTO) %4 "
                "ORDER BY P.DESCRICAO || ''); "
                "BEGIN "
-               "OPEN PELA_DESCRICAO; FETCH PELA_DESCRICAO INTO D_CODIGO, D_DESCRICAO; D_FIM = (ROW_COUNT = 0); "
-               "OPEN PELOS_CODIGOS; FETCH PELOS_CODIGOS INTO O_CODIGO, O_DESCRICAO; O_FIM = (ROW_COUNT = 0); "
+               "OPEN PELA_DESCRICAO; %6 OPEN PELOS_CODIGOS; %7 "
                "WHILE (NOT D_FIM OR NOT O_FIM) DO BEGIN "
                // Descriptions without a value sort first, as ORDER BY puts them.
                "IF (O_FIM OR (NOT D_FIM AND O_DESCRICAO IS NOT NULL AND D_DESCRICAO <= O_DESCRICAO)) THEN BEGIN "
-               "PROXIMO = D_CODIGO; FETCH PELA_DESCRICAO INTO D_CODIGO, D_DESCRICAO; D_FIM = (ROW_COUNT = 0); "
-               "END ELSE BEGIN "
-               "PROXIMO = O_CODIGO; FETCH PELOS_CODIGOS INTO O_CODIGO, O_DESCRICAO; O_FIM = (ROW_COUNT = 0); "
-               "END "
-               "SELECT %3 FROM PRODUTO WHERE CODIGO = :PROXIMO INTO %4; "
-               "SUSPEND; "
+               "%8 SUSPEND; %6 END ELSE BEGIN %9 SUSPEND; %7 END "
                "END "
                "CLOSE PELA_DESCRICAO; CLOSE PELOS_CODIGOS; "
                "END")
-        .arg(returns.join(QStringLiteral(", ")), othersStart.join(QStringLiteral(" OR ")),
-             productColumnNames().join(QStringLiteral(", ")), into.join(QStringLiteral(", ")), kActive);
+        .arg(returns.join(QStringLiteral(", ")), declarations.join(u' '), productColumns(QStringLiteral("P")), kActive,
+             othersStart.join(QStringLiteral(" OR ")), fetchD, fetchO, fromD.join(u' '), fromO.join(u' '));
+}
+
+// The columns searched besides the description.
+const QStringList &otherColumns(ProductTextSearch search)
+{
+    static const QStringList reference{QStringLiteral("REFERENCIA")};
+    static const QStringList referenceOrMakersCode{QStringLiteral("REFERENCIA"), QStringLiteral("NFABRICA")};
+    return search == ProductTextSearch::StartsWithDescOrRef ? reference : referenceOrMakersCode;
+}
+
+// The block is long: it is written once for each set of columns.
+const QString &startingWithMerged(ProductTextSearch search)
+{
+    static const QString descriptionOrReference = mergedBlock(otherColumns(ProductTextSearch::StartsWithDescOrRef));
+    static const QString anyOfThree = mergedBlock(otherColumns(ProductTextSearch::StartsWith));
+    return search == ProductTextSearch::StartsWithDescOrRef ? descriptionOrReference : anyOfThree;
 }
 
 // How a typed text is compared with the start of a column: STARTING WITH,
@@ -266,11 +284,8 @@ ProductSearchQuery anyColumn(const QStringList &columns, const QString &op, cons
 
 ProductSearchQuery activeProductsQuery(const QString &text, ProductTextSearch search)
 {
-    const QStringList others = search == ProductTextSearch::StartsWithDescOrRef
-                                   ? QStringList{QStringLiteral("REFERENCIA")}
-                                   : QStringList{QStringLiteral("REFERENCIA"), QStringLiteral("NFABRICA")};
     QStringList columns{QStringLiteral("P.DESCRICAO")};
-    for (const QString &column : others) columns << QStringLiteral("P.") + column;
+    for (const QString &column : otherColumns(search)) columns << QStringLiteral("P.") + column;
     if (search == ProductTextSearch::Contains) return anyColumn(columns, QStringLiteral("LIKE"), contains(text));
     const StartComparison start = startComparison(text.toUpper());
     if (start.like) return anyColumn(columns, start.op, start.pattern);
@@ -281,7 +296,7 @@ ProductSearchQuery activeProductsQuery(const QString &text, ProductTextSearch se
         for (const QString &column : columns) conditions << column + QStringLiteral(" IS NOT NULL");
         return {productSelect(kProduto, anyOf(conditions) + kActive, kByDescription), {}};
     }
-    return {startingWithMerged(others), {start.pattern}};
+    return {startingWithMerged(search), {start.pattern}};
 }
 
 ProductHits searchActiveProducts(TDM_NEW &dm, const QString &text, ProductTextSearch search)

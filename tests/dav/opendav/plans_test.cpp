@@ -40,12 +40,10 @@ TEST_F(LookUpPlans, TheBeginsWithSearchMergesARangeOfEachColumnsIndex)
     EXPECT_EQ(plan(dav::activeProductsQuery(QStringLiteral("para"), dav::ProductTextSearch::StartsWith).sql),
               QStringList({QStringLiteral("PLAN (PELA_DESCRICAO P ORDER IX_PRODUTO_DESCRICAO)"),
                            QStringLiteral("PLAN SORT (PELOS_CODIGOS P INDEX (IX_PRODUTO_REFERENCIA, "
-                                          "IX_PRODUTO_NFABRICA))"),
-                           QStringLiteral("PLAN (PRODUTO INDEX (PK_PRODUTO))")}));
+                                          "IX_PRODUTO_NFABRICA))")}));
     EXPECT_EQ(plan(dav::activeProductsQuery(QStringLiteral("para"), dav::ProductTextSearch::StartsWithDescOrRef).sql),
               QStringList({QStringLiteral("PLAN (PELA_DESCRICAO P ORDER IX_PRODUTO_DESCRICAO)"),
-                           QStringLiteral("PLAN SORT (PELOS_CODIGOS P INDEX (IX_PRODUTO_REFERENCIA))"),
-                           QStringLiteral("PLAN (PRODUTO INDEX (PK_PRODUTO))")}));
+                           QStringLiteral("PLAN SORT (PELOS_CODIGOS P INDEX (IX_PRODUTO_REFERENCIA))")}));
 }
 
 }  // namespace
