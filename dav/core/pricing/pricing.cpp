@@ -104,15 +104,17 @@ PriceFacts priceFactsOf(const fb::Row &r)
 PriceFacts readPriceFacts(TDM_NEW &dm, const QString &auxiliaryCode, std::optional<int> key)
 {
     const fb::Value product = key ? fb::Value(int64_t{*key}) : fb::Value();
+    static const QString withAuxiliary = priceFactsSql(true);
+    static const QString withoutAuxiliary = priceFactsSql(false);
     const auto row = dm.readKept([&](fb::Transaction &tx) {
         try {
-            return fb::queryOne(tx, traced(priceFactsSql(true)), {auxiliaryCode, product});
+            return fb::queryOne(tx, traced(withAuxiliary), {auxiliaryCode, product});
         } catch (const fb::Error &e) {
             if (e.isConnectionLost()) throw;
             // The auxiliary table is a convenience: when it cannot be read
             // (a code too long for it included), the product's own rules
             // price the code.
-            return fb::queryOne(tx, traced(priceFactsSql(false)), {product});
+            return fb::queryOne(tx, traced(withoutAuxiliary), {product});
         }
     });
     // A statement over RDB$DATABASE always has its one row.
