@@ -136,7 +136,8 @@ OpenDavSearch openDavSearch(const OpenDavFilter &filter, const QDate &dataBusca)
 std::vector<OpenDavRow> searchOpenDavs(TDM_NEW &dm, const OpenDavFilter &filter, const QDate &data)
 {
     const OpenDavSearch search = openDavSearch(filter, data);
-    const auto rows = dm.read([&](fb::Transaction &tx) { return fb::queryAll(tx, traced(search.sql), search.params); });
+    const auto rows =
+        dm.read([&](fb::Transaction &tx) { return fb::queryAll(tx, traced(search.sql), search.params); });
     std::vector<OpenDavRow> found;
     found.reserve(rows.size());
     for (const fb::Row &r : rows) found.push_back(openDavRowOf(r));
