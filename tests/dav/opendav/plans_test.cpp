@@ -38,12 +38,12 @@ TEST_F(LookUpPlans, OpenDavsOfACustomerAnEmployeeOrTodayReadOnlyTheirIndexesRows
 TEST_F(LookUpPlans, TheBeginsWithSearchMergesARangeOfEachColumnsIndex)
 {
     EXPECT_EQ(plan(dav::activeProductsQuery(QStringLiteral("para"), dav::ProductTextSearch::StartsWith).sql),
-              QStringList({QStringLiteral("PLAN (PELA_DESCRICAO P ORDER IX_PRODUTO_DESCRICAO)"),
-                           QStringLiteral("PLAN SORT (PELOS_CODIGOS P INDEX (IX_PRODUTO_REFERENCIA, "
-                                          "IX_PRODUTO_NFABRICA))")}));
+              QStringList({QStringLiteral("PLAN SORT (PELOS_CODIGOS P INDEX (IX_PRODUTO_REFERENCIA, "
+                                          "IX_PRODUTO_NFABRICA))"),
+                           QStringLiteral("PLAN (P ORDER IX_PRODUTO_DESCRICAO)")}));
     EXPECT_EQ(plan(dav::activeProductsQuery(QStringLiteral("para"), dav::ProductTextSearch::StartsWithDescOrRef).sql),
-              QStringList({QStringLiteral("PLAN (PELA_DESCRICAO P ORDER IX_PRODUTO_DESCRICAO)"),
-                           QStringLiteral("PLAN SORT (PELOS_CODIGOS P INDEX (IX_PRODUTO_REFERENCIA))")}));
+              QStringList({QStringLiteral("PLAN SORT (PELOS_CODIGOS P INDEX (IX_PRODUTO_REFERENCIA))"),
+                           QStringLiteral("PLAN (P ORDER IX_PRODUTO_DESCRICAO)")}));
 }
 
 }  // namespace
