@@ -34,8 +34,8 @@ bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 // (none for a key, which names one product at most), in a window of rows.
 QString productSelect(const QString &from, const QString &where, const QString &order)
 {
-    const QString select =
-        QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(productColumns(QStringLiteral("P")), from, where);
+    static const QString columns = productColumns(QStringLiteral("P"));
+    const QString select = QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(columns, from, where);
     // Ordering a key's one row by an indexed column would walk that index.
     return (order.isEmpty() ? select : select + QStringLiteral(" ORDER BY ") + order) + QStringLiteral(" ROWS ? TO ?");
 }
