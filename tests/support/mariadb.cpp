@@ -1,6 +1,7 @@
 #include "tests/support/mariadb.h"
 
 #include "tests/support/fb_databases.h"
+#include "tests/support/serverfiles.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -14,15 +15,6 @@
 #include <stdexcept>
 
 namespace {
-
-QByteArray readInstanceFile(const QString &dir, const QString &name)
-{
-    QFile f(dir + u'/' + name);
-    if (!f.open(QIODevice::ReadOnly))
-        throw std::runtime_error("no MariaDB test server: cannot read " + f.fileName().toStdString()
-                                 + " (run the test through ctest, which starts the mariadb fixture)");
-    return f.readAll().trimmed();
-}
 
 // Names no other test of any executable running at once takes.
 QString uniqueName(const char *prefix)
@@ -106,10 +98,8 @@ QString randomPassword()
 TestMariaDb TestMariaDb::running()
 {
     const QString folder = testTmpFolder() + QStringLiteral("/mariadb");
-    bool ok = false;
-    const int port = readInstanceFile(folder, QStringLiteral("port")).toInt(&ok);
-    if (!ok) throw std::runtime_error("bad port file in " + folder.toStdString());
-    return TestMariaDb(port, QString::fromUtf8(readInstanceFile(folder, QStringLiteral("password"))));
+    return TestMariaDb(readServerPort(folder, "mariadb"),
+                       QString::fromUtf8(readServerFile(folder, QStringLiteral("password"), "mariadb")));
 }
 
 void TestMariaDb::exec(const QString &sql, const QVariantList &params, const QString &database) const

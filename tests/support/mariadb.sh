@@ -25,24 +25,7 @@ max_lifetime=${MARIADB_MAX_LIFETIME:-3600}
 os_user=$(id -un)
 
 log() { echo "mariadb: $*" >&2; }
-
-port_answers() { (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null; }
-
-free_port() {
-    local p
-    for _ in $(seq 1 50); do
-        p=$((20000 + RANDOM % 40000))
-        if ! port_answers "$p"; then
-            echo "$p"
-            return
-        fi
-    done
-    log "no free port found"
-    return 1
-}
-
-# Whether pid $1 is still running program $2.
-runs() { [[ -n $1 && $(readlink "/proc/$1/exe" 2>/dev/null) == "$2" ]]; }
+source "$(dirname "${BASH_SOURCE[0]}")/loopback.sh"
 
 # A socket's path may not be longer than the system allows (108 bytes):
 # a deep build folder gets its socket in a short folder of /tmp instead.
@@ -60,26 +43,12 @@ socket_path() {
 client() { "$client_bin" --no-defaults --socket="$(cat "$dir/socket")" --user="$os_user" "$@"; }
 
 stop() {
-    local server watchdog
-    server=$(cat "$dir/mariadbd.pid" 2>/dev/null || true)
-    watchdog=$(cat "$dir/watchdog.pid" 2>/dev/null || true)
-    if runs "$server" "$server_bin"; then
-        kill -TERM "$server" 2>/dev/null || true
-        for _ in $(seq 1 300); do
-            runs "$server" "$server_bin" || break
-            sleep 0.1
-        done
-        if runs "$server" "$server_bin"; then
-            log "server $server did not stop; killing it"
-            kill -KILL "$server" 2>/dev/null || true
-        fi
-    fi
-    if [[ -n $watchdog && $watchdog != "$$" ]] && runs "$watchdog" "$(readlink /proc/$$/exe)"; then
-        kill -TERM "$watchdog" 2>/dev/null || true
-    fi
+    # InnoDB may take a while to write its buffers out.
+    stop_pid "$(cat "$dir/mariadbd.pid" 2>/dev/null || true)" "$server_bin" 30
+    stop_watchdog
     if [[ -f $dir/sockdir ]]; then rm -rf "$(cat "$dir/sockdir")"; fi
     rm -rf "$dir/data" "$dir/tmp"
-    rm -f "$dir/mariadbd.pid" "$dir/watchdog.pid" "$dir/port" "$dir/password" "$dir/socket" "$dir/sockdir"
+    rm -f "$dir/mariadbd.pid" "$dir/port" "$dir/password" "$dir/socket" "$dir/sockdir"
 }
 
 start() {
@@ -124,8 +93,7 @@ start() {
         return 1
     fi
 
-    password=$(head -c 32 /dev/urandom | base64 -w0 | tr -d '/+=')
-    password=${password:0:24}
+    password=$(random_password)
     # Given on standard input, the password never shows in a process list.
     client <<EOF
 CREATE USER 'golm_admin'@'127.0.0.1' IDENTIFIED BY '$password';
@@ -137,28 +105,10 @@ EOF
     start_watchdog
 }
 
-status() {
-    local port
-    port=$(cat "$dir/port" 2>/dev/null || true)
-    [[ -n $port ]] && runs "$(cat "$dir/mariadbd.pid" 2>/dev/null || true)" "$server_bin" && port_answers "$port"
-}
-
-start_watchdog() {
-    ((max_lifetime > 0)) || return 0
-    (
-        sleep "$max_lifetime" &
-        sleeper=$!
-        trap 'kill $sleeper 2>/dev/null; exit 0' TERM
-        wait $sleeper
-        "$BASH" "$0" stop "$dir"
-    ) </dev/null >/dev/null 2>&1 &
-    echo $! >"$dir/watchdog.pid"
-}
-
 case $action in
 start) start ;;
 stop) stop ;;
-status) status ;;
+status) server_answers "$dir/mariadbd.pid" ;;
 *)
     log "unknown action $action"
     exit 2
