@@ -5,17 +5,14 @@
 #include "dav/core/program/operator.h"
 #include "dav/core/program/sale.h"
 #include "dav/core/program/shutdown.h"
-#include "platform/clock/clock.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/fb/error.h"
 #include "platform/fb/transaction.h"
 #include "platform/paths/paths.h"
 #include "platform/print/printerror.h"
-#include "platform/text/codepage.h"
-#include "platform/text/datetimeformat.h"
+#include "shared/core/errorlog.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <algorithm>
 #include <array>
@@ -58,11 +55,8 @@ const KnownFailure *knownFailureIn(const QString &message)
 
 void appendToLog(const QString &line)
 {
-    const QDir logs(paths::logsDir());
-    logs.mkpath(QStringLiteral("."));
-    QFile log(logs.filePath(QStringLiteral("dav.log")));
-    if (!log.open(QIODevice::WriteOnly | QIODevice::Append)) return;
-    log.write(text::toWin1252(line + QLatin1Char('\n')));
+    shared::appendToLog({.path = QDir(paths::logsDir()).filePath(QStringLiteral("dav.log")), .createsFolder = true},
+                        {line});
 }
 
 // es_contreg_gen behind the ES rows is the usual cause of a key violation
@@ -94,14 +88,6 @@ QString errorMessage(const std::exception &e)
 {
     if (const auto *fbError = dynamic_cast<const fb::Error *>(&e)) return fbError->message();
     return QString::fromUtf8(e.what());
-}
-
-QString errorLogLine(const QString &message)
-{
-    const QDateTime now = wallclock::now();
-    return QStringLiteral("ERRO: ") + vPosicao + QLatin1Char('-') + message + QStringLiteral(" Dia: ") +
-           text::DateToStr(now.date()) + QStringLiteral(" Hora: ") + text::TimeToStr(now.time()) +
-           QStringLiteral(" DAV");
 }
 
 ErrorResponse responseTo(const QString &message)
@@ -145,7 +131,7 @@ namespace {
 void handle(const QString &message, const ErrorResponse &response)
 {
     const QString posicao = vPosicao;
-    const QString line = errorLogLine(message);
+    const QString line = shared::errorLine(posicao + QLatin1Char('-') + message, QStringLiteral(" DAV"));
     appendToLog(line);
     GravarErroBanco(line, posicao);
     if (message.contains(QLatin1String("violation of PRIMARY"))) resyncStockGenerator();
@@ -166,6 +152,14 @@ void TratarErro(const std::exception &E)
 void TratarErro(const QString &message)
 {
     handle(message, responseTo(message));
+}
+
+void handleEscapedFailure(const std::exception *failure)
+{
+    if (failure)
+        TratarErro(*failure);
+    else
+        TratarErro(QStringLiteral("Erro desconhecido"));
 }
 
 void GravarErroBanco(const QString &linha, const QString &posicao)
