@@ -101,7 +101,7 @@ int TsrvGolm::ServiceUninstall(service::ServiceControl &control, QString &output
     return 0;
 }
 
-void TsrvGolm::trace() const
+void TsrvGolm::trace()
 {
     vMinuto.set(QString::number(wallclock::currentTime().minute()));
     if (dm_.LeIni_Mensageiro(QStringLiteral("CONFIG"), QStringLiteral("Habilitar_log")) != QLatin1String("S")) return;

@@ -53,7 +53,7 @@ public:
     const QTimer &Timer1() const { return Timer1_; }
 
 private:
-    void trace() const;
+    void trace();
 
     TDM &dm_;
     TListaMultiThread &lista_;
