@@ -1,5 +1,7 @@
 #include "platform/service/servicecontrol.h"
 
+#include "platform/process/launcher.h"
+
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -12,12 +14,14 @@ SystemdServiceControl::SystemdServiceControl(QString unit, std::chrono::millisec
 
 Outcome SystemdServiceControl::systemctl(const QStringList &arguments) const
 {
-    const QString program = QStandardPaths::findExecutable(QStringLiteral("systemctl"));
-    if (program.isEmpty()) return {-1, QStringLiteral("Programa não encontrado: systemctl")};
+    const QString name = QStringLiteral("systemctl");
+    const QString program = QStandardPaths::findExecutable(name);
+    if (program.isEmpty()) return {-1, proc::LaunchResult{proc::LaunchStatus::NotFound, name}.failureText()};
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, QStringList{QStringLiteral("--no-ask-password")} + arguments);
-    if (!process.waitForStarted()) return {-1, process.errorString()};
+    if (!process.waitForStarted())
+        return {-1, proc::LaunchResult{proc::LaunchStatus::NotStarted, program}.failureText()};
     if (!process.waitForFinished(static_cast<int>(timeout_.count()))) {
         process.kill();
         process.waitForFinished();
