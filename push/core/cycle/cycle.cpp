@@ -114,10 +114,9 @@ void PushCycle::servir(const QString &conexao, Modo modo)
 void PushCycle::turno(const QString &conexao, Modo modo)
 {
     TurnContext turn;
-    const QString falha = dm_.ConectarGOLM(conexao);
+    if (const QString falha = dm_.ConectarGOLM(conexao); !falha.isEmpty()) throw std::runtime_error(falha.toStdString());
     LinhaEmpresa empresa;
     if (modo == Modo::Multiemp) {
-        if (!falha.isEmpty()) throw std::runtime_error(falha.toStdString());
         empresa = lerEmpresa(dm_);
     } else {
         try {

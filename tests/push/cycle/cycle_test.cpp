@@ -135,20 +135,32 @@ TEST_F(PushCycleTest, ACompanyThatCannotBeReachedIsLoggedOnOneLineAndTheNextIsSe
     EXPECT_EQ(bytes.count('\n'), log.size());
 }
 
-TEST_F(PushCycleTest, ASingleCompanyWithoutItsDatabaseEndsTheCycleCleanly)
+TEST_F(PushCycleTest, TheSingleCompanyEndsItsTurnWhenItsDatabaseCannotBeReachedOrRead)
 {
     setConf(QStringLiteral("DADOS"), QStringLiteral("Caminho_Dados"), root.filePath(QStringLiteral("nada.fdb")));
     runSingle();
-    EXPECT_EQ(datasets.calls(), QStringList({"Empresa ", "ContasPagar ", "ContasReceber "}));
-    const QStringList log = logMessages();
-    ASSERT_EQ(log.size(), 6);
+    EXPECT_TRUE(datasets.calls().isEmpty());
+    QStringList log = logMessages();
+    ASSERT_EQ(log.size(), 3);
     EXPECT_EQ(log[0], QStringLiteral("Falha na conexao Firebird!"));
-    EXPECT_EQ(log[1], QStringLiteral("Erro no select status do DM.FDFirebird.Connected = 0"));
-    EXPECT_EQ(log[2], QStringLiteral("-> EMP.:  - "));
-    EXPECT_EQ(log[3], QStringLiteral("Ult. DAV:  -> DAV Sinc.: "));
-    EXPECT_TRUE(log[4].startsWith(QStringLiteral("Erro: "))) << "PARAMETROS cannot be read";
-    EXPECT_EQ(log[5], QStringLiteral("-> FIM s/ Multiemp!"));
+    EXPECT_TRUE(log[1].startsWith(QStringLiteral("Erro: ")) && log[1].contains(QStringLiteral("nada.fdb")))
+        << log[1].toStdString();
+    EXPECT_EQ(log[2], QStringLiteral("-> FIM s/ Multiemp!"));
     EXPECT_FALSE(push::vExecutando);
+
+    // Connected, but without the company's tables: the turn goes on as far as it can.
+    TempDatabase empty(TempDatabase::Content::Empty);
+    setConf(QStringLiteral("DADOS"), QStringLiteral("Caminho_Dados"), empty.path());
+    runSingle();
+    log = logMessages().mid(3);
+    ASSERT_EQ(log.size(), 5);
+    EXPECT_EQ(log[0], QStringLiteral("Erro no select status do DM.FDFirebird.Connected = -1"));
+    EXPECT_EQ(log[1], QStringLiteral("-> EMP.:  - "));
+    EXPECT_EQ(log[2], QStringLiteral("Ult. DAV:  -> DAV Sinc.: "));
+    EXPECT_TRUE(log[3].startsWith(QStringLiteral("Erro: ")) && log[3].contains(QStringLiteral("PARAMETROS")))
+        << log[3].toStdString();
+    EXPECT_EQ(log[4], QStringLiteral("-> FIM s/ Multiemp!"));
+    EXPECT_EQ(datasets.calls(), QStringList({"Empresa ", "ContasPagar ", "ContasReceber "}));
 }
 
 TEST_F(PushCycleTest, TheScheduleOfTheLastCompanyAnsweredSetsTheInterval)
