@@ -3,7 +3,6 @@
 #include "platform/clock/clock.h"
 #include "platform/fb/query.h"
 #include "platform/paths/paths.h"
-#include "platform/text/datetimeformat.h"
 #include "push/core/cycle/schedule.h"
 #include "push/core/datamodule/datamodule.h"
 #include "push/core/program/service.h"
@@ -133,7 +132,7 @@ void PushCycle::turno(const QString &conexao, Modo modo)
 
     vMinProcessado.set(vMinuto.get());
     const QDateTime agora = wallclock::now();
-    turn.vDataHora = text::FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), agora);
+    turn.vDataHora = dateTimeText(agora);
     turn.vMes = NomeMes(agora.date().month());
     turn.vAno = turn.vDataHora.mid(6, 4);
     turn.vDataDia = dayText(agora.date());

@@ -14,14 +14,18 @@ QString databaseText(const fb::Value &value)
     if (std::holds_alternative<double>(value)) return text::FloatToStr(value.asDouble());
     if (std::holds_alternative<QDate>(value)) return text::DateToStr(value.asDate());
     if (std::holds_alternative<QTime>(value)) return text::TimeToStr(value.asTime());
-    if (std::holds_alternative<QDateTime>(value))
-        return text::FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), value.asDateTime());
+    if (std::holds_alternative<QDateTime>(value)) return dateTimeText(value.asDateTime());
     return value.asString();
 }
 
 QString amountText(text::Currency value)
 {
     return text::FormatFloat(QStringLiteral("#####0.00"), value);
+}
+
+QString dateTimeText(const QDateTime &moment)
+{
+    return text::FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), moment);
 }
 
 QString dayText(const QDate &date)

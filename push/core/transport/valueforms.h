@@ -18,6 +18,8 @@ QString databaseText(const fb::Value &value);
 // The amount form: at least one integer digit, two decimals, decimal comma,
 // no grouping ("1500,00").
 QString amountText(text::Currency value);
+// dd/mm/yyyy hh:nn:ss, as the workstations write a moment.
+QString dateTimeText(const QDateTime &moment);
 // dd.mm.yyyy, the day form (also of every date the datasets compare).
 QString dayText(const QDate &date);
 // yyyy-mm-dd hh:nn:ss.
