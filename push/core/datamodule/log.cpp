@@ -1,6 +1,7 @@
 #include "push/core/datamodule/log.h"
 
 #include "platform/clock/clock.h"
+#include "push/core/datamodule/datamodule.h"
 #include "platform/paths/paths.h"
 #include "push/core/transport/valueforms.h"
 #include "shared/core/errorlog.h"
@@ -33,6 +34,11 @@ void writeSentinelaLog(const QString &Msg)
     const shared::LogRotation rotation{kMaxLogBytes, paths::logsDir() + QStringLiteral("/Sentinela_old.log")};
     if (!shared::appendToLog(sentinelaLog(), {line}, rotation))
         std::fprintf(stderr, "Sentinela.log: %s\n", line.toUtf8().constData());
+}
+
+void TDM::doSaveLog(const QString &Msg) const
+{
+    writeSentinelaLog(Msg);
 }
 
 }  // namespace push
