@@ -1,8 +1,8 @@
 #include "push/core/datamodule/log.h"
 
 #include "platform/clock/clock.h"
-#include "push/core/datamodule/datamodule.h"
 #include "platform/paths/paths.h"
+#include "push/core/datamodule/datamodule.h"
 #include "push/core/transport/valueforms.h"
 #include "shared/core/errorlog.h"
 
