@@ -1,8 +1,8 @@
 #pragma once
 // The data module of the push daemon: the attachment to the current
-// company's suite database, the company list, the readers and writers of
-// the daemon's INI files, two table helpers, the request to the web service
-// and the log. One cycle at a time uses it, on the cycle's worker; the log
+// company's suite database, the readers and writers of the daemon's INI
+// files, the TAB_AUXILIAR rows and two table helpers, the requests to the
+// web service and the log. One cycle at a time uses it, on the cycle's worker; the log
 // may be written from any thread.
 
 #include "platform/fb/database.h"

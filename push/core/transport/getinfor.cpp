@@ -64,7 +64,7 @@ Resposta Requisitar(const QString &aURL, const QString &varq, const QString &tip
                                     QByteArrayLiteral("application/x-www-form-urlencoded"))
                       : client.get(aURL);
     } catch (const std::exception &e) {
-        return {false, QString::fromLocal8Bit(e.what())};
+        return {false, QString::fromUtf8(e.what())};
     }
     if (!answer.completed()) return {false, answer.error};
     const long status = answer.status;
