@@ -11,6 +11,7 @@
 #include "platform/paths/paths.h"
 #include "platform/print/printerror.h"
 #include "platform/process/launcher.h"
+#include "shared/core/db/connectionlost.h"
 #include "shared/core/errorlog.h"
 
 #include <QDir>
@@ -125,8 +126,7 @@ ErrorResponse responseTo(const std::exception &e)
         return {ErrorResponse::Box::Warning, launch->message()};
     const QString message = errorMessage(e);
     ErrorResponse response = responseTo(message);
-    const auto *database = dynamic_cast<const fb::Error *>(&e);
-    response.reconnects = database && database->isConnectionLost() && !knownFailureIn(message);
+    response.reconnects = shared::isConnectionLost(e) && !knownFailureIn(message);
     return response;
 }
 

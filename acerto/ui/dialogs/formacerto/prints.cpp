@@ -1,6 +1,6 @@
 // The settlement form's prints: each reads the Settlement the form holds
 // now (the one just written) and hands it to the receipts in core.
-#include "acerto/ui/dialogs/formacerto_print.h"
+#include "acerto/ui/dialogs/formacerto/prints.h"
 
 #include "acerto/core/printing/receipts.h"
 #include "acerto/core/program/state.h"
@@ -15,31 +15,31 @@ namespace {
 
 // "Imprimir Recibo": the receipt, then the form's clean-up whatever was
 // printed, since the settlement is written and there is no second chance.
-void reciboDoForm(TFormAcerto &form)
+void printReceipt(TFormAcerto &form)
 {
-    imprimirRecibo(form.dm(), form.lerAcerto(), vNumContrecQuit);
+    imprimirRecibo(form.dm(), form.currentSettlement(), vNumContrecQuit);
     form.BotaoSairFinancClick();
 }
 
-bool negociacaoDoForm(TFormAcerto &form)
+bool printNegotiation(TFormAcerto &form)
 {
-    return ImprimeNegociacao(form.dm(), form.lerAcerto());
+    return ImprimeNegociacao(form.dm(), form.currentSettlement());
 }
 
-bool carneDoForm(TFormAcerto &form)
+bool printBooklet(TFormAcerto &form)
 {
     const ContasGrid &contas = *form.principal().StringGridContasCli;
-    return GerarCarne(form.dm(), form.lerAcerto(), contas.cells().cell(0, contas.currentRow()));
+    return GerarCarne(form.dm(), form.currentSettlement(), contas.cells().cell(0, contas.currentRow()));
 }
 
 }  // namespace
 
-void instalarImpressoesAcerto()
+void installSettlementPrints()
 {
     DialogFactories &factories = dialogFactories();
-    factories.ImprimirRecibo = reciboDoForm;
-    factories.ImprimeNegociacao = negociacaoDoForm;
-    factories.GerarCarne = carneDoForm;
+    factories.ImprimirRecibo = printReceipt;
+    factories.ImprimeNegociacao = printNegotiation;
+    factories.GerarCarne = printBooklet;
 }
 
 }  // namespace acerto

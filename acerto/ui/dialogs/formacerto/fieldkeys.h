@@ -7,45 +7,45 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-namespace acerto::teclas {
+namespace acerto::fieldkeys {
 
 // The printable character typed; a null QChar for Enter, Backspace, Tab and
 // the keys that type nothing.
-inline QChar caractere(const QKeyEvent *event)
+inline QChar typedChar(const QKeyEvent *event)
 {
     const QString typed = event->text();
     return typed.size() == 1 && typed.at(0).isPrint() ? typed.at(0) : QChar();
 }
 
-inline bool backspace(const QKeyEvent *event) { return event->key() == Qt::Key_Backspace; }
-inline bool tab(const QKeyEvent *event) { return event->key() == Qt::Key_Tab; }
+inline bool isBackspace(const QKeyEvent *event) { return event->key() == Qt::Key_Backspace; }
+inline bool isTab(const QKeyEvent *event) { return event->key() == Qt::Key_Tab; }
 
 // A number field: digits, and the comma or the minus sign when allowed.
 // True: the key is rejected.
-inline bool rejeitaNumero(const QKeyEvent *event, bool virgula, bool menos)
+inline bool rejectsNonNumber(const QKeyEvent *event, bool comma, bool minus)
 {
-    const QChar c = caractere(event);
+    const QChar c = typedChar(event);
     if (c.isNull() || c.isDigit()) return false;
-    return !((virgula && c == u',') || (menos && c == u'-'));
+    return !((comma && c == u',') || (minus && c == u'-'));
 }
 
 // An amount field: "," and "." both type the decimal comma. True: handled.
-inline bool virgulaDecimal(const QKeyEvent *event, QLineEdit *campo)
+inline bool typeDecimalComma(const QKeyEvent *event, QLineEdit *field)
 {
-    const QChar c = caractere(event);
+    const QChar c = typedChar(event);
     if (c != u',' && c != u'.') return false;
-    campo->insert(QStringLiteral(","));
+    field->insert(QStringLiteral(","));
     return true;
 }
 
-// A one-letter field that takes only the letters of `aceitas` (either case)
+// A one-letter field that takes only the letters of `accepted` (either case)
 // and shows them in capitals. True: the key was taken or rejected.
-inline bool letra(const QKeyEvent *event, QLineEdit *campo, const QString &aceitas)
+inline bool takeLetter(const QKeyEvent *event, QLineEdit *field, const QString &accepted)
 {
-    const QChar c = caractere(event);
+    const QChar c = typedChar(event);
     if (c.isNull()) return false;
-    if (aceitas.contains(c.toUpper())) campo->setText(QString(c.toUpper()));
+    if (accepted.contains(c.toUpper())) field->setText(QString(c.toUpper()));
     return true;
 }
 
-}  // namespace acerto::teclas
+}  // namespace acerto::fieldkeys
