@@ -134,7 +134,7 @@ void reprecificarPorIndice(TextGrid &grid, const QString &modelo, bool usarIndic
             grid.setCell(c.preco, row, money2(preco));
         }
         grid.setCell(c.total, row,
-                     money2(valorDoCampo(grid.cell(c.quantidade, row)) * valorDoCampo(grid.cell(c.preco, row))));
+                     money2(rowTotal(valorDoCampo(grid.cell(c.quantidade, row)), valorDoCampo(grid.cell(c.preco, row)))));
     }
 }
 
@@ -149,7 +149,7 @@ void aplicarRespeitarPromocao(TDM_NEW &dm, TextGrid &pdv, bool respeitar)
                         respeitar ? money2(BuscarPV(dm, codigo, quantidade)) : Buscar_PVENDA(dm, codigo));
         }
         pdv.setCell(kPdv.total, row,
-                    money2(valorDoCampo(pdv.cell(kPdv.quantidade, row)) * valorDoCampo(pdv.cell(kPdv.preco, row))));
+                    money2(rowTotal(valorDoCampo(pdv.cell(kPdv.quantidade, row)), valorDoCampo(pdv.cell(kPdv.preco, row)))));
     }
 }
 

@@ -181,7 +181,7 @@ PriceQuote fillRowComplete(TDM_NEW &dm, TextGrid &grid, int row, const ProductRe
     vPrecoPromocao = money2(product.promocao);
     vQuantidadeItem = cellAmount(grid.cell(ColQtde, row));
     vPrecoUnitario = cellAmount(grid.cell(ColVrUnit, row));
-    grid.setCell(ColVrTotal, row, money2(vQuantidadeItem * vPrecoUnitario));
+    grid.setCell(ColVrTotal, row, money2(rowTotal(vQuantidadeItem, vPrecoUnitario)));
     return quote;
 }
 
@@ -209,7 +209,7 @@ PriceQuote fillRowForQuantity(TDM_NEW &dm, TextGrid &grid, int row, const Produc
 void applyWeight(TextGrid &grid, int row, const QString &peso)
 {
     grid.setCell(ColQtde, row, peso);
-    vTotalItem = cellAmount(peso) * cellAmount(grid.cell(ColVrUnit, row));
+    vTotalItem = rowTotal(cellAmount(peso), cellAmount(grid.cell(ColVrUnit, row)));
     grid.setCell(ColVrTotal, row, money2(vTotalItem));
 }
 

@@ -1,6 +1,7 @@
 // The item step of a DAV's save and the product sales history it keeps.
 #include "dav/core/sale/saveitems.h"
 
+#include "dav/core/pricing/pricingpercent.h"
 #include "dav/core/sale/itemgrid.h"
 #include "dav/core/sale/save.h"
 #include "dav/core/sale/savesql.h"
@@ -30,8 +31,6 @@ bool isItemRow(const SaleToSave &venda, int row)
     const QString descricao = venda.itens.cell(columnsOf(venda).descricao, row).trimmed();
     return !descricao.isEmpty() && descricao != QLatin1String("0");
 }
-
-const text::Currency kCem = text::Currency::fromUnits(100);
 
 // The product's figures the item step reads, and its stock around the move.
 struct Product {
@@ -249,8 +248,8 @@ void ItemWriter::write(int row, int codlanc)
     const QString letra = venda_.acresDesc.trimmed();
     text::Currency valDesc;
     if (!(isPdv(venda_) && percentual_ <= text::Currency{})) {
-        if (letra == QLatin1String("A")) valDesc = valorTotal * percentual_ / kCem;
-        if (letra == QLatin1String("D")) valDesc = -(valorTotal * percentual_ / kCem);
+        if (letra == QLatin1String("A")) valDesc = percentOf(valorTotal, percentual_);
+        if (letra == QLatin1String("D")) valDesc = -percentOf(valorTotal, percentual_);
     }
     text::Currency descMax;
     if (!isPdv(venda_) && venda_.colunaDesconto == QLatin1String("SIM") && !grid.cell(cols_.desconto, row).isEmpty())
@@ -284,7 +283,7 @@ void ItemWriter::write(int row, int codlanc)
                {"VAL_DESC", valDesc},
                {"VALORTOTAL", valorTotal},
                {"VALORUNIT", devolucao_ ? -unitario : unitario},
-               {"VAL_COMISSAO", comissao_ ? valorTotal * *comissao_ / kCem : text::Currency{}},
+               {"VAL_COMISSAO", comissao_ ? percentOf(valorTotal, *comissao_) : text::Currency{}},
                {"NSERIE_PROD", isPdv(venda_) ? QString() : grid.cell(cols_.serie, row)},
                {"PROD_LB", grid.cell(cols_.lb, row)},
                {"IP_MAQUINA", venda_.ipMaquina},

@@ -38,16 +38,18 @@ text::Currency amountOrZero(const QString &cell)
     return cell.isEmpty() ? text::Currency() : cellAmount(cell);
 }
 
-// An amount as the two-decimal text the pass works with, read back.
-text::Currency asShown(text::Currency value)
-{
-    return text::StrToCurr(money2(value));
-}
-
 QString shown2(text::Currency value)
 {
     return text::FormatFloat(QStringLiteral("###0.00"), value);
 }
+
+// quantity × price with its eight decimals, for sums shown only at the end.
+text::Int128 exactProduct(text::Currency quantidade, text::Currency preco)
+{
+    return text::Int128(quantidade.raw()) * preco.raw();
+}
+
+constexpr int kExactDecimals = 2 * text::Currency::kDecimals;
 
 text::Currency pdvCashTotal(TextGrid &grid, const PermittedDiscount &permitted)
 {
@@ -56,11 +58,11 @@ text::Currency pdvCashTotal(TextGrid &grid, const PermittedDiscount &permitted)
         const text::Currency quantidade = amountOrZero(grid.cell(kPdvColumns.quantidade, row));
         const text::Currency preco = amountOrZero(grid.cell(kPdvColumns.preco, row));
         vPrecoUnitario = preco;
-        text::Currency amount = asShown(quantidade * preco);
+        text::Currency amount = rowTotal(quantidade, preco);
         const QString codigo = grid.cell(kPdvColumns.codigo, row);
         if (!codigo.isEmpty()) {
             vDescPermitido = permitted(codigo);
-            amount = asShown(lessPercent(amount, vDescPermitido));
+            amount = lessPercentShown(amount, vDescPermitido);
         }
         total += amount;
     }
@@ -74,31 +76,36 @@ CashTotal pedidoCashTotal(TDM_NEW &dm, TextGrid &grid, const CashTotalInputs &in
     const bool indiceAcima = indice && *indice > text::Currency();
     if (indiceAcima) vFatorIndice = fatorIndice(*indice);
 
-    text::Currency bruto, desconto, prazo;
+    // The gross and term sums stay exact until they are shown.
+    text::Int128 bruto = 0, prazo = 0;
+    text::Currency liquido;
     for (int row = 0; row < grid.rowCount(); ++row) {
         const text::Currency quantidade = amountOrZero(grid.cell(ColQtde, row));
         const text::Currency preco = amountOrZero(grid.cell(ColVrUnit, row));
         const QString base = grid.cell(ColBase, row);
         // A row whose base price was never confirmed counts its own price.
-        prazo += quantidade * (base.isEmpty() ? preco : cellAmount(base));
+        prazo += exactProduct(quantidade, base.isEmpty() ? preco : cellAmount(base));
         vPrecoUnitario = preco;
-        text::Currency amount = asShown(quantidade * preco);
+        text::Currency amount = rowTotal(quantidade, preco);
         const QString codigo = grid.cell(ColCodigo, row);
         if (!codigo.isEmpty()) {
             vDescPermitido = permitted(codigo);
-            amount = asShown(lessPercent(amount, vDescPermitido));
-            bruto += quantidade * preco;
-            desconto += quantidade * preco - amount;
+            amount = lessPercentShown(amount, vDescPermitido);
+            bruto += exactProduct(quantidade, preco);
+            liquido += amount;
+            const text::Int128 desconto = bruto - text::Int128(liquido.raw()) * text::Currency::kScale;
             const text::Currency percentual =
-                bruto > text::Currency() ? desconto * 100 / bruto : text::Currency();
-            result.descontoValor = QStringLiteral("R$ ") + shown2(desconto);
+                bruto > 0 ? text::Currency::fromScaled(text::divRoundHalfAway(text::mulExact(desconto, 10000), bruto), 2)
+                          : text::Currency();
+            result.descontoValor = QStringLiteral("R$ ") + shown2(text::roundShown(desconto, kExactDecimals, 2));
             result.descontoPerc = shown2(percentual) + u'%';
         }
         result.total += amount;
     }
     if (vUsarIndiceFinanceiro == kSim && indiceAcima) {
         vFatorIndice = fatorIndice(*indice);
-        result.totalPrazo = money2(text::StrToCurr(vFatorIndice) * prazo);
+        const text::Int128 raised = text::mulExact(prazo, text::StrToCurr(vFatorIndice).raw());
+        result.totalPrazo = money2(text::roundShown(raised, kExactDecimals + text::Currency::kDecimals, 2));
     }
     return result;
 }
