@@ -356,7 +356,7 @@ private:
     {
         if (f_.EditAcrescDescValor->text().isEmpty() || vPrecoLiberado != QLatin1String("N")) return true;
         percentFromValue(w_);
-        return direcaoDe(f_.EditAcresDesc->text()) != Direcao::Desconto || !refuseAboveCap(w_, false);
+        return !refuseTypedAmount(w_, false);
     }
 
     // 8, 9
