@@ -15,6 +15,7 @@
 #include "platform/text/numberparse.h"
 
 #include <map>
+#include <stdexcept>
 
 namespace dav {
 
@@ -51,6 +52,17 @@ text::Int128 exactProduct(text::Currency quantidade, text::Currency preco)
 
 constexpr int kExactDecimals = 2 * text::Currency::kDecimals;
 
+// A row's amount; none for one beyond the money type, which the totals
+// leave out (the revision pass refuses it).
+std::optional<text::Currency> rowAmount(text::Currency quantidade, text::Currency preco)
+{
+    try {
+        return rowTotal(quantidade, preco);
+    } catch (const std::overflow_error &) {
+        return std::nullopt;
+    }
+}
+
 text::Currency pdvCashTotal(TextGrid &grid, const PermittedDiscount &permitted)
 {
     text::Currency total;
@@ -58,7 +70,9 @@ text::Currency pdvCashTotal(TextGrid &grid, const PermittedDiscount &permitted)
         const text::Currency quantidade = amountOrZero(grid.cell(kPdvColumns.quantidade, row));
         const text::Currency preco = amountOrZero(grid.cell(kPdvColumns.preco, row));
         vPrecoUnitario = preco;
-        text::Currency amount = rowTotal(quantidade, preco);
+        const std::optional<text::Currency> shown = rowAmount(quantidade, preco);
+        if (!shown) continue;
+        text::Currency amount = *shown;
         const QString codigo = grid.cell(kPdvColumns.codigo, row);
         if (!codigo.isEmpty()) {
             vDescPermitido = permitted(codigo);
@@ -82,11 +96,13 @@ CashTotal pedidoCashTotal(TDM_NEW &dm, TextGrid &grid, const CashTotalInputs &in
     for (int row = 0; row < grid.rowCount(); ++row) {
         const text::Currency quantidade = amountOrZero(grid.cell(ColQtde, row));
         const text::Currency preco = amountOrZero(grid.cell(ColVrUnit, row));
+        vPrecoUnitario = preco;
+        const std::optional<text::Currency> shown = rowAmount(quantidade, preco);
+        if (!shown) continue;
         const QString base = grid.cell(ColBase, row);
         // A row whose base price was never confirmed counts its own price.
         prazo += exactProduct(quantidade, base.isEmpty() ? preco : cellAmount(base));
-        vPrecoUnitario = preco;
-        text::Currency amount = rowTotal(quantidade, preco);
+        text::Currency amount = *shown;
         const QString codigo = grid.cell(ColCodigo, row);
         if (!codigo.isEmpty()) {
             vDescPermitido = permitted(codigo);
@@ -156,6 +172,11 @@ bool rowIncomplete(const TextGrid &grid, int row)
         return true;
     const auto quantidade = text::tryStrToCurr(TiraPonto(grid.cell(ColQtde, row)));
     return !quantidade || quantidade->isZero();
+}
+
+QString erroNoItem(int row)
+{
+    return QStringLiteral("Erro no item ") + QString::number(row + 1) + QStringLiteral(" VERIFIQUE!");
 }
 
 QString stockBlockText(const QString &codigo, text::Currency somada, text::Currency estoque)
@@ -239,7 +260,7 @@ RevisionResult Revisar_Valores(TDM_NEW &dm, TextGrid &grid, const RevisionInputs
         const QString codigo = grid.cell(ColCodigo, row);
         const text::Currency somada = Soma_CodigoRepetido(grid, codigo);
         if (rowIncomplete(grid, row)) {
-            information(QStringLiteral("Erro no item ") + QString::number(row + 1) + QStringLiteral(" VERIFIQUE!"));
+            information(erroNoItem(row));
             if (row + 1 < grid.rowCount() && grid.cell(ColDescricao, row + 1).isEmpty()) DeletaLinha(grid, row + 1);
             result = {false, true, row, ColDescricao, {}};
             break;
@@ -257,7 +278,14 @@ RevisionResult Revisar_Valores(TDM_NEW &dm, TextGrid &grid, const RevisionInputs
         const QString preco = grid.cell(ColVrUnit, row);
         if (!quantidade.isEmpty() && !preco.isEmpty()) {
             const RowFigures figures = rowFigures(grid, row, in.colunaDesconto);
-            grid.setCell(ColVrTotal, row, money2(rowTotal(figures.quantidade, figures.preco, figures.desconto)));
+            try {
+                grid.setCell(ColVrTotal, row, money2(rowTotal(figures.quantidade, figures.preco, figures.desconto)));
+            } catch (const std::overflow_error &) {
+                // A total beyond the money type cannot be sold either.
+                information(erroNoItem(row));
+                result = {false, true, row, ColQtde, {}};
+                break;
+            }
         }
         if (descontoPorGrupo && !codigo.isEmpty() &&
             !VerificarDescontoGrupo(dm, codigo, grid.cell(ColDesconto, row))) {

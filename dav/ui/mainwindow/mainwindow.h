@@ -45,6 +45,7 @@ struct CreditCheck;
 class ItemsPage;
 class PdvSearchPage;
 class ReceivablesPage;
+enum class RowTotalOutcome;
 class UnidadeFracionaPanel;
 class TDM_NEW;
 
@@ -160,8 +161,10 @@ public:
     // The whole entry of the order grid: the character typed (Enter is '\r')
     // or 0, and the key code (38 Up, 40 Down) or 0.
     void DadosSG(QChar tecla1, int tecla2);
-    // The total of the order grid's current row, then the totals.
-    void Recalcular();
+    // The total of the order grid's current row, then the totals. Figures
+    // that are no numbers say so; a total beyond the money type is left to
+    // the caller. Neither writes a total.
+    RowTotalOutcome Recalcular();
     // The item counter and the footer totals of the layout's grid; `QtdeItens`,
     // when given, is the count to show.
     void RecalculaValores(const QString &MODELO_DAV, const QString &QtdeItens = {});

@@ -134,6 +134,16 @@ TEST_F(TotalsTest, TheRevisionStopsAtARowWithoutQuantityOrTotal)
     EXPECT_EQ(result.footer.total, money("20"));
 }
 
+TEST_F(TotalsTest, TheRevisionStopsAtATotalBeyondTheMoneyType)
+{
+    row(0, {"2", "CANETA", "999999999999", "99999,00", "", "30,00"});
+    const dav::RevisionResult result = dav::Revisar_Valores(dm, grid, {true, {}});
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.stopped);
+    EXPECT_EQ(dialogs->shownTexts(), QStringList{"Erro no item 1 VERIFIQUE!"});
+    EXPECT_EQ(result.column, dav::ColQtde);
+}
+
 TEST_F(TotalsTest, TheRevisionBlocksTheSummedQuantityOfAProduct)
 {
     setSwitch(QStringLiteral("DAV_EST_BLOQ"), QStringLiteral("SIM"));
