@@ -52,8 +52,8 @@ bool isShown(const QWidget *widget);
 // The first listed control that is shown and enabled takes the focus;
 // false, and the focus stays, when none qualifies.
 bool focusFirstShown(std::initializer_list<QWidget *> controls);
-// A password as it is compared: in capitals where Caps Lock cannot be
-// switched on for the user.
+// A password as it is compared: in capitals. The program leaves the
+// keyboard's Caps Lock alone, which is the whole desktop's.
 QString typedPassword(const QLineEdit *field);
 // Warning box titled "::: Aviso :::".
 void avisoBox(const QString &texto);

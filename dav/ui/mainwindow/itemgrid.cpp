@@ -436,7 +436,6 @@ public:
     bool key(QKeyEvent *event, bool fromEditor)
     {
         StringGrid &view = grid();
-        TFormPrincipal::tbSetCapsLock(true);
         try {
             if (event->key() == Qt::Key_Delete && !fromEditor) {
                 deleteRow();

@@ -271,10 +271,5 @@ void TFormPrincipal::resizeEvent(QResizeEvent *event)
     PageControl->setGeometry(0, FrPrincipal->height(), width(), height() - FrPrincipal->height() - PanelFecha->height());
 }
 
-void TFormPrincipal::closeEvent(QCloseEvent *event)
-{
-    tbSetCapsLock(false);
-    event->accept();
-}
 
 }  // namespace dav

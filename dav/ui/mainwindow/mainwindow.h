@@ -74,11 +74,6 @@ public:
     QString Posicionar_Tela_Principal();
     // The time of day in Label109.
     void Timer1Timer();
-    // Switches Caps Lock on or off where the keyboard state can be reached
-    // (X11); elsewhere it does nothing and the password fields keep what is
-    // typed in capitals instead.
-    static void tbSetCapsLock(bool State);
-    static bool capsLockReachable();
 
     // --- Entry password panel and cash-register state ------------------------
     // Focus enters the password field: emptied unless the command line gave one.
@@ -290,7 +285,6 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     TDM_NEW &dm_;
@@ -306,8 +300,7 @@ std::unique_ptr<TFormPrincipal> createMainWindow(TDM_NEW &dm);
 // The masked input dialog for supervisor passwords: caption, prompt and one
 // field of at most 20 characters shown as "*", pre-filled with `Value`. OK
 // copies the field into `Value` and answers true; cancel leaves it and
-// answers false. Where Caps Lock cannot be switched on for the logged-in
-// user the typed password is taken in capitals, as it is compared.
+// answers false. The typed password is taken in capitals, as it is compared.
 bool InputSenha(const QString &ACaption, const QString &APrompt, QString &Value);
 // InputSenha starting from `ADefault`; what `Value` holds afterwards.
 QString InputBoxPass(const QString &ACaption, const QString &APrompt, const QString &ADefault);
