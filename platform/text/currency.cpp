@@ -35,7 +35,7 @@ int64_t divRoundHalfEven(Int128 num, Int128 den)
     return narrow(q);
 }
 
-int64_t divRoundHalfAway(Int128 num, Int128 den)
+int64_t divRoundHalfAwayFromZero(Int128 num, Int128 den)
 {
     if (den == 0) throw std::domain_error("division by zero");
     if (den < 0) { num = -num; den = -den; }
@@ -54,7 +54,7 @@ Int128 mulExact(Int128 a, Int128 b)
 
 Currency roundShown(Int128 scaled, int decimals, int places)
 {
-    return Currency::fromScaled(divRoundHalfAway(scaled, pow10(decimals - places)), places);
+    return Currency::fromScaled(divRoundHalfAwayFromZero(scaled, pow10(decimals - places)), places);
 }
 
 Currency Currency::fromScaled(int64_t value, int decimals)

@@ -94,8 +94,8 @@ Int128 pow10(int n);
 // Divides with rounding half to even; throws std::domain_error for a zero
 // divisor and std::overflow_error for a quotient beyond 64 bits.
 int64_t divRoundHalfEven(Int128 numerator, Int128 denominator);
-// The same, rounding half away from zero, as a shown amount rounds.
-int64_t divRoundHalfAway(Int128 numerator, Int128 denominator);
+// The same with halves away from zero.
+int64_t divRoundHalfAwayFromZero(Int128 numerator, Int128 denominator);
 
 // a × b; throws std::overflow_error beyond 128 bits.
 Int128 mulExact(Int128 a, Int128 b);

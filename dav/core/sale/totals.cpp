@@ -111,7 +111,7 @@ CashTotal pedidoCashTotal(TDM_NEW &dm, TextGrid &grid, const CashTotalInputs &in
             liquido += amount;
             const text::Int128 desconto = bruto - text::Int128(liquido.raw()) * text::Currency::kScale;
             const text::Currency percentual =
-                bruto > 0 ? text::Currency::fromScaled(text::divRoundHalfAway(text::mulExact(desconto, 10000), bruto), 2)
+                bruto > 0 ? text::Currency::fromScaled(text::divRoundHalfAwayFromZero(text::mulExact(desconto, 10000), bruto), 2)
                           : text::Currency();
             result.descontoValor = QStringLiteral("R$ ") + shown2(text::roundShown(desconto, kExactDecimals, 2));
             result.descontoPerc = shown2(percentual) + u'%';

@@ -9,7 +9,7 @@ namespace shared {
 
 text::Currency equalPart(text::Currency amount, int parts)
 {
-    if (parts < 1 || parts > kMaxParcelas)
+    if (parts < 1 || parts > kMaxParts)
         throw std::invalid_argument("an amount is split into 1 to 360 parts");
     return amount / text::Currency::fromUnits(parts);
 }

@@ -112,10 +112,10 @@ TEST(CurrencyRounding, AnExactValueIsRoundedOnceAsItIsShown)
     EXPECT_EQ(text::roundShown(125, 4, 2), c("0.01")) << "a shown half goes away from zero";
     EXPECT_EQ(text::roundShown(-125, 4, 2), c("-0.01"));
     EXPECT_EQ(text::roundShown(124999, 7, 2), c("0.01"));
-    EXPECT_EQ(text::divRoundHalfAway(5, 2), 3);
-    EXPECT_EQ(text::divRoundHalfAway(-5, 2), -3);
-    EXPECT_EQ(text::divRoundHalfAway(7, -2), -4);
-    EXPECT_THROW(text::divRoundHalfAway(1, 0), std::domain_error);
+    EXPECT_EQ(text::divRoundHalfAwayFromZero(5, 2), 3);
+    EXPECT_EQ(text::divRoundHalfAwayFromZero(-5, 2), -3);
+    EXPECT_EQ(text::divRoundHalfAwayFromZero(7, -2), -4);
+    EXPECT_THROW(text::divRoundHalfAwayFromZero(1, 0), std::domain_error);
     EXPECT_THROW(text::mulExact(text::Int128(INT64_MAX) * INT64_MAX, 4), std::overflow_error);
     EXPECT_THROW(text::roundShown(text::Int128(INT64_MAX) * 1000, 4, 2), std::overflow_error);
 }

@@ -23,7 +23,7 @@ QString maskedDateText(const QLineEdit *field)
 QLineEdit *quantityEdit(QWidget *parent, const QRect &geometry)
 {
     QLineEdit *created = edit(parent, geometry);
-    created->setMaxLength(static_cast<int>(QString::number(shared::kMaxParcelas).size()));
+    created->setMaxLength(static_cast<int>(QString::number(shared::kMaxParts).size()));
     return created;
 }
 
