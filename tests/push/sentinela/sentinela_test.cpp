@@ -2,6 +2,7 @@
 // installs it.
 #include "tests/platform/service/stub_systemctl.h"
 #include "tests/push/support/push_fixture.h"
+#include "tests/support/processes.h"
 
 #include <gtest/gtest.h>
 
@@ -55,16 +56,10 @@ TEST_F(SentinelaProgram, TerminatedDuringASlowScheduleAnswerItStopsCleanlyWithou
 
     QElapsedTimer clock;
     clock.start();
-    ::kill(static_cast<pid_t>(sentinela.processId()), SIGTERM);
-    const bool ended = sentinela.waitForFinished(5'000);
-    if (!ended) {
-        sentinela.kill();
-        sentinela.waitForFinished();
-    }
-    ASSERT_TRUE(ended) << "still running 5 s after SIGTERM";
+    ASSERT_TRUE(endsOnSignal(sentinela, SIGTERM));
+    EXPECT_LT(clock.elapsed(), 5000);
     EXPECT_EQ(sentinela.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(sentinela.exitCode(), 0);
-    EXPECT_LT(clock.elapsed(), 5000);
     const QStringList log = logMessages();
     ASSERT_FALSE(log.isEmpty());
     EXPECT_EQ(log.first(), QStringLiteral("--- GOLM SERVIÇO INICIADO ---"));
@@ -92,8 +87,7 @@ TEST_F(SentinelaProgram, PausedBySigusr1ItGoesOnAfterSigusr2)
     ASSERT_TRUE(waitForLog(QStringLiteral("--- GOLM SERVIÇO PAUSADO ---")));
     ::kill(pid, SIGUSR2);
     ASSERT_TRUE(waitForLog(QStringLiteral("ServiceContinue")));
-    ::kill(pid, SIGINT);
-    ASSERT_TRUE(sentinela.waitForFinished(5'000));
+    ASSERT_TRUE(endsOnSignal(sentinela, SIGINT));
     EXPECT_EQ(sentinela.exitCode(), 0);
     EXPECT_EQ(logMessages().last(), QStringLiteral("--- GOLM SERVIÇO PARADO ---"));
 }

@@ -13,6 +13,8 @@
 
 #include <atomic>
 #include <mutex>
+#include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -193,6 +195,36 @@ TEST(PushTransport, AServiceNotToBeTrustedGetsNothing)
               QStringLiteral("Endereço recusado, não é https: http://localhost/x"));
     EXPECT_EQ(received.size(), 0u);
     EXPECT_EQ(receivedOld.size(), 0u);
+}
+
+TEST(PushTransport, ARedirectIsFollowedOnlyWithinHttps)
+{
+    // A plain server that would take what the redirect sends it.
+    httplib::Server plain;
+    std::atomic<int> plainRequests{0};
+    plain.Get(".*", [&](const httplib::Request &, httplib::Response &res) {
+        ++plainRequests;
+        res.set_content("aberto", "text/plain");
+    });
+    const int plainPort = plain.bind_to_any_port("127.0.0.1");
+    std::thread listening([&] { plain.listen_after_bind(); });
+
+    Received received;
+    TlsTestServer server([&](httplib::Server &s) {
+        s.Get("/seguro", [](const httplib::Request &, httplib::Response &res) { res.set_redirect("/destino"); });
+        s.Get("/destino", [](const httplib::Request &, httplib::Response &res) { res.set_content("ok", "text/plain"); });
+        s.Get("/aberto", [plainPort](const httplib::Request &, httplib::Response &res) {
+            res.set_redirect("http://127.0.0.1:" + std::to_string(plainPort) + "/x");
+        });
+    });
+    EXPECT_EQ(push::Requisitar(server.url(QStringLiteral("/seguro")), {}, QStringLiteral("GET"), trusting()).texto,
+              QStringLiteral("ok"));
+    const push::Resposta resposta =
+        push::Requisitar(server.url(QStringLiteral("/aberto")), {}, QStringLiteral("GET"), trusting());
+    plain.stop();
+    listening.join();
+    EXPECT_FALSE(resposta.aceita);
+    EXPECT_EQ(plainRequests, 0);
 }
 
 TEST(PushTransport, TheInstallationNamesTheHostAndTheAuthorityToTrust)
