@@ -121,7 +121,7 @@ launch() {
             log "listening on 127.0.0.1:$port"
             return 0
         fi
-        if ! runs "$server" "$server_bin"; then
+        if ! alive "$server"; then
             log "the server stopped before it answered"
             break
         fi
@@ -143,7 +143,7 @@ start_server() {
     echo "$guard" >"$dir/fbguard.pid"
     for _ in $(seq 1 100); do
         [[ -s $dir/firebird.pid ]] && return
-        runs "$guard" "$guard_bin" || break
+        alive "$guard" || break
         sleep 0.1
     done
     log "no guardian ($(cat "$dir/fbguard.log")); starting the server alone"

@@ -5,10 +5,16 @@
 
 port_answers() { (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null; }
 
+# A port below the range the kernel hands out as the local ports of outgoing
+# connections: a port from that range may meanwhile become a client's (even
+# one connecting to this very port), and then the server cannot listen on it.
 free_port() {
-    local p
+    local low high first count p
+    read -r low high </proc/sys/net/ipv4/ip_local_port_range || { low=32768 high=60999; }
+    first=10000 count=$((low - 10000))
+    if ((count < 1000)); then first=$((high + 1)) count=$((65536 - first)); fi
     for _ in $(seq 1 50); do
-        p=$((20000 + RANDOM % 40000))
+        p=$((first + (RANDOM * 32768 + RANDOM) % count))
         if ! port_answers "$p"; then
             echo "$p"
             return
@@ -27,6 +33,10 @@ random_password() {
 
 # Whether pid $1 is still running program $2.
 runs() { [[ -n $1 && $(readlink "/proc/$1/exe" 2>/dev/null) == "$2" ]]; }
+
+# Whether the process just started as pid $1 is still there. Its program
+# cannot tell: until the forked shell has exec'ed it, the pid runs bash.
+alive() { [[ -n $1 ]] && kill -0 "$1" 2>/dev/null; }
 
 # Whether the server of the folder (its pid in file $1) runs program
 # server_bin and answers on the folder's port.
