@@ -1,7 +1,6 @@
 #include "escriba/core/sintegra/generation.h"
 
 #include "escriba/core/program/errors.h"
-#include "escriba/core/program/folders.h"
 
 #include <algorithm>
 #include <numeric>
@@ -34,22 +33,6 @@ void Generation::writeLine()
 {
     file_.writeLine(linha.bytes());
     linha.limpaLinha();
-}
-
-ScratchProducts &Generation::scratch()
-{
-    if (!scratch_) scratch_.emplace(ScratchProducts::Start::AsItIs);
-    return *scratch_;
-}
-
-void Generation::prepareScratch()
-{
-    try {
-        scratch_.emplace(ScratchProducts::Start::Emptied);
-    } catch (const std::exception &e) {
-        scratch_.reset();
-        stepFailed(QStringLiteral("Erro: ") + dataFolder() + QString::fromUtf8(e.what()));
-    }
 }
 
 void Generation::stepFailed(const QString &text)

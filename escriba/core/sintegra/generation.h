@@ -15,7 +15,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 
 namespace escriba {
 
@@ -56,13 +55,6 @@ public:
     // Writes the buffer as the file's next line and blanks it.
     void writeLine();
 
-    // The scratch product table: the one the generation emptied at its
-    // start, else opened now as it is (TableError when it cannot be).
-    ScratchProducts &scratch();
-    // The start of the generation: the table opened and emptied; a failure
-    // is a step that ended early.
-    void prepareScratch();
-
     // A step that ended early while the generation goes on: its text (tag
     // and error) goes to the message list, the log and the end box.
     void stepFailed(const QString &text);
@@ -79,10 +71,11 @@ public:
     Counters counters;
     // The register being written ("TIPO10", "TIPO70", ...).
     QString tag;
+    // The product codes of the file's records, for register 75.
+    ScratchProducts scratch;
 
 private:
     OutputFile &file_;
-    std::optional<ScratchProducts> scratch_;
     QStringList failures_;
 };
 

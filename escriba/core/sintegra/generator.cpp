@@ -17,9 +17,9 @@ namespace {
 // One step of the file, in the order the steps run. Its status text shows
 // whether or not its box is ticked; its records only when it is.
 struct Step {
-    bool RegisterChoice::*box;  // null: the step always runs
-    const char *label;          // Label1 before the status text, or null
-    const char *status;         // or null
+    bool RegisterChoice::*box;
+    const char *label;  // Label1 before the status text, or null
+    const char *status;
     // Null for the registers whose records come with their own steps
     // (50, 54, 60, 61): until then they show their status and write nothing.
     void (*write)(Generation &);
@@ -28,7 +28,6 @@ struct Step {
 constexpr Step kSteps[] = {
     {&RegisterChoice::tipo10, nullptr, "SINTEGRA TIPO 10", writeRegister10},
     {&RegisterChoice::tipo11, nullptr, "SINTEGRA TIPO 11", writeRegister11},
-    {nullptr, nullptr, nullptr, [](Generation &g) { g.prepareScratch(); }},
     {&RegisterChoice::tipo50, nullptr, "SINTEGRA TIPO 50", nullptr},
     {&RegisterChoice::tipo54, nullptr, "SINTEGRA TIPO 54", nullptr},
     {&RegisterChoice::tipo60, nullptr, "SINTEGRA TIPO 60", nullptr},
@@ -67,8 +66,8 @@ GenerationResult generate(TDtm04 &dm, const GenerationInput &input, GenerationVi
     g.fim = fim;
     for (const Step &step : kSteps) {
         if (step.label) view.stepLabel(QString::fromUtf8(step.label));
-        if (step.status) view.Status(QString::fromUtf8(step.status));
-        if (step.write && (!step.box || input.registers.*step.box)) step.write(g);
+        view.Status(QString::fromUtf8(step.status));
+        if (step.write && input.registers.*step.box) step.write(g);
     }
     file.commit();
     GenerationResult written;
@@ -91,6 +90,11 @@ QString GenerationResult::endText() const
 GenerationResult gerarSintegra(TDtm04 &dm, const GenerationInput &input, GenerationView &view)
 {
     SetarCampoZero(dm, view);
+    return writeSintegraFile(dm, input, view);
+}
+
+GenerationResult writeSintegraFile(TDtm04 &dm, const GenerationInput &input, GenerationView &view)
+{
     view.clearMessages();
     view.Status(QStringLiteral("Preparando para gerar SINTEGRA..."));
     GenerationResult result;

@@ -89,11 +89,15 @@ struct GenerationResult {
 };
 
 // BTGerarClick from its second step: the invoice items' empty amounts set
-// to zero, the checks, the file in the output folder and every register
-// step in its order. The file is written under a temporary name and takes
-// its own only at the end, so a stop or an error leaves no partial file.
-// Throws what no step catches (a database error, a date that is no date, a
-// file that cannot be written).
+// to zero (SetarCampoZero), then writeSintegraFile.
 GenerationResult gerarSintegra(TDtm04 &dm, const GenerationInput &input, GenerationView &view);
+
+// The rest of the generation: the message list cleared, the checks, the
+// file in the output folder and every register step in its order. The
+// file is written under a temporary name and takes its own only at the
+// end, so a stop or an error leaves no partial file. Throws what no step
+// catches (a database error, a date that is no date, a file that cannot
+// be written).
+GenerationResult writeSintegraFile(TDtm04 &dm, const GenerationInput &input, GenerationView &view);
 
 }  // namespace escriba

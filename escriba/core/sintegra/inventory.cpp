@@ -9,7 +9,6 @@
 #include "platform/fb/statement.h"
 #include "platform/text/datetimeformat.h"
 #include "platform/text/numberformat.h"
-#include "shared/core/utils.h"
 
 #include <QFile>
 
@@ -26,7 +25,6 @@ const QString kItens = QStringLiteral(
     "FROM ESTOQUE_INI I INNER JOIN PRODUTO P ON P.CODIGO = I.CODIGO "
     "WHERE I.PCUSTO > 0 AND I.ESTOQUE > 0 AND I.DATA_INV = ? AND P.SITTRIBUTARIA IS NOT NULL "
     "AND (P.DESATIVA = 'NAO' OR P.DESATIVA IS NULL) ORDER BY P.DESCRICAO, I.CODIGO");
-const QString kDescricao = QStringLiteral("SELECT DESCRICAO FROM PRODUTO WHERE CODIGO = ?");
 
 // The day the inventory of `dataCab` was printed; null when there is no
 // such inventory or it was never printed.
@@ -38,12 +36,6 @@ QDate printDay(TDtm04 &dm, const QDate &dataCab)
     });
 }
 
-QString descriptionOf(fb::Transaction &tx, int64_t codigo)
-{
-    const std::optional<fb::Value> found = fb::queryValue(tx, kDescricao, {codigo});
-    return found ? found->asString().trimmed() : QString();
-}
-
 // The item's value: cost and quantity each as shown with two decimals,
 // multiplied, and the product as shown.
 text::Currency itemValue(text::Currency custo, text::Currency estoque)
@@ -51,10 +43,11 @@ text::Currency itemValue(text::Currency custo, text::Currency estoque)
     return roundedAsShown(roundedAsShown(custo) * roundedAsShown(estoque));
 }
 
-void writeItem(Generation &g, fb::Transaction &tx, const fb::Statement &item, const QString &dataInventario)
+void writeItem(Generation &g, const fb::Statement &item, const QString &dataInventario)
 {
     const int64_t codigo = item["CODIGO"].asInt64();
-    const QString code = shared::FormataNumeroZeros(14, 0, text::Currency::fromUnits(codigo));
+    // A whole number written with 14 digits.
+    const QString code = StrZero(codigo, 14);
     g.view.rowDone();
     g.view.itemLabel(QString::number(codigo));
     g.counters.add(74);
@@ -72,13 +65,11 @@ void writeItem(Generation &g, fb::Transaction &tx, const fb::Statement &item, co
     l.MontaLinha(82, Space(45));
     g.writeLine();
 
-    ScratchProducts &scratch = g.scratch();
-    if (scratch.contains(code)) return;
-    QString descricao = item["DESCRICAO"].asString().trimmed();
-    if (descricao.isEmpty()) descricao = descriptionOf(tx, codigo);
+    // The product's own description, which the row carries: looking it up
+    // again by the code would read the same row.
     const QString aliqEcf = item["ALIQ_ECF"].asString();
-    scratch.add({code, descricao, item["REF"].asString(), aliqEcf.isEmpty() ? QStringLiteral("0") : aliqEcf,
-                 item["IPI"].asCurrency()});
+    g.scratch.add({code, item["DESCRICAO"].asString().trimmed(), item["REF"].asString(),
+                   aliqEcf.isEmpty() ? QStringLiteral("0") : aliqEcf, item["IPI"].asCurrency()});
 }
 
 }  // namespace
@@ -92,12 +83,11 @@ void writeRegister74(Generation &g)
     g.dm.inSuite([&](fb::Transaction &tx) {
         g.view.progressStart(fb::queryValue(tx, kQuantosItens, {impressao})->asInt64());
         g.view.stepLabel(QStringLiteral("Processando Registro tipo 74"));
-        g.scratch();
         g.tag = QStringLiteral("TIPO74");
         const QString dataInventario = yyyymmdd(dataCab);
         fb::Statement items(tx, kItens);
         items.execute(tx, {impressao});
-        while (items.fetch()) writeItem(g, tx, items, dataInventario);
+        while (items.fetch()) writeItem(g, items, dataInventario);
     });
 }
 

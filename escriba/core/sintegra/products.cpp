@@ -9,6 +9,9 @@
 #include "shared/core/utils.h"
 
 #include <QHash>
+#include <QSet>
+
+#include <algorithm>
 
 #include <optional>
 
@@ -36,37 +39,73 @@ void insertFirst(QHash<Key, Value> &hash, const Key &key, const Value &value)
     if (!hash.contains(key)) hash.insert(key, value);
 }
 
+constexpr qsizetype kCodeLength = 14;
+
 // The code read as a number and written back: without its leading zeros.
 QString withoutLeadingZeros(const QString &code)
 {
     return QString::number(text::StrToCurr(code).truncToUnits());
 }
 
+// A scratch row's code as the record writes it: read as a number and
+// written with 14 digits, which leaves a code of 14 digits as it is.
+QString codeOf(const QString &codigo)
+{
+    const bool digits = std::all_of(codigo.begin(), codigo.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (digits && codigo.size() == kCodeLength) return codigo;
+    return shared::FormataNumeroZeros(int(kCodeLength), 0, text::StrToCurr(codigo));
+}
+
 // The suite's products and barcodes, read as two sets, answering the
 // look-ups of a code as the register's queries would: a product whose
 // barcode is LIKE the code (the same text) or equal to it (trailing blanks
 // aside), a product by its code, the product of the first barcode row LIKE
-// a code. Where several rows answer, the one of the lowest key does.
+// a code. Where several rows answer, the one of the lowest key does. Of
+// the rows read, only those that can answer for a code of the scratch
+// table are kept.
 class ProductLookups {
 public:
-    explicit ProductLookups(TDtm04 &dm)
+    ProductLookups(TDtm04 &dm, const ScratchProducts &scratch)
     {
-        dm.inSuite([this](fb::Transaction &tx) {
+        // The look-ups after an empty description: the barcode rows of these
+        // codes, and the products of their short codes.
+        QSet<QString> undescribed;
+        QSet<int64_t> wanted;
+        scratch.forEach([&](const ScratchProduct &row) {
+            if (!row.descricao.trimmed().isEmpty()) return;
+            const QString code = codeOf(row.codigo);
+            undescribed.insert(code);
+            if (const QString shortCode = withoutLeadingZeros(code); shortCode.size() < 8)
+                wanted.insert(shortCode.toLongLong());
+        });
+        dm.inSuite([&](fb::Transaction &tx) {
+            fb::Statement barcodes(tx, QStringLiteral("SELECT CODBARRA, CODPRO FROM BARRA ORDER BY CODBARRA, CODPRO"));
+            barcodes.execute(tx);
+            while (barcodes.fetch()) {
+                const QString codbarra = barcodes["CODBARRA"].asString();
+                if (!undescribed.contains(codbarra) &&
+                    !(codbarra.startsWith(u'1') && undescribed.contains(codbarra.mid(1))))
+                    continue;
+                const int64_t codpro = barcodes["CODPRO"].asInt64();
+                insertFirst(barra_, codbarra, codpro);
+                wanted.insert(codpro);
+            }
             fb::Statement products(tx, QStringLiteral(
                                            "SELECT CODIGO, CODIGOBARRA, DESCRICAO, REF, NBM FROM PRODUTO ORDER BY CODIGO"));
             products.execute(tx);
             while (products.fetch()) {
                 const int64_t codigo = products["CODIGO"].asInt64();
                 const QString barcode = products["CODIGOBARRA"].asString();
+                const QString trimmed = withoutTrailingBlanks(barcode);
+                // Only a barcode of a code's length can be a code.
+                const bool isCode = trimmed.size() == kCodeLength;
+                if (!isCode && !wanted.contains(codigo)) continue;
                 byCodigo_.insert(codigo, {products["DESCRICAO"].asString(), products["REF"].asString(),
                                           products["NBM"].asString()});
-                if (barcode.isEmpty()) continue;
-                insertFirst(byBarcode_, barcode, codigo);
-                insertFirst(byBarcodeEqual_, withoutTrailingBlanks(barcode), codigo);
+                if (!isCode) continue;
+                if (barcode.size() == kCodeLength) insertFirst(byBarcode_, barcode, codigo);
+                insertFirst(byBarcodeEqual_, trimmed, codigo);
             }
-            fb::Statement barcodes(tx, QStringLiteral("SELECT CODBARRA, CODPRO FROM BARRA ORDER BY CODBARRA, CODPRO"));
-            barcodes.execute(tx);
-            while (barcodes.fetch()) insertFirst(barra_, barcodes["CODBARRA"].asString(), barcodes["CODPRO"].asInt64());
         });
     }
 
@@ -96,10 +135,11 @@ private:
 };
 
 // The descriptions of the SINTEGRA database's TIPO75, read as one set the
-// first time one is asked for; when that read fails, there are none.
+// first time one is asked for. When that read fails there are none, and
+// the generation goes on, telling the failure at its end.
 class SintegraDescriptions {
 public:
-    explicit SintegraDescriptions(TDtm04 &dm) : dm_(dm) {}
+    explicit SintegraDescriptions(Generation &g) : g_(g) {}
 
     QString of(const QString &code)
     {
@@ -112,20 +152,21 @@ private:
     {
         descriptions_.emplace();
         try {
-            dm_.inSintegra([this](fb::Transaction &tx) {
+            g_.dm.inSintegra([this](fb::Transaction &tx) {
                 fb::Statement rows(tx, QStringLiteral("SELECT CODIGOPRODUTO, DESCRICAO FROM TIPO75 ORDER BY NLANC"));
                 rows.execute(tx);
                 while (rows.fetch())
                     insertFirst(*descriptions_, withoutTrailingBlanks(rows["CODIGOPRODUTO"].asString()),
                                 rows["DESCRICAO"].asString());
             });
-        } catch (const std::exception &) {
-            // The record then carries "Produto", as for a code found nowhere.
+        } catch (const std::exception &e) {
+            // The records then carry "Produto", as for a code found nowhere.
             descriptions_->clear();
+            g_.stepFailed(g_.tag + QStringLiteral(" - ") + QString::fromUtf8(e.what()));
         }
     }
 
-    TDtm04 &dm_;
+    Generation &g_;
     std::optional<QHash<QString, QString>> descriptions_;
 };
 
@@ -163,7 +204,7 @@ QString aliquota(const QString &aliq)
 class ProductRecords {
 public:
     explicit ProductRecords(Generation &g)
-        : g_(g), products_(g.dm), sintegra_(g.dm),
+        : g_(g), products_(g.dm, g.scratch), sintegra_(g), inicio_(yyyymmdd(g.inicio)), fim_(yyyymmdd(g.fim)),
           asksSintegra_(g.input.registers.tipo60 && !g.company("CAMINHO_SINTEGRA").isEmpty())
     {
     }
@@ -171,7 +212,7 @@ public:
     void write(const ScratchProduct &row)
     {
         g_.view.rowDone();
-        const QString code = shared::FormataNumeroZeros(14, 0, text::StrToCurr(row.codigo));
+        const QString code = codeOf(row.codigo);
         g_.view.itemLabel(code);
         g_.counters.add(75);
         const Produto *first = products_.byBarcodeLike(code);
@@ -185,8 +226,8 @@ public:
         const QString unidade = found.unidade.trimmed();
         RecordBuffer &l = g_.linha;
         l.MontaLinha(1, QStringLiteral("75"));
-        l.MontaLinha(3, yyyymmdd(g_.inicio));
-        l.MontaLinha(11, yyyymmdd(g_.fim));
+        l.MontaLinha(3, inicio_);
+        l.MontaLinha(11, fim_);
         l.MontaLinha(19, code);
         l.MontaLinha(33, nbm.isEmpty() ? QStringLiteral("00000000") : nbm);
         l.MontaLinha(41, (found.descricao.isEmpty() ? QStringLiteral("Produto") : found.descricao.left(40).trimmed()) +
@@ -210,6 +251,8 @@ private:
     Generation &g_;
     ProductLookups products_;
     SintegraDescriptions sintegra_;
+    const QString inicio_;
+    const QString fim_;
     const bool asksSintegra_;
 };
 
@@ -217,13 +260,12 @@ private:
 
 void writeRegister75(Generation &g)
 {
-    ScratchProducts &scratch = g.scratch();
-    const int64_t rows = scratch.count();
+    const int64_t rows = g.scratch.count();
     g.view.progressStart(rows);
     if (rows == 0) return;
     g.tag = QStringLiteral("TIPO75");
     ProductRecords records(g);
-    scratch.forEach([&records](const ScratchProduct &row) { records.write(row); });
+    g.scratch.forEach([&records](const ScratchProduct &row) { records.write(row); });
 }
 
 }  // namespace escriba

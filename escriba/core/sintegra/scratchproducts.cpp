@@ -2,61 +2,39 @@
 
 #include "escriba/core/datamodule/scratch.h"
 
-#include <algorithm>
-
 namespace escriba {
 
-ScratchProducts::ScratchProducts(Start start) : table_(TDM().TBTipo75())
+namespace {
+
+// The sizes of the text fields of tipo75.dat.
+struct Sizes {
+    qsizetype codigo, descricao, ref, aliq;
+};
+
+const Sizes &sizes()
 {
-    if (start == Start::Emptied) {
-        table_.empty();
-        return;
-    }
-    for (pdv::Cursor rows = table_.walk(); rows.next();) {
-        codes_.insert(keyOf(rows.record()["CODIGO"].asString()));
-        nextNreg_ = std::max(nextNreg_, rows.record()["NREG"].asInt64() + 1);
-    }
+    static const Sizes fields = [] {
+        const auto size = [](const char *name) { return qsizetype(TDM::tipo75().field(QLatin1String(name))->size); };
+        return Sizes{size("CODIGO"), size("DESCRICAO"), size("REF"), size("ALIQ")};
+    }();
+    return fields;
 }
+
+}  // namespace
 
 QString ScratchProducts::keyOf(const QString &codigo) { return codigo.trimmed().toUpper(); }
 
-bool ScratchProducts::contains(const QString &codigo) const { return codes_.contains(keyOf(codigo)); }
-
 void ScratchProducts::add(const ScratchProduct &product)
 {
-    if (contains(product.codigo)) return;
-    if (!added_) added_.emplace(table_);
-    table_.append({{QStringLiteral("NREG"), nextNreg_++},
-                   {QStringLiteral("GRUPO"), int64_t(1)},
-                   {QStringLiteral("CODIGO"), product.codigo},
-                   {QStringLiteral("DESCRICAO"), product.descricao},
-                   {QStringLiteral("REF"), product.ref},
-                   {QStringLiteral("ALIQ"), product.aliq},
-                   {QStringLiteral("IPI"), product.ipi}});
-    codes_.insert(keyOf(product.codigo));
+    const Sizes &size = sizes();
+    rows_.try_emplace(keyOf(product.codigo),
+                      ScratchProduct{product.codigo.left(size.codigo), product.descricao.left(size.descricao),
+                                     product.ref.left(size.ref), product.aliq.left(size.aliq), product.ipi});
 }
 
-void ScratchProducts::commitAdded()
+void ScratchProducts::forEach(const std::function<void(const ScratchProduct &)> &each) const
 {
-    if (!added_) return;
-    added_->commit();
-    added_.reset();
-}
-
-int64_t ScratchProducts::count()
-{
-    commitAdded();
-    return table_.recordCount();
-}
-
-void ScratchProducts::forEach(const std::function<void(const ScratchProduct &)> &each)
-{
-    commitAdded();
-    for (pdv::Cursor rows = table_.walk(QStringLiteral("CODIGO")); rows.next();) {
-        const pdv::Record &r = rows.record();
-        each({r["CODIGO"].asString(), r["DESCRICAO"].asString(), r["REF"].asString(), r["ALIQ"].asString(),
-              r["IPI"].asCurrency()});
-    }
+    for (const auto &[key, row] : rows_) each(row);
 }
 
 }  // namespace escriba

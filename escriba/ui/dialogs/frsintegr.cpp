@@ -299,6 +299,7 @@ void TFrSintegr::BTGerarClick()
     Label3->show();
     Label4->show();
     Label4->clear();
+    currentItem_.clear();
     generating_ = true;
     sinceRepaint_.invalidate();
     try {
@@ -391,7 +392,8 @@ void TFrSintegr::fileNamed(const QString &path) { lbl_local_arquivo_gerado->setT
 
 void TFrSintegr::stepLabel(const QString &text) { Label1->setText(text); }
 
-void TFrSintegr::itemLabel(const QString &text) { Label4->setText(text); }
+// Shown when the window next repaints, not at every row.
+void TFrSintegr::itemLabel(const QString &text) { currentItem_ = text; }
 
 void TFrSintegr::progressStart(int64_t rows)
 {
@@ -403,6 +405,7 @@ void TFrSintegr::rowDone()
 {
     progressBar->setValue(progressBar->value() + 1);
     if (sinceRepaint_.isValid() && sinceRepaint_.elapsed() < kRepaintMs) return;
+    Label4->setText(currentItem_);
     QCoreApplication::processEvents();
     sinceRepaint_.start();
 }

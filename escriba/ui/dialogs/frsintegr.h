@@ -130,6 +130,7 @@ private:
     // "&Sair" pressed while a generation runs: the form closes after it.
     bool exitAsked_ = false;
     QElapsedTimer sinceRepaint_;
+    QString currentItem_;
 };
 
 }  // namespace escriba

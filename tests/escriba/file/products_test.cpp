@@ -23,10 +23,9 @@ TEST_F(SintegraProducts, AShortCodeIsLookedUpAsAProductCodeAndALongerOneIsNot)
         escriba::Generation g(dm, input, view, *dm.TQEmpresa(), file);
         g.inicio = QDate(2024, 3, 1);
         g.fim = QDate(2024, 3, 31);
-        g.prepareScratch();
-        g.scratch().add({"00000000004567", "", "", "", {}});
-        g.scratch().add({"00000012345678", "", "", "18", {}});
-        g.scratch().add({"00000000004567", "OUTRA", "KG", "7", {}});
+        g.scratch.add({"00000000004567", "", "", "", {}});
+        g.scratch.add({"00000012345678", "", "", "18", {}});
+        g.scratch.add({"00000000004567", "OUTRA", "KG", "7", {}});
         escriba::writeRegister75(g);
         file.commit();
         EXPECT_EQ(g.counters.count(75), 2) << "a code is added once, by the first step that meets it";

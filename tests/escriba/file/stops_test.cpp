@@ -89,20 +89,21 @@ TEST_F(SintegraStops, AnErrorThatNoStepCatchesLeavesNoFileEither)
 
 TEST_F(SintegraStops, AStepThatEndsEarlyIsListedLoggedAndToldAtTheEnd)
 {
-    root.writeFile("Dados/tipo75.dat", "no table of this format");
+    setCaminhoSintegra(root.filePath("nao-existe/SINTEGRA.FDB"));
+    connect();
 
-    const escriba::GenerationResult result = generate(march2024MasterOnly());
+    const escriba::GenerationResult result = generate(march2024());
 
     ASSERT_TRUE(result.written);
-    ASSERT_EQ(result.failures.size(), 1);
+    ASSERT_EQ(result.failures.size(), 1) << "one failure however many codes ask";
     const QString failure = result.failures[0];
-    EXPECT_TRUE(failure.startsWith("Erro: " + root.filePath("Dados") + "Tabela " + root.filePath("Dados/tipo75.dat")))
-        << failure.toStdString();
+    EXPECT_TRUE(failure.startsWith("TIPO75 - ")) << failure.toStdString();
+    EXPECT_TRUE(failure.contains("nao-existe")) << failure.toStdString();
     EXPECT_EQ(view.messages, result.failures);
-    EXPECT_TRUE(root.readFile("Logs/escriba.log").startsWith("ERRO: Erro: "));
+    EXPECT_EQ(root.readFile("Logs/escriba.log").count("ERRO: TIPO75 - "), 1);
     EXPECT_EQ(result.endText(),
               "Arquivo Sintegra gerado em:\r\r" + monthFile() + "\r\rEtapas que não terminaram:\r" + failure);
-    EXPECT_EQ(fileLines(result.path).size(), 3);
+    EXPECT_EQ(linesOf(result.path, "75").filter("Produto").size(), 3) << "25, 26 and 27 found nowhere else";
 }
 
 }  // namespace
