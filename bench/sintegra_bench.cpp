@@ -18,9 +18,9 @@
 #include "platform/fb/query.h"
 #include "platform/fb/statement.h"
 #include "platform/fb/transaction.h"
+#include "tests/support/fb_databases.h"
 
 #include <QDate>
-#include <QDir>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -89,20 +89,12 @@ void fillMonth(fb::Database &db)
     tx.commit();
 }
 
-QStringList sintegraScripts()
-{
-    const QDir dir(QStringLiteral(GOLM_SUITEDB_DIR "/sintegra"));
-    QStringList files;
-    for (const QString &name : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
-        files << dir.filePath(name);
-    return files;
-}
-
 // The SINTEGRA database with the PDV text exports' products that the
 // look-ups of codes ending in 04 (with zeros) and 05 (without) find.
 std::unique_ptr<bench::BenchDatabase> sintegraDatabase()
 {
-    auto file = std::make_unique<bench::BenchDatabase>(bench::Target::Embedded, sintegraScripts());
+    auto file = std::make_unique<bench::BenchDatabase>(bench::Target::Embedded,
+                                                       suitedbScripts(QStringLiteral("sintegra")));
     fb::Database db = file->attach();
     fb::Transaction tx(db);
     fb::Statement insert(tx, QStringLiteral("INSERT INTO TIPO75 (CODIGOPRODUTO, DESCRICAO) VALUES (?, ?)"));
