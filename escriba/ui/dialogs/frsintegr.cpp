@@ -79,7 +79,7 @@ TFrSintegr::TFrSintegr(TDtm04 &dm, QWidget *parent) : QDialog(parent), dm_(dm)
 
 TFrSintegr::~TFrSintegr() = default;
 
-void TFrSintegr::open(TPrinc &principal)
+void TFrSintegr::openModal(TPrinc &principal)
 {
     TFrSintegr form(principal.dm(), &principal);
     form.exec();

@@ -39,7 +39,7 @@ public:
     ~TFrSintegr() override;
 
     // The main window's "Gerar Sintegra": a new form over it, shown modally.
-    static void open(TPrinc &principal);
+    static void openModal(TPrinc &principal);
 
     void FormShow();
     void BuscaPeriodo();

@@ -53,7 +53,7 @@ Escriba::Escriba(const QStringList &arguments)
 {
     connectDatabases(dtm04, arguments.value(1));
     prepareScratchTable();
-    dialogFactories().FrSintegr = TFrSintegr::open;
+    dialogFactories().FrSintegr = TFrSintegr::openModal;
     window = std::make_unique<TPrinc>(dtm04);
 }
 
