@@ -52,11 +52,13 @@ void fillMonth(fb::Database &db)
                         "CEP, CONTATO, TELEFONE1) VALUES (1, 'EMPÓRIO BOA VISTA LTDA', '47391826000192', "
                         "'0623079040081', 'RUA DAS ACÁCIAS', '120', 'CENTRO', 'BELO HORIZONTE', 'MG', '30140-071', "
                         "'MARIA', '3132224455')"));
-    fb::Statement product(tx, QStringLiteral("INSERT INTO PRODUTO (CODIGO, DESCRICAO, REF, CODIGOBARRA, ALIQ_ECF, IPI, "
-                                             "NBM, SITTRIBUTARIA, DESATIVA) VALUES (?, ?, ?, ?, ?, 0, ?, '00', 'NAO')"));
+    fb::Statement product(tx, QStringLiteral("INSERT INTO PRODUTO (CODIGO, DESCRICAO, REF, CODIGOBARRA, ALIQ_ECF, "
+                                             "IPI, NBM, SITTRIBUTARIA, DESATIVA) "
+                                             "VALUES (?, ?, ?, ?, ?, 0, ?, '00', 'NAO')"));
     fb::Statement barra(tx, QStringLiteral("INSERT INTO BARRA (CODBARRA, CODPRO) VALUES (?, ?)"));
     fb::Statement setBarcode(tx, QStringLiteral("UPDATE PRODUTO SET CODIGOBARRA = ? WHERE CODIGO = ?"));
-    fb::Statement item(tx, QStringLiteral("INSERT INTO ESTOQUE_INI (DATA_INV, CODIGO, ESTOQUE, PCUSTO) VALUES (?, ?, ?, ?)"));
+    fb::Statement item(
+        tx, QStringLiteral("INSERT INTO ESTOQUE_INI (DATA_INV, CODIGO, ESTOQUE, PCUSTO) VALUES (?, ?, ?, ?)"));
     for (int code = 1; code <= kProducts; ++code) {
         const int lookup = code <= kItems ? code % 100 : kLookups;
         product.execute(tx, {int64_t{code},
@@ -98,8 +100,10 @@ std::unique_ptr<bench::BenchDatabase> sintegraDatabase()
     fb::Database db = file->attach();
     fb::Transaction tx(db);
     fb::Statement insert(tx, QStringLiteral("INSERT INTO TIPO75 (CODIGOPRODUTO, DESCRICAO) VALUES (?, ?)"));
-    for (int code = 4; code <= kItems; code += 100) insert.execute(tx, {padded(code), QStringLiteral("PDV %1").arg(code)});
-    for (int code = 5; code <= kItems; code += 100) insert.execute(tx, {QString::number(code), QStringLiteral("PDV %1").arg(code)});
+    for (int code = 4; code <= kItems; code += 100)
+        insert.execute(tx, {padded(code), QStringLiteral("PDV %1").arg(code)});
+    for (int code = 5; code <= kItems; code += 100)
+        insert.execute(tx, {QString::number(code), QStringLiteral("PDV %1").arg(code)});
     tx.commit();
     return file;
 }
@@ -130,7 +134,8 @@ public:
                            "ON C.CODIGOEMIT = F.CODIGO WHERE C.DATACONTABIL BETWEEN '2024-03-01' AND '2024-03-31' "
                            "ORDER BY C.DATACONTABIL, C.NUMERO"),
           inventory_(db_, "SELECT DT_IMPRESSAO FROM MANUT_INV WHERE DATA_CAB = '2023-12-31'"),
-          count_(db_, "SELECT COUNT(CODIGO) FROM ESTOQUE_INI WHERE DATA_INV = '2024-01-05' AND ESTOQUE > 0 AND PCUSTO > 0"),
+          count_(db_, "SELECT COUNT(CODIGO) FROM ESTOQUE_INI WHERE DATA_INV = '2024-01-05' AND ESTOQUE > 0 "
+                      "AND PCUSTO > 0"),
           items_(db_, "SELECT DISTINCT I.CODIGO, I.ESTOQUE, I.PCUSTO, P.DESCRICAO, P.REF, P.ALIQ_ECF, P.IPI "
                       "FROM ESTOQUE_INI I INNER JOIN PRODUTO P ON P.CODIGO = I.CODIGO WHERE I.PCUSTO > 0 "
                       "AND I.ESTOQUE > 0 AND I.DATA_INV = '2024-01-05' AND P.SITTRIBUTARIA IS NOT NULL "

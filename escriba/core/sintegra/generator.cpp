@@ -49,10 +49,12 @@ bool isComplete(const fb::Row &empresa)
 
 GenerationResult generate(TDtm04 &dm, const GenerationInput &input, GenerationView &view)
 {
-    if (input.dataInicial == kDataVazia) throw GenerationStop{QStringLiteral("Data inicial vazia"), StopFocus::DataInicial};
+    if (input.dataInicial == kDataVazia)
+        throw GenerationStop{QStringLiteral("Data inicial vazia"), StopFocus::DataInicial};
     if (input.dataFinal == kDataVazia) throw GenerationStop{QStringLiteral("Data Final vazia"), StopFocus::DataFinal};
     const std::optional<fb::Row> empresa = dm.TQEmpresa();
-    if (!empresa || !isComplete(*empresa)) throw GenerationStop{QStringLiteral("Cadastro da empresa incompleto, VERIFIQUE!")};
+    if (!empresa || !isComplete(*empresa))
+        throw GenerationStop{QStringLiteral("Cadastro da empresa incompleto, VERIFIQUE!")};
     const QDate inicio = text::StrToDate(input.dataInicial);
     const QDate fim = text::StrToDate(input.dataFinal);
 

@@ -112,7 +112,8 @@ Tipo74Total AnalisarTipo74Sintegra(const QString &path)
         bool wholeOk = false, centsOk = false;
         const qint64 whole = line.mid(37, 11).toLongLong(&wholeOk);
         const qint64 cents = line.mid(48, 2).toLongLong(&centsOk);
-        total.sum += text::Currency::fromUnits(wholeOk ? whole : 0) + text::Currency::fromRaw((centsOk ? cents : 0) * 100);
+        total.sum += text::Currency::fromUnits(wholeOk ? whole : 0) +
+                     text::Currency::fromRaw((centsOk ? cents : 0) * (text::Currency::kScale / 100));
     }
     return total;
 }

@@ -13,7 +13,8 @@ QString lastDay(const QString &mes, const QString &ano)
 {
     static const QStringList thirtyOne{"01", "03", "05", "07", "08", "10", "12"};
     if (thirtyOne.contains(mes)) return QStringLiteral("31");
-    if (mes == QLatin1String("02")) return isLeapYear(text::StrToInt(ano)) ? QStringLiteral("29") : QStringLiteral("28");
+    if (mes == QLatin1String("02"))
+        return isLeapYear(text::StrToInt(ano)) ? QStringLiteral("29") : QStringLiteral("28");
     return QStringLiteral("30");
 }
 

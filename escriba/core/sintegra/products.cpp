@@ -90,8 +90,8 @@ public:
                 insertFirst(barra_, codbarra, codpro);
                 wanted.insert(codpro);
             }
-            fb::Statement products(tx, QStringLiteral(
-                                           "SELECT CODIGO, CODIGOBARRA, DESCRICAO, REF, NBM FROM PRODUTO ORDER BY CODIGO"));
+            fb::Statement products(
+                tx, QStringLiteral("SELECT CODIGO, CODIGOBARRA, DESCRICAO, REF, NBM FROM PRODUTO ORDER BY CODIGO"));
             products.execute(tx);
             while (products.fetch()) {
                 const int64_t codigo = products["CODIGO"].asInt64();
@@ -119,7 +119,12 @@ public:
     {
         return productOf(byBarcodeEqual_, withoutTrailingBlanks(code));
     }
-    const Produto *byBarra(const QString &code) const { return productOf(barra_, code); }
+    // The product code of the first barcode row of `code`, if any.
+    std::optional<int64_t> barraOf(const QString &code) const
+    {
+        const auto found = barra_.constFind(code);
+        return found == barra_.cend() ? std::nullopt : std::optional<int64_t>(*found);
+    }
 
 private:
     const Produto *productOf(const QHash<QString, int64_t> &codes, const QString &code) const
@@ -185,8 +190,9 @@ struct Found {
 // The look-ups that follow, in order, while a code has no description.
 void lookFurther(const ProductLookups &products, const QString &code, Found &found)
 {
-    const Produto *barra = products.byBarra(code);
-    found.take(barra ? barra : products.byBarra(QStringLiteral("1") + code));
+    std::optional<int64_t> codpro = products.barraOf(code);
+    if (!codpro) codpro = products.barraOf(QStringLiteral("1") + code);
+    if (codpro) found.take(products.byCodigo(*codpro));
     if (found.descricao.isEmpty()) found.take(products.byBarcodeEqual(code));
     if (!found.descricao.isEmpty()) return;
     const QString shortCode = withoutLeadingZeros(code);

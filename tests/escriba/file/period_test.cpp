@@ -34,7 +34,8 @@ TEST(SintegraPeriod, AMonthGivesItsFirstAndLastDay)
         EXPECT_EQ(periodo->dataInicial, tc.inicial);
         EXPECT_EQ(periodo->dataFinal, tc.final_);
     }
-    for (const char *other : {"13", "2", "00", ""}) EXPECT_FALSE(escriba::BuscaPeriodo(QString::fromLatin1(other), "2024"));
+    for (const char *other : {"13", "2", "00", ""})
+        EXPECT_FALSE(escriba::BuscaPeriodo(QString::fromLatin1(other), "2024"));
 }
 
 TEST(SintegraPeriod, TheFileIsNamedAfterTheMonthAndTheCompanyInTheOutputFolder)

@@ -16,6 +16,10 @@ TEST_F(SintegraProducts, AShortCodeIsLookedUpAsAProductCodeAndALongerOneIsNot)
 {
     exec("INSERT INTO PRODUTO (CODIGO, DESCRICAO, REF) VALUES (4567, 'GRAMPEADOR METAL', 'PC')");
     exec("INSERT INTO PRODUTO (CODIGO, DESCRICAO, REF) VALUES (12345678, 'PERFURADOR', 'UN')");
+    // A barcode row of the code whose product is gone: the row with "1"
+    // before the code is not looked for then.
+    exec("INSERT INTO BARRA (CODBARRA, CODPRO) VALUES ('00000000007777', 9999)");
+    exec("INSERT INTO BARRA (CODBARRA, CODPRO) VALUES ('100000000007777', 4567)");
     const escriba::GenerationInput input = march2024();
     const QString path = root.filePath("75.TXT");
     {
@@ -26,13 +30,16 @@ TEST_F(SintegraProducts, AShortCodeIsLookedUpAsAProductCodeAndALongerOneIsNot)
         g.scratch.add({"00000000004567", "", "", "", {}});
         g.scratch.add({"00000012345678", "", "", "18", {}});
         g.scratch.add({"00000000004567", "OUTRA", "KG", "7", {}});
+        g.scratch.add({"00000000007777", "", "", "", {}});
         escriba::writeRegister75(g);
         file.commit();
-        EXPECT_EQ(g.counters.count(75), 2) << "a code is added once, by the first step that meets it";
+        EXPECT_EQ(g.counters.count(75), 3) << "a code is added once, by the first step that meets it";
     }
     EXPECT_EQ(fileLines(path),
               (QStringList{
                   "7520240301202403310000000000456700000000GRAMPEADOR METAL                                     PC    "
+                  "000000000000000000000000000",
+                  "7520240301202403310000000000777700000000Produto                                              UND   "
                   "000000000000000000000000000",
                   "7520240301202403310000001234567800000000Produto                                              UND   "
                   "000001800000000000000000000"}));

@@ -20,8 +20,10 @@ protected:
     {
         const fb::Row item = *row("SELECT " + columns.join(", ") + " FROM LANCNF2 WHERE NLANC = ?", {nlanc});
         QStringList amounts;
-        for (const QString &column : columns)
-            amounts << (item.value(column).isNull() ? QStringLiteral("null") : text::CurrToStr(item.value(column).asCurrency()));
+        for (const QString &column : columns) {
+            const fb::Value &amount = item.value(column);
+            amounts << (amount.isNull() ? QStringLiteral("null") : text::CurrToStr(amount.asCurrency()));
+        }
         return amounts;
     }
 };
