@@ -160,6 +160,11 @@ QString FormatFloat(const QString &pattern, double value)
     return format(p, toDecimal(toScientific(value, -1)));
 }
 
+QString moneyText(Currency value)
+{
+    return FormatFloat(kMoneyPattern, value);
+}
+
 QString CurrToStr(Currency value)
 {
     return format(Pattern{1, Currency::kDecimals, 0, false}, fromInteger(value.raw(), Currency::kDecimals));

@@ -20,6 +20,11 @@ namespace text {
 // current Delphi ("0,00", not "-0,00"). Throws std::invalid_argument for any
 // other pattern character.
 QString FormatFloat(const QString &pattern, Currency value);
+
+// Money as the screens, grids and printouts show it, thousands grouped:
+// "1.234,50".
+inline const QString kMoneyPattern = QStringLiteral("#,##0.00");
+QString moneyText(Currency value);
 QString formatInteger(const QString &pattern, int64_t value);
 template <std::integral Int>
 QString FormatFloat(const QString &pattern, Int value)

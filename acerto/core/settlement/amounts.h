@@ -16,10 +16,6 @@
 
 namespace acerto {
 
-// A field's amount as the tabs read it: every "." removed, decimal comma.
-// nullopt for an empty or unreadable text.
-std::optional<text::Currency> valorDoCampo(const QString &texto);
-
 // --- Tab Q: adjustment --------------------------------------------------------
 
 // A percentage kept to millionths: what the percentage field shows after an

@@ -64,15 +64,15 @@ std::vector<NotaMarcada> notasMarcadas(const shared::TextGrid &grade)
         notas.push_back({text::StrToIntDef(grade.cell(coluna::kId, row), 0), grade.cell(coluna::kNota, row),
                          grade.cell(coluna::kFunc, row),
                          text::tryStrToDate(grade.cell(coluna::kVencimento, row)).value_or(QDate()),
-                         valorDoCampo(grade.cell(coluna::kValor, row)).value_or(Currency()),
-                         valorDoCampo(grade.cell(coluna::kValorJuros, row)).value_or(Currency())});
+                         text::tryParseNumber(grade.cell(coluna::kValor, row)).value_or(Currency()),
+                         text::tryParseNumber(grade.cell(coluna::kValorJuros, row)).value_or(Currency())});
     }
     return notas;
 }
 
 Currency dinheiro(const QLineEdit *campo)
 {
-    return valorDoCampo(campo->text()).value_or(Currency());
+    return text::tryParseNumber(campo->text()).value_or(Currency());
 }
 
 }  // namespace
@@ -103,12 +103,12 @@ Settlement TFormAcerto::lerAcerto() const
         s.totalNotas = dinheiro(EditQTotalNotas);
         s.juros = dinheiro(EditQJuros);
         s.totalComJuros = dinheiro(EditQTotalCJuros);
-        s.vlrRecebido = valorDoCampo(EditQVlrRecebido->text());
+        s.vlrRecebido = text::tryParseNumber(EditQVlrRecebido->text());
         s.obs = EditQObs->text();
         s.acresDesc = EditQAcresDesc->text();
         s.porcent = dinheiro(EditQPorcent);
-        s.desconto = valorDoCampo(EditQVlrDesc->text());
-        s.acrescimo = valorDoCampo(EditQVlrAcres->text());
+        s.desconto = text::tryParseNumber(EditQVlrDesc->text());
+        s.acrescimo = text::tryParseNumber(EditQVlrAcres->text());
         s.liberou = LIBEROU;
         break;
     case ModoAcerto::DeuPorConta:
@@ -119,10 +119,10 @@ Settlement TFormAcerto::lerAcerto() const
         s.totalNotas = dinheiro(EditDTotalNotas);
         s.juros = dinheiro(EditDJuros);
         s.totalComJuros = dinheiro(EditDTotalCJuros);
-        s.vlrRecebido = valorDoCampo(EditDVlrRecebido->text());
+        s.vlrRecebido = text::tryParseNumber(EditDVlrRecebido->text());
         s.obs = EditDObs->text();
         s.restComJuros = ComboBoxDRestCJuros->currentText();
-        s.vlrRestante = valorDoCampo(EditDVlrRest->text());
+        s.vlrRestante = text::tryParseNumber(EditDVlrRest->text());
         s.dataRestante = text::tryStrToDate(MaskEditDDataRest->text());
         break;
     case ModoAcerto::Financiar:
@@ -132,11 +132,11 @@ Settlement TFormAcerto::lerAcerto() const
         s.totalNotas = dinheiro(EditFValor);
         s.nParcelas = EditFNParcelas->text();
         s.reajustePorc = dinheiro(EditFReajustePorc);
-        s.vlrReajuste = valorDoCampo(EditFVlrReajuste->text());
+        s.vlrReajuste = text::tryParseNumber(EditFVlrReajuste->text());
         s.primeiroVenc = EditF1Venc->text();
         for (const ParcelaGrade &parcela : parcelasF()) {
             s.parcelas.push_back({text::tryStrToDate(parcela.vencimento).value_or(QDate()), parcela.vencimento,
-                                  valorDoCampo(parcela.valor).value_or(Currency()), parcela.valor});
+                                  text::tryParseNumber(parcela.valor).value_or(Currency()), parcela.valor});
         }
         return s;
     }
@@ -192,7 +192,7 @@ void TFormAcerto::BitBtnConfirmarClick()
         return;
     }
     if (EditQPorcent->text().trimmed().isEmpty()) EditQPorcent->setText(QStringLiteral("0"));
-    if (!valorDoCampo(EditFReajustePorc->text())) EditFReajustePorc->setText(QStringLiteral("0"));
+    if (!text::tryParseNumber(EditFReajustePorc->text())) EditFReajustePorc->setText(QStringLiteral("0"));
     if (!EditQTotalNotas->text().isEmpty() && valorZeradoProibido &&
         dinheiro(EditQTotalNotas) < Currency()) {
         avisar(QStringLiteral("Detectado um crédito, favor usar o DEU POR conta\rpara gerar um restante do crédito."));
@@ -225,7 +225,7 @@ void TFormAcerto::BitBtnConfirmarClick()
     // The split must pay the amount the settlement records.
     if (modo == QLatin1String("Q") || modo == QLatin1String("D")) {
         const std::optional<Currency> recebido =
-            valorDoCampo((modo == QLatin1String("D") ? EditDVlrRecebido : EditQVlrRecebido)->text());
+            text::tryParseNumber((modo == QLatin1String("D") ? EditDVlrRecebido : EditQVlrRecebido)->text());
         if (recebido && *recebido != vTotalPagto) {
             avisar(QStringLiteral("Valor das formas de pagamento diferente do valor recebido, VERIFIQUE!"));
             if (modo == QLatin1String("D")) ImageDFormasPagtoClick();
@@ -283,8 +283,8 @@ void TFormAcerto::confirmarQuitar(SettlementWrites &escritas)
     const Ampulheta ampulheta;
     // An adjustment nobody released follows the amount received.
     if (!LIBEROU) {
-        const std::optional<Currency> total = valorDoCampo(EditQTotalNotas->text());
-        const std::optional<Currency> recebido = valorDoCampo(EditQVlrRecebido->text());
+        const std::optional<Currency> total = text::tryParseNumber(EditQTotalNotas->text());
+        const std::optional<Currency> recebido = text::tryParseNumber(EditQVlrRecebido->text());
         if (total && recebido) mostrarAjusteQ(ajusteDoRecebido(ajusteQ(), *total, *recebido));
     }
     const Settlement acerto = lerAcerto();

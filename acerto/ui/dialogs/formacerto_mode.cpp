@@ -24,6 +24,7 @@
 namespace acerto {
 
 using shared::ui::isEnter;
+using shared::ui::refusesAmountKey;
 using text::Currency;
 
 namespace {
@@ -59,9 +60,9 @@ bool TFormAcerto::teclaModo(QObject *watched, QKeyEvent *event)
             mostrarAviso(QStringLiteral("Preencha o campo antes de prosseguir."));
             return true;
         }
-        if (!isEnter(event) && teclas::caractere(event).isNull()) return false;
+        if (!isEnter(event) && shared::ui::typedCharacter(event).isNull()) return false;
         if (!isEnter(event)) {
-            const QChar letra = teclas::caractere(event).toUpper();
+            const QChar letra = shared::ui::typedCharacter(event).toUpper();
             if (letra != u'D' && letra != u'F' && letra != u'Q') return true;
             EditOpcoes->setText(QString(letra));
         }
@@ -79,7 +80,7 @@ bool TFormAcerto::teclaModo(QObject *watched, QKeyEvent *event)
             codigoFuncionarioEnter(codigo);
             return true;
         }
-        return teclas::rejeitaNumero(event, true, false);
+        return refusesAmountKey(event);
     }
     if (isEnter(event)) {
         if (watched == EditQSenhaFunc) {
@@ -370,7 +371,7 @@ void TFormAcerto::ButtonConfirmarLibSenhaClick()
             recusarAjusteQ();
         } else {
             fecharLiberacao();
-            if (const std::optional<Currency> recebido = valorDoCampo(EditQVlrRecebido->text()))
+            if (const std::optional<Currency> recebido = text::tryParseNumber(EditQVlrRecebido->text()))
                 EditQVlrRecebido->setText(text::FormatFloat(QStringLiteral("###,##0.00"), *recebido));
             if (liberacao == Liberacao::PorDesconto) AplicaPercentual(QStringLiteral("True"));
             vDescLiberado = QStringLiteral("S");
@@ -386,7 +387,7 @@ void TFormAcerto::ButtonConfirmarLibSenhaClick()
         } else {
             fecharLiberacao();
             focar(EditF1Venc);
-            if (const std::optional<Currency> reajustado = valorDoCampo(EditFVlrReajuste->text()))
+            if (const std::optional<Currency> reajustado = text::tryParseNumber(EditFVlrReajuste->text()))
                 EditFVlrReajuste->setText(text::FormatFloat(QStringLiteral("###,##0.00"), *reajustado));
             LIBEROU = true;
         }

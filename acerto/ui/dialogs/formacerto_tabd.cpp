@@ -13,6 +13,7 @@
 #include "platform/clock/clock.h"
 #include "platform/text/datetimeformat.h"
 #include "platform/text/numberformat.h"
+#include "platform/text/numberparse.h"
 #include "shared/ui/forms.h"
 
 #include <QComboBox>
@@ -23,6 +24,7 @@
 namespace acerto {
 
 using shared::ui::isEnter;
+using shared::ui::typesDecimalComma;
 using text::Currency;
 
 namespace {
@@ -38,7 +40,7 @@ bool TFormAcerto::teclaD(QObject *watched, QKeyEvent *event)
             EditDVlrRecebidoTecla();
             return true;
         }
-        return teclas::virgulaDecimal(event, EditDVlrRecebido);
+        return typesDecimalComma(event, EditDVlrRecebido);
     }
     if (!isEnter(event)) return false;
     if (watched == ComboBoxDRestCJuros) {
@@ -61,7 +63,7 @@ void TFormAcerto::EditDVlrRecebidoEnter()
 
 void TFormAcerto::mostrarRecebidoD()
 {
-    if (const std::optional<Currency> recebido = valorDoCampo(EditDVlrRecebido->text()))
+    if (const std::optional<Currency> recebido = text::tryParseNumber(EditDVlrRecebido->text()))
         EditDVlrRecebido->setText(text::FormatFloat(QStringLiteral("##,##0.00"), *recebido));
 }
 
@@ -79,9 +81,9 @@ void TFormAcerto::EditDVlrRecebidoTecla()
 
 std::optional<TFormAcerto::ValoresD> TFormAcerto::valoresD()
 {
-    const std::optional<Currency> recebido = valorDoCampo(EditDVlrRecebido->text());
-    const std::optional<Currency> totalNotas = valorDoCampo(EditDTotalNotas->text());
-    const std::optional<Currency> totalComJuros = valorDoCampo(EditDTotalCJuros->text());
+    const std::optional<Currency> recebido = text::tryParseNumber(EditDVlrRecebido->text());
+    const std::optional<Currency> totalNotas = text::tryParseNumber(EditDTotalNotas->text());
+    const std::optional<Currency> totalComJuros = text::tryParseNumber(EditDTotalCJuros->text());
     if (!recebido || !totalNotas || !totalComJuros) {
         valoresInvalidos(QStringLiteral("'%1' is not a valid floating point value").arg(EditDVlrRecebido->text()));
         return std::nullopt;
@@ -144,7 +146,7 @@ void TFormAcerto::ImageDFormasPagtoClick()
         return;
     }
     abrirSplit(QStringLiteral("Valor recebido:"), EditDVlrRecebido->text(), QStringLiteral("D"),
-               valorDoCampo(EditDTotalNotas->text()).value_or(Currency()));
+               text::tryParseNumber(EditDTotalNotas->text()).value_or(Currency()));
 }
 
 // --- The split and the cheques of every tab ----------------------------------------------

@@ -7,14 +7,13 @@
 #include "acerto/ui/dialogs/formacerto.h"
 #include "acerto/ui/dialogs/formacerto_keys.h"
 #include "platform/clock/clock.h"
-#include "platform/dialogs/dialogs.h"
 #include "platform/text/conversionerror.h"
 #include "platform/text/numberformat.h"
 #include "platform/text/numberparse.h"
 #include "shared/core/payment/equalsplit.h"
-#include "shared/core/texts.h"
 #include "shared/ui/forms.h"
 #include "shared/ui/stringgrid.h"
+#include "shared/ui/warningbox.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -23,18 +22,15 @@
 namespace acerto {
 
 using shared::ui::isEnter;
+using shared::ui::refusesAmountKey;
+using shared::ui::typesDecimalComma;
+using shared::ui::warningBox;
 using text::Currency;
 
 namespace {
 
 constexpr int kColData = 0;
 constexpr int kColValor = 1;
-using shared::kAviso;
-
-void avisoF(const QString &texto)
-{
-    dialogs::messageBox(texto, kAviso, dialogs::Icon::Warning);
-}
 
 QString naoNumero(const QString &texto)
 {
@@ -45,26 +41,26 @@ QString naoNumero(const QString &texto)
 
 bool TFormAcerto::teclaF(QObject *watched, QKeyEvent *event)
 {
-    if (watched == EditFValor) return teclas::virgulaDecimal(event, EditFValor);
+    if (watched == EditFValor) return typesDecimalComma(event, EditFValor);
     if (watched == EditFNParcelas) {
         if (isEnter(event)) EditFNParcelasTecla();
-        return isEnter(event) || teclas::rejeitaNumero(event, false, false);
+        return isEnter(event) || refusesAmountKey(event, {.comma = false});
     }
     if (watched == EditFReajustePorc) {
         if (isEnter(event)) EditFReajustePorcTecla();
-        return isEnter(event) || teclas::rejeitaNumero(event, true, true);
+        return isEnter(event) || refusesAmountKey(event, {.minus = true});
     }
     if (watched == EditFVlrReajuste) {
         if (isEnter(event)) EditFVlrReajusteTecla();
-        return isEnter(event) || teclas::rejeitaNumero(event, true, false);
+        return isEnter(event) || refusesAmountKey(event);
     }
     if (watched == EditF1Venc) {
         if (isEnter(event)) EditF1VencTecla();
-        return isEnter(event) || teclas::rejeitaNumero(event, true, false);
+        return isEnter(event) || refusesAmountKey(event);
     }
     if (watched == EDValor) {
         if (isEnter(event)) EDValorTecla();
-        return isEnter(event) || teclas::virgulaDecimal(event, EDValor);
+        return isEnter(event) || typesDecimalComma(event, EDValor);
     }
     if (!isEnter(event)) return false;
     if (watched == StringGridFinanciar) {
@@ -101,8 +97,8 @@ void TFormAcerto::EditFReajustePorcTecla()
         EditFVlrReajuste->setFocus();
         return;
     }
-    const std::optional<Currency> valor = valorDoCampo(EditFValor->text());
-    const std::optional<Currency> porcent = valorDoCampo(EditFReajustePorc->text());
+    const std::optional<Currency> valor = text::tryParseNumber(EditFValor->text());
+    const std::optional<Currency> porcent = text::tryParseNumber(EditFReajustePorc->text());
     if (!valor || !porcent) {
         valoresInvalidos(naoNumero(EditFReajustePorc->text()));
         return;
@@ -113,10 +109,10 @@ void TFormAcerto::EditFReajustePorcTecla()
 
 void TFormAcerto::EditFVlrReajusteTecla()
 {
-    const std::optional<Currency> reajustado = valorDoCampo(EditFVlrReajuste->text());
+    const std::optional<Currency> reajustado = text::tryParseNumber(EditFVlrReajuste->text());
     if (!reajustado) {
         dm_.GravarErros(naoNumero(EditFVlrReajuste->text()));
-        avisoF(QStringLiteral("Valor inválido."));
+        warningBox(QStringLiteral("Valor inválido."));
         EditFVlrReajuste->clear();
         EditFVlrReajuste->setFocus();
         return;
@@ -132,14 +128,14 @@ void TFormAcerto::EditFVlrReajusteExit()
         focar(EditFVlrReajuste);
         return;
     }
-    const std::optional<Currency> valor = valorDoCampo(EditFValor->text());
-    const std::optional<Currency> reajustado = valorDoCampo(EditFVlrReajuste->text());
+    const std::optional<Currency> valor = text::tryParseNumber(EditFValor->text());
+    const std::optional<Currency> reajustado = text::tryParseNumber(EditFVlrReajuste->text());
     if (!valor || !reajustado) {
         valoresInvalidos(naoNumero(EditFVlrReajuste->text()));
         return;
     }
     if (*valor > *reajustado) {
-        avisoF(QStringLiteral("Valor reajustado menor que o valor devido."));
+        warningBox(QStringLiteral("Valor reajustado menor que o valor devido."));
         abrirLiberacao(false);
         return;
     }
@@ -155,10 +151,10 @@ void TFormAcerto::EditF1VencTecla()
 
 void TFormAcerto::GeraParcelas()
 {
-    const std::optional<Currency> total = valorDoCampo(EditFVlrReajuste->text());
+    const std::optional<Currency> total = text::tryParseNumber(EditFVlrReajuste->text());
     if (!total) {
         dm_.GravarErros(naoNumero(EditFVlrReajuste->text()));
-        avisoF(QStringLiteral("Valor reajustado inválido."));
+        warningBox(QStringLiteral("Valor reajustado inválido."));
         EditFVlrReajuste->clear();
         EditFVlrReajuste->setFocus();
         return;
@@ -166,7 +162,7 @@ void TFormAcerto::GeraParcelas()
     const std::optional<int> parcelas = text::tryStrToInt(EditFNParcelas->text());
     if (!parcelas || *parcelas < 1) {
         dm_.GravarErros(QStringLiteral("'%1' is not a valid integer value").arg(EditFNParcelas->text()));
-        avisoF(QStringLiteral("Preencha o N° de Parcelas corretamente."));
+        warningBox(QStringLiteral("Preencha o N° de Parcelas corretamente."));
         return;
     }
     const std::optional<int> dias = text::tryStrToInt(EditF1Venc->text());
@@ -212,7 +208,7 @@ void TFormAcerto::StringGridFinanciarSelectCell(int row)
 void TFormAcerto::EDValorTecla()
 {
     const int atual = StringGridFinanciar->currentRow();
-    const std::optional<Currency> valor = valorDoCampo(EDValor->text());
+    const std::optional<Currency> valor = text::tryParseNumber(EDValor->text());
     if (atual < 1) return;
     if (!valor) {
         registrarFalhaNaoTratada(text::ConversionError(naoNumero(EDValor->text())));
@@ -231,7 +227,7 @@ void TFormAcerto::mostrarDiferencaFinanc()
 {
     // The sum label shows what the rows really add up to.
     const std::optional<Currency> soma = somaParcelas(parcelasF());
-    const std::optional<Currency> total = valorDoCampo(LBTotal_Financ->text());
+    const std::optional<Currency> total = text::tryParseNumber(LBTotal_Financ->text());
     if (!soma || !total) {
         LabelValorParcelas->clear();
         LBDifFinanc->clear();
@@ -248,9 +244,9 @@ void TFormAcerto::mostrarDiferencaFinanc()
 bool TFormAcerto::ValidarData()
 {
     const std::optional<int> parcelas = text::tryStrToInt(EditFNParcelas->text());
-    const std::optional<Currency> reajustado = valorDoCampo(EditFVlrReajuste->text());
+    const std::optional<Currency> reajustado = text::tryParseNumber(EditFVlrReajuste->text());
     if (parcelas && reajustado && acerto::ValidarData(parcelasF(), *parcelas, *reajustado)) return true;
-    avisoF(QStringLiteral("Parcelas não conferem com o valor reajustado, VERIFIQUE!"));
+    warningBox(QStringLiteral("Parcelas não conferem com o valor reajustado, VERIFIQUE!"));
     return false;
 }
 

@@ -21,6 +21,8 @@
 namespace acerto {
 
 using shared::ui::isEnter;
+using shared::ui::refusesAmountKey;
+using shared::ui::typesDecimalComma;
 using text::Currency;
 
 namespace {
@@ -84,14 +86,14 @@ bool TFormAcerto::teclaQ(QObject *watched, QKeyEvent *event)
             EditQPorcentTecla();
             return true;
         }
-        return teclas::rejeitaNumero(event, true, false);
+        return refusesAmountKey(event);
     }
     if (watched == EditQVlrRecebido) {
         if (isEnter(event)) {
             EditQVlrRecebidoTecla();
             return true;
         }
-        return teclas::virgulaDecimal(event, EditQVlrRecebido);
+        return typesDecimalComma(event, EditQVlrRecebido);
     }
     if (watched == EditQObs && isEnter(event)) {
         if (BitBtnConfirmar->isEnabled()) BitBtnConfirmar->setFocus();
@@ -132,7 +134,7 @@ void TFormAcerto::EditQPorcentTecla()
         EditQVlrRecebido->setFocus();
         return;
     }
-    const std::optional<Currency> porcent = valorDoCampo(EditQPorcent->text());
+    const std::optional<Currency> porcent = text::tryParseNumber(EditQPorcent->text());
     if (!porcent) {
         valoresInvalidos(QStringLiteral("'%1' is not a valid floating point value").arg(EditQPorcent->text()));
         return;
@@ -167,8 +169,8 @@ void TFormAcerto::EditQPorcentTecla()
 void TFormAcerto::AplicaPercentual(const QString &aplicar)
 {
     if (aplicar != QLatin1String("True")) return;
-    const Currency total = valorDoCampo(EditQTotalNotas->text()).value_or(Currency());
-    const Currency porcent = valorDoCampo(EditQPorcent->text()).value_or(Currency());
+    const Currency total = text::tryParseNumber(EditQTotalNotas->text()).value_or(Currency());
+    const Currency porcent = text::tryParseNumber(EditQPorcent->text()).value_or(Currency());
     mostrarAjusteQ(acerto::AplicaPercentual(ajusteQ(), porcent, total));
 }
 
@@ -176,7 +178,7 @@ bool TFormAcerto::VerificarDescontoFuncionario(const QString &CodFunc)
 {
     if (LIBEROU) return true;
     if (EditQAcresDesc->text() != QLatin1String("D")) return true;
-    const Currency porcent = valorDoCampo(EditQPorcent->text()).value_or(Currency());
+    const Currency porcent = text::tryParseNumber(EditQPorcent->text()).value_or(Currency());
     vDescLiberado = QStringLiteral("N");
     std::optional<Currency> limite;
     try {
@@ -220,8 +222,8 @@ void TFormAcerto::EditQVlrRecebidoTecla()
         EditQVlrRecebido->selectAll();
         return;
     }
-    const std::optional<Currency> total = valorDoCampo(EditQTotalNotas->text());
-    const std::optional<Currency> recebido = valorDoCampo(EditQVlrRecebido->text());
+    const std::optional<Currency> total = text::tryParseNumber(EditQTotalNotas->text());
+    const std::optional<Currency> recebido = text::tryParseNumber(EditQVlrRecebido->text());
     // An amount that does not read leaves everything as it was.
     if (!total || !recebido) return;
     mostrarAjusteQ(ajusteDoRecebido(ajusteQ(), *total, *recebido));
@@ -233,8 +235,8 @@ void TFormAcerto::EditQVlrRecebidoTecla()
 void TFormAcerto::EditQVlrRecebidoExit()
 {
     EditQVlrRecebido->setEnabled(true);
-    const std::optional<Currency> total = valorDoCampo(EditQTotalNotas->text());
-    const std::optional<Currency> recebido = valorDoCampo(EditQVlrRecebido->text());
+    const std::optional<Currency> total = text::tryParseNumber(EditQTotalNotas->text());
+    const std::optional<Currency> recebido = text::tryParseNumber(EditQVlrRecebido->text());
     // A blank amount is no amount yet: nothing to compute.
     if (EditQVlrRecebido->text().trimmed().isEmpty()) return;
     if (!total || !recebido) {
@@ -262,8 +264,8 @@ bool TFormAcerto::ImageQFormasPagtoClick()
     for (QLineEdit *campoQ : {EditQTotalNotas, EditQVlrRecebido}) {
         if (campoQ->text().trimmed().isEmpty()) campoQ->setText(QStringLiteral("0"));
     }
-    const Currency total = valorDoCampo(EditQTotalNotas->text()).value_or(Currency());
-    const Currency recebido = valorDoCampo(EditQVlrRecebido->text()).value_or(Currency());
+    const Currency total = text::tryParseNumber(EditQTotalNotas->text()).value_or(Currency());
+    const Currency recebido = text::tryParseNumber(EditQVlrRecebido->text()).value_or(Currency());
     const Currency porcent = percentualDesconto(total, recebido);
     Currency limite;
     try {

@@ -193,7 +193,7 @@ void TFrParcCheque::mostrarLinha(int row)
 
 void TFrParcCheque::EDVRChequeEnter()
 {
-    const std::optional<Currency> valor = valorDoCampo(EDVRCheque->text());
+    const std::optional<Currency> valor = text::tryParseNumber(EDVRCheque->text());
     if (!valor) {
         registrarFalhaNaoTratada(text::ConversionError(QStringLiteral("'%1' is not a valid floating point value")
                                                            .arg(EDVRCheque->text())));
@@ -216,11 +216,7 @@ Currency TFrParcCheque::somaCheques() const
 {
     const shared::TextGrid &grade = StringGridCheque->cells();
     Currency soma;
-    for (int row = 1; row < grade.rowCount(); ++row) {
-        const QString valor = grade.cell(kColValor, row);
-        if (valor.trimmed().isEmpty()) continue;
-        soma += text::parseNumber(valor);
-    }
+    for (int row = 1; row < grade.rowCount(); ++row) soma += text::parseNumberOrZero(grade.cell(kColValor, row));
     return soma;
 }
 
@@ -235,7 +231,7 @@ void TFrParcCheque::mostrarSoma()
 
 void TFrParcCheque::mostrarDiferenca()
 {
-    const Currency soma = valorDoCampo(LBRECCheque->text()).value_or(Currency());
+    const Currency soma = text::tryParseNumber(LBRECCheque->text()).value_or(Currency());
     LBDif_Cheque->setText(mostrar(vValorCheque - soma));
     const bool diferente = LBDif_Cheque->text() != kZero;
     pintar(LBDif_Cheque, diferente);
@@ -284,7 +280,7 @@ std::vector<ChequeAcerto> TFrParcCheque::cheques() const
     std::vector<ChequeAcerto> lista;
     for (int row = 1; row < grade.rowCount(); ++row) {
         lista.push_back({grade.cell(kColNumero, row), text::tryStrToDate(grade.cell(kColData, row)),
-                         valorDoCampo(grade.cell(kColValor, row))});
+                         text::tryParseNumber(grade.cell(kColValor, row))});
     }
     return lista;
 }

@@ -23,8 +23,6 @@ namespace acerto {
 
 namespace {
 
-QString moeda(text::Currency value) { return text::FormatFloat(QStringLiteral("#,##0.00"), value); }
-
 // The outcome of a bulk marking on screen; a failed row is recorded and said.
 void aplicar(TFormPrincipal &w, const Marcacao &marcacao, const QString &falhou)
 {
@@ -66,8 +64,8 @@ bool TFormPrincipal::BuscaContasReceber(const Selecao &selecao)
         StringGridContasCli->setEnabled(false);
         return false;
     }
-    Label20->setText(moeda(totais->valor));
-    Label23->setText(moeda(totais->valorJuros));
+    Label20->setText(text::moneyText(totais->valor));
+    Label23->setText(text::moneyText(totais->valorJuros));
     StringGridContasCli->setCurrentRow(1);
     return true;
 }

@@ -13,6 +13,7 @@
 #include "platform/text/numberformat.h"
 #include "platform/text/numberparse.h"
 #include "shared/core/texts.h"
+#include "shared/ui/warningbox.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -30,9 +31,7 @@ namespace {
 using shared::kAviso;
 const QString kSim = QStringLiteral("SIM");
 
-QString moeda(text::Currency value) { return text::FormatFloat(QStringLiteral("#,##0.00"), value); }
-
-void avisar(const QString &texto) { dialogs::messageBox(texto, kAviso, dialogs::Icon::Warning); }
+using shared::ui::warningBox;
 
 void mostrarConvenio(TFormPrincipal &w, bool visivel)
 {
@@ -51,7 +50,7 @@ void naoEncontrado(TFormPrincipal &w, const QString &texto)
 {
     w.EditCliCod->selectAll();
     w.EditCliCod->setFocus();
-    avisar(texto);
+    warningBox(texto);
     w.LimpaDadosCliente();
 }
 
@@ -61,7 +60,7 @@ void mostrarLista(TFormPrincipal &w, std::vector<ClienteDaLista> lista)
     QTableWidget &grid = *w.DBGridClientes;
     grid.setRowCount(static_cast<int>(w.clientesDaLista.size()));
     for (int row = 0; const ClienteDaLista &cliente : w.clientesDaLista) {
-        const QString cells[] = {cliente.codigo, cliente.nome, moeda(cliente.limite)};
+        const QString cells[] = {cliente.codigo, cliente.nome, text::moneyText(cliente.limite)};
         for (int column = 0; column < 3; ++column) grid.setItem(row, column, new QTableWidgetItem(cells[column]));
         ++row;
     }
@@ -81,8 +80,8 @@ void mostrarCliente(TFormPrincipal &w, const ClienteEncontrado &cliente, bool co
     vCodCli = cliente.codigo;
     w.EditCliNome->setText(cliente.nome);
     if (comLimite) {
-        w.EditCliLimite->setText(moeda(cliente.limite));
-        w.EditCliSaldo->setText(moeda(cliente.saldo()));
+        w.EditCliLimite->setText(text::moneyText(cliente.limite));
+        w.EditCliSaldo->setText(text::moneyText(cliente.saldo()));
     }
     w.EditNControle->setText(cliente.codigo);
     w.EditCliNome->show();

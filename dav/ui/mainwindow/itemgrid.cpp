@@ -27,6 +27,7 @@
 #include "dav/ui/widgets/stringgrid.h"
 #include "platform/dialogs/dialogs.h"
 #include "shared/ui/forms.h"
+#include "shared/ui/warningbox.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -42,10 +43,7 @@ constexpr int kKeyUp = 38;
 constexpr int kKeyDown = 40;
 const QString kPedido = QStringLiteral("PEDIDO");
 
-void warn(const QString &text)
-{
-    dialogs::messageBox(text, kAviso, dialogs::Icon::Warning);
-}
+using shared::ui::warningBox;
 
 bool supermercado(TDM_NEW &dm)
 {
@@ -185,7 +183,7 @@ void ItemGridEntry::codeEntry()
         completeRow(r, true);
         return;
     case Outcome::BarcodeNotFound:
-        warn(QStringLiteral("Produto não encontrado!"));
+        warningBox(QStringLiteral("Produto não encontrado!"));
         grid_.setCell(ColDescricao, r, QString());
         return;
     case Outcome::Code:
@@ -195,7 +193,7 @@ void ItemGridEntry::codeEntry()
         return;
     case Outcome::CodeNotFound:
         if (dm_.switchOn(QStringLiteral("QTDE_PADRAO1"))) {
-            warn(QStringLiteral("Produto não encontrado!"));
+            warningBox(QStringLiteral("Produto não encontrado!"));
             grid_.setCell(ColDescricao, r, QString());
         } else {
             notFound(r);
@@ -223,7 +221,7 @@ void ItemGridEntry::codeEntry()
 
 void ItemGridEntry::notFound(int r)
 {
-    warn(QStringLiteral("Nenhum produto encontrado!"));
+    warningBox(QStringLiteral("Nenhum produto encontrado!"));
     grid_.setCell(ColDescricao, r, QString());
     DeletaLinha(grid_, r);
     openNewRow(ColDescricao);
@@ -539,7 +537,7 @@ void endItemList(TFormPrincipal &w, TDM_NEW &dm, bool fromPanel)
     ItemsPage &itens = *w.TabSheetItens;
     if (fromPanel && w.VerificarEstoqueItens(kPedido) && vOperacao != QStringLiteral("Orçamento") &&
         vOperacao != QStringLiteral("Devolução")) {
-        warn(QStringLiteral("Produto(s) sem estoque suficiente codigo(s): \n") + vListaCodigos);
+        warningBox(QStringLiteral("Produto(s) sem estoque suficiente codigo(s): \n") + vListaCodigos);
         return;
     }
     const QString revisar = dm.VerParamConfTela(QStringLiteral("DAV_REVISAR_VALORES"));
@@ -549,14 +547,14 @@ void endItemList(TFormPrincipal &w, TDM_NEW &dm, bool fromPanel)
         dm.Status({});
         if (!revisado) {
             // A stopped pass has shown its own message; the group discounts say which rows here.
-            if (!vListaCodigos.isEmpty()) warn(QStringLiteral("Desconto inválido nos iten(s) ") + vListaCodigos);
+            if (!vListaCodigos.isEmpty()) warningBox(QStringLiteral("Desconto inválido nos iten(s) ") + vListaCodigos);
             return;
         }
     }
     StringGrid &view = *itens.StringGridItem;
     TextGrid &grid = view.cells();
     if (grid.rowCount() == 1) {
-        warn(QStringLiteral("Não exite itens nesta venda ainda!"));
+        warningBox(QStringLiteral("Não exite itens nesta venda ainda!"));
         return;
     }
     if (fromPanel) itens.EdDesc->clear();
@@ -668,7 +666,7 @@ void TFormPrincipal::Recalcular()
     const int row = view.currentRow();
     if (view.cells().cell(view.currentColumn(), row).isEmpty()) return;
     if (!recalcularRow(view.cells(), row, COLUNA_DESCONTO == kSim)) {
-        warn(QStringLiteral("Confira a quantidade e o preço unitário deste item!"));
+        warningBox(QStringLiteral("Confira a quantidade e o preço unitário deste item!"));
         return;
     }
     RecalculaValores(kPedido);
