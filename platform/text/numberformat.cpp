@@ -110,7 +110,7 @@ void roundTo(Decimal &d, int decimals)
     const size_t drop = static_cast<size_t>(d.scale - decimals);
     if (d.digits.size() < drop) d.digits.insert(0, drop - d.digits.size(), '0');
     const bool up = d.digits[d.digits.size() - drop] >= '5';
-    d.digits.resize(d.digits.size() - drop);
+    d.digits.erase(d.digits.size() - drop);
     d.scale = decimals;
     if (!up) return;
     size_t i = d.digits.size();
