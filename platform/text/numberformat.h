@@ -20,11 +20,6 @@ namespace text {
 // current Delphi ("0,00", not "-0,00"). Throws std::invalid_argument for any
 // other pattern character.
 QString FormatFloat(const QString &pattern, Currency value);
-
-// Money as the screens, grids and printouts show it, thousands grouped:
-// "1.234,50".
-inline const QString kMoneyPattern = QStringLiteral("#,##0.00");
-QString moneyText(Currency value);
 QString formatInteger(const QString &pattern, int64_t value);
 template <std::integral Int>
 QString FormatFloat(const QString &pattern, Int value)
@@ -35,6 +30,11 @@ QString FormatFloat(const QString &pattern, Int value)
 // the value is taken at the shortest decimal that reads back as the same
 // double ("2.675", not its binary neighbour below). Not for money.
 QString FormatFloat(const QString &pattern, double value);
+
+// Money as the screens, grids and printouts show it, thousands grouped:
+// "1.234,50".
+inline const QString kMoneyPattern = QStringLiteral("#,##0.00");
+QString moneyText(Currency value);
 
 // Shortest decimal form, no grouping: 10 -> "10", 12.5 -> "12,5",
 // -0.0001 -> "-0,0001".
