@@ -35,6 +35,16 @@ int64_t divRoundHalfEven(Int128 num, Int128 den)
     return narrow(q);
 }
 
+int64_t divRoundHalfAwayFromZero(Int128 num, Int128 den)
+{
+    if (den == 0) throw std::domain_error("division by zero");
+    if (den < 0) { num = -num; den = -den; }
+    Int128 q = num / den;
+    const Int128 r = num % den;
+    if ((r < 0 ? -r : r) * 2 >= den) q += (num < 0 ? -1 : 1);
+    return narrow(q);
+}
+
 Currency Currency::fromScaled(int64_t value, int decimals)
 {
     if (decimals <= kDecimals) return Currency(narrow(value * pow10(kDecimals - decimals)));

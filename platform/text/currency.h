@@ -94,5 +94,7 @@ Int128 pow10(int n);
 // Divides with rounding half to even; throws std::domain_error for a zero
 // divisor and std::overflow_error for a quotient beyond 64 bits.
 int64_t divRoundHalfEven(Int128 numerator, Int128 denominator);
+// The same with halves away from zero.
+int64_t divRoundHalfAwayFromZero(Int128 numerator, Int128 denominator);
 
 }  // namespace text

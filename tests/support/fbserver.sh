@@ -5,20 +5,23 @@
 #   fbserver.sh halt <folder>      stops the server only (a server going away
 #                                  under its clients), keeping port and password
 #   fbserver.sh resume <folder>    starts a halted server again on its port
+#   fbserver.sh status <folder>    succeeds when the server runs and answers
 # The folder gets its own configuration, lock files and security database
 # with a SYSDBA password made up at start, so the server never meets a
 # system one. Tests read <folder>/port and <folder>/password (mode 0600).
+# A server still running FB_MAX_LIFETIME seconds after its start (default
+# 3600; 0: no limit) is stopped.
 set -euo pipefail
 
-action=${1:?usage: fbserver.sh start|stop|halt|resume <folder>}
-dir=${2:?usage: fbserver.sh start|stop|halt|resume <folder>}
+action=${1:?usage: fbserver.sh start|stop|halt|resume|status <folder>}
+dir=${2:?usage: fbserver.sh start|stop|halt|resume|status <folder>}
 
 guard_bin=${FB_GUARD:-/usr/sbin/fbguard}
 server_bin=${FB_SERVER:-/usr/sbin/firebird}
 isql_bin=${FB_ISQL:-isql-fb}
 start_timeout=30
 # A run that never reaches the stop step must not leave a server behind.
-max_lifetime=3600
+max_lifetime=${FB_MAX_LIFETIME:-3600}
 
 log() { echo "fbserver: $*" >&2; }
 
@@ -184,7 +187,14 @@ start_server() {
     echo $! >"$dir/firebird.pid"
 }
 
+status() {
+    local port
+    port=$(cat "$dir/port" 2>/dev/null || true)
+    [[ -n $port ]] && runs "$(cat "$dir/firebird.pid" 2>/dev/null || true)" "$server_bin" && port_answers "$port"
+}
+
 start_watchdog() {
+    ((max_lifetime > 0)) || return 0
     (
         sleep "$max_lifetime" &
         sleeper=$!
@@ -200,6 +210,7 @@ start) start ;;
 stop) stop ;;
 halt) halt ;;
 resume) resume ;;
+status) status ;;
 *)
     log "unknown action $action"
     exit 2

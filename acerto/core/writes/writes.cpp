@@ -198,7 +198,9 @@ private:
             if (dm_.VerParamConfTela(QStringLiteral("CONCILIACAO_BANCO")) != QLatin1String("SIM")) return;
             inserirBanc(tx, ctx_, pagamento);
         } catch (const fb::Error &e) {
-            if (e.isUpdateConflict()) throw;
+            // A conflict runs the settlement again; a lost connection fails it
+            // whole: the attachment failed, not the bank posting.
+            if (e.isUpdateConflict() || e.isConnectionLost()) throw;
             falhasDoBanco_ << mensagemDe(e);
         } catch (const std::exception &e) {
             falhasDoBanco_ << mensagemDe(e);
@@ -377,7 +379,8 @@ RespostaAcerto GravacaoAcerto::ConfirmaDeuPorConta(const Settlement &acerto)
             RestanteD(acerto.totalNotas, acerto.totalComJuros, resposta.restComJuros, *acerto.vlrRecebido);
         return resposta;
     }
-    if (!acerto.dataRestante) {
+    // A rest due before today would be overdue, and charge interest, at once.
+    if (!acerto.dataRestante || *acerto.dataRestante < wallclock::today()) {
         dm_.GravarErros(QStringLiteral("Data do restante inválida"));
         dialogs::messageBox(QStringLiteral("Verifique a data escolhida em seu calendário e tente novamente."),
                             QStringLiteral("::: Data Inválida :::"), dialogs::Icon::Warning);

@@ -23,7 +23,7 @@ namespace dav {
 
 ProductQuery IBQueryPesqProdutos;
 
-QString productColumns(const QString &alias)
+const QStringList &productColumnNames()
 {
     static const QStringList kColumns{
         QStringLiteral("CODIGO"),       QStringLiteral("DESCRICAO"),         QStringLiteral("REF"),
@@ -34,8 +34,13 @@ QString productColumns(const QString &alias)
         QStringLiteral("PVENDA"),       QStringLiteral("PVENDA30DIAS"),      QStringLiteral("PCUSTO"),
         QStringLiteral("P_NF"),         QStringLiteral("DESCMAXPERMITIDO"),  QStringLiteral("PRECOPROMOCAO_DAV"),
         QStringLiteral("DATAPROMO_INI_DAV"), QStringLiteral("DATAPROMOCAO_DAV")};
+    return kColumns;
+}
+
+QString productColumns(const QString &alias)
+{
     QStringList qualified;
-    for (const QString &column : kColumns) qualified << alias + u'.' + column;
+    for (const QString &column : productColumnNames()) qualified << alias + u'.' + column;
     return qualified.join(QStringLiteral(", "));
 }
 

@@ -10,6 +10,8 @@
 #include "platform/fb/transaction.h"
 #include "platform/paths/paths.h"
 #include "platform/print/printerror.h"
+#include "platform/process/launcher.h"
+#include "shared/core/db/connectionlost.h"
 #include "shared/core/errorlog.h"
 
 #include <QDir>
@@ -113,15 +115,18 @@ ErrorResponse responseTo(const QString &message)
 ErrorResponse responseTo(const std::exception &e)
 {
     if (const auto *printer = dynamic_cast<const print::PrintError *>(&e)) {
+        // The hint alone would hide which printer failed and why.
         const QString text = printer->kind() == print::PrintErrorKind::InvalidPrinter
-                                 ? QStringLiteral("A impressora selecionada no windows não é válida,VERIFIQUE!")
+                                 ? QStringLiteral("A impressora selecionada no windows não é válida,VERIFIQUE!\n") +
+                                       printer->message()
                                  : printer->message();
         return {ErrorResponse::Box::Warning, text};
     }
+    if (const auto *launch = dynamic_cast<const proc::LaunchError *>(&e))
+        return {ErrorResponse::Box::Warning, launch->message()};
     const QString message = errorMessage(e);
     ErrorResponse response = responseTo(message);
-    const auto *database = dynamic_cast<const fb::Error *>(&e);
-    response.reconnects = database && database->isConnectionLost() && !knownFailureIn(message);
+    response.reconnects = shared::isConnectionLost(e) && !knownFailureIn(message);
     return response;
 }
 

@@ -11,6 +11,10 @@
 
 namespace shared {
 
+// The most parts (instalments, cheques) a count may ask for; the screens
+// that take a count refuse more.
+inline constexpr int kMaxParts = 360;
+
 // The pattern in which the parts and their sums are shown.
 inline const QString kParcelaMask = QStringLiteral("####0.00");
 

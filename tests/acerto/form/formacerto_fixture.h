@@ -8,6 +8,12 @@
 
 #include "acerto/core/settlement/settlement.h"
 #include "acerto/ui/dialogs/formacerto.h"
+#include "acerto/ui/dialogs/formacerto/confirmationpanel.h"
+#include "acerto/ui/dialogs/formacerto/partpaymenttab.h"
+#include "acerto/ui/dialogs/formacerto/payinfulltab.h"
+#include "acerto/ui/dialogs/formacerto/refinancingtab.h"
+#include "acerto/ui/dialogs/formacerto/releasepanel.h"
+#include "acerto/ui/dialogs/formacerto/resultpanel.h"
 #include "acerto/ui/dialogs/formaspagto.h"
 #include "acerto/ui/dialogs/parccheque.h"
 #include "tests/acerto/support/acertowindow.h"

@@ -124,17 +124,20 @@ TEST_F(FunctionKeys, F5StartsTheSettlementProgramWithTheConnection)
     EXPECT_EQ(launched().size(), 1);
 }
 
-TEST_F(FunctionKeys, AMissingProgramIsSilentAndOneThatDoesNotStartIsLogged)
+TEST_F(FunctionKeys, AProgramTheInstallationLacksIsSilentAndOneItPromisesIsSaid)
 {
     login();
-    launcher->setStartResult(false);
+    launcher->setStartResult(proc::LaunchStatus::NotConfigured);
     press(Qt::Key_F5);
-    EXPECT_FALSE(root.readFile(QStringLiteral("Logs/dav.log")).contains("Acerto"));
-
-    root.writeFile(QStringLiteral("etc/programs.ini"), "[Programas]\nAcerto=/bin/true\n");
-    press(Qt::Key_F5);
-    EXPECT_TRUE(root.readFile(QStringLiteral("Logs/dav.log")).contains("iniciar Acerto"));
     EXPECT_TRUE(dialogs->shown().empty());
+
+    launcher->setStartResult(proc::LaunchStatus::NotFound);
+    press(Qt::Key_F5);
+    launcher->setStartResult(proc::LaunchStatus::NotStarted);
+    press(Qt::Key_F5);
+    EXPECT_EQ(dialogs->shownTexts(),
+              (QStringList{"Programa não encontrado: Acerto", "Não foi possível iniciar o programa: Acerto"}));
+    EXPECT_TRUE(root.readFile(QStringLiteral("Logs/dav.log")).contains("encontrado: Acerto"));
 }
 
 TEST_F(FunctionKeys, F10WithItemsOnTheGridPrintsNothing)

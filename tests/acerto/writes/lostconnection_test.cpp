@@ -1,0 +1,106 @@
+// The server goes away while a settlement writes its bank row: the
+// settlement fails as a whole at that step, and no bank error is said for
+// a row that a lost connection, not the bank posting, kept from being written.
+#include "acerto/core/datamodule/datamodule.h"
+#include "acerto/core/writes/writes.h"
+#include "platform/fb/query.h"
+#include "platform/fb/transaction.h"
+#include "tests/acerto/support/servedacerto.h"
+#include "tests/support/printers.h"
+#include "tests/support/suitedb_test.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+const QDate kHoje(2026, 5, 15);
+
+// Waits until another attachment's insert into banc is under way, then
+// takes the server away.
+void haltOnceTheBankRowWaits(OwnServer &server, const fb::ConnectParams &params)
+{
+    {
+        fb::Database watcher = fb::Database::attach(params);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < deadline) {
+            fb::Transaction tx(watcher, fb::TxOptions::readCommitted());
+            const auto waiting = fb::queryValue(
+                tx, QStringLiteral("SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$STATE = 1 "
+                                   "AND MON$ATTACHMENT_ID <> CURRENT_CONNECTION AND MON$SQL_TEXT CONTAINING 'INTO banc'"));
+            tx.commit();
+            if (waiting && waiting->asInt64() > 0) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+    server.halt();
+}
+
+class LostConnection : public ServedAcertoTest {
+protected:
+    LostConnection() : ServedAcertoTest(QDateTime(kHoje, QTime(10, 30))) {}
+};
+
+TEST_F(LostConnection, TheBankRowsLostConnectionFailsTheSettlementWithoutABankError)
+{
+    exec(QStringLiteral("INSERT INTO CONFTELA (SIGLA, STATUS) VALUES ('CONCILIACAO_BANCO', 'SIM')"));
+    exec(QStringLiteral("INSERT INTO CONTREC (CODCLI, NOME, NNOTA, DATAVENC, VALOR, VALORINICIAL) "
+                        "VALUES (77, 'CLIENTE', 'NF1', ?, 40, 40)"),
+         {kHoje});
+    exec(QStringLiteral("CREATE TABLE TRAVA (N INTEGER)"));
+    exec(QStringLiteral("INSERT INTO TRAVA (N) VALUES (0)"));
+    // The bank row waits on a row this test keeps locked.
+    exec(QStringLiteral("CREATE TRIGGER ESPERA_BANC FOR BANC BEFORE INSERT AS BEGIN UPDATE TRAVA SET N = N + 1; END"));
+    fb::Database holder = fb::Database::attach(params);
+    fb::Transaction lock(holder, fb::TxOptions::readCommitted());
+    fb::execute(lock, QStringLiteral("UPDATE TRAVA SET N = N + 1"));
+    const int contlanc = int(fb::queryValue(lock, QStringLiteral("SELECT CONTLANC FROM CONTREC"))->asInt64());
+
+    acerto::TDM dm;
+    dm.attach(params);
+    acerto::Settlement a;
+    a.codCli = QStringLiteral("77");
+    a.nomeCli = QStringLiteral("CLIENTE");
+    a.dataBaixa = kHoje;
+    a.codFunc = QStringLiteral("1");
+    a.irComissao = QStringLiteral("S");
+    acerto::NotaMarcada nota;
+    nota.contlanc = contlanc;
+    nota.nnota = QStringLiteral("NF1");
+    nota.valor = money("40");
+    a.notas = {nota};
+    a.totalNotas = a.totalComJuros = money("40");
+    a.vlrRecebido = money("40");
+    a.desconto = a.acrescimo = money("0");
+    acerto::PagamentoAcerto pix;
+    pix.idControle = QStringLiteral("5");
+    pix.formaPagto = QStringLiteral("PIX");
+    pix.valorTexto = QStringLiteral("40,00");
+    pix.valor = money("40");
+    pix.idCondicao = QStringLiteral("1");
+    pix.condicao = QStringLiteral("PIX");
+    pix.conta = QStringLiteral("7");
+    a.pagamentos = {pix};
+
+    std::thread halter(haltOnceTheBankRowWaits, std::ref(server), params);
+    const acerto::RespostaAcerto r = acerto::GravacaoAcerto(dm).ConfirmaQuitar(a);
+    halter.join();
+
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(dialogs->shownTexts().contains(QStringLiteral("Erro Banc"))) << dialogs->shownTexts().join(u'|').toStdString();
+    ASSERT_FALSE(dialogs->shown().empty());
+    EXPECT_EQ(dialogs->shown().back().title, QStringLiteral("::: ERRO 016 :::"));
+
+    server.resume();
+    fb::Database after = fb::Database::attach(params);
+    fb::Transaction tx(after, fb::TxOptions::readCommitted());
+    for (const char *table : {"CONTREC_QUIT", "FORPGTO", "BANC", "NOTAS_PG"})
+        EXPECT_EQ(fb::queryValue(tx, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table)))->asInt64(), 0)
+            << table;
+    EXPECT_EQ(fb::queryValue(tx, QStringLiteral("SELECT COUNT(*) FROM CONTREC"))->asInt64(), 1);
+    tx.commit();
+}
+
+}  // namespace
