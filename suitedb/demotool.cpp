@@ -3,7 +3,8 @@
 // golm-demo check      opens every company of the installation's company
 //                      list in DAV's and in Acerto's data module at the same
 //                      time, through its server, and in Escriba's with its
-//                      SINTEGRA database, and says what it found
+//                      SINTEGRA database, and Caravela's data module on
+//                      Conf.ini's database, and says what it found
 // golm-demo sintegra <company database> <SINTEGRA database>
 //                      names the SINTEGRA database in the company's settings
 //                      (EMPRESA.CAMINHO_SINTEGRA), through the company's server
@@ -13,6 +14,7 @@
 //                      without a connection (Escriba) opens
 // scripts/demo runs them on its installation.
 #include "acerto/core/datamodule/datamodule.h"
+#include "caravela/core/datamodule/datamodule.h"
 #include "dav/core/datamodule/datamodule.h"
 #include "dav/core/program/connection.h"
 #include "escriba/core/datamodule/datamodule.h"
@@ -114,6 +116,20 @@ bool escribaOpens(const shared::Empresa &empresa)
     return true;
 }
 
+// Caravela as the demo starts it, without a parameter: on Conf.ini's database.
+bool caravelaOpens()
+{
+    caravela::TDM caravelaModule;
+    caravelaModule.connectTo({});
+    const QString name = caravelaModule.empresa().NOME;
+    if (name.isEmpty()) {
+        err() << "Caravela: nenhuma empresa no banco de Conf.ini\n";
+        return false;
+    }
+    out() << "Caravela: " << name << " aberta pelo Conf.ini\n";
+    return true;
+}
+
 std::vector<shared::Empresa> empresas()
 {
     std::vector<shared::Empresa> list = shared::MultiEmpDb(paths::multiempDb()).empresas();
@@ -126,6 +142,7 @@ int check()
     bool allOpen = true;
     for (const shared::Empresa &empresa : empresas())
         allOpen = openTogether(empresa) && escribaOpens(empresa) && allOpen;
+    allOpen = caravelaOpens() && allOpen;
     return allOpen ? 0 : 1;
 }
 

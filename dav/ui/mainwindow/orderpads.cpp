@@ -176,7 +176,6 @@ void OrderPads::Button5Click()
         w_.setTabVisible(w_.TSComanda, false);
         w_.TSPDV->EDCodBarra->setFocus();
     }
-    TFormPrincipal::tbSetCapsLock(false);
 }
 
 }  // namespace
