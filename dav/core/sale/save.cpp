@@ -164,7 +164,7 @@ void writeHeader(fb::Transaction &tx, const SaleToSave &venda, int numero, const
         {"VALORVENDA", venda.operacao == QLatin1String("3") ? -total : total},
         {"DESCONTO", desconto},
         {"VRTOTALDESCMAX", int64_t{0}},
-        {"PERC_COMISSAO", venda.comissao.trimmed().isEmpty() ? text::Currency{} : text::parseNumber(venda.comissao)},
+        {"PERC_COMISSAO", text::parseNumberOrZero(venda.comissao)},
         {"ENV_CONTREC", venda.envContrec},
         {"VERSAO_DAV", venda.versao},
         {"VR_PAGO", venda.valorRecebido},

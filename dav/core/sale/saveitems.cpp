@@ -79,8 +79,7 @@ public:
           hoje_(venda.agora.date()),
           devolucao_(venda.operacao == QLatin1String("3")),
           percentual_(text::parseNumber(venda.acresDescPorcent)),
-          comissao_(venda.comissao.trimmed().isEmpty() ? std::nullopt
-                                                        : std::optional(text::parseNumber(venda.comissao)))
+          comissao_(text::parseNumberOrNone(venda.comissao))
     {
         if (moves_) {
             const QString es = shared::confTelaStatus(tx, QStringLiteral("DAV_ALIMENTAR_ES"));
