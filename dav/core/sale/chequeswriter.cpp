@@ -8,6 +8,7 @@
 #include "platform/fb/error.h"
 #include "platform/fb/query.h"
 #include "platform/fb/retry.h"
+#include "platform/text/numberparse.h"
 #include "shared/core/db/generators.h"
 #include "shared/core/db/keys.h"
 
@@ -67,7 +68,7 @@ void EnviaControleCheque(fb::Transaction &tx, TDM_NEW &dm, const VendaParcelada 
         const LinhaCheque &cheque = venda.cheques[i];
         if (cheque.data.isEmpty()) continue;
         const fb::Value vencimento = dataDaLinha(cheque.data);
-        const text::Currency valor = valorDaLinha(cheque.valor);
+        const text::Currency valor = text::parseNumberOrZero(cheque.valor);
         const QString obs = QString::number(venda.numDav) + QLatin1Char('/') + QString::number(i + 1);
         dm.Status(kGravandoCheque);
         insertWithFreshKey([&] { return shared::drawKey(dm.IBDatabaseGolm(), chequePre); },

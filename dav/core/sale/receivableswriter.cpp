@@ -64,7 +64,7 @@ bool receberLinha(const VendaParcelada &venda)
 
 Parcela daLinha(const LinhaParcela &linha, int ordem)
 {
-    return {dataDaLinha(linha.data), valorDaLinha(linha.valor), QString::number(ordem), linha.dias, ordem};
+    return {dataDaLinha(linha.data), text::parseNumberOrZero(linha.valor), QString::number(ordem), linha.dias, ordem};
 }
 
 class Escritor {
