@@ -32,6 +32,13 @@ Currency parseNumber(const QString &text);
 // quantities the database keeps as DOUBLE PRECISION (never for money).
 double StrToFloat(const QString &text);
 
+// An amount the database keeps as DOUBLE PRECISION (the terminals' tables),
+// read as money: the shortest decimal that reads back as the same double,
+// rounded to four decimals half to even, so 8.7 gives 8,70 and not the
+// 8,6999... that the binary value holds. Throws std::overflow_error for a
+// value that is not finite or lies beyond the money range.
+Currency currencyOfDouble(double value);
+
 // Blanks around, an optional sign and decimal digits within the 32-bit range.
 // Throws ConversionError "'<text>' is not a valid integer value".
 std::optional<int> tryStrToInt(const QString &text);
