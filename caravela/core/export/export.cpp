@@ -1,6 +1,7 @@
 // Button9Click and the marks of a first synchronisation.
 #include "caravela/core/export/export.h"
 
+#include "caravela/core/api/settings.h"
 #include "caravela/core/datamodule/datamodule.h"
 #include "caravela/core/export/serverids.h"
 #include "caravela/core/export/sql.h"
@@ -39,6 +40,13 @@ std::vector<AvisoExportacao> Exportacao::Button9Click()
 {
     trace(QStringLiteral(" - Executando Envios:"));
     logIfEnabled(QStringLiteral(" ** Executando Envios - Posição codigo 2743 **"));
+    // Without the service's addresses no company can be registered there:
+    // said on the trace, not in a box at every tick.
+    const ApiSettings servico = lerApiSettings();
+    if (servico.phpBase.isEmpty() || servico.restBase.isEmpty()) {
+        traceExcept(QStringLiteral("serviço de força de vendas não configurado (Conf.ini [Caravela])"));
+        return {};
+    }
     if (opcoes_.primeiraSinc) {
         gravarCarimbo(dm_, kCarimboProduto, QStringLiteral("01.01.2025 00:00:00"));
         BTAtualizarDataClick(dm_);

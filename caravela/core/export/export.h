@@ -65,7 +65,8 @@ class Exportacao {
 public:
     Exportacao(TDM &dm, const ExportOptions &opcoes, ExportView &view);
 
-    // The whole export; the boxes to show.
+    // The whole export, none without the service's addresses; the boxes
+    // to show.
     std::vector<AvisoExportacao> Button9Click();
     // The customers of every salesman changed since FV_DTSIC_CLIENTE.
     void At_CLIENTES();

@@ -383,6 +383,19 @@ TEST_F(Export, TheCompanyIdComesFromTheServerOnlyWhenItIsOne)
     }
 }
 
+TEST_F(Export, WithoutTheServiceConfiguredNothingIsAskedNorWarned)
+{
+    addProduct(db(), {.codigo = 10, .descricao = QStringLiteral("CABO"), .dataatualizacao = kAlterado});
+    exec(QStringLiteral("UPDATE EMPRESA SET FV_IDEMPRESA = NULL"));
+    setConf(QStringLiteral("Caravela"), QStringLiteral("EnderecoServidorRest"), QString());
+
+    EXPECT_TRUE(exportar().empty());
+
+    EXPECT_TRUE(server.requests().empty());
+    EXPECT_EQ(excepts().size(), 1);
+    EXPECT_EQ(stamp(QStringLiteral("FV_DTSIC_PRODUTO")), kCarimbo);
+}
+
 TEST_F(Export, ASalesmanWithoutAServerIdIsSkipped)
 {
     addSalesman(db(), 8);
