@@ -97,9 +97,9 @@ dav::SaleToSave saleOf(int s)
 void saveOne(dav::TDM_NEW &dm, const dav::SaleToSave &venda)
 {
     dav::SaveProgress progress;
-    const int numero = dav::numerarDav(dm.IBDatabaseGolm(), false, 0);
-    dav::gravarVenda(dm, venda, numero, progress);
-    dav::storeLastDavNumber(dm, numero);
+    const dav::SaveNumbers numeros = dav::numerarVenda(dm, venda, 0);
+    dav::gravarVenda(dm, venda, numeros, progress);
+    dav::storeLastDavNumber(dm, numeros.numero);
     dav::raiseDavGenerator(dm);
     dav::cashLimitExceeded(dm);
     for (const char *tabela : {"FORPGTO", "MOVPROD", "CONTREC", "PARCELAS", "ERROS"})

@@ -11,6 +11,7 @@
 #include "dav/core/sale/receivableswriter.h"
 #include "dav/core/sale/textgrid.h"
 #include "platform/text/currency.h"
+#include "shared/core/db/davnumbers.h"
 
 #include <QDateTime>
 #include <QString>
@@ -117,10 +118,18 @@ struct SaveProgress {
     }
 };
 
-// The DAV's number: a reopened DAV keeps `numeroAssumido`; a new one steps
-// NUM_DAV, never to a number at or below the highest MOV.NUMERO (the step
-// commits at once). Throws when the counter gives no number.
-int numerarDav(fb::Database &db, bool reaberta, int numeroAssumido);
+// The numbers one save needs, drawn together before its transaction and
+// kept across its tries.
+struct SaveNumbers {
+    int numero = 0;                // the DAV's number
+    shared::NumberBlock codlanc;   // MOVPROD.CODLANC, one per item
+    shared::NumberBlock forpgto;   // FORPGTO.NREG, one per payment written
+};
+// Draws them in one short transaction of their own, committed at once: a
+// new DAV's number from NUM_DAV, never at or below the highest MOV.NUMERO
+// (a reopened DAV keeps `numeroAssumido`), and the keys from their
+// counters. Throws when a counter gives no number.
+SaveNumbers numerarVenda(TDM_NEW &dm, const SaleToSave &venda, int numeroAssumido);
 
 // How often, and how long each time, the unit waits for rows another
 // station holds before the save fails.
@@ -129,15 +138,15 @@ struct SaveOptions {
     int lockTimeoutSeconds = 3;
 };
 
-// Writes DAV `numero` from `venda` in one read-committed transaction on the
-// main attachment, with the sale's receivables, cheques and order pad, and
-// commits it; answers the status it was saved with. Keys are drawn once
-// and kept when the unit is tried again after an update conflict or a lock
-// time-out, up to `options.attempts` times. A failure rolls everything back
+// Writes DAV `numeros.numero` from `venda` in one read-committed
+// transaction on the main attachment, with the sale's receivables, cheques
+// and order pad, and commits it; answers the status it was saved with. The
+// unit is tried again whole after an update conflict or a lock time-out,
+// with the same numbers, up to `options.attempts` times. A failure rolls everything back
 // and propagates, with progress.posicao at the failing step: fb::Error
 // (isUpdateConflict() once the tries are spent), SaveRefused, or the
 // conversion error of a field that is not a number.
-QString gravarVenda(TDM_NEW &dm, const SaleToSave &venda, int numero, SaveProgress &progress,
+QString gravarVenda(TDM_NEW &dm, const SaleToSave &venda, const SaveNumbers &numeros, SaveProgress &progress,
                     const SaveOptions &options = {});
 
 // The save as Fechamento runs it: the number, then the write unit. Answers

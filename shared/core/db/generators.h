@@ -11,7 +11,8 @@
 
 namespace fb {
 class Database;
-}
+class Transaction;
+}  // namespace fb
 
 namespace shared {
 
@@ -46,7 +47,13 @@ int64_t resynchroniseContrec(fb::Database &db, bool plusOne);
 
 // A new key for the table: its generator raised past the table's highest
 // key first, so that rows numbered as the highest key plus one by other
-// programs never collide with it.
+// programs never collide with it. In a short transaction of its own.
 int64_t drawKey(fb::Database &db, const GeneratorTable &table);
+// Inside the caller's transaction, in one statement: the table's generator
+// raised to the table's highest key when below it, then moved on by
+// `count` (0 only raises it). Answers the generator's value: the last of
+// the `count` keys drawn. Generators stand outside transactions: the keys
+// stay drawn whatever becomes of `tx`.
+int64_t drawKeys(fb::Transaction &tx, const GeneratorTable &table, int count);
 
 }  // namespace shared

@@ -55,9 +55,10 @@ TEST(SaleStation, SavesSales)
     std::vector<int> numbers;
     for (int i = 0; i < kSales; ++i) {
         dav::SaveProgress progress;
-        const int numero = dav::numerarDav(dm.IBDatabaseGolm(), false, 0);
-        dav::gravarVenda(dm, saleOf(1 + i % 2), numero, progress, patient());
-        numbers.push_back(numero);
+        const dav::SaleToSave venda = saleOf(1 + i % 2);
+        const dav::SaveNumbers numeros = dav::numerarVenda(dm, venda, 0);
+        dav::gravarVenda(dm, venda, numeros, progress, patient());
+        numbers.push_back(numeros.numero);
     }
     stations::report(numbers);
 }
@@ -73,7 +74,7 @@ TEST(ReopenStation, ResavesDav900)
     ASSERT_TRUE(stations::startTogether());
     dav::SaveProgress progress;
     try {
-        dav::gravarVenda(dm, venda, 900, progress, patient());
+        dav::gravarVenda(dm, venda, dav::numerarVenda(dm, venda, 900), progress, patient());
         stations::report({1});
     } catch (const dav::SaveRefused &) {
         stations::report({0});

@@ -69,9 +69,9 @@ protected:
     int save(const SaleToSave &venda, int numeroAssumido = 0)
     {
         dav::SaveProgress progress;
-        const int numero = dav::numerarDav(db(), venda.reaberta, numeroAssumido);
-        status = dav::gravarVenda(dm, venda, numero, progress, options);
-        return numero;
+        const dav::SaveNumbers numeros = dav::numerarVenda(dm, venda, numeroAssumido);
+        status = dav::gravarVenda(dm, venda, numeros, progress, options);
+        return numeros.numero;
     }
     Currency est1(int codigo)
     {
@@ -289,7 +289,7 @@ TEST_F(SaveSale, TheStatusWindowFollowsTheItemSteps)
     addItem(venda, {"20", "KIT ESCOLAR", "1", "30,00", "", "30,00"});
     QStringList texts;
     dav::SaveProgress progress{[&](const QString &t) { texts << t; }, {}};
-    dav::gravarVenda(dm, venda, dav::numerarDav(db(), false, 0), progress, options);
+    dav::gravarVenda(dm, venda, dav::numerarVenda(dm, venda, 0), progress, options);
 
     const QStringList itemSteps = texts.mid(texts.indexOf("Aguarde, gravando dados MOVPROD") + 1);
     EXPECT_EQ(itemSteps, (QStringList{"Aguarde - POS3791 gravando dados MOVPROD: 10",
