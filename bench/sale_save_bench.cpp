@@ -13,7 +13,6 @@
 #include "bench/bare.h"
 #include "bench/nodialogs.h"
 #include "bench/sides.h"
-#include "dav/core/customer/creditcheck.h"
 #include "dav/core/datamodule/datamodule.h"
 #include "dav/core/program/connection.h"
 #include "dav/core/program/operator.h"
@@ -98,13 +97,9 @@ void saveOne(dav::TDM_NEW &dm, const dav::SaleToSave &venda)
 {
     dav::SaveProgress progress;
     const dav::SaveNumbers numeros = dav::numerarVenda(dm, venda, 0);
-    dav::gravarVenda(dm, venda, numeros, progress);
-    dav::storeLastDavNumber(dm, numeros.numero);
-    dav::raiseDavGenerator(dm);
+    const QString status = dav::gravarVenda(dm, venda, numeros, progress);
+    dav::recordSavedDav(dm, {numeros.numero, status}, false, venda.codigoCliente);
     dav::cashLimitExceeded(dm);
-    for (const char *tabela : {"FORPGTO", "MOVPROD", "CONTREC", "PARCELAS", "ERROS"})
-        dm.SETAR_GENERATOR(QString::fromLatin1(tabela), QStringLiteral("N"));
-    dav::AtualizarDataCompra_Cliente(dm, venda.codigoCliente, {});
 }
 
 void SaveSales(benchmark::State &state)
@@ -122,7 +117,7 @@ void SaveSales(benchmark::State &state)
     int s = 0;
     for (auto _ : state) {
         const dav::SaleToSave venda = saleOf(s++);
-        state.SetIterationTime(perCommit.measure([&] { saveOne(dm, venda); },
+        state.SetIterationTime(perCommit.measure(dm.IBDatabaseGolm(), [&] { saveOne(dm, venda); },
                                                  [&] {
                                                      Firebird::ITransaction *tx = bare.beginWrite();
                                                      insert.setInt(0, s);

@@ -113,7 +113,7 @@ void SettlementWrites(benchmark::State &state)
     int customer = 0;
     for (auto _ : state) {
         const acerto::Settlement a = quitacao(dm, ++customer);
-        state.SetIterationTime(perCommit.measure(
+        state.SetIterationTime(perCommit.measure(dm.IBDatabaseAcerto(), 
             [&] {
                 const acerto::RespostaAcerto r = writes.ConfirmaQuitar(a);
                 if (!r.ok || !writes.EnviarPCaixa(a, r.numero)) throw std::runtime_error("a settlement failed");

@@ -104,21 +104,21 @@ private:
 
 // A unit of work that commits several times by design, measured per
 // commit: its wall time divided by the commits it made through the layer
-// (fb::writeCommits, read-only transactions left out), against one bare
+// on its attachment (read-only transactions left out), against one bare
 // single-row commit in the same file, the two taking turns.
 class PerCommit {
 public:
     // Runs `unit` and `bareCommit` once each, which goes first alternating,
     // and returns the unit's seconds. Throws when the unit committed nothing.
     template <class Unit, class Bare>
-    double measure(Unit &&unit, Bare &&bareCommit)
+    double measure(const fb::Database &db, Unit &&unit, Bare &&bareCommit)
     {
         double seconds = 0;
         uint64_t made = 0;
         auto timedUnit = [&] {
-            const uint64_t before = fb::writeCommits();
+            const uint64_t before = db.writeCommits();
             seconds = secondsOf(unit);
-            made = fb::writeCommits() - before;
+            made = db.writeCommits() - before;
         };
         if (perCommit_.size() % 2 == 0) {
             timedUnit();

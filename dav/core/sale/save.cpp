@@ -9,6 +9,7 @@
 #include "dav/core/program/errors.h"
 #include "dav/core/program/operator.h"
 #include "dav/core/program/printing.h"
+#include "dav/core/customer/creditcheck.h"
 #include "dav/core/sale/chequeswriter.h"
 #include "dav/core/sale/saveitems.h"
 #include "dav/core/sale/totals.h"
@@ -171,9 +172,7 @@ void insertCashBookRow(fb::Transaction &tx, const std::vector<Column> &columns)
         insertRow(tx, QStringLiteral("LANCFUNC"), columns);
     } catch (const fb::Error &e) {
         if (e.isUpdateConflict() || !shared::isKeyClash(e)) throw;
-        const int64_t highest =
-            fb::queryValue(tx, QStringLiteral("SELECT COALESCE(MAX(NREG), 0) FROM LANCFUNC"))->asInt64();
-        shared::raiseGeneratorTo(tx.database(), shared::generatorTable(QStringLiteral("LANCFUNC")).generator, highest);
+        shared::drawKeys(tx, shared::generatorTable(QStringLiteral("LANCFUNC")), 0);
         insertRow(tx, QStringLiteral("LANCFUNC"), columns);
     }
 }
@@ -254,9 +253,9 @@ void byWriter(SaveProgress &progress, const QString &marker, Write &&write)
     }
 }
 
-// The receivables and cheques of the sale, from the tabs' copy and the DAV.
-void writeTermParts(fb::Transaction &tx, TDM_NEW &dm, const SaleToSave &venda, int numero, const QString &status,
-                    SaveProgress &progress)
+// The tabs' copy with what the save decided: the DAV, its status and the
+// sale's customer and seller.
+VendaParcelada termPartsOf(const SaleToSave &venda, int numero, const QString &status)
 {
     VendaParcelada parcelada = venda.parcelada;
     parcelada.numDav = numero;
@@ -266,6 +265,16 @@ void writeTermParts(fb::Transaction &tx, TDM_NEW &dm, const SaleToSave &venda, i
     parcelada.nomeCliente = venda.cliNome;
     parcelada.codVendedor = venda.codVendedor;
     parcelada.nomeVendedor = venda.nomeVendedor;
+    return parcelada;
+}
+
+// The receivables and cheques of the sale.
+void writeTermParts(fb::Transaction &tx, TDM_NEW &dm, const SaleToSave &venda, const SaveNumbers &numeros,
+                    const QString &status, SaveProgress &progress)
+{
+    VendaParcelada parcelada = termPartsOf(venda, numeros.numero, status);
+    parcelada.nregParcelas = numeros.parcelas;
+    parcelada.codigosCheque = numeros.cheques;
     byWriter(progress, QStringLiteral("POS4110"), [&] { EnviaContasReceber(tx, dm, parcelada); });
     byWriter(progress, QStringLiteral("POS4114"), [&] { EnviaControleCheque(tx, dm, parcelada); });
 }
@@ -284,7 +293,7 @@ void writeSale(fb::Transaction &tx, TDM_NEW &dm, const SaleToSave &venda, const 
     progress.show(QStringLiteral("Aguarde, gravando dados MOVPROD"));
     gravarItens(tx, venda, numero, status, static_cast<int>(numeros.codlanc.first), progress);
     markCouponUsed(tx, venda, numero);
-    writeTermParts(tx, dm, venda, numero, status, progress);
+    writeTermParts(tx, dm, venda, numeros, status, progress);
     if (venda.idLiberacao > 0)
         fb::execute(tx, QStringLiteral("UPDATE LIBERACAO_DAV SET NDAV = ? WHERE ID = ?"),
                     {int64_t{numero}, int64_t{venda.idLiberacao}});
@@ -318,15 +327,17 @@ bool movesStock(const SaleToSave &venda, const QString &status)
 
 SaveNumbers numerarVenda(TDM_NEW &dm, const SaleToSave &venda, int numeroAssumido)
 {
-    const int payments = static_cast<int>(writablePayments(venda).size());
-    const shared::DavNumbers drawn = shared::drawDavNumbers(
-        dm.IBDatabaseGolm(),
-        {!venda.reaberta,
-         countItems(venda),
-         {shared::NumberSource::counter(QStringLiteral("NUM_FORPGTO"),
-                                        shared::KeyFloor{QStringLiteral("FORPGTO"), QStringLiteral("NREG")}, payments)}},
-        [&] { dm.resynchroniseNumContrec(); });
-    return {venda.reaberta ? numeroAssumido : drawn.numero, drawn.items, drawn.others[0]};
+    std::vector<shared::NumberSource> others{shared::NumberSource::counter(
+        QStringLiteral("NUM_FORPGTO"), shared::KeyFloor{QStringLiteral("FORPGTO"), QStringLiteral("NREG")},
+        static_cast<int>(writablePayments(venda).size()))};
+    const std::vector<shared::NumberSource> termParts =
+        fontesDasChaves(termPartsOf(venda, numeroAssumido, statusFor(venda)));
+    others.insert(others.end(), termParts.begin(), termParts.end());
+    const shared::DavNumbers drawn = shared::drawDavNumbers(dm.IBDatabaseGolm(),
+                                                            {!venda.reaberta, countItems(venda), std::move(others)},
+                                                            [&] { dm.resynchroniseNumContrec(); });
+    return {venda.reaberta ? numeroAssumido : drawn.numero, drawn.items, drawn.others[0], drawn.others[1],
+            drawn.others[2]};
 }
 
 QString gravarVenda(TDM_NEW &dm, const SaleToSave &venda, const SaveNumbers &numeros, SaveProgress &progress,
@@ -367,21 +378,26 @@ std::optional<SavedDav> salvarVenda(TDM_NEW &dm, const SaleToSave &venda, int nu
     }
 }
 
-void storeLastDavNumber(TDM_NEW &dm, int numero)
+AfterCommit recordSavedDav(TDM_NEW &dm, const SavedDav &dav, bool reaberta, const QString &codCliente)
 {
-    vPosicao = QStringLiteral("pos304");
-    try {
-        fb::retryOnConflict(dm.IBDatabaseGolm(), fb::TxOptions::readCommitted(), [&](fb::Transaction &tx) {
-            shared::storeLastDavNumber(tx, numero);
-            // The check number is a guard for the other writers of DAVs:
-            // the DAV stands without it.
-            bestEffort([&] { shared::storeCheckNumber(tx, numero); });
-        });
-    } catch (const std::exception &e) {
-        // The DAV is committed: whatever kept its number from being stored is
-        // logged and passed over.
-        dm.LogError(QStringLiteral("NUM_DAV"), errorMessage(e));
-    }
+    AfterCommit failed;
+    fb::retryOnConflict(dm.IBDatabaseGolm(), fb::TxOptions::readCommitted(), [&](fb::Transaction &tx) {
+        failed = {};
+        failed.lastNumber = bestEffort([&] { shared::storeLastDavNumber(tx, dav.numero); });
+        // The check number is a guard for the other writers of DAVs: the
+        // DAV stands without it.
+        bestEffort([&] { shared::storeCheckNumber(tx, dav.numero); });
+        // A DAV taken over kept its number: MOV's generator is already past it.
+        if (!reaberta)
+            failed.davGenerator = bestEffort([&] { shared::drawKeys(tx, shared::generatorTable(QStringLiteral("MOV")), 0); });
+        for (const char *tabela : {"FORPGTO", "MOVPROD", "CONTREC", "PARCELAS"}) {
+            const QString table = QString::fromLatin1(tabela);
+            if (const auto message = bestEffort([&] { shared::drawKeys(tx, shared::generatorTable(table), 0); }))
+                failed.generators << table + QStringLiteral(": ") + *message;
+        }
+        failed.lastPurchase = bestEffort([&] { AtualizarDataCompra_Cliente(tx, codCliente, {}); });
+    });
+    return failed;
 }
 
 text::Currency cashTakenToday(fb::Database &db, const QString &codFunc, const QDate &dia)
@@ -419,11 +435,6 @@ bool cashLimitExceeded(TDM_NEW &dm)
         // The indicator is a hint; it never stops the sale that asked for it.
         return false;
     }
-}
-
-void raiseDavGenerator(TDM_NEW &dm)
-{
-    shared::setarGenerator(dm.IBDatabaseGolm(), QStringLiteral("MOV"), false);
 }
 
 void recordLastDavInConf(int numero)

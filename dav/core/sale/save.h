@@ -15,6 +15,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -124,11 +125,14 @@ struct SaveNumbers {
     int numero = 0;                // the DAV's number
     shared::NumberBlock codlanc;   // MOVPROD.CODLANC, one per item
     shared::NumberBlock forpgto;   // FORPGTO.NREG, one per payment written
+    shared::NumberBlock parcelas;  // PARCELAS.NREG, one per instalment written
+    shared::NumberBlock cheques;   // CHEQUE_PRE.CODIGO, one per cheque written
 };
 // Draws them in one short transaction of their own, committed at once: a
 // new DAV's number from NUM_DAV, never at or below the highest MOV.NUMERO
-// (a reopened DAV keeps `numeroAssumido`), and the keys from their
-// counters. Throws when a counter gives no number.
+// (a reopened DAV keeps `numeroAssumido`), the keys from their counters
+// and generators, and CONTREC's generator raised to its table when the
+// sale writes receivables. Throws when a counter gives no number.
 SaveNumbers numerarVenda(TDM_NEW &dm, const SaleToSave &venda, int numeroAssumido);
 
 // How often, and how long each time, the unit waits for rows another
@@ -162,9 +166,22 @@ std::optional<SavedDav> salvarVenda(TDM_NEW &dm, const SaleToSave &venda, int nu
 // The text shown when the tries are spent on rows another station holds.
 extern const QString kOutraEstacaoGravando;
 
-// After the commit: NUM_DAV's VAL_RETORNO (the number a reprint offers)
-// and NUM_VERIF := numero - 2; a failure of the latter is ignored.
-void storeLastDavNumber(TDM_NEW &dm, int numero);
+// What the database steps after the commit could not do, each failure's
+// message, for the form to report; the DAV stands whatever they say.
+struct AfterCommit {
+    std::optional<QString> lastNumber;    // NUM_DAV's VAL_RETORNO (logged)
+    std::optional<QString> davGenerator;  // MOV_NUMERO_GEN (to TratarErro)
+    QStringList generators;               // the other generators (logged)
+    std::optional<QString> lastPurchase;  // the customer's DATACOMPRA (a warning)
+};
+// After the commit, in one short transaction of its own: NUM_DAV's
+// VAL_RETORNO := the DAV's number (the number a reprint offers) and
+// NUM_VERIF := number - 2 (a failure ignored); MOV_NUMERO_GEN (not for a
+// reopened DAV) and the generators of FORPGTO, MOVPROD, CONTREC and
+// PARCELAS raised to their tables' highest keys; the customer's last
+// purchase stamped today. Each step that fails leaves no change and is
+// answered; a failure of the whole transaction throws.
+AfterCommit recordSavedDav(TDM_NEW &dm, const SavedDav &dav, bool reaberta, const QString &codCliente);
 
 // The money the operator `codFunc` took in on `dia`: the payments of the
 // closed, not cancelled DAVs saved by the operator that day, plus the
@@ -174,9 +191,6 @@ text::Currency cashTakenToday(fb::Database &db, const QString &codFunc, const QD
 // limit vLimiteSaque today; false with no limit (0 or less) and on any failure.
 bool cashLimitExceeded(TDM_NEW &dm);
 
-// MOV_NUMERO_GEN raised to the highest MOV.NUMERO, so that numbers the
-// database assigns follow the DAVs. Throws on a failure.
-void raiseDavGenerator(TDM_NEW &dm);
 // Conf.ini [DAV]: COMP_IMP_GRAFICO ("NAO" when missing or empty) read into
 // vCompImpGrafico, and NDAV := numero, the last DAV of this workstation.
 void recordLastDavInConf(int numero);

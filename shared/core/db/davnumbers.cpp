@@ -73,10 +73,15 @@ std::vector<NumberBlock> drawNumbers(fb::Database &db, const std::vector<NumberS
                 db, fb::TxOptions::readCommitted(),
                 [&](fb::Transaction &tx) {
                     MissingCounters missing;
-                    std::vector<NumberBlock> drawn;
-                    for (const NumberSource &source : sources) drawn.push_back(drawBlock(tx, source, missing));
-                    // Rolled back: the steps taken are worth nothing without the rest.
+                    std::vector<NumberBlock> drawn(sources.size());
+                    for (size_t i = 0; i < sources.size(); ++i)
+                        if (sources[i].kind == NumberSource::Kind::Counter) drawn[i] = drawBlock(tx, sources[i], missing);
+                    // Rolled back: the steps taken are worth nothing without
+                    // the rest. The generators, which no rollback takes back,
+                    // are not touched yet.
                     if (!missing.sources.empty()) throw missing;
+                    for (size_t i = 0; i < sources.size(); ++i)
+                        if (sources[i].kind == NumberSource::Kind::Generator) drawn[i] = drawBlock(tx, sources[i], missing);
                     return drawn;
                 },
                 kDrawAttempts);

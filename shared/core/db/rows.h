@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <exception>
+#include <optional>
 #include <vector>
 
 namespace fb {
@@ -25,17 +27,22 @@ struct Column {
 // column names come from the programs' own lists, never from outside.
 void insertRow(fb::Transaction &tx, const QString &table, const std::vector<Column> &columns);
 
-// Runs a step whose failure the unit of work ignores (the statement that
-// failed leaves no change); an update conflict still has the whole unit
+// Runs a step whose failure the unit of work passes over (the statement
+// that failed leaves no change) and answers the failure's message, nullopt
+// when the step went through. An update conflict still has the whole unit
 // tried again, and a lost connection still fails it.
 template <class Step>
-void bestEffort(Step &&step)
+std::optional<QString> bestEffort(Step &&step)
 {
     try {
         step();
     } catch (const fb::Error &e) {
         if (e.isUpdateConflict() || e.isConnectionLost()) throw;
+        return e.message();
+    } catch (const std::exception &e) {
+        return QString::fromUtf8(e.what());
     }
+    return std::nullopt;
 }
 
 }  // namespace shared

@@ -391,6 +391,36 @@ TEST_F(SaveSale, AReopenedDavIsReplacedUnderItsNumber)
     EXPECT_EQ(est1(10), money("7"));
 }
 
+// Each commit through a server is a round trip and a wait for the disk:
+// the numbers in one short transaction, the sale in its own, and the
+// numbers and generators stored after it, however many rows the sale has.
+TEST_F(SaveSale, ASaveCommitsThreeTimes)
+{
+    SaleToSave venda = sale();
+    addItem(venda, {"10", "CANETA AZUL", "2", "5,00", "", "10,00"});
+    addItem(venda, {"20", "KIT ESCOLAR", "1", "30,00", "", "30,00"});
+    venda.pagamentos = {{"1", "Dinheiro", "10,00", "0", ""}, {"4", "Prazo", "15,00", "0", ""},
+                        {"3", "Cheque", "15,00", "0", ""}};
+    venda.parcelada.somaPrazo = money("15");
+    venda.parcelada.abaParcelas = true;
+    venda.parcelada.envContrec = true;
+    venda.parcelada.parcelas = {{"30", "14/04/2026", "5,00"}, {"60", "14/05/2026", "5,00"}, {"90", "13/06/2026", "5,00"}};
+    venda.parcelada.cheques = {{"1", "14/04/2026", "7,50"}, {"2", "14/05/2026", "7,50"}};
+    auto saveCounted = [&] {
+        const uint64_t before = dm.IBDatabaseGolm().writeCommits();
+        dav::SaveProgress progress;
+        const std::optional<dav::SavedDav> saved = dav::salvarVenda(dm, venda, 0, progress, options);
+        EXPECT_TRUE(saved);
+        if (saved) dav::recordSavedDav(dm, *saved, false, venda.codigoCliente);
+        return dm.IBDatabaseGolm().writeCommits() - before;
+    };
+    saveCounted();  // creates the counters a new database lacks
+    EXPECT_EQ(saveCounted(), 3u);
+    EXPECT_EQ(count(QStringLiteral("CONTREC")), 6);
+    EXPECT_EQ(count(QStringLiteral("CHEQUE_PRE")), 4);
+    EXPECT_EQ(count(QStringLiteral("MOVPROD")), 4);
+}
+
 TEST_F(SaveSale, ANumberSkipsPastDavsOthersWrote)
 {
     exec(QStringLiteral("INSERT INTO MOV (NUMERO) VALUES (41)"));
@@ -398,7 +428,7 @@ TEST_F(SaveSale, ANumberSkipsPastDavsOthersWrote)
     addItem(venda, {"10", "CANETA AZUL", "1", "5,00", "", "5,00"});
     const int n = save(venda);
     EXPECT_EQ(n, 42);
-    dav::storeLastDavNumber(dm, n);
+    dav::recordSavedDav(dm, {n, status}, false, venda.codigoCliente);
     EXPECT_EQ((*auxRow(QStringLiteral("NUM_DAV")))["SEQUENCIA"].asInt64(), 42);
     EXPECT_EQ((*auxRow(QStringLiteral("NUM_DAV")))["VAL_RETORNO"].asString(), "42");
 }

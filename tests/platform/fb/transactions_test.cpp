@@ -155,9 +155,12 @@ TEST_F(FbTransactions, AWriteThatWaitedOnADeleteIsAConflict)
     }
 }
 
-TEST_F(FbTransactions, OnlyCommitsThatMayWriteAreCounted)
+TEST_F(FbTransactions, OnlyCommitsThatMayWriteAreCountedOnTheirAttachment)
 {
-    const uint64_t before = fb::writeCommits();
+    fb::Database other = file().attach();
+    fb::Transaction elsewhere(other, TxOptions::readCommitted());
+    elsewhere.commit();
+    const uint64_t before = db().writeCommits();
     fb::Transaction reader(db(), TxOptions::readOnlyCommitted());
     reader.commit();
     fb::Transaction writer(db(), TxOptions::readCommitted());
@@ -165,7 +168,8 @@ TEST_F(FbTransactions, OnlyCommitsThatMayWriteAreCounted)
     writer.commit();
     fb::Transaction abandoned(db());
     abandoned.rollback();
-    EXPECT_EQ(fb::writeCommits() - before, 2u);
+    EXPECT_EQ(db().writeCommits() - before, 2u);
+    EXPECT_EQ(other.writeCommits(), 1u);
 }
 
 TEST_F(FbTransactions, DdlAndSetGeneratorRunAsStatements)
