@@ -162,7 +162,8 @@ public:
     virtual RespostaAcerto ConfirmaQuitar(const Settlement &acerto) = 0;
     virtual RespostaAcerto ConfirmaDeuPorConta(const Settlement &acerto) = 0;
     virtual RespostaAcerto ConfirmaFinanciamento(const Settlement &acerto) = 0;
-    // The cash-desk posting of a written Q or D settlement (`numero` from its answer).
+    // Whether the cash-desk posting of the written Q or D settlement
+    // `numero` (from its answer) stands.
     virtual bool EnviarPCaixa(const Settlement &acerto, int numero) = 0;
 };
 

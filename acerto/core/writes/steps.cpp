@@ -21,6 +21,10 @@ QString posicaoDe(ModoAcerto modo, Passo passo)
                                                  : QStringLiteral("pos1586");
     case Passo::Parcela:
         return QStringLiteral("pos1671");
+    case Passo::LancFunc:
+        return QStringLiteral("pos2968");
+    case Passo::MovDiaFu:
+        return QStringLiteral("pos3028");
     case Passo::Exclusao:
         break;
     }

@@ -127,13 +127,17 @@ private:
                 {fonteNumContrecQuit(), dm_.counterSource(kNumForpgto, static_cast<int>(pagamentos_.size())),
                  shared::NumberSource::generator(shared::generatorTable(QStringLiteral("CHEQUE_PRE")),
                                                  static_cast<int>(cheques_.size())),
-                 dm_.counterSource(kNumNotasPg, static_cast<int>(a_.notas.size()))},
+                 dm_.counterSource(kNumNotasPg, static_cast<int>(a_.notas.size())),
+                 // The sale program takes its cash-book keys from there too.
+                 shared::NumberSource::generator(shared::generatorTable(QStringLiteral("LANCFUNC")),
+                                                 postaNoCaixa(a_) ? 1 : 0)},
                 [this] { dm_.resynchroniseNumContrec(); });
             ctx_.numero = static_cast<int>(numeros[0][0]);
             vNumContrecQuit = ctx_.numero;
             nregForpgto_ = numeros[1];
             codigosCheque_ = numeros[2];
             contlancNotasPg_ = numeros[3];
+            nregLancFunc_ = numeros[4];
         } catch (const std::exception &e) {
             throw FalhaDePasso{Passo::ContrecQuit, vPosicao, mensagemDe(e), false};
         }
@@ -166,6 +170,17 @@ private:
             contaEmCurso_ = nota.contlanc;
             passo(Passo::Exclusao, [&] { apagarConta(tx, nota.contlanc); });
         }
+        if (postaNoCaixa(a_)) EnviarPCaixa(tx);
+    }
+
+    // The cash-desk posting, in the settlement's transaction: the two are
+    // written together or not at all. Its failure shows nothing of its own.
+    void EnviarPCaixa(fb::Transaction &tx)
+    {
+        dm_.Status(QStringLiteral("Aguarde gravando dados LANCFUNC"));
+        passo(Passo::LancFunc, [&] { lancarLancFunc(tx, a_, nregLancFunc_[0]); });
+        dm_.Status(QStringLiteral("Aguarde gravando dados MOVDIAFU"));
+        passo(Passo::MovDiaFu, [&] { lancarMovDiaFu(tx, a_); });
     }
 
     // Every marked receivable read and locked first, in key order, so that
@@ -299,6 +314,7 @@ private:
     shared::NumberBlock nregForpgto_;
     shared::NumberBlock codigosCheque_;
     shared::NumberBlock contlancNotasPg_;
+    shared::NumberBlock nregLancFunc_;
     std::map<int, fb::Row> origens_;
     int contaEmCurso_ = 0;
     Passo passoAtual_ = Passo::ContrecQuit;
@@ -391,9 +407,9 @@ RespostaAcerto GravacaoAcerto::ConfirmaFinanciamento(const Settlement &acerto)
     return gravar(acerto);
 }
 
-bool GravacaoAcerto::EnviarPCaixa(const Settlement &acerto, int)
+bool GravacaoAcerto::EnviarPCaixa(const Settlement &, int)
 {
-    return acerto::EnviarPCaixa(dm_, acerto);
+    return true;
 }
 
 }  // namespace acerto

@@ -1,4 +1,5 @@
-// The cash-desk rows of a written settlement.
+// The cash-desk rows of a written settlement, written in its transaction:
+// both or neither.
 #include "acerto/core/program/state.h"
 #include "tests/acerto/writes/writesfixture.h"
 
@@ -12,6 +13,7 @@ TEST_F(Posting, QuitarPostsTheAmountReceivedWithItsDiscount)
 {
     const acerto::Settlement a = quitar(threeReceivables(), "90.00");
 
+    ASSERT_TRUE(writes.ConfirmaQuitar(a).ok);
     EXPECT_TRUE(writes.EnviarPCaixa(a, 1));
 
     const fb::Row l = *row(QStringLiteral("SELECT * FROM LANCFUNC"));
@@ -53,7 +55,7 @@ TEST_F(Posting, DeuPorContaPostsNoAdjustment)
     a.desconto = money("5");
     a.acrescimo = money("7");
 
-    EXPECT_TRUE(writes.EnviarPCaixa(a, 1));
+    ASSERT_TRUE(writes.ConfirmaDeuPorConta(a).ok);
 
     const fb::Row l = *row(QStringLiteral("SELECT * FROM LANCFUNC"));
     EXPECT_EQ(l["VALOR"].asCurrency(), money("40"));
@@ -74,7 +76,7 @@ TEST_F(Posting, KeysPassEveryRowAndLongNamesAreCut)
     acerto::Settlement a = quitar(threeReceivables(), "90.00");
     a.nomeCli = QString(60, QLatin1Char('N'));
 
-    EXPECT_TRUE(writes.EnviarPCaixa(a, 1));
+    ASSERT_TRUE(writes.ConfirmaQuitar(a).ok);
 
     const fb::Row l = *row(QStringLiteral("SELECT NREG, NOMECLI FROM LANCFUNC WHERE NREG <> 7"));
     EXPECT_EQ(l.value(0).asInt64(), 8);
@@ -86,33 +88,69 @@ TEST_F(Posting, KeysPassEveryRowAndLongNamesAreCut)
     EXPECT_EQ(row(QStringLiteral("INSERT INTO LANCFUNC (CODCLI) VALUES (1) RETURNING NREG"))->value(0).asInt64(), 9);
 }
 
+TEST_F(Posting, ARefinancingOrASettlementKeptFromTheCashDeskPostsNothing)
+{
+    acerto::Settlement a = quitar(threeReceivables(), "90.00");
+    a.irCaixa = false;
+    ASSERT_TRUE(writes.ConfirmaQuitar(a).ok);
+    ASSERT_TRUE(writes.ConfirmaFinanciamento(financiar({addReceivable({QDate(2026, 5, 10), "10.00"})}, 2)).ok);
+    EXPECT_EQ(count(QStringLiteral("LANCFUNC")), 0);
+    EXPECT_EQ(count(QStringLiteral("MOVDIAFU")), 0);
+    EXPECT_EQ(count(QStringLiteral("CONTREC_QUIT")), 2);
+}
+
+// Each commit through a server is a round trip and a wait for the disk:
+// the numbers in one short transaction, the settlement with its posting in
+// its own, however many receivables, payments and cheques it has.
+TEST_F(Posting, ASettlementWithItsPostingCommitsTwice)
+{
+    acerto::Settlement a = quitar(threeReceivables(), "100.00");
+    a.desconto = text::Currency();
+    a.pagamentos = {pagamento(QStringLiteral("Dinheiro"), "40.00"), pagamento(QStringLiteral("Cheque"), "60.00")};
+    a.valorCheque = money("60");
+    a.cheques = {{QStringLiteral("1"), QDate(2026, 6, 15), money("30")}, {QStringLiteral("2"), QDate(2026, 7, 15), money("30")}};
+    auto settleCounted = [&](const acerto::Settlement &s) {
+        const uint64_t before = dm.IBDatabaseAcerto().writeCommits();
+        const acerto::RespostaAcerto r = writes.ConfirmaQuitar(s);
+        EXPECT_TRUE(r.ok);
+        EXPECT_TRUE(writes.EnviarPCaixa(s, r.numero));
+        return dm.IBDatabaseAcerto().writeCommits() - before;
+    };
+    // The first creates the counters a new database lacks.
+    settleCounted(quitar({addReceivable({QDate(2026, 5, 10), "10.00"})}, "10.00"));
+    EXPECT_EQ(settleCounted(a), 2u);
+    EXPECT_EQ(count(QStringLiteral("LANCFUNC")), 2);
+    EXPECT_EQ(count(QStringLiteral("CHEQUE_PRE")), 2);
+    EXPECT_EQ(count(QStringLiteral("NOTAS_PG")), 4);
+}
+
 struct FailingRow {
     const char *tabela;  // the one that fails
-    const char *outra;
     const char *posicao;
 };
 
 class PostingFailure : public WritesTest, public ::testing::WithParamInterface<FailingRow> {};
 
-TEST_P(PostingFailure, LeavesTheOtherRowAndAnErrorRow)
+TEST_P(PostingFailure, LeavesNeitherTheSettlementNorThePostingAndAnErrorRow)
 {
     const FailingRow &c = GetParam();
-    const QString tabela = QString::fromLatin1(c.tabela);
     exec(QStringLiteral("CREATE EXCEPTION TESTE_FALHA 'falha de teste'"));
     exec(QStringLiteral("CREATE TRIGGER TESTE_GATILHO FOR %1 BEFORE INSERT AS BEGIN EXCEPTION TESTE_FALHA; END")
-             .arg(tabela));
+             .arg(QString::fromLatin1(c.tabela)));
+    const std::vector<int> keys = threeReceivables();
 
-    EXPECT_FALSE(writes.EnviarPCaixa(quitar(threeReceivables(), "90.00"), 1));
+    EXPECT_FALSE(writes.ConfirmaQuitar(quitar(keys, "90.00")).ok);
 
-    EXPECT_EQ(count(tabela), 0);
-    EXPECT_EQ(count(QString::fromLatin1(c.outra)), 1);
+    EXPECT_EQ(settlementRows(), 0);
+    EXPECT_EQ(count(QStringLiteral("LANCFUNC")), 0);
+    EXPECT_EQ(count(QStringLiteral("MOVDIAFU")), 0);
+    EXPECT_EQ(openKeys(), keys);
     EXPECT_EQ(count(QStringLiteral("ERROS")), 1);
     EXPECT_EQ(lastErrorMarker(), QString::fromLatin1(c.posicao));
     EXPECT_TRUE(dialogs->shown().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, PostingFailure,
-                         ::testing::Values(FailingRow{"MOVDIAFU", "LANCFUNC", "pos3028"},
-                                           FailingRow{"LANCFUNC", "MOVDIAFU", "pos2968"}));
+                         ::testing::Values(FailingRow{"MOVDIAFU", "pos3028"}, FailingRow{"LANCFUNC", "pos2968"}));
 
 }  // namespace

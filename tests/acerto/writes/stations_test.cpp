@@ -1,6 +1,7 @@
 // Two stations settling overlapping sets of one customer's receivables
 // until none is left, while a third updates their interest, each a process
-// of its own through a server, as on three machines.
+// of its own through a server, as on three machines. And a server that goes
+// away between a settlement's rows and its cash-desk posting.
 #include "acerto/core/datamodule/datamodule.h"
 #include "acerto/core/receivables/interest.h"
 #include "acerto/core/writes/writes.h"
@@ -21,6 +22,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -238,6 +240,57 @@ TEST(TwoStationsAndInterest, SettleEveryReceivableOnce)
     std::cout << "settlement attempts " << tentativas << ", written " << gravados.size() << ", interest runs "
               << relatos[QStringLiteral("juros")].at(0) << '\n';
     tx.commit();
+}
+
+int64_t count(const fb::ConnectParams &params, const char *table)
+{
+    fb::Database db = fb::Database::attach(params);
+    fb::Transaction tx(db, fb::TxOptions::readOnlyCommitted());
+    return fb::queryValue(tx, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table)))->asInt64();
+}
+
+// Neither stays, and once the server is back the same settlement is written
+// whole, posting included.
+TEST(OwnServer, StoppedBeforeThePostingLeavesNeitherTheSettlementNorThePosting)
+{
+    ScopedScriptedDialogs dialogs;
+    OwnServer server;
+    TempDatabase file;
+    const fb::ConnectParams params = server.params(file.path());
+    {
+        fb::Database db = fb::Database::attach(params);
+        fb::Transaction tx(db);
+        for (int valor : {10, 20})
+            fb::execute(tx,
+                        QStringLiteral("INSERT INTO CONTREC (CODCLI, NOME, DATAVENC, VALOR, VALORINICIAL) "
+                                       "VALUES (?, 'CLIENTE DAS ESTACOES', CURRENT_DATE, ?, ?)"),
+                        {int64_t{kCliente}, text::Currency::fromUnits(valor), text::Currency::fromUnits(valor)});
+        tx.commit();
+    }
+    bool halted = false;
+    acerto::TDM dm([&](const QString &texto) {
+        if (texto == QLatin1String("Aguarde gravando dados LANCFUNC") && !std::exchange(halted, true)) server.halt();
+    });
+    dm.attach(params);
+    acerto::GravacaoAcerto writes(dm);
+    const acerto::Settlement a = quitacao(contasAbertas(dm));
+    // As the confirmation calls them.
+    auto confirm = [&] {
+        const acerto::RespostaAcerto r = writes.ConfirmaQuitar(a);
+        return r.ok && writes.EnviarPCaixa(a, r.numero);
+    };
+
+    EXPECT_FALSE(confirm());
+    ASSERT_TRUE(halted);
+    server.resume();
+    for (const char *table : {"CONTREC_QUIT", "NOTAS_PG", "FORPGTO", "LANCFUNC", "MOVDIAFU"})
+        EXPECT_EQ(count(params, table), 0) << table;
+    EXPECT_EQ(count(params, "CONTREC"), 2);
+
+    dm.attach(params);
+    EXPECT_TRUE(confirm());
+    for (const char *table : {"CONTREC_QUIT", "LANCFUNC", "MOVDIAFU"}) EXPECT_EQ(count(params, table), 1) << table;
+    EXPECT_EQ(count(params, "CONTREC"), 0);
 }
 
 }  // namespace
