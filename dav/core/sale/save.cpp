@@ -341,23 +341,20 @@ SaveNumbers numerarVenda(TDM_NEW &dm, const SaleToSave &venda, int numeroAssumid
 }
 
 QString gravarVenda(TDM_NEW &dm, const SaleToSave &venda, const SaveNumbers &numeros, SaveProgress &progress,
-                    const SaveOptions &options)
+                    const fb::RetryPolicy &retry)
 {
-    fb::Database &db = dm.IBDatabaseGolm();
     progress.at(QStringLiteral("POS3599"));
     if (!isKnownOperation(venda.operacao))
         throw SaveRefused(QStringLiteral("Operação inválida: ") + venda.operacao);
     const QString status = statusFor(venda);
-    fb::TxOptions tx = fb::TxOptions::readCommitted();
-    tx.lockTimeoutSeconds = options.lockTimeoutSeconds;
     fb::retryOnConflict(
-        db, tx, [&](fb::Transaction &t) { writeSale(t, dm, venda, numeros, status, progress); },
-        options.attempts);
+        dm.IBDatabaseGolm(), fb::TxOptions::readCommitted(),
+        [&](fb::Transaction &tx) { writeSale(tx, dm, venda, numeros, status, progress); }, retry);
     return status;
 }
 
 std::optional<SavedDav> salvarVenda(TDM_NEW &dm, const SaleToSave &venda, int numeroAssumido, SaveProgress &progress,
-                                    const SaveOptions &options)
+                                    const fb::RetryPolicy &retry)
 {
     auto fail = [&](const QString &texto, auto &&report) -> std::optional<SavedDav> {
         vPosicao = progress.posicao;
@@ -367,7 +364,7 @@ std::optional<SavedDav> salvarVenda(TDM_NEW &dm, const SaleToSave &venda, int nu
     };
     try {
         const SaveNumbers numeros = numerarVenda(dm, venda, numeroAssumido);
-        return SavedDav{numeros.numero, gravarVenda(dm, venda, numeros, progress, options)};
+        return SavedDav{numeros.numero, gravarVenda(dm, venda, numeros, progress, retry)};
     } catch (const SaveRefused &e) {
         return fail(e.text(), [&] { TratarErro(e); });
     } catch (const fb::Error &e) {

@@ -10,6 +10,7 @@
 #include "dav/core/program/payment.h"
 #include "dav/core/sale/receivableswriter.h"
 #include "dav/core/sale/textgrid.h"
+#include "platform/fb/retry.h"
 #include "platform/text/currency.h"
 #include "shared/core/db/davnumbers.h"
 
@@ -21,11 +22,6 @@
 #include <optional>
 #include <stdexcept>
 #include <vector>
-
-namespace fb {
-class Database;
-class Transaction;
-}  // namespace fb
 
 namespace dav {
 
@@ -135,23 +131,17 @@ struct SaveNumbers {
 // sale writes receivables. Throws when a counter gives no number.
 SaveNumbers numerarVenda(TDM_NEW &dm, const SaleToSave &venda, int numeroAssumido);
 
-// How often, and how long each time, the unit waits for rows another
-// station holds before the save fails.
-struct SaveOptions {
-    int attempts = 5;
-    int lockTimeoutSeconds = 3;
-};
-
 // Writes DAV `numeros.numero` from `venda` in one read-committed
 // transaction on the main attachment, with the sale's receivables, cheques
 // and order pad, and commits it; answers the status it was saved with. The
 // unit is tried again whole after an update conflict or a lock time-out,
-// with the same numbers, up to `options.attempts` times. A failure rolls everything back
+// with the same numbers, as `retry` allows (by default for about two
+// seconds, each try waiting a bounded time for a row another station holds). A failure rolls everything back
 // and propagates, with progress.posicao at the failing step: fb::Error
 // (isUpdateConflict() once the tries are spent), SaveRefused, or the
 // conversion error of a field that is not a number.
 QString gravarVenda(TDM_NEW &dm, const SaleToSave &venda, const SaveNumbers &numeros, SaveProgress &progress,
-                    const SaveOptions &options = {});
+                    const fb::RetryPolicy &retry = fb::RetryPolicy::wholeUnit());
 
 // The save as Fechamento runs it: the number, then the write unit. Answers
 // the number and status once committed. On a failure nothing is written:
@@ -162,7 +152,7 @@ struct SavedDav {
     QString status;
 };
 std::optional<SavedDav> salvarVenda(TDM_NEW &dm, const SaleToSave &venda, int numeroAssumido, SaveProgress &progress,
-                                    const SaveOptions &options = {});
+                                    const fb::RetryPolicy &retry = fb::RetryPolicy::wholeUnit());
 // The text shown when the tries are spent on rows another station holds.
 extern const QString kOutraEstacaoGravando;
 

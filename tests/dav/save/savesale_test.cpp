@@ -79,7 +79,7 @@ protected:
     }
 
     QString status;
-    dav::SaveOptions options{.attempts = 3, .lockTimeoutSeconds = 1};
+    fb::RetryPolicy options{.attempts = 3, .lockTimeoutSeconds = 1};
 };
 
 TEST_F(SaveSale, AClosedSaleWritesHeaderPaymentsItemsStockAndHistory)
