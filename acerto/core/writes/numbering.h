@@ -7,15 +7,9 @@
 
 namespace acerto {
 
-class TDM;
-
-// Where the settlement number comes from, to draw it with the settlement's
-// other numbers; a missing row is created empty.
+// Where the settlement number comes from (the original's
+// Retorna_NumContrecQuit), to draw it together with the settlement's other
+// numbers in one short transaction; a missing row is created empty.
 shared::NumberSource fonteNumContrecQuit();
-
-// Draws the next settlement number in a short transaction of its own,
-// creating the counter row when it is missing, stores it in
-// vNumContrecQuit and answers it. Failures throw.
-int Retorna_NumContrecQuit(TDM &dm);
 
 }  // namespace acerto

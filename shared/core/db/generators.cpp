@@ -99,12 +99,6 @@ int64_t resynchroniseContrec(fb::Database &db, bool plusOne)
     return value;
 }
 
-int64_t drawKey(fb::Database &db, const GeneratorTable &table)
-{
-    return inTransaction(db, fb::TxOptions::readCommitted(),
-                         [&](fb::Transaction &tx) { return drawKeys(tx, table, 1); });
-}
-
 int64_t drawKeys(fb::Transaction &tx, const GeneratorTable &table, int count)
 {
     if (count < 0) throw std::invalid_argument("drawKeys: count below 0");
