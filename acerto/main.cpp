@@ -1,9 +1,10 @@
 // The settlement program.
-#include "acerto/ui/startup/application.h"
+#include "acerto/core/program/errors.h"
 #include "acerto/ui/startup/startup.h"
+#include "shared/ui/guardedapplication.h"
 
 int main(int argc, char **argv)
 {
-    acerto::AcertoApplication app(argc, argv);
+    shared::ui::GuardedApplication app(argc, argv, acerto::registrarFalhaEscapada);
     return acerto::runAcerto(QApplication::arguments());
 }

@@ -1,7 +1,7 @@
 // The unit-price rule (BuscarPV) against a catalogue of 50,000 products,
-// item after item as the counter prices them, beside the bare indexed reads
-// it needs (statements prepared once, one read-only transaction per item),
-// the two taking turns item by item. Arguments: "server" (0 embedded, 1
+// item after item as the counter prices them, beside the best bare read of
+// what it needs (one statement prepared once, in a read-only transaction
+// kept open), the two taking turns item by item. Arguments: "server" (0 embedded, 1
 // through a server on loopback) and "operation" (0 none, 1 "A Vista", 2
 // "Cartão", 3 "Atacado", 4 "Transferência"), with the auxiliary price table
 // switched on. The target is under 1 ms per item and a ratio of at most
@@ -48,44 +48,45 @@ std::vector<Item> items()
     return list;
 }
 
-// The reads the price of one item needs, on the bare API: the auxiliary
-// table's switch and code, else the product row, with the cash-price
-// switch for "A Vista" and the company row for transfers. (The quantity
-// switch that a few promotions read is left out.)
+// The best bare read of what the price of one item needs: one statement
+// (the switches, the auxiliary code's price, the product row, the company's
+// transfer settings), prepared once, in one read-only read-committed
+// transaction kept open for the run. One round trip an item.
 class BareLookups {
 public:
     explicit BareLookups(const fb::ConnectParams &p)
         : db_(p.database, p.user, p.password),
-          conftela_(db_, "SELECT STATUS FROM CONFTELA WHERE SIGLA = ?"),
-          auxiliary_(db_, "SELECT A.PREC_VENDA FROM TABELA_PVAUX A JOIN PRODUTO P ON P.CODIGO = A.COD_PROD "
-                          "WHERE A.CODIGO_AUXILIAR = ?"),
-          product_(db_, "SELECT PVENDA, DESCMAXPERMITIDO, PRECOPROMOCAO_DAV, DATAPROMO_INI_DAV, DATAPROMOCAO_DAV, "
-                        "QTDE_PROMO, P_NF, PCUSTO, CUSTOCONTAB, PRODUTO_PESADO_BAL FROM PRODUTO WHERE CODIGO = ?"),
-          company_(db_, "SELECT FIRST 1 DAV_TRANS_PCUSTO, DAV_TRANS_PCUSTO_TIPO FROM EMPRESA ORDER BY CODIGO")
+          facts_(db_, "SELECT CASE WHEN (SELECT STATUS FROM CONFTELA WHERE SIGLA = 'HABIL_TABELA_PRECO') = 'SIM' "
+                      "THEN (SELECT FIRST 1 COALESCE(A.PREC_VENDA, 0) FROM TABELA_PVAUX A "
+                      "JOIN PRODUTO X ON X.CODIGO = A.COD_PROD WHERE A.CODIGO_AUXILIAR = ?) END, "
+                      "(SELECT STATUS FROM CONFTELA WHERE SIGLA = 'CALC_PVISTA_DEC'), "
+                      "(SELECT STATUS FROM CONFTELA WHERE SIGLA = 'PV_PROMO_QTDE'), "
+                      "P.PVENDA, P.DESCMAXPERMITIDO, P.PRECOPROMOCAO_DAV, P.DATAPROMO_INI_DAV, P.DATAPROMOCAO_DAV, "
+                      "P.QTDE_PROMO, P.P_NF, P.PCUSTO, P.CUSTOCONTAB, P.PRODUTO_PESADO_BAL, "
+                      "E.DAV_TRANS_PCUSTO, E.DAV_TRANS_PCUSTO_TIPO "
+                      "FROM RDB$DATABASE LEFT JOIN PRODUTO P ON P.CODIGO = ? "
+                      "LEFT JOIN (SELECT FIRST 1 DAV_TRANS_PCUSTO, DAV_TRANS_PCUSTO_TIPO FROM EMPRESA "
+                      "ORDER BY CODIGO) E ON 1 = 1"),
+          tx_(db_.beginRead())
     {
     }
+    ~BareLookups() { db_.commit(tx_); }
+    BareLookups(const BareLookups &) = delete;
+    BareLookups &operator=(const BareLookups &) = delete;
 
-    void price(const Item &item, int operation)
+    void price(const Item &item)
     {
-        Firebird::ITransaction *tx = db_.beginRead();
-        conftela_.setText(0, "HABIL_TABELA_PRECO");
-        conftela_.fetchOne(tx);
-        auxiliary_.setText(0, item.code.toUpper().toStdString());
-        if (!auxiliary_.fetchOne(tx)) {
-            product_.setInt(0, item.code.toInt());
-            product_.fetchOne(tx);
-            if (kOperations[operation] == QLatin1String("A Vista")) {
-                conftela_.setText(0, "CALC_PVISTA_DEC");
-                conftela_.fetchOne(tx);
-            }
-            if (kOperations[operation] == QStringLiteral("Transferência")) company_.fetchOne(tx);
-        }
-        db_.commit(tx);
+        facts_.setText(0, item.code.toUpper().toStdString());
+        bool ok = false;
+        const int code = item.code.toInt(&ok);
+        facts_.setInt(1, ok ? code : -1);
+        facts_.fetchOne(tx_);
     }
 
 private:
     bench::BareDatabase db_;
-    bench::BareStatement conftela_, auxiliary_, product_, company_;
+    bench::BareStatement facts_;
+    Firebird::ITransaction *tx_;
 };
 
 void PriceItems(benchmark::State &state)
@@ -103,7 +104,7 @@ void PriceItems(benchmark::State &state)
         double layerTotal = 0;
         for (const Item &item : list) {
             layerTotal += sides.measure([&] { benchmark::DoNotOptimize(dav::BuscarPV(dm, item.code, item.qtde)); },
-                                        [&] { bare.price(item, operation); });
+                                        [&] { bare.price(item); });
         }
         state.SetIterationTime(layerTotal);
     }

@@ -1,12 +1,12 @@
 // The product search of the order layout over 50,000 products (a third with
-// a BARRA row): for each kind of search, the program's search opening its
-// query and reading the first 30 rows, as the list shows them; beside it, in
-// the same run, the bare OO API reading the same rows with the best query
-// for that kind (indexed where an index can serve), statement prepared once,
-// one read-only transaction per search. Arguments: "server" (0 embedded, 1
-// through a server on loopback) and "kind" (0 code, 1 barcode, 2 begins-with,
-// 3 contains description, 4 maker, 5 part code). Target: ratio at most 1.5
-// per kind. See bench/README.md.
+// a BARRA row): for each kind of search, the program's search reading the
+// first 30 rows, as the list shows them; beside it, in the same run, the
+// bare OO API reading the same rows with the best query for that kind
+// (indexed where an index can serve, limited to those rows), statement
+// prepared once, in one read-only transaction kept open. Arguments:
+// "server" (0 embedded, 1 through a server on loopback) and "kind" (0 code,
+// 1 barcode, 2 begins-with, 3 contains description, 4 maker, 5 part code).
+// Target: ratio at most 1.5 per kind. See bench/README.md.
 #include "bench/bare.h"
 #include "bench/sides.h"
 #include "dav/core/datamodule/datamodule.h"
@@ -76,7 +76,7 @@ Search searchOf(Kind kind, int i)
 }
 
 // The best query of each kind on the bare API, with the columns the program reads.
-QString bareSql(Kind kind)
+QString bareQuery(Kind kind)
 {
     const QString columns = dav::productColumns(QStringLiteral("P"));
     const QString active = QStringLiteral("COALESCE(P.DESATIVA, '') <> 'SIM'");
@@ -101,6 +101,13 @@ QString bareSql(Kind kind)
             .arg(columns);
     }
     return {};
+}
+
+// That query limited to the rows the list shows: through a server, an open
+// cursor would have the server produce a batch of rows ahead of them.
+QString bareSql(Kind kind)
+{
+    return bareQuery(kind) + QStringLiteral(" ROWS 1 TO %1").arg(kRows);
 }
 
 // The program's search of that kind: its first rows' codes.
@@ -130,6 +137,9 @@ void SearchProducts(benchmark::State &state)
     dm.attach(file.params());
     bench::BareDatabase bare(file.params().database, file.params().user, file.params().password);
     bench::BareStatement query(bare, bareSql(kind).toUtf8().constData());
+    // One read-only read-committed transaction for every search, as the
+    // program's look-ups have.
+    Firebird::ITransaction *tx = bare.beginRead();
 
     // The layer prepares its statement at its first search, as the bare side
     // did above: neither preparation is timed.
@@ -142,7 +152,6 @@ void SearchProducts(benchmark::State &state)
             std::vector<int> layerCodes, bareCodes;
             layerTotal += sides.measure([&] { layerCodes = layerSearch(dm, kind, search.texto); },
                                         [&] {
-                                            Firebird::ITransaction *tx = bare.beginRead();
                                             const QString text = search.bareText.isEmpty() ? search.texto
                                                                                            : search.bareText;
                                             if (kind == Code) query.setInt(0, text.toLongLong());
@@ -151,12 +160,12 @@ void SearchProducts(benchmark::State &state)
                                             query.fetchFirst(tx, kRows, [&] {
                                                 bareCodes.push_back(static_cast<int>(query.column(0)));
                                             });
-                                            bare.commit(tx);
                                         });
             if (layerCodes != bareCodes || layerCodes.empty()) throw std::logic_error("the two sides disagree");
         }
         state.SetIterationTime(layerTotal);
     }
+    bare.commit(tx);
     state.SetItemsProcessed(state.iterations() * kSearches);
     sides.report(state);
 }

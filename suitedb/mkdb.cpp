@@ -1,5 +1,6 @@
-// golm-mkdb [--charset CS] [--page-size N] <database path> <sql file>...
-// Creates the database on the embedded engine and runs the scripts in order.
+// golm-mkdb [--charset CS] [--page-size N] [--patches FILE]... <database path> <sql file>...
+// Creates the database on the embedded engine and runs the scripts in order,
+// then the patch files, each statement on its own (a failing one skipped).
 #include "platform/fb/credentials.h"
 #include "platform/fb/error.h"
 #include "platform/fb/script.h"
@@ -22,8 +23,14 @@ int main(int argc, char **argv)
                                            QStringLiteral("name"), QStringLiteral("WIN1252"));
     const QCommandLineOption pageSizeOption(QStringLiteral("page-size"), QStringLiteral("Page size in bytes (8192)."),
                                             QStringLiteral("bytes"), QStringLiteral("8192"));
+    const QCommandLineOption patchesOption(
+        QStringLiteral("patches"),
+        QStringLiteral("SQL file (UTF-8) of structure patches, run after the scripts, each statement on its own; "
+                       "one that fails is skipped. May be given more than once."),
+        QStringLiteral("file"));
     parser.addOption(charsetOption);
     parser.addOption(pageSizeOption);
+    parser.addOption(patchesOption);
     parser.addPositionalArgument(QStringLiteral("database"), QStringLiteral("Path of the new database file."));
     parser.addPositionalArgument(QStringLiteral("scripts"), QStringLiteral("SQL files (UTF-8), run in order."),
                                  QStringLiteral("<sql file>..."));
@@ -43,7 +50,9 @@ int main(int argc, char **argv)
     params.user = fb::defaultUser();  // the embedded engine asks for no password
     params.charset = parser.value(charsetOption);
     try {
-        fb::createDatabaseFromScripts(params, args.mid(1), {.pageSize = pageSize}).detach();
+        fb::Database db = fb::createDatabaseFromScripts(params, args.mid(1), {.pageSize = pageSize});
+        for (const QString &patches : parser.values(patchesOption)) fb::runEachStatementAlone(db, fb::readScriptFile(patches));
+        db.detach();
     } catch (const fb::Error &e) {
         err << "golm-mkdb: " << e.message() << '\n';
         return 1;

@@ -6,8 +6,13 @@ namespace fb {
 
 int indexOfColumn(const QStringList &names, QAnyStringView name)
 {
+    // Compared as QStrings, the sizes tell most names apart at once; callers
+    // mostly write a name as the server gives it, which needs no folding of case.
+    const QString wanted = name.toString();
     for (qsizetype i = 0; i < names.size(); ++i)
-        if (QAnyStringView::compare(names[i], name, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
+        if (names[i] == wanted) return static_cast<int>(i);
+    for (qsizetype i = 0; i < names.size(); ++i)
+        if (names[i].compare(wanted, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
     return -1;
 }
 

@@ -115,6 +115,19 @@ bool isClientSetting(const QString &words)
     return setting.match(words).hasMatch();
 }
 
+const QRegularExpression &commitWords()
+{
+    static const QRegularExpression words(QStringLiteral("^COMMIT(\\s+WORK)?$"), QRegularExpression::CaseInsensitiveOption);
+    return words;
+}
+
+const QRegularExpression &rollbackWords()
+{
+    static const QRegularExpression words(QStringLiteral("^ROLLBACK(\\s+WORK)?$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    return words;
+}
+
 void restart(Transaction &tx, bool commit)
 {
     if (commit)
@@ -124,29 +137,25 @@ void restart(Transaction &tx, bool commit)
     tx.start();
 }
 
-QString readUtf8File(const QString &path)
+}  // namespace
+
+std::vector<ScriptStatement> splitScript(const QString &script) { return Splitter(script).run(); }
+
+QString readScriptFile(const QString &path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) throwUsage(QStringLiteral("cannot read %1: %2").arg(path, f.errorString()));
     return QString::fromUtf8(f.readAll());
 }
 
-}  // namespace
-
-std::vector<ScriptStatement> splitScript(const QString &script) { return Splitter(script).run(); }
-
 void runScript(Database &db, const QString &script)
 {
-    static const QRegularExpression commit(QStringLiteral("^COMMIT(\\s+WORK)?$"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression rollback(QStringLiteral("^ROLLBACK(\\s+WORK)?$"),
-                                             QRegularExpression::CaseInsensitiveOption);
     Transaction tx(db, TxOptions::snapshot());
     for (const ScriptStatement &s : splitScript(script)) {
         try {
             const QString words = s.sql.simplified();
-            const bool isCommit = commit.match(words).hasMatch();
-            if (isCommit || rollback.match(words).hasMatch()) {
+            const bool isCommit = commitWords().match(words).hasMatch();
+            if (isCommit || rollbackWords().match(words).hasMatch()) {
                 restart(tx, isCommit);
                 continue;
             }
@@ -161,11 +170,31 @@ void runScript(Database &db, const QString &script)
     tx.commit();
 }
 
+int runEachStatementAlone(Database &db, const QString &script)
+{
+    int succeeded = 0;
+    for (const ScriptStatement &s : splitScript(script)) {
+        const QString words = s.sql.simplified();
+        if (commitWords().match(words).hasMatch() || rollbackWords().match(words).hasMatch() || isClientSetting(words))
+            continue;
+        try {
+            Transaction tx(db, TxOptions::snapshot());
+            Statement st(tx, s.sql);
+            st.execute(tx);
+            tx.commit();
+            ++succeeded;
+        } catch (const Error &) {
+            // Already applied, or not applicable to this database: the next one runs.
+        }
+    }
+    return succeeded;
+}
+
 Database createDatabaseFromScripts(const ConnectParams &params, const QStringList &sqlFiles,
                                    const CreateOptions &options)
 {
     QStringList scripts;
-    for (const QString &file : sqlFiles) scripts.push_back(readUtf8File(file));
+    for (const QString &file : sqlFiles) scripts.push_back(readScriptFile(file));
     Database db = Database::create(params, options);
     for (qsizetype i = 0; i < scripts.size(); ++i) {
         try {

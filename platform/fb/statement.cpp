@@ -459,6 +459,15 @@ void Statement::releaseCursor()
 
 bool Statement::isDdl() const { return type_ == isc_info_sql_stmt_ddl; }
 
+QString Statement::plan() const
+{
+    auto *st = detail::status();
+    const char *text = stmt_->getPlan(st, false);
+    detail::check(st, db_->charset());
+    if (!text) return {};
+    return detail::decode(text, static_cast<qsizetype>(std::strlen(text)), db_->charset()).trimmed();
+}
+
 uint64_t Statement::affectedRows() const
 {
     auto *st = detail::status();

@@ -65,6 +65,10 @@ public:
     void close();
 
     bool isDdl() const;
+    // The plan the server chose for the statement, as isql shows it
+    // ("PLAN SORT (M INDEX (IX_MOV_DATAMOV))"; a PSQL block gives one line
+    // per statement inside it). Empty for a statement that reads no table.
+    QString plan() const;
     int parameterCount() const { return static_cast<int>(params_.size()); }
     // Rows inserted, updated or deleted by the last execute().
     uint64_t affectedRows() const;

@@ -4,7 +4,6 @@
 #include "platform/print/pageprint.h"
 
 #include <QDialog>
-#include <QFileDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QToolBar>
@@ -58,11 +57,7 @@ public:
 private:
     void askPdfFile()
     {
-        const QString suggested = job_.settings.TitulodoRelatorio.isEmpty()
-                                      ? QStringLiteral("relatorio.pdf")
-                                      : job_.settings.TitulodoRelatorio + QStringLiteral(".pdf");
-        pdfFile_ = QFileDialog::getSaveFileName(this, QStringLiteral("Salvar PDF"), suggested,
-                                                QStringLiteral("PDF (*.pdf)"));
+        pdfFile_ = askPdfFileName(job_, this);
         if (!pdfFile_.isEmpty()) done(SavePdf);
     }
 

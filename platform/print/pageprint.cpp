@@ -8,9 +8,12 @@
 #include "platform/print/printerror.h"
 #include "platform/print/transport.h"
 
+#include <QDir>
+#include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <memory>
@@ -45,6 +48,25 @@ public:
 private:
     std::unique_ptr<QProgressDialog> dialog_;
 };
+
+// Whether the job goes through a print queue rather than to a port.
+bool goesToQueue(const TextPageJob &job)
+{
+    const PrinterKind kind = job.settings.Impressora;
+    return kind == PrinterKind::HP || kind == PrinterKind::Grafico || job.settings.UsaGerenciadorImpr;
+}
+
+// No queue chosen, none by default, none at all.
+bool machineHasNoPrinter(const TextPageJob &job)
+{
+    return job.printer.isEmpty() && defaultPrinter().isEmpty() && printerNames().isEmpty();
+}
+
+void printToPdfFile(const TextPageJob &job)
+{
+    const QString file = askPdfFileName(job);
+    if (!file.isEmpty()) exportPdf(job, file);
+}
 
 // The queue a job goes to: the one chosen in the set-up, else the default.
 QString queueOf(const TextPageJob &job)
@@ -104,6 +126,7 @@ public:
 
 void printJob(const TextPageJob &job)
 {
+    if (goesToQueue(job) && machineHasNoPrinter(job)) return printToPdfFile(job);
     JobProgress progress(job);
     switch (job.settings.Impressora) {
     case PrinterKind::Epson:
@@ -119,6 +142,17 @@ void printJob(const TextPageJob &job)
         return;
     }
     progress.pageDone(int(job.pages.size()));
+}
+
+QString askPdfFileName(const TextPageJob &job, QWidget *parent)
+{
+    QString name = job.settings.TitulodoRelatorio.isEmpty() ? QStringLiteral("relatorio")
+                                                            : job.settings.TitulodoRelatorio;
+    name.replace(QLatin1Char('/'), QLatin1Char('-'));
+    const QDir folder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("Salvar PDF"),
+                                        folder.filePath(name + QStringLiteral(".pdf")),
+                                        QStringLiteral("PDF (*.pdf)"));
 }
 
 PageOutput &systemPageOutput()

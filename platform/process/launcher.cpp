@@ -13,32 +13,63 @@ namespace {
 
 const QString kSection = QStringLiteral("Programas");
 
-QString resolveProgram(const QString &program)
+// The command a key names, with the caller's arguments appended. Its status
+// is NotConfigured, NotFound, or Started for a program ready to start.
+struct Resolution {
+    LaunchResult found;
+    QStringList arguments;
+};
+
+// Where the setting puts a program: a path (a relative one beside the
+// suite's programs) made absolute, a bare name as written.
+QString settingPlace(const QString &program)
 {
-    if (program.contains(QLatin1Char('/'))) {
-        const QFileInfo info(QFileInfo(program).isAbsolute() ? program : paths::besideProgram(program));
-        return info.isFile() && info.isExecutable() ? info.absoluteFilePath() : QString();
-    }
-    const QFileInfo beside(paths::besideProgram(program));
-    if (beside.isFile() && beside.isExecutable()) return beside.absoluteFilePath();
-    return QStandardPaths::findExecutable(program);
+    if (!program.contains(QLatin1Char('/'))) return program;
+    return QFileInfo(QFileInfo(program).isAbsolute() ? program : paths::besideProgram(program)).absoluteFilePath();
+}
+
+QString executableAt(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.isFile() && info.isExecutable() ? info.absoluteFilePath() : QString();
+}
+
+// A path as it stands; a bare name beside the suite's programs, then on PATH.
+QString findProgram(const QString &program)
+{
+    if (program.contains(QLatin1Char('/'))) return executableAt(settingPlace(program));
+    const QString beside = executableAt(paths::besideProgram(program));
+    return beside.isEmpty() ? QStandardPaths::findExecutable(program) : beside;
+}
+
+Resolution resolve(const QString &programKey, const QStringList &args)
+{
+    QStringList parts = QProcess::splitCommand(ini::IniFile(paths::programsIni()).readString(kSection, programKey));
+    if (parts.isEmpty()) return {};
+    const QString written = parts.takeFirst();
+    const QString program = findProgram(written);
+    if (program.isEmpty()) return {{LaunchStatus::NotFound, settingPlace(written)}, {}};
+    return {{LaunchStatus::Started, program}, parts + args};
 }
 
 class ConfiguredLauncher : public Launcher {
 public:
-    bool start(const QString &programKey, const QStringList &args) override
+    LaunchResult start(const QString &programKey, const QStringList &args) override
     {
-        const auto command = configuredCommand(programKey, args);
-        return command && QProcess::startDetached(command->program, command->arguments);
+        Resolution resolved = resolve(programKey, args);
+        if (resolved.found.status == LaunchStatus::Started &&
+            !QProcess::startDetached(resolved.found.program, resolved.arguments))
+            resolved.found.status = LaunchStatus::NotStarted;
+        return resolved.found;
     }
 
     int run(const QString &programKey, const QStringList &args, int timeoutMs) override
     {
-        const auto command = configuredCommand(programKey, args);
-        if (!command) return -1;
+        const Resolution resolved = resolve(programKey, args);
+        if (resolved.found.status != LaunchStatus::Started) return -1;
         QProcess process;
         process.setProcessChannelMode(QProcess::ForwardedChannels);
-        process.start(command->program, command->arguments);
+        process.start(resolved.found.program, resolved.arguments);
         if (!process.waitForStarted()) return -1;
         if (!process.waitForFinished(timeoutMs)) {
             process.kill();
@@ -57,13 +88,15 @@ std::unique_ptr<Launcher> &installed()
 
 }  // namespace
 
-std::optional<Command> configuredCommand(const QString &programKey, const QStringList &args)
+QString LaunchResult::failureText() const
 {
-    QStringList parts = QProcess::splitCommand(ini::IniFile(paths::programsIni()).readString(kSection, programKey));
-    if (parts.isEmpty()) return std::nullopt;
-    const QString program = resolveProgram(parts.takeFirst());
-    if (program.isEmpty()) return std::nullopt;
-    return Command{program, parts + args};
+    switch (status) {
+    case LaunchStatus::NotFound: return QStringLiteral("Programa não encontrado: ") + program;
+    case LaunchStatus::NotStarted: return QStringLiteral("Não foi possível iniciar o programa: ") + program;
+    case LaunchStatus::Started:
+    case LaunchStatus::NotConfigured: break;
+    }
+    return {};
 }
 
 Launcher &current() { return *installed(); }

@@ -7,35 +7,56 @@
 // would but never run through one. A relative program is looked up beside
 // the suite's programs, then on PATH. The caller's arguments follow the
 // fixed ones as separate arguments, untouched.
+//
+// A key the installation does not set means it has no such program, which
+// is no failure. A key that names a program which is not there is a fault of
+// the installation that every program tells the user about, with the text of
+// LaunchResult::failureText().
 
 #include <QString>
 #include <QStringList>
 
 #include <memory>
-#include <optional>
+#include <stdexcept>
 
 namespace proc {
 
-struct Command {
-    QString program;  // absolute path of the executable
-    QStringList arguments;
+enum class LaunchStatus {
+    Started,
+    NotConfigured,  // the key is not set
+    NotFound,       // the key names a program that is not there
+    NotStarted,     // the program is there but could not be started
+};
+
+struct LaunchResult {
+    LaunchStatus status = LaunchStatus::NotConfigured;
+    // The program started, or the one the setting names (a path made
+    // absolute, a bare name as written); empty when the key is not set.
+    QString program;
+
+    // "Programa não encontrado: " + program, "Não foi possível iniciar o
+    // programa: " + program, or empty when nothing failed.
+    QString failureText() const;
+};
+
+// A failed LaunchResult as an exception, for the programs' failure handlers;
+// what() is its failureText().
+class LaunchError : public std::runtime_error {
+public:
+    explicit LaunchError(const LaunchResult &result) : std::runtime_error(result.failureText().toStdString()) {}
+    QString message() const { return QString::fromStdString(what()); }
 };
 
 class Launcher {
 public:
     virtual ~Launcher() = default;
-    // Starts the program without waiting; false when the key is not set,
-    // the program is missing or it could not start.
-    virtual bool start(const QString &programKey, const QStringList &args) = 0;
+    // Starts the program without waiting.
+    virtual LaunchResult start(const QString &programKey, const QStringList &args) = 0;
     // Runs the program and waits for it at most `timeoutMs` (-1: no limit);
     // its exit code, or -1 when it could not start, crashed or ran too long
     // (it is then killed).
     virtual int run(const QString &programKey, const QStringList &args, int timeoutMs) = 0;
 };
-
-// The command a key names, with the caller's arguments appended; nullopt
-// when the key is not set or its program cannot be found.
-std::optional<Command> configuredCommand(const QString &programKey, const QStringList &args);
 
 // The installed launcher; the one that starts the configured programs until
 // something else is installed.

@@ -35,6 +35,28 @@ int64_t divRoundHalfEven(Int128 num, Int128 den)
     return narrow(q);
 }
 
+int64_t divRoundHalfAwayFromZero(Int128 num, Int128 den)
+{
+    if (den == 0) throw std::domain_error("division by zero");
+    if (den < 0) { num = -num; den = -den; }
+    Int128 q = num / den;
+    const Int128 r = num % den;
+    if ((r < 0 ? -r : r) * 2 >= den) q += (num < 0 ? -1 : 1);
+    return narrow(q);
+}
+
+Int128 mulExact(Int128 a, Int128 b)
+{
+    Int128 product = 0;
+    if (__builtin_mul_overflow(a, b, &product)) throw std::overflow_error("currency value out of range");
+    return product;
+}
+
+Currency roundShown(Int128 scaled, int decimals, int places)
+{
+    return Currency::fromScaled(divRoundHalfAwayFromZero(scaled, pow10(decimals - places)), places);
+}
+
 Currency Currency::fromScaled(int64_t value, int decimals)
 {
     if (decimals <= kDecimals) return Currency(narrow(value * pow10(kDecimals - decimals)));

@@ -298,14 +298,16 @@ QString VersaoArquivo(const QString &nomeArquivo)
     return kSemVersao;
 }
 
-QString versaoComPontos(const QString &digitos)
+QString versaoPontuada(const QString &digitos)
 {
     QString dotted = digitos;
     for (int position = 3; position >= 1; --position) {
         if (position < dotted.size()) dotted.insert(position, QLatin1Char('.'));
     }
-    return QStringLiteral("v ") + dotted;
+    return dotted;
 }
+
+QString versaoComPontos(const QString &digitos) { return QStringLiteral("v ") + versaoPontuada(digitos); }
 
 std::optional<QString> avisoDataSistema(const QString &usarControleAbertura, const QDate &dataAtualiza,
                                         const QDate &hoje)

@@ -90,9 +90,11 @@ QString TrocaCaractere(QString texto, const QString &procurado, const QString &n
 // golm_embed_version), run together: 2.2.0.5 gives "2205". "1000" for a
 // file that carries none or cannot be read.
 QString VersaoArquivo(const QString &nomeArquivo);
-// The version as DAV and Acerto show it: "v " and the digits of
-// VersaoArquivo with a dot before the 2nd, 3rd and 4th ("1072" gives
-// "v 1.0.7.2").
+// The digits of VersaoArquivo with a dot before the 2nd, 3rd and 4th
+// ("1072" gives "1.0.7.2").
+QString versaoPontuada(const QString &digitos);
+// The version as DAV and Acerto show it: "v " and versaoPontuada
+// ("v 1.0.7.2").
 QString versaoComPontos(const QString &digitos);
 
 // The warning with which DAV and Acerto refuse to start when the company

@@ -1,7 +1,9 @@
 -- Demo company: one shop selling at the counter in the order-grid layout,
--- printing full-page DAVs. Its settings favour a quiet demo: no clock
--- synchronisation, DAVs close without a cashier, sales without a customer
--- are allowed.
+-- printing full-page DAVs. The seller saves the sale open and the cashier
+-- closes it (T_FECH_DAV_CAIXA). Its settings favour a quiet demo: no clock
+-- synchronisation, sales without a customer are allowed. Scale labels follow
+-- layout 2 (code in positions 2-5, value in 6-12), whose hint carries a label
+-- that reads as it says: code 1002, value 2,18.
 
 INSERT INTO EMPRESA (
   CODIGO, NOME, NOMEFANTASIA, CPF_CGC, ENDERECO, ENDNUMERO, BAIRRO, CIDADE, ESTADO, CEP, TELEFONE1,
@@ -18,7 +20,7 @@ INSERT INTO EMPRESA (
   TXDIARIA, TXREAJUSTARNOTAVENC, TIPOCARNE, ACERTO_IMP_TERMICA, IMP_CONFIG_ACERTO, IMP_MODELO_ACERTO, IMP_PORTA_ACERTO)
 VALUES (
   1, 'Empório Boa Vista Comércio de Alimentos Ltda', 'Empório Boa Vista', '47391826000192', 'Rua das Acácias', '120', 'Centro', 'Belo Horizonte', 'MG', '30140-071', '(31) 3222-4455',
-  'PEDIDO', 'NAVEG. ITENS', 'mod2 2100200000218 [cod=1002 pos=2,4] [Vr=2,18 pos=6,7]',
+  'PEDIDO', 'NAVEG. ITENS', 'mod 2[2100200002182 |cod=1002 pos.2,4|vr 2,18 pos.6,7]',
   'SIM', 10, 'NAO', 'NAO',
   'NAO', 'COMUM', 30, 1000, 30,
   'NAO', NULL, NULL, '9 - DAV',
@@ -92,8 +94,8 @@ INSERT INTO CONFTELA (SIGLA, STATUS) VALUES ('T_DAV_ENV_CONTREC', 'SIM');
 INSERT INTO CONFTELA (SIGLA, STATUS) VALUES ('T_DAV_F6_TODOS', 'NAO');
 INSERT INTO CONFTELA (SIGLA, STATUS) VALUES ('T_DAV_PVAVISTA', 'SIM');
 INSERT INTO CONFTELA (SIGLA, STATUS) VALUES ('T_FECHAR_DAV', 'NAO');
--- With NAO a DAV saved without a cashier is closed at once.
-INSERT INTO CONFTELA (SIGLA, STATUS) VALUES ('T_FECH_DAV_CAIXA', 'NAO');
+-- A DAV saved without a cashier stays open until the cashier closes it.
+INSERT INTO CONFTELA (SIGLA, STATUS) VALUES ('T_FECH_DAV_CAIXA', 'SIM');
 INSERT INTO CONFTELA (SIGLA, STATUS) VALUES ('T_IMP_DAV_RV', 'NAO');
 INSERT INTO CONFTELA (SIGLA, STATUS) VALUES ('T_LIBER_CLI_SUPERVI', 'SIM');
 INSERT INTO CONFTELA (SIGLA, STATUS) VALUES ('T_PROD_PV_ATAC', 'NAO');

@@ -1,5 +1,7 @@
 -- Demo staff, their logins and the supervisor passwords, and a few customers.
--- Passwords are typed into upper-case fields, so they are stored in capitals.
+-- Passwords are typed into upper-case fields, so they are stored in capitals;
+-- the cashier's is all digits, the only keys the closing tab's cashier
+-- password takes.
 -- Customer 2 owes a few instalments (see 50-receivables.sql); customer 5
 -- belongs to the agreement of the municipal employees.
 
@@ -10,7 +12,7 @@ INSERT INTO FUNCION (CODIGO, NOME, CARGO, VEN_APELIDO, ID_MULTEMP) VALUES (2, 'J
 INSERT INTO CONSPW (CODFUNC, USUARIO, SENHA, NOMEFUNC, HB_PC_DAV, TIPO, PERM_CLI_BLOQ, DESC_FUNCION)
   VALUES (1, 'MARIA', 'MARIA1', 'MARIA APARECIDA SOUZA', 'False', NULL, 'False', 5);
 INSERT INTO CONSPW (CODFUNC, USUARIO, SENHA, NOMEFUNC, HB_PC_DAV, TIPO, PERM_CLI_BLOQ, DESC_FUNCION)
-  VALUES (2, 'JOÃO', 'JOAO2', 'JOÃO CARLOS PEREIRA', 'True', 'M', 'True', 10);
+  VALUES (2, 'JOÃO', '2468', 'JOÃO CARLOS PEREIRA', 'True', 'M', 'True', 10);
 
 INSERT INTO PWSUPER (LIBERACLIENTEBLOQ, SEN_SO_BLOQCLI, SALTPRECOTELAVENDAR, SENHA_LUCRATIV_DAV, EXCLUIRNOTA, SENHADESCDAV,
                      SENHADESCACERTO, ACERTOTOTAL)

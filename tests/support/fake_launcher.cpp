@@ -1,9 +1,9 @@
 #include "tests/support/fake_launcher.h"
 
-bool FakeLauncher::start(const QString &programKey, const QStringList &args)
+proc::LaunchResult FakeLauncher::start(const QString &programKey, const QStringList &args)
 {
     requests_.push_back({programKey, args, false, 0});
-    return startResult_;
+    return {startResult_, programKey};
 }
 
 int FakeLauncher::run(const QString &programKey, const QStringList &args, int timeoutMs)

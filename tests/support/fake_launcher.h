@@ -16,17 +16,18 @@ struct LaunchRequest {
 
 class FakeLauncher : public proc::Launcher {
 public:
-    // What start() and run() answer (by default: started, exit code 0).
-    void setStartResult(bool started) { startResult_ = started; }
+    // What start() and run() answer (by default: started, exit code 0);
+    // start() names the key as the program.
+    void setStartResult(proc::LaunchStatus status) { startResult_ = status; }
     void setRunResult(int exitCode) { runResult_ = exitCode; }
 
     const std::vector<LaunchRequest> &requests() const { return requests_; }
 
-    bool start(const QString &programKey, const QStringList &args) override;
+    proc::LaunchResult start(const QString &programKey, const QStringList &args) override;
     int run(const QString &programKey, const QStringList &args, int timeoutMs) override;
 
 private:
-    bool startResult_ = true;
+    proc::LaunchStatus startResult_ = proc::LaunchStatus::Started;
     int runResult_ = 0;
     std::vector<LaunchRequest> requests_;
 };

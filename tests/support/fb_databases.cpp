@@ -13,17 +13,7 @@
 
 namespace {
 
-QStringList suiteScripts()
-{
-    const QDir dir(QStringLiteral(GOLM_SUITEDB_SOURCE_DIR "/suite"));
-    QStringList files;
-    for (const QString &name : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
-        files.push_back(dir.filePath(name));
-    if (files.isEmpty()) throw std::runtime_error("no SQL files in " + dir.path().toStdString());
-    return files;
-}
-
-QString hashOf(const QStringList &files)
+QString hashOf(const QStringList &files, const QByteArray &finishing)
 {
     QCryptographicHash hash(QCryptographicHash::Sha256);
     for (const QString &path : files) {
@@ -32,15 +22,28 @@ QString hashOf(const QStringList &files)
         hash.addData(QFileInfo(path).fileName().toUtf8());
         hash.addData(f.readAll());
     }
+    hash.addData(finishing);
     return QString::fromLatin1(hash.result().toHex().left(16));
 }
 
-QString buildTemplate()
+}  // namespace
+
+QStringList suitedbScripts(const QString &folder)
 {
-    const QStringList scripts = suiteScripts();
+    const QDir dir(QStringLiteral(GOLM_SUITEDB_SOURCE_DIR "/") + folder);
+    QStringList files;
+    for (const QString &name : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
+        files.push_back(dir.filePath(name));
+    if (files.isEmpty()) throw std::runtime_error("no SQL files in " + dir.path().toStdString());
+    return files;
+}
+
+QString templateDatabase(const QString &name, const QStringList &scripts, const QByteArray &finishing,
+                         const std::function<void(fb::Database &)> &finish)
+{
     const QString dir = testTmpFolder() + QStringLiteral("/fb-template");
     QDir().mkpath(dir);
-    const QString path = dir + QStringLiteral("/suite-") + hashOf(scripts) + QStringLiteral(".fdb");
+    const QString path = dir + QLatin1Char('/') + name + QLatin1Char('-') + hashOf(scripts, finishing) + QStringLiteral(".fdb");
 
     QLockFile lock(path + QStringLiteral(".lock"));
     lock.setStaleLockTime(0);  // stale only when its process died: a slow build is never taken over
@@ -50,12 +53,12 @@ QString buildTemplate()
     // Built under another name and renamed, so no one copies half a template.
     const QString building = path + QStringLiteral(".building");
     QFile::remove(building);
-    fb::createDatabaseFromScripts(embeddedParams(building), scripts, {.forcedWrites = false}).detach();
+    fb::Database db = fb::createDatabaseFromScripts(embeddedParams(building), scripts, {.forcedWrites = false});
+    if (finish) finish(db);
+    db.detach();
     if (!QFile::rename(building, path)) throw std::runtime_error("cannot rename " + building.toStdString());
     return path;
 }
-
-}  // namespace
 
 QString testTmpFolder()
 {
@@ -74,20 +77,36 @@ QString suiteTemplatePath()
 {
     static std::once_flag once;
     static QString path;
-    std::call_once(once, [] { path = buildTemplate(); });
+    std::call_once(once, [] { path = templateDatabase(QStringLiteral("suite"), suitedbScripts(QStringLiteral("suite"))); });
     return path;
 }
 
 TempDatabase::TempDatabase(Content content, const QString &charset)
-    : dir_(testTmpFolder() + QStringLiteral("/fb-XXXXXX")), charset_(charset)
+    : dir_(testTmpFolder() + QStringLiteral("/fb-XXXXXX")), path_(filePathIn(dir_)), charset_(charset)
 {
-    if (!dir_.isValid()) throw std::runtime_error("cannot create a temporary folder: " + dir_.errorString().toStdString());
-    path_ = dir_.filePath(QStringLiteral("test.fdb"));
     if (content == Content::Empty) {
         fb::Database::create(params(), {.forcedWrites = false});
-    } else if (!QFile::copy(suiteTemplatePath(), path_)) {
-        throw std::runtime_error("cannot copy the suite template to " + path_.toStdString());
+    } else {
+        copyFrom(suiteTemplatePath());
     }
+}
+
+TempDatabase::TempDatabase(const QString &templatePath)
+    : dir_(testTmpFolder() + QStringLiteral("/fb-XXXXXX")), path_(filePathIn(dir_)), charset_(QStringLiteral("WIN1252"))
+{
+    copyFrom(templatePath);
+}
+
+QString TempDatabase::filePathIn(const QTemporaryDir &dir)
+{
+    if (!dir.isValid()) throw std::runtime_error("cannot create a temporary folder: " + dir.errorString().toStdString());
+    return dir.filePath(QStringLiteral("test.fdb"));
+}
+
+void TempDatabase::copyFrom(const QString &templatePath)
+{
+    if (!QFile::copy(templatePath, path_))
+        throw std::runtime_error("cannot copy " + templatePath.toStdString() + " to " + path_.toStdString());
 }
 
 fb::ConnectParams TempDatabase::params() const

@@ -5,8 +5,12 @@
 
 #include "platform/fb/database.h"
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -17,9 +21,17 @@ QString testTmpFolder();
 // What every test attachment uses: the embedded engine as SYSDBA, WIN1252.
 fb::ConnectParams embeddedParams(const QString &path);
 
-// The suite template's path, building it on first use. Test executables
-// run in parallel, so the build happens under a file lock, and a template
-// is reused only while the SQL files are unchanged.
+// The SQL files of suitedb/<folder>, in file-name order.
+QStringList suitedbScripts(const QString &folder);
+
+// A template database named `name` made from `scripts`, then `finish` run
+// on it; its path. Test executables run in parallel, so the build happens
+// under a file lock, and a template is reused only while the scripts and
+// `finishing` (the text of what `finish` does) are unchanged.
+QString templateDatabase(const QString &name, const QStringList &scripts, const QByteArray &finishing = {},
+                         const std::function<void(fb::Database &)> &finish = {});
+
+// The suite template's path (suitedb/suite/*.sql), built on first use.
 QString suiteTemplatePath();
 
 class TempDatabase {
@@ -27,6 +39,8 @@ public:
     enum class Content { Empty, Suite };
 
     explicit TempDatabase(Content content = Content::Suite, const QString &charset = QStringLiteral("WIN1252"));
+    // A copy of the template database at `templatePath`.
+    explicit TempDatabase(const QString &templatePath);
     TempDatabase(const TempDatabase &) = delete;
     TempDatabase &operator=(const TempDatabase &) = delete;
 
@@ -35,6 +49,9 @@ public:
     fb::Database attach() const { return fb::Database::attach(params()); }
 
 private:
+    static QString filePathIn(const QTemporaryDir &dir);
+    void copyFrom(const QString &templatePath);
+
     QTemporaryDir dir_;
     QString path_;
     QString charset_;

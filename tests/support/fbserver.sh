@@ -5,20 +5,23 @@
 #   fbserver.sh halt <folder>      stops the server only (a server going away
 #                                  under its clients), keeping port and password
 #   fbserver.sh resume <folder>    starts a halted server again on its port
+#   fbserver.sh status <folder>    succeeds when the server runs and answers
 # The folder gets its own configuration, lock files and security database
 # with a SYSDBA password made up at start, so the server never meets a
 # system one. Tests read <folder>/port and <folder>/password (mode 0600).
+# A server still running FB_MAX_LIFETIME seconds after its start (default
+# 3600; 0: no limit) is stopped.
 set -euo pipefail
 
-action=${1:?usage: fbserver.sh start|stop|halt|resume <folder>}
-dir=${2:?usage: fbserver.sh start|stop|halt|resume <folder>}
+action=${1:?usage: fbserver.sh start|stop|halt|resume|status <folder>}
+dir=${2:?usage: fbserver.sh start|stop|halt|resume|status <folder>}
 
 guard_bin=${FB_GUARD:-/usr/sbin/fbguard}
 server_bin=${FB_SERVER:-/usr/sbin/firebird}
 isql_bin=${FB_ISQL:-isql-fb}
 start_timeout=30
 # A run that never reaches the stop step must not leave a server behind.
-max_lifetime=3600
+max_lifetime=${FB_MAX_LIFETIME:-3600}
 
 log() { echo "fbserver: $*" >&2; }
 
@@ -36,10 +39,16 @@ firebird_root() {
 
 port_answers() { (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null; }
 
+# A port below the range the kernel hands out as the local ports of outgoing
+# connections: a port from that range may meanwhile become a client's (even
+# one connecting to this very port), and then the server cannot listen on it.
 free_port() {
-    local p
+    local low high first count p
+    read -r low high </proc/sys/net/ipv4/ip_local_port_range || { low=32768 high=60999; }
+    first=10000 count=$((low - 10000))
+    if ((count < 1000)); then first=$((high + 1)) count=$((65536 - first)); fi
     for _ in $(seq 1 50); do
-        p=$((20000 + RANDOM % 40000))
+        p=$((first + (RANDOM * 32768 + RANDOM) % count))
         if ! port_answers "$p"; then
             echo "$p"
             return
@@ -51,6 +60,10 @@ free_port() {
 
 # Whether pid $1 is still running program $2.
 runs() { [[ -n $1 && $(readlink "/proc/$1/exe" 2>/dev/null) == "$2" ]]; }
+
+# Whether the process just started as pid $1 is still there. Its program
+# cannot tell: until the forked shell has exec'ed it, the pid runs bash.
+alive() { [[ -n $1 ]] && kill -0 "$1" 2>/dev/null; }
 
 stop_pid() {
     local pid=$1 exe=$2
@@ -152,7 +165,7 @@ launch() {
             log "listening on 127.0.0.1:$port"
             return 0
         fi
-        if ! runs "$server" "$server_bin"; then
+        if ! alive "$server"; then
             log "the server stopped before it answered"
             break
         fi
@@ -174,7 +187,7 @@ start_server() {
     echo "$guard" >"$dir/fbguard.pid"
     for _ in $(seq 1 100); do
         [[ -s $dir/firebird.pid ]] && return
-        runs "$guard" "$guard_bin" || break
+        alive "$guard" || break
         sleep 0.1
     done
     log "no guardian ($(cat "$dir/fbguard.log")); starting the server alone"
@@ -184,7 +197,14 @@ start_server() {
     echo $! >"$dir/firebird.pid"
 }
 
+status() {
+    local port
+    port=$(cat "$dir/port" 2>/dev/null || true)
+    [[ -n $port ]] && runs "$(cat "$dir/firebird.pid" 2>/dev/null || true)" "$server_bin" && port_answers "$port"
+}
+
 start_watchdog() {
+    ((max_lifetime > 0)) || return 0
     (
         sleep "$max_lifetime" &
         sleeper=$!
@@ -200,6 +220,7 @@ start) start ;;
 stop) stop ;;
 halt) halt ;;
 resume) resume ;;
+status) status ;;
 *)
     log "unknown action $action"
     exit 2

@@ -48,14 +48,9 @@ std::optional<ClienteEncontrado> convenio(fb::Transaction &tx, int codigo, const
                              valorDevido(tx, selecao), selecao};
 }
 
-// The customer whose open receivables carry the document number (the
-// lowest code when several do); nullopt when none does.
 std::optional<int> clienteDoDocumento(fb::Transaction &tx, const QString &documento)
 {
-    const auto codigo = fb::queryValue(tx,
-                                       QStringLiteral("SELECT FIRST 1 C.CODCLI FROM CONTREC C WHERE C.NNOTA = ? AND ") +
-                                           kContaAberta + QStringLiteral(" GROUP BY C.CODCLI ORDER BY C.CODCLI"),
-                                       {documento});
+    const auto codigo = fb::queryValue(tx, sqlDonoDoDocumento(), {documento});
     if (!codigo || codigo->isNull()) return std::nullopt;
     return static_cast<int>(codigo->asInt64());
 }
@@ -70,6 +65,15 @@ ResultadoBusca encontrado(std::optional<ClienteEncontrado> achado)
 }
 
 }  // namespace
+
+QString sqlDonoDoDocumento()
+{
+    // Ordered by an expression: ordered by the code itself, the engine would
+    // walk the index of the customers' receivables from its start instead
+    // of reading the few rows of the document's index.
+    return QStringLiteral("SELECT FIRST 1 C.CODCLI FROM CONTREC C WHERE C.NNOTA = ? AND ") + kContaAberta +
+           QStringLiteral(" ORDER BY C.CODCLI + 0");
+}
 
 ResultadoBusca buscarCliente(TDM &dm, ModoBusca modo, const QString &texto, const QString &dataBase)
 {

@@ -55,6 +55,10 @@ struct ResultadoBusca {
 // number is a name, except in document mode. Failures throw.
 ResultadoBusca buscarCliente(TDM &dm, ModoBusca modo, const QString &texto, const QString &dataBase);
 
+// The statement that finds the customer of a document number, its one
+// parameter: the lowest code among the open receivables that carry it.
+QString sqlDonoDoDocumento();
+
 // CONVENIO.DIAVENC of the agreement numbered `texto`; nullopt when there
 // is none. Failures throw.
 std::optional<int> diaVencConvenio(TDM &dm, const QString &texto);

@@ -32,6 +32,16 @@ void TDM::connectTo(const QString &connection)
     IBDatabaseAcerto_ = fb::Database::attach(shared::suiteConnectParams(databaseName_));
 }
 
+bool TDM::reconnect()
+{
+    try {
+        connectTo(databaseName_);
+        return true;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
 void TDM::attach(const fb::ConnectParams &params)
 {
     IBDatabaseAcerto_ = fb::Database();

@@ -36,6 +36,9 @@ public:
     // command-line parameter), or by Conf.ini [DADOS] Caminho_Dados when it
     // is empty, leaving any earlier attachment first. Failures throw.
     void connectTo(const QString &connection);
+    // Attaches again to the database of the last connection, as after a
+    // lost one; false when it cannot.
+    bool reconnect();
     // Attaches with the given parameters, without Conf.ini (tests, tools).
     void attach(const fb::ConnectParams &params);
     bool Conectado() const { return IBDatabaseAcerto_.isAttached(); }

@@ -3,10 +3,8 @@
 #include "acerto/core/datamodule/datamodule.h"
 #include "platform/clock/clock.h"
 #include "platform/paths/paths.h"
-#include "platform/text/codepage.h"
 #include "platform/text/datetimeformat.h"
-
-#include <QFile>
+#include "shared/core/errorlog.h"
 
 #include <cxxabi.h>
 
@@ -25,11 +23,12 @@ QString nomeDaClasse(const std::exception &e)
     return QString::fromUtf8(status == 0 && demangled ? demangled.get() : mangled);
 }
 
-QString linhasDoLog(const QString &mensagem, const QString &classe)
+QStringList linhasDoLog(const QString &mensagem, const QString &classe)
 {
     const QDateTime now = wallclock::now();
-    return mensagem + QLatin1Char(' ') + classe + QStringLiteral("\nData: ") + text::DateToStr(now.date()) +
-           QStringLiteral(" Hora: ") + text::TimeToStr(now.time()) + QStringLiteral(" ACERTO\n");
+    return {mensagem + QLatin1Char(' ') + classe, QStringLiteral("Data: ") + text::DateToStr(now.date()) +
+                                                     QStringLiteral(" Hora: ") + text::TimeToStr(now.time()) +
+                                                     QStringLiteral(" ACERTO")};
 }
 
 void registrarFalhaNaoTratada(const std::exception &e)
@@ -40,9 +39,16 @@ void registrarFalhaNaoTratada(const std::exception &e)
 void registrarFalhaNaoTratada(const QString &mensagem, const QString &classe)
 {
     if (DM) DM->GravarErros(mensagem);
-    QFile log(paths::besideProgram(QStringLiteral("arquivo.log")));
     // A log that cannot be written loses the lines; the program goes on.
-    if (log.open(QIODevice::WriteOnly | QIODevice::Append)) log.write(text::toWin1252(linhasDoLog(mensagem, classe)));
+    shared::appendToLog({.path = paths::besideProgram(QStringLiteral("arquivo.log"))}, linhasDoLog(mensagem, classe));
+}
+
+void registrarFalhaEscapada(const std::exception *falha)
+{
+    if (falha)
+        registrarFalhaNaoTratada(*falha);
+    else
+        registrarFalhaNaoTratada(QStringLiteral("Erro desconhecido"), QStringLiteral("unknown"));
 }
 
 }  // namespace acerto

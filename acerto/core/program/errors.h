@@ -4,6 +4,7 @@
 // the program goes on. Nothing here raises.
 
 #include <QString>
+#include <QStringList>
 
 #include <exception>
 
@@ -14,10 +15,13 @@ QString nomeDaClasse(const std::exception &e);
 
 // The two lines the log gets: the message, a blank and the class; then
 // "Data: " + date + " Hora: " + time + " ACERTO".
-QString linhasDoLog(const QString &mensagem, const QString &classe);
+QStringList linhasDoLog(const QString &mensagem, const QString &classe);
 
 void registrarFalhaNaoTratada(const std::exception &e);
 // A failure that is no std::exception.
 void registrarFalhaNaoTratada(const QString &mensagem, const QString &classe);
+// The application's handler of what escaped an event handler (null: a
+// thrown thing that is no std::exception).
+void registrarFalhaEscapada(const std::exception *falha);
 
 }  // namespace acerto

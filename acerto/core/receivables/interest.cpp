@@ -5,6 +5,8 @@
 #include "platform/fb/query.h"
 #include "platform/fb/retry.h"
 
+#include <stdexcept>
+
 namespace acerto {
 
 Juros calcularJuros(text::Currency valor, const QDate &vencimento, const QDate &hoje, const Taxa &taxaDiaria)
@@ -15,6 +17,19 @@ Juros calcularJuros(text::Currency valor, const QDate &vencimento, const QDate &
     text::Currency juros = roundHalfAwayFromZero(comJuros - valor, 2);
     if (juros.isNegative()) juros = {};
     return {roundHalfAwayFromZero(dias > 0 ? comJuros : valor, 2), juros};
+}
+
+bool usableMonthlyRate(const Taxa &monthly)
+{
+    constexpr int kDaysInAYear = 365;
+    if (monthly.isNegative()) return false;
+    try {
+        // Beyond the money type the product throws.
+        static_cast<void>(kLargestDebt * monthly.dividedBy(30).factor(kDaysInAYear));
+        return true;
+    } catch (const std::overflow_error &) {
+        return false;
+    }
 }
 
 void CalJuros(TDM &dm, const Selecao &selecao, const Taxa &taxaDiaria, const QDate &hoje)

@@ -25,6 +25,14 @@ struct Juros {
 // none; a receivable without a due date counts as not late.
 Juros calcularJuros(text::Currency valor, const QDate &vencimento, const QDate &hoje, const Taxa &taxaDiaria);
 
+// The largest debt the interest update carries: the most a receivable's
+// VALOR column (NUMERIC(18,4)) declares, 99.999.999.999.999,9999.
+inline constexpr text::Currency kLargestDebt = text::Currency::fromRaw(999'999'999'999'999'999);
+
+// A monthly rate the interest may run at: not below zero, and a year of its
+// daily share (a thirtieth) on kLargestDebt still an amount.
+bool usableMonthlyRate(const Taxa &monthly);
+
 // Writes the interest of every receivable of the selection, in one short
 // transaction tried again when another station holds one of the rows; a
 // row settled meanwhile is skipped. Failures throw.

@@ -11,21 +11,6 @@ constexpr int kDivisionDigits = 15;
 
 text::Int128 absolute(text::Int128 v) { return v < 0 ? -v : v; }
 
-// num / den (den above 0), halves away from zero.
-text::Int128 divRoundHalfAway(text::Int128 num, text::Int128 den)
-{
-    text::Int128 q = num / den;
-    const text::Int128 r = num % den;
-    if (absolute(r) * 2 >= den) q += num < 0 ? -1 : 1;
-    return q;
-}
-
-int64_t narrow(text::Int128 v)
-{
-    if (v > INT64_MAX || v < INT64_MIN) throw std::overflow_error("rate out of range");
-    return static_cast<int64_t>(v);
-}
-
 }  // namespace
 
 Taxa::Taxa(int64_t digits, int scale) : digits_(digits), scale_(scale)
@@ -96,7 +81,8 @@ text::Currency Taxa::rounded(int decimals) const
 {
     if (decimals < 0 || decimals > text::Currency::kDecimals) throw std::invalid_argument("0 to 4 decimals");
     if (scale_ <= decimals) return text::Currency::fromScaled(digits_, scale_);
-    return text::Currency::fromScaled(narrow(divRoundHalfAway(digits_, text::pow10(scale_ - decimals))), decimals);
+    const int64_t scaled = text::divRoundHalfAwayFromZero(digits_, text::pow10(scale_ - decimals));
+    return text::Currency::fromScaled(scaled, decimals);
 }
 
 QString Taxa::toString() const

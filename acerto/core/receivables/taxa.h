@@ -33,6 +33,8 @@ public:
     // number mask shows it.
     text::Currency rounded(int decimals) const;
 
+    bool isNegative() const { return digits_ < 0; }
+
     // Shortest decimal form, decimal comma: "0,0333", "1", "-2,5".
     QString toString() const;
 

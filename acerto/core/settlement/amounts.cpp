@@ -1,10 +1,11 @@
 #include "acerto/core/settlement/amounts.h"
 
-#include "acerto/core/receivables/taxa.h"
 #include "platform/text/datetimeformat.h"
 #include "platform/text/numberformat.h"
 #include "platform/text/numberparse.h"
 #include "shared/core/payment/equalsplit.h"
+
+#include <stdexcept>
 
 namespace acerto {
 
@@ -14,21 +15,6 @@ namespace {
 
 const QString kMascaraAjuste = QStringLiteral("###,##0.00");
 const QString kMascaraPercentual = QStringLiteral("##,##0.00");
-
-// parte / base x 100, scaled by 10^casas, halves away from zero; base not 0.
-int64_t percentualEscalado(Currency parte, Currency base, int casas)
-{
-    int64_t escala = 100;
-    for (int i = 0; i < casas; ++i) escala *= 10;
-    const text::Int128 numerador = static_cast<text::Int128>(parte.raw()) * escala;
-    const text::Int128 denominador = base.raw();
-    text::Int128 quociente = numerador / denominador;
-    const text::Int128 resto = numerador % denominador;
-    const text::Int128 absResto = resto < 0 ? -resto : resto;
-    const text::Int128 absDenominador = denominador < 0 ? -denominador : denominador;
-    if (absResto * 2 >= absDenominador) quociente += ((numerador < 0) != (denominador < 0)) ? -1 : 1;
-    return static_cast<int64_t>(quociente);
-}
 
 QString formatar(const QString &mascara, Currency valor)
 {
@@ -41,6 +27,14 @@ std::optional<Currency> valorDoCampo(const QString &texto)
 {
     if (texto.trimmed().isEmpty()) return std::nullopt;
     return text::tryParseNumber(texto);
+}
+
+Currency TBRound(text::Int128 numerator, text::Int128 denominator, int Decimals)
+{
+    text::Int128 scaled = 0;
+    if (__builtin_mul_overflow(numerator, text::pow10(Decimals), &scaled))
+        throw std::overflow_error("currency value out of range");
+    return Currency::fromScaled(text::divRoundHalfAwayFromZero(scaled, denominator), Decimals);
 }
 
 // --- Tab Q ------------------------------------------------------------------------
@@ -56,13 +50,15 @@ QString Percentual::texto() const
 Percentual CalculaPercentual(Currency total, Currency recebido)
 {
     if (total <= Currency()) return {};
-    return {percentualEscalado((recebido - total).abs(), total, 6)};
+    constexpr int kMillionthsOfAPercent = 100 * 1000000;
+    return {text::divRoundHalfAwayFromZero(text::Int128((recebido - total).abs().raw()) * kMillionthsOfAPercent,
+                                           total.raw())};
 }
 
 Currency percentualDesconto(Currency total, Currency recebido)
 {
     if (total <= Currency()) return {};
-    return Currency::fromRaw(percentualEscalado(total - recebido, total, Currency::kDecimals));
+    return TBRound(text::Int128((total - recebido).raw()) * 100, total.raw(), Currency::kDecimals);
 }
 
 bool excedeLimite(Currency percentual, Currency descFuncion)
@@ -73,7 +69,9 @@ bool excedeLimite(Currency percentual, Currency descFuncion)
 AjusteQ AplicaPercentual(const AjusteQ &atual, Currency porcent, Currency total)
 {
     AjusteQ ajuste = atual;
-    const Currency valor = porcent * total / Currency::fromUnits(100);
+    // The amount to four decimals from the exact product, then shown with two.
+    const Currency valor = Currency::fromRaw(
+        text::divRoundHalfEven(text::Int128(porcent.raw()) * total.raw(), 100 * Currency::kScale));
     ajuste.vlrPorcent = formatar(kMascaraPercentual, valor);
     ajuste.porcent = formatar(kMascaraPercentual, porcent);
     // The received amount follows the adjustment as it is shown, in cents.
@@ -142,7 +140,9 @@ Currency RestanteD(Currency totalNotas, Currency totalComJuros, const QString &r
 
 Currency Reajuste(Currency valor, Currency porcent)
 {
-    return valor + roundHalfAwayFromZero(porcent * valor / Currency::fromUnits(100), 2);
+    // porcent / 100 x valor in units is their raw product over 10^10, rounded once.
+    const text::Int128 exato = text::Int128(porcent.raw()) * valor.raw();
+    return valor + TBRound(exato, 100 * text::Int128(Currency::kScale) * Currency::kScale, 2);
 }
 
 std::vector<ParcelaGrade> GeraParcelas(Currency total, int n, int diasPrimeiro, const QDate &hoje)

@@ -20,6 +20,11 @@ namespace acerto {
 // nullopt for an empty or unreadable text.
 std::optional<text::Currency> valorDoCampo(const QString &texto);
 
+// TBRound: the exact value numerator / denominator (in units) rounded once,
+// halves away from zero, to `Decimals` places (0..4); std::overflow_error
+// when that is beyond the money type.
+text::Currency TBRound(text::Int128 numerator, text::Int128 denominator, int Decimals);
+
 // --- Tab Q: adjustment --------------------------------------------------------
 
 // A percentage kept to millionths: what the percentage field shows after an
@@ -35,8 +40,8 @@ struct Percentual {
 // was received, else (total - recebido) / total x 100.
 Percentual CalculaPercentual(text::Currency total, text::Currency recebido);
 
-// (total - recebido) / total x 100 to four decimals, halves away from zero
-// (the split's discount check); 0 when the total is not above zero.
+// (total - recebido) / total x 100 to four decimals through TBRound (the
+// split's discount check); 0 when the total is not above zero.
 text::Currency percentualDesconto(text::Currency total, text::Currency recebido);
 
 // Whether a discount percentage passes the employee's limit: above
@@ -54,8 +59,9 @@ struct AjusteQ {
 };
 
 // The percentage typed for kind "A" (addition) or "D" (discount) applied to
-// the total: the amount to four decimals, then the received amount from the
-// amount as shown. `atual` gives the fields the rule leaves alone.
+// the total: the exact amount rounded once to four decimals (halves to
+// even), then the received amount from the amount as shown. `atual` gives
+// the fields the rule leaves alone.
 AjusteQ AplicaPercentual(const AjusteQ &atual, text::Currency porcent, text::Currency total);
 
 // A received amount typed: the percentage it makes, and the kind and amount
@@ -80,7 +86,8 @@ text::Currency RestanteD(text::Currency totalNotas, text::Currency totalComJuros
 
 // --- Tab F: refinancing ------------------------------------------------------------
 
-// The debt readjusted by `porcent` percent (the readjustment rounded to cents).
+// The debt readjusted by `porcent` percent (the exact readjustment rounded
+// to cents once, halves away from zero).
 text::Currency Reajuste(text::Currency valor, text::Currency porcent);
 
 struct ParcelaGrade {

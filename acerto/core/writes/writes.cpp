@@ -121,16 +121,16 @@ private:
                 pagamentos_ = pagamentosGravados(a_);
                 cheques_ = chequesGravados(a_);
             }
-            // From the generator the sale program's cheques take theirs from.
+            // The cheques' and the cash book's keys from the generators the
+            // sale program takes its keys from.
             const std::vector<shared::NumberBlock> numeros = shared::drawNumbers(
                 dm_.IBDatabaseAcerto(),
                 {fonteNumContrecQuit(), dm_.counterSource(kNumForpgto, static_cast<int>(pagamentos_.size())),
                  shared::NumberSource::generator(shared::generatorTable(QStringLiteral("CHEQUE_PRE")),
                                                  static_cast<int>(cheques_.size())),
                  dm_.counterSource(kNumNotasPg, static_cast<int>(a_.notas.size())),
-                 // The sale program takes its cash-book keys from there too.
                  shared::NumberSource::generator(shared::generatorTable(QStringLiteral("LANCFUNC")),
-                                                 postaNoCaixa(a_) ? 1 : 0)},
+                                                 postsToCashDesk(a_) ? 1 : 0)},
                 [this] { dm_.resynchroniseNumContrec(); });
             ctx_.numero = static_cast<int>(numeros[0][0]);
             vNumContrecQuit = ctx_.numero;
@@ -170,17 +170,20 @@ private:
             contaEmCurso_ = nota.contlanc;
             passo(Passo::Exclusao, [&] { apagarConta(tx, nota.contlanc); });
         }
-        if (postaNoCaixa(a_)) EnviarPCaixa(tx);
+        if (postsToCashDesk(a_)) EnviarPCaixa(tx);
     }
 
-    // The cash-desk posting, in the settlement's transaction: the two are
-    // written together or not at all. Its failure shows nothing of its own.
+    // The posting goes with the settlement: both are kept, or neither.
     void EnviarPCaixa(fb::Transaction &tx)
     {
-        dm_.Status(QStringLiteral("Aguarde gravando dados LANCFUNC"));
-        passo(Passo::LancFunc, [&] { lancarLancFunc(tx, a_, nregLancFunc_[0]); });
-        dm_.Status(QStringLiteral("Aguarde gravando dados MOVDIAFU"));
-        passo(Passo::MovDiaFu, [&] { lancarMovDiaFu(tx, a_); });
+        passo(Passo::LancFunc, [&] {
+            dm_.Status(QStringLiteral("Aguarde gravando dados LANCFUNC"));
+            insertCashBookRow(tx, a_, nregLancFunc_[0], ctx_.hoje);
+        });
+        passo(Passo::MovDiaFu, [&] {
+            dm_.Status(QStringLiteral("Aguarde gravando dados MOVDIAFU"));
+            insertDayMovementRow(tx, a_);
+        });
     }
 
     // Every marked receivable read and locked first, in key order, so that
@@ -202,7 +205,7 @@ private:
     {
         for (size_t i = 0; i < pagamentos_.size(); ++i) {
             dm_.Status(status);
-            passo(Passo::Pagamento, [&] { inserirForpgto(tx, ctx_, pagamentos_[i], static_cast<int>(nregForpgto_[static_cast<int>(i)])); });
+            passo(Passo::Pagamento, [&] { inserirForpgto(tx, ctx_, pagamentos_[i], nregForpgto_[static_cast<int>(i)]); });
             LancarBanco(tx, pagamentos_[i]);
         }
     }
@@ -216,7 +219,9 @@ private:
             if (dm_.VerParamConfTela(QStringLiteral("CONCILIACAO_BANCO")) != QLatin1String("SIM")) return;
             inserirBanc(tx, ctx_, pagamento);
         } catch (const fb::Error &e) {
-            if (e.isUpdateConflict()) throw;
+            // A conflict runs the settlement again; a lost connection fails it
+            // whole: the attachment failed, not the bank posting.
+            if (e.isUpdateConflict() || e.isConnectionLost()) throw;
             falhasDoBanco_ << mensagemDe(e);
         } catch (const std::exception &e) {
             falhasDoBanco_ << mensagemDe(e);
@@ -226,7 +231,7 @@ private:
     void gravarCheques(fb::Transaction &tx)
     {
         for (size_t i = 0; i < cheques_.size(); ++i)
-            passo(Passo::Cheque, [&] { inserirCheque(tx, ctx_, cheques_[i], static_cast<int>(codigosCheque_[static_cast<int>(i)])); });
+            passo(Passo::Cheque, [&] { inserirCheque(tx, ctx_, cheques_[i], codigosCheque_[static_cast<int>(i)]); });
     }
 
     void gravarNotasPg(fb::Transaction &tx)
@@ -235,7 +240,7 @@ private:
             if (a_.modo == ModoAcerto::Quitar) dm_.Status(QStringLiteral("Aguarde, gravando NOTAS_PG..."));
             const int contlanc = a_.notas[i].contlanc;
             passo(Passo::NotasPg,
-                  [&] { inserirNotaPg(tx, ctx_, origens_.at(contlanc), static_cast<int>(contlancNotasPg_[static_cast<int>(i)])); });
+                  [&] { inserirNotaPg(tx, ctx_, origens_.at(contlanc), contlancNotasPg_[static_cast<int>(i)]); });
         }
     }
 
@@ -385,7 +390,8 @@ RespostaAcerto GravacaoAcerto::ConfirmaDeuPorConta(const Settlement &acerto)
             RestanteD(acerto.totalNotas, acerto.totalComJuros, resposta.restComJuros, *acerto.vlrRecebido);
         return resposta;
     }
-    if (!acerto.dataRestante) {
+    // A rest due before today would be overdue, and charge interest, at once.
+    if (!acerto.dataRestante || *acerto.dataRestante < wallclock::today()) {
         dm_.GravarErros(QStringLiteral("Data do restante inválida"));
         dialogs::messageBox(QStringLiteral("Verifique a data escolhida em seu calendário e tente novamente."),
                             QStringLiteral("::: Data Inválida :::"), dialogs::Icon::Warning);
@@ -405,11 +411,6 @@ RespostaAcerto GravacaoAcerto::ConfirmaFinanciamento(const Settlement &acerto)
     if (!acerto.vlrReajuste) return focar(CampoAcerto::VlrReajuste);
     if (acerto.primeiroVenc.trimmed().isEmpty()) return focar(CampoAcerto::PrimeiroVenc);
     return gravar(acerto);
-}
-
-bool GravacaoAcerto::EnviarPCaixa(const Settlement &, int)
-{
-    return true;
 }
 
 }  // namespace acerto

@@ -4,11 +4,11 @@
 //
 // One settlement is one database transaction (read committed, waiting on a
 // locked row up to a time-out): the settlement record, its payment, bank
-// and cheque rows, new receivables, the settled copies, the deletes and the
-// cash-desk posting, committed once after the last row and rolled back
+// and cheque rows, new receivables, the settled copies, the deletes and
+// the cash-desk posting, committed once after the last row and rolled back
 // whole at the first failing step. The numbers and keys it needs are drawn
-// before, together in one short transaction of their own, and kept when
-// the transaction runs again.
+// before, together in one short transaction of their own, and kept when the
+// transaction runs again.
 // Each marked receivable is read with a lock and must still be open: one
 // settled meanwhile by another station refuses the settlement. Another
 // station's update of the same rows (its interest run) makes the whole
@@ -34,9 +34,6 @@ public:
     RespostaAcerto ConfirmaQuitar(const Settlement &acerto) override;
     RespostaAcerto ConfirmaDeuPorConta(const Settlement &acerto) override;
     RespostaAcerto ConfirmaFinanciamento(const Settlement &acerto) override;
-    // A Q or D settlement that goes to the cash desk carries its posting in
-    // its own transaction: once it is written, so is the posting.
-    bool EnviarPCaixa(const Settlement &acerto, int numero) override;
 
 private:
     // The probe's columns are there (probing again when they were not).

@@ -17,7 +17,7 @@ class TFormPrincipal;
 
 struct DialogFactories {
     // Shows a form created at start modally; QDialog::exec unless replaced.
-    std::function<void(QDialog &)> exibirModal;
+    std::function<void(QDialog &)> showModal;
     // The settlement form TFormAcerto over the main window, whose customer
     // fields, grid and totals it reads. `ATALHO` is its mode ("Q" pay in
     // full, "D" part payment, "F" refinancing); without one it keeps the

@@ -1,19 +1,19 @@
 #pragma once
 // TFormAcerto: the settlement form. The mode letter chooses one of three
-// tabs (Q pay in full, D part payment, F refinancing); the tabs compute the
-// amounts (acerto/core/settlement/amounts.h) and open the payment split and
-// the cheque instalments; "Confirmar" runs the checks in order and hands one
-// Settlement to the writes; the result panel then prints and clears.
+// tabs (Q pay in full, D part payment, F refinancing); each tab is a class
+// of its own holding its fields and what they do (formacerto/*tab.h). The
+// button panel holds the confirmation, which hands one Settlement to the
+// writes; the result panel then prints and clears; the release panel lets a
+// supervisor pass an adjustment the employee may not give.
 //
-// The form is created at start and shown modally for each settlement. It
-// reads the main window's customer, grid and totals directly. Its handlers
-// live in one file per concern: formacerto.cpp (frame, show, clear, close),
-// formacerto_mode.cpp (mode, employee, release panel), formacerto_tabq.cpp,
-// formacerto_tabd.cpp, formacerto_tabf.cpp and formacerto_confirm.cpp.
+// The form keeps the frame (mode, "Ir / Comissão", settlement date), the
+// employee check, showing, clearing and closing, and the entry points the
+// other parts of the program call. It is created at start and shown
+// modally for each settlement, and reads the main window's customer, grid
+// and totals directly.
 
 // moc cannot read the standard library's concepts that the money type pulls in.
 #ifndef Q_MOC_RUN
-#include "acerto/core/settlement/amounts.h"
 #include "acerto/core/settlement/settlement.h"
 #include "platform/text/currency.h"
 #include "shared/core/pix/ultimacobranca.h"
@@ -22,23 +22,22 @@
 #include <QDialog>
 #include <QString>
 
-#include <optional>
-#include <vector>
+#include <functional>
 
-class QComboBox;
 class QFrame;
-class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QTabWidget;
-
-namespace shared::ui {
-class StringGrid;
-}
 
 namespace acerto {
 
+class ConfirmationPanel;
+class PartPaymentTab;
+class PayInFullTab;
+class RefinancingTab;
+class ReleasePanel;
+class ResultPanel;
 class TDM;
 class TFormFormasPagto;
 class TFormPrincipal;
@@ -58,6 +57,9 @@ public:
     QString SENHA_FUNC;   // password of the employee last looked up
     bool LIBEROU = false; // the Q adjustment or F readjusted value is released
     bool VERIFICOU = false;  // the schema probe ran in this program run
+    // Tab Q: "S" the adjustment needs no supervisor, "N" its check is pending,
+    // empty after a refusal.
+    QString vDescLiberado;
 
     // --- Methods other parts call ----------------------------------------------------
     void Inicializar();
@@ -66,20 +68,60 @@ public:
     void LimparFormAcerto();
     void CapsLock_ONOFF(bool State);
     QString Verificar_ConfTela(const QString &Sigla);
-    bool ValidarData();
+    // The mode shown decides which tab is filled, whatever the caller names.
     void PreencheValoresAcerto(const QString &Opcao_Acerto);
-    bool VerificarDescontoFuncionario(const QString &CodFunc);
-    void AplicaPercentual(const QString &aplicar);
-    void GeraParcelas();
-    // True when the split was shown (not the release panel, no refused employee).
-    bool ImageQFormasPagtoClick();
-    void ImageDFormasPagtoClick();
     // The result panel's "Sair" (and the receipt's clean-up): clears the form
     // and the main window, renews the connection and closes the form.
     void BotaoSairFinancClick();
 
     // The settlement as the form holds it now.
-    Settlement lerAcerto() const;
+    Settlement currentSettlement() const;
+    // The mode letter shown.
+    QString mode() const;
+
+    // --- What the tabs and panels share ----------------------------------------------
+    // An employee code that must be filled: empty, its name is cleared and
+    // the code asked for.
+    bool requireEmployeeCode(const QLineEdit *code, QLineEdit *name);
+    // CONSPW's name of the employee `code`; empty when there is none.
+    QString employeeName(const QString &code);
+    // "::: Aviso :::" with a warning, or error, icon.
+    static void showNotice(const QString &text, bool error = false);
+    // An amount that does not read: an error row and "Valores inválido.".
+    void reportInvalidValues(const QString &failure);
+    // The payment split for `amount`; whether it was confirmed.
+    bool openSplit(const QString &caption, const QString &amount, const QString &kind, text::Currency notesTotal);
+    // The cheque instalments, when the split has a cheque part.
+    void openCheques();
+    // An employee code: Backspace empties it, Enter or Tab hands it to
+    // `entered`, only digits and the comma are typed. True: the key was the code's.
+    static bool employeeCodeKey(QKeyEvent *event, QLineEdit *code, const std::function<void()> &entered);
+    // "Ir / Caixa" and "Ir / Comissão": Enter moves on, only "S" and "N" are
+    // typed. True: the key was the flag's.
+    bool flagKey(QKeyEvent *event, QLineEdit *flag);
+
+    // The connection closed and opened again for the next settlement; a
+    // failure is left for the next reads to meet.
+    void reconnect();
+    // A written settlement's PIX charge is no longer one to remember.
+    void forgetPixCharge();
+
+    // Moves the focus; inside a focus change it waits until that is over.
+    void moveFocus(QWidget *control);
+    // The control's own enabled flag, whatever its parents say.
+    static bool ownEnabled(const QWidget *control);
+    // Keeps the focus handlers still while the form itself enables, disables
+    // or hides controls (which moves the focus without the user).
+    class QuietFocus {
+    public:
+        explicit QuietFocus(TFormAcerto &form);
+        ~QuietFocus();
+        QuietFocus(const QuietFocus &) = delete;
+        QuietFocus &operator=(const QuietFocus &) = delete;
+
+    private:
+        TFormAcerto &form_;
+    };
 
     // --- Controls ---------------------------------------------------------------------
     QLabel *LabelModos;
@@ -90,92 +132,16 @@ public:
     QLineEdit *MaskEditDataBaixa;
 
     QTabWidget *PageControlAcerto;
-    QWidget *TabSheetQ;
-    QWidget *TabSheetD;
-    QWidget *TabSheetF;
+    PayInFullTab *TabSheetQ;     // "Quitar"
+    PartPaymentTab *TabSheetD;   // "Deu por conta"
+    RefinancingTab *TabSheetF;   // "Financiar"
 
-    QLineEdit *EditQCodFunc;
-    QLineEdit *EditQNomeFunc;
-    QLabel *LabelQSenha;
-    QLineEdit *EditQSenhaFunc;
-    QLabel *LabelQIrCaixa;
-    QLineEdit *EditQIrCaixa;
-    QLineEdit *EditQTotalNotas;
-    QLineEdit *EditQJuros;
-    QLineEdit *EditQTotalCJuros;
-    QLineEdit *EditQAcresDesc;
-    QLineEdit *EditQPorcent;
-    QLineEdit *EditQVlrPorcent;
-    QLineEdit *EditQVlrRecebido;
-    QLineEdit *EditQVlrDesc;
-    QLineEdit *EditQVlrAcres;
-    QLineEdit *EditQObs;
-    QPushButton *ImageQFormasPagto;
-
-    QLineEdit *EditDCodFunc;
-    QLineEdit *EditDNomeFunc;
-    QLabel *LabelDSenha;
-    QLineEdit *EditDSenhaFunc;
-    QLabel *LabelDIrCaixa;
-    QLineEdit *EditDIrCaixa;
-    QLineEdit *EditDTotalNotas;
-    QLineEdit *EditDJuros;
-    QLineEdit *EditDTotalCJuros;
-    QLineEdit *EditDVlrRecebido;
-    QComboBox *ComboBoxDRestCJuros;
-    QLineEdit *EditDVlrRest;
-    QLineEdit *MaskEditDDataRest;
-    QLineEdit *EditDObs;
-    QPushButton *ImageDFormasPagto;
-
-    QLineEdit *EditFCodFunc;
-    QLineEdit *EditFNomeFunc;
-    QLabel *LabelFSenha;
-    QLineEdit *EditFSenhaFunc;
-    QLineEdit *EditFValor;
-    QLineEdit *EditFNParcelas;
-    QLineEdit *EditFReajustePorc;
-    QLineEdit *EditFVlrReajuste;
-    QLineEdit *EditF1Venc;
-    shared::ui::StringGrid *StringGridFinanciar;
-    QLineEdit *MKDTFina;
-    QLineEdit *EDValor;
-    QLabel *LBTotal_Financ;
-    QLabel *LabelValorParcelas;
-    QLabel *LBDifFinanc;
-    QLabel *Label46;
-
-    QFrame *PanelBotoes;
-    QPushButton *BitBtnConfirmar;
-    QPushButton *BitBtnCancelar;
-    QPushButton *BitBtnSair;
-
-    QFrame *PanelSenha;
-    QLineEdit *EditSenhaLiberar;
-    QPushButton *ButtonConfirmarLibSenha;
-    QPushButton *Button1;
-
-    QTabWidget *PageControl1;
-    QWidget *TSFinanciamneto;
-    QPushButton *BotaoFinanc;
-    QPushButton *SpeedButtonGerar;
-    QPushButton *BotaoSairFinanc;
-    QWidget *TSRecibo;
-    QGroupBox *GroupBoxRecibo;
-    QPushButton *BTImpRecibo;
-    QPushButton *BitBtnSairRecibo;
+    ConfirmationPanel *PanelBotoes;  // "Confirmar", "Cancelar", "Sair"
+    ReleasePanel *PanelSenha;        // the supervisor's release
+    ResultPanel *PageControl1;       // "Financiamento" and "Recibo"
 
     TFormFormasPagto *FormFormasPagto;
     TFrParcCheque *FrParcCheque;
-
-public slots:
-    void BitBtnConfirmarClick();
-    void BitBtnCancelarClick();
-    void ButtonConfirmarLibSenhaClick();
-    void Button1Click();
-    void BotaoFinancClick();
-    void SpeedButtonGerarClick();
-    void BTImpReciboClick();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -184,124 +150,26 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Keeps the focus handlers still while the form itself enables, disables
-    // or hides controls (which moves the focus without the user).
-    class Quieto {
-    public:
-        explicit Quieto(TFormAcerto &form);
-        ~Quieto();
-        Quieto(const Quieto &) = delete;
-        Quieto &operator=(const Quieto &) = delete;
-
-    private:
-        TFormAcerto &form_;
-    };
-
     void buildTop();
-    void buildTabQ();
-    void buildTabD();
-    void buildTabF();
-    void buildBottom();
-    void connectControls();
     void FormShow();
 
-    // The key handlers of each concern, by control (true: the key was theirs),
-    // and the handlers of entering and leaving a control.
-    bool teclaModo(QObject *watched, QKeyEvent *event);
-    bool teclaQ(QObject *watched, QKeyEvent *event);
-    bool teclaD(QObject *watched, QKeyEvent *event);
-    bool teclaF(QObject *watched, QKeyEvent *event);
-    void entrou(QObject *watched);
-    void saiu(QObject *watched);
-
-    // Moves the focus; inside a focus change it waits until that is over.
-    void focar(QWidget *control);
-    // The control's own enabled flag, whatever its parents say.
-    static bool habilitado(const QWidget *control);
-
-    // Mode, employee and release panel (formacerto_mode.cpp).
+    // The mode field and "Ir / Comissão".
+    bool modeKey(QObject *watched, QKeyEvent *event);
     void EditOpcoesEnter();
     void EditOpcoesExit();
-    void codigoFuncionarioEnter(QLineEdit *codigo);
-    void EditDCodFuncEnter();
-    void EditQSenhaFuncExit();
-    void EditDSenhaFuncExit();
-    void EditFSenhaFuncExit();
-    void abrirLiberacao(bool comPaginas);
-    void fecharLiberacao();
-    void recusarAjusteQ();
-    void recusarReajusteF();
-    void mostrarAviso(const QString &texto, bool erro = false);
 
-    // Tab Q (formacerto_tabq.cpp).
-    AjusteQ ajusteQ() const;
-    void mostrarAjusteQ(const AjusteQ &ajuste);
-    void valoresInvalidos(const QString &falha);
-    void TabSheetQShow();
-    void EditQAcresDescTecla();
-    void EditQPorcentTecla();
-    void EditQVlrRecebidoEnter();
-    void EditQVlrRecebidoTecla();
-    void EditQVlrRecebidoExit();
-    std::optional<text::Currency> descFuncion(const QString &codFunc);
-
-    // Tab D and the split and cheques of every tab (formacerto_tabd.cpp).
-    struct ValoresD {
-        text::Currency recebido;
-        text::Currency totalNotas;
-        text::Currency totalComJuros;
-    };
-    // Tab D's three amounts; none (reported as invalid values) when one of
-    // them is not an amount.
-    std::optional<ValoresD> valoresD();
-    // The rest of tab D from its amounts, into EditDVlrRest.
-    void mostrarRestoD(const ValoresD &valores);
-    void EditDVlrRecebidoEnter();
-    void EditDVlrRecebidoTecla();
-    void EditDVlrRecebidoExit();
-    void mostrarRecebidoD();
-    void ComboBoxDRestCJurosTecla();
-    void MaskEditDDataRestEnter();
-    void caminhoCredito();
-    // Opens the split for `valor` and answers whether it was confirmed.
-    bool abrirSplit(const QString &rotulo, const QString &valor, const QString &tipo, text::Currency valorNotas);
-    void abrirCheques();
-
-    // Tab F (formacerto_tabf.cpp).
-    void EditFNParcelasTecla();
-    void EditFReajustePorcTecla();
-    void EditFVlrReajusteTecla();
-    void EditFVlrReajusteExit();
-    void EditF1VencTecla();
-    void StringGridFinanciarSelectCell(int row);
-    void EDValorTecla();
-    void mostrarDiferencaFinanc();
-    std::vector<ParcelaGrade> parcelasF() const;
-
-    // Confirmation and result panels (formacerto_confirm.cpp).
-    void confirmarQuitar(SettlementWrites &escritas);
-    void confirmarDeuPorConta(SettlementWrites &escritas);
-    void confirmarFinanciamento(SettlementWrites &escritas);
-    void focarCampo(CampoAcerto campo);
-    void abrirRecibo();
-    void abrirFinanciamento();
-    void encerrarAcerto();
-    void reconectar();
-    void fecharStatus();
+    // The handlers of entering and leaving a control, for every part of the form.
+    void entered(QObject *watched);
+    void left(QObject *watched);
 
     TDM &dm_;
     TFormPrincipal &principal_;
-    int silencio_ = 0;
-    bool emEventoDeFoco_ = false;
-    // Tab Q: "S" the adjustment needs no supervisor, "N" its check is pending,
-    // empty after a refusal.
-    QString vDescLiberado;
-    // Tab D's received amount was taken over by a confirmed split (shown blue).
-    bool recebidoDConfirmado_ = false;
+    int quiet_ = 0;
+    bool inFocusEvent_ = false;
     // The last PIX charge of this customer's settlement not known to be paid or
     // removed, so that a new opening never charges twice.
-    shared::UltimaCobrancaPix ultimaPix_;
-    QString clientePix_;
+    shared::UltimaCobrancaPix lastPix_;
+    QString pixCustomer_;
 };
 
 }  // namespace acerto

@@ -31,16 +31,16 @@ using text::Currency;
 namespace {
 
 // Six entries a row, two payments; a received "0" is an amount handed over.
-const shared::payment::SplitShape kForma{6, 2, true};
+const shared::payment::SplitShape kSplitShape{6, 2, true};
 using shared::kAviso;
 
-constexpr int kColId = 0;
-constexpr int kColForma = 1;
-constexpr int kColCondicaoId = 3;
-constexpr int kColCondicao = 4;
-constexpr int kColConta = 5;
+constexpr int kIdColumn = 0;
+constexpr int kMethodColumn = 1;
+constexpr int kConditionIdColumn = 3;
+constexpr int kConditionColumn = 4;
+constexpr int kAccountColumn = 5;
 
-QTableWidget *listaFlutuante(QWidget *parent, const QStringList &titulos, const QRect &geometry)
+QTableWidget *floatingList(QWidget *parent, const QStringList &titulos, const QRect &geometry)
 {
     auto *lista = new QTableWidget(0, static_cast<int>(titulos.size()), parent);
     lista->setGeometry(geometry);
@@ -53,7 +53,7 @@ QTableWidget *listaFlutuante(QWidget *parent, const QStringList &titulos, const 
     return lista;
 }
 
-void preencher(QTableWidget *lista, const std::vector<QStringList> &linhas)
+void fillList(QTableWidget *lista, const std::vector<QStringList> &linhas)
 {
     lista->setRowCount(static_cast<int>(linhas.size()));
     for (int row = 0; row < lista->rowCount(); ++row) {
@@ -64,7 +64,7 @@ void preencher(QTableWidget *lista, const std::vector<QStringList> &linhas)
     if (lista->rowCount() > 0) lista->setCurrentCell(0, 0);
 }
 
-void aviso(const QString &texto)
+void warn(const QString &texto)
 {
     dialogs::messageBox(texto, kAviso, dialogs::Icon::Warning);
 }
@@ -94,12 +94,12 @@ TFormFormasPagto::TFormFormasPagto(TDM &dm, shared::UltimaCobrancaPix &ultimaPix
     Label5 = label(this, QStringLiteral("Condição:"), QPoint(310, 60));
     Edit1 = readOnlyEdit(this, QRect(310, 80, 50, 24));
     Edit2 = readOnlyEdit(this, QRect(364, 80, 200, 24));
-    DBForm_Condicao = listaFlutuante(this, {QStringLiteral("ID"), QStringLiteral("Condição")}, QRect(310, 105, 300, 140));
+    DBForm_Condicao = floatingList(this, {QStringLiteral("ID"), QStringLiteral("Condição")}, QRect(310, 105, 300, 140));
 
     Label6 = label(this, QStringLiteral("Conta"), QPoint(310, 112));
     EDConta = edit(this, QRect(310, 132, 60, 24));
     Edit4 = readOnlyEdit(this, QRect(374, 132, 190, 24));
-    GridContas = listaFlutuante(this,
+    GridContas = floatingList(this,
                                 {QStringLiteral("Código"), QStringLiteral("Banco"), QStringLiteral("Nome"),
                                  QStringLiteral("Conta")},
                                 QRect(324, 180, 360, 150));
@@ -135,8 +135,8 @@ TFormFormasPagto::TFormFormasPagto(TDM &dm, shared::UltimaCobrancaPix &ultimaPix
     for (QWidget *control : findChildren<QWidget *>()) {
         if (control->window() == this) control->installEventFilter(this);
     }
-    connect(ListBoxFormasPagto, &QListWidget::currentRowChanged, this, [this] { lerCondicoesDaForma(); });
-    connect(ListBoxFormasPagto, &QListWidget::itemClicked, this, [this] { escolherForma(); });
+    connect(ListBoxFormasPagto, &QListWidget::currentRowChanged, this, [this] { loadMethodConditions(); });
+    connect(ListBoxFormasPagto, &QListWidget::itemClicked, this, [this] { chooseMethod(); });
     connect(EditVlrRecebido, &QLineEdit::textChanged, this, [this] {
         LabelTotalParcial->setText(QStringLiteral("0,00"));
         BitBtnConfirmar->setEnabled(false);
@@ -156,19 +156,19 @@ void TFormFormasPagto::showEvent(QShowEvent *event)
 
 void TFormFormasPagto::FormShow()
 {
-    concBanco_ = dm_.VerParamConfTela(QStringLiteral("CONCILIACAO_BANCO")) == QLatin1String("SIM");
-    for (QWidget *conta : std::initializer_list<QWidget *>{Label6, EDConta, Edit4}) conta->setVisible(concBanco_);
+    bankReconciliation_ = dm_.VerParamConfTela(QStringLiteral("CONCILIACAO_BANCO")) == QLatin1String("SIM");
+    for (QWidget *conta : std::initializer_list<QWidget *>{Label6, EDConta, Edit4}) conta->setVisible(bankReconciliation_);
     GridContas->hide();
     const QString condicao = dm_.VerParamConfTela(QStringLiteral("COND_PGTO_DAV"));
-    comCondicao_ = condicao == QLatin1String("SIM");
+    withCondition_ = condicao == QLatin1String("SIM");
     const bool condicaoVisivel = !(condicao.isEmpty() || condicao == QLatin1String("NAO"));
     for (QWidget *controle : std::initializer_list<QWidget *>{Label5, Edit1, Edit2}) controle->setVisible(condicaoVisivel);
     DBForm_Condicao->hide();
-    StringGridHistorico->setColumnHidden(kColCondicaoId, !condicaoVisivel);
-    StringGridHistorico->setColumnHidden(kColCondicao, !condicaoVisivel);
-    StringGridHistorico->setColumnHidden(kColConta, !concBanco_);
-    valorZeradoProibido_ = dm_.VerParamConfTela(QStringLiteral("AC_VR_ZERADO")) == QLatin1String("NAO");
-    pixIntegrado_ = dm_.VerParamConfTela(QStringLiteral("PIX_INTEGRA_BANCO")) == QLatin1String("SIM");
+    StringGridHistorico->setColumnHidden(kConditionIdColumn, !condicaoVisivel);
+    StringGridHistorico->setColumnHidden(kConditionColumn, !condicaoVisivel);
+    StringGridHistorico->setColumnHidden(kAccountColumn, !bankReconciliation_);
+    zeroRefused_ = dm_.VerParamConfTela(QStringLiteral("AC_VR_ZERADO")) == QLatin1String("NAO");
+    pixIntegrated_ = dm_.VerParamConfTela(QStringLiteral("PIX_INTEGRA_BANCO")) == QLatin1String("SIM");
 
     vValorCheque = {};
     vRecebidoPagto = {};
@@ -176,7 +176,7 @@ void TFormFormasPagto::FormShow()
     vLinhasPagto = 0;
     // Each split asks for its own cheques: an earlier "S" does not pass this one.
     vChequeConfere = QStringLiteral("N");
-    confirmado_ = false;
+    confirmed_ = false;
     Inicializar();
 
     const bool comRecebido = dm_.VerParamConfTela(QStringLiteral("DAV_SUPERMEC")) == QLatin1String("SIM") ||
@@ -196,14 +196,14 @@ void TFormFormasPagto::Inicializar()
 {
     Limpar();
     shared::TextGrid &grade = StringGridHistorico->cells();
-    if (!carregado_) {
+    if (!loaded_) {
         const QStringList titulos{QStringLiteral("ID"),  QStringLiteral("Forma Pgto"), QStringLiteral("Valor"),
                                   QString(),             QStringLiteral("Condição Pagto"), QStringLiteral("Conta")};
         for (int column = 0; column < titulos.size(); ++column) grade.setCell(column, 0, titulos[column]);
-        formas_ = lerFormasPagto(dm_, dm_.VerParamConfTela(QStringLiteral("COND_DAV_PRAZO")) == QLatin1String("SIM"),
+        methods_ = lerFormasPagto(dm_, dm_.VerParamConfTela(QStringLiteral("COND_DAV_PRAZO")) == QLatin1String("SIM"),
                                  dm_.VerParamConfTela(QStringLiteral("DES_AC_PRAZ")) == QLatin1String("SIM"));
-        for (const FormaPagto &forma : formas_) ListBoxFormasPagto->addItem(forma.descricao);
-        carregado_ = true;
+        for (const FormaPagto &forma : methods_) ListBoxFormasPagto->addItem(forma.descricao);
+        loaded_ = true;
     }
     if (ListBoxFormasPagto->count() > 0) ListBoxFormasPagto->setCurrentRow(0);
 }
@@ -221,12 +221,12 @@ void TFormFormasPagto::Limpar()
     BitBtnConfirmar->setEnabled(false);
 }
 
-PaymentRows TFormFormasPagto::linhas() const
+PaymentRows TFormFormasPagto::paymentRows() const
 {
     const shared::TextGrid &grade = StringGridHistorico->cells();
     PaymentRows rows;
     for (int row = 1; row < grade.rowCount(); ++row) {
-        if (grade.cell(kColForma, row).isEmpty()) continue;
+        if (grade.cell(kMethodColumn, row).isEmpty()) continue;
         rows.push_back(grade.row(row));
     }
     return rows;
@@ -234,31 +234,31 @@ PaymentRows TFormFormasPagto::linhas() const
 
 Currency TFormFormasPagto::SomaPagamentos() const
 {
-    return shared::payment::SomaPagamentos(linhas());
+    return shared::payment::SomaPagamentos(paymentRows());
 }
 
 QString TFormFormasPagto::BuscaIDControle(const QString &descricao) const
 {
-    for (const FormaPagto &forma : formas_) {
+    for (const FormaPagto &forma : methods_) {
         if (forma.descricao == descricao) return forma.id;
     }
     return {};
 }
 
-std::vector<PagamentoAcerto> TFormFormasPagto::pagamentos() const
+std::vector<PagamentoAcerto> TFormFormasPagto::payments() const
 {
     std::vector<PagamentoAcerto> lista;
-    for (const QStringList &row : linhas()) {
-        lista.push_back({row.value(kColId), row.value(kColForma), row.value(shared::payment::kValueColumn),
+    for (const QStringList &row : paymentRows()) {
+        lista.push_back({row.value(kIdColumn), row.value(kMethodColumn), row.value(shared::payment::kValueColumn),
                          shared::payment::readAmountOrZero(row.value(shared::payment::kValueColumn)),
-                         row.value(kColCondicaoId), row.value(kColCondicao), row.value(kColConta)});
+                         row.value(kConditionIdColumn), row.value(kConditionColumn), row.value(kAccountColumn)});
     }
     return lista;
 }
 
 Currency TFormFormasPagto::BuscaVlrPagto(const QString &FormaPagto) const
 {
-    return acerto::BuscaVlrPagto(pagamentos(), FormaPagto);
+    return acerto::BuscaVlrPagto(payments(), FormaPagto);
 }
 
 Currency TFormFormasPagto::ConferirCondicao_pgto() const
@@ -280,7 +280,7 @@ void TFormFormasPagto::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
-bool TFormFormasPagto::filtrarValor(QLineEdit *field, QKeyEvent *event)
+bool TFormFormasPagto::filterAmountKey(QLineEdit *field, QKeyEvent *event)
 {
     const QString typed = event->text();
     if (typed.size() != 1 || !typed.at(0).isPrint()) return false;
@@ -295,7 +295,7 @@ bool TFormFormasPagto::filtrarValor(QLineEdit *field, QKeyEvent *event)
 bool TFormFormasPagto::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonPress && watched == ImageHelp) {
-        mostrarAjuda();
+        showHelp();
         return true;
     }
     if (event->type() == QEvent::FocusIn) {
@@ -306,7 +306,7 @@ bool TFormFormasPagto::eventFilter(QObject *watched, QEvent *event)
             std::vector<QStringList> linhasContas;
             for (const ContaBanco &conta : lerContas(dm_))
                 linhasContas.push_back({conta.codigo, conta.banco, conta.nome.left(15), conta.conta});
-            preencher(GridContas, linhasContas);
+            fillList(GridContas, linhasContas);
             GridContas->show();
             GridContas->raise();
         } else if (watched == EditValor) {
@@ -318,7 +318,7 @@ bool TFormFormasPagto::eventFilter(QObject *watched, QEvent *event)
 
     auto *key = static_cast<QKeyEvent *>(event);
     if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
-        mostrarAjuda();
+        showHelp();
         return true;
     }
     if (key->key() == Qt::Key_Escape) {
@@ -334,14 +334,14 @@ bool TFormFormasPagto::eventFilter(QObject *watched, QEvent *event)
             EDVrRecebidoEnter();
             return true;
         }
-        return filtrarValor(EDVrRecebido, key);
+        return filterAmountKey(EDVrRecebido, key);
     }
     if (watched == ListBoxFormasPagto && isEnter(key)) {
-        escolherForma();
+        chooseMethod();
         return true;
     }
     if (watched == DBForm_Condicao && isEnter(key)) {
-        escolherCondicao();
+        chooseCondition();
         return true;
     }
     if (watched == EDConta && isEnter(key)) {
@@ -350,19 +350,19 @@ bool TFormFormasPagto::eventFilter(QObject *watched, QEvent *event)
     }
     if (watched == EditValor) {
         if (isEnter(key)) {
-            adicionarPagamento();
+            addPayment();
             return true;
         }
         if (key->key() == Qt::Key_Up) {
             ListBoxFormasPagto->setFocus();
             return true;
         }
-        return filtrarValor(EditValor, key);
+        return filterAmountKey(EditValor, key);
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void TFormFormasPagto::mostrarAjuda()
+void TFormFormasPagto::showHelp()
 {
     dialogs::messageBox(QStringLiteral("Ctrl + L = Limpar\rEsc = Cancelar / Voltar\r\r"), QStringLiteral("::: ATALHOS :::"),
                         dialogs::Icon::Information);
@@ -378,7 +378,7 @@ void TFormFormasPagto::EDVrRecebidoEnter()
         EditVlrRecebido->setText(
             text::FormatFloat(QStringLiteral("#####0.00"), shared::payment::readValue(EditVlrRecebido->text())));
         const shared::payment::ReceivedOutcome outcome =
-            shared::payment::receivedEntered(recebido, EditVlrRecebido->text(), kForma);
+            shared::payment::receivedEntered(recebido, EditVlrRecebido->text(), kSplitShape);
         if (outcome.kind == shared::payment::ReceivedOutcome::Kind::CopyAmount)
             EDVrRecebido->setText(EditVlrRecebido->text());
         else if (outcome.kind == shared::payment::ReceivedOutcome::Kind::Change)
@@ -390,22 +390,22 @@ void TFormFormasPagto::EDVrRecebidoEnter()
     ListBoxFormasPagto->setFocus();
 }
 
-void TFormFormasPagto::lerCondicoesDaForma()
+void TFormFormasPagto::loadMethodConditions()
 {
     const int atual = ListBoxFormasPagto->currentRow();
-    condicoes_ = atual < 0 ? std::vector<CondicaoPagto>{}
-                           : lerCondicoes(dm_, formas_[static_cast<std::size_t>(atual)].id);
+    conditions_ = atual < 0 ? std::vector<CondicaoPagto>{}
+                           : lerCondicoes(dm_, methods_[static_cast<std::size_t>(atual)].id);
     std::vector<QStringList> linhasCondicao;
-    for (const CondicaoPagto &condicao : condicoes_) linhasCondicao.push_back({condicao.id, condicao.descricao});
-    preencher(DBForm_Condicao, linhasCondicao);
+    for (const CondicaoPagto &condicao : conditions_) linhasCondicao.push_back({condicao.id, condicao.descricao});
+    fillList(DBForm_Condicao, linhasCondicao);
 }
 
-void TFormFormasPagto::escolherForma()
+void TFormFormasPagto::chooseMethod()
 {
     QListWidgetItem *item = ListBoxFormasPagto->currentItem();
     if (!item) return;
     LabelValorEM->setText(item->text() + QLatin1Char(':'));
-    if (comCondicao_) {
+    if (withCondition_) {
         DBForm_Condicao->move(310, 105);
         DBForm_Condicao->show();
         DBForm_Condicao->raise();
@@ -415,15 +415,15 @@ void TFormFormasPagto::escolherForma()
     }
 }
 
-void TFormFormasPagto::escolherCondicao()
+void TFormFormasPagto::chooseCondition()
 {
     const int atual = DBForm_Condicao->currentRow();
-    if (atual >= 0 && atual < static_cast<int>(condicoes_.size())) {
-        Edit1->setText(condicoes_[static_cast<std::size_t>(atual)].id);
-        Edit2->setText(condicoes_[static_cast<std::size_t>(atual)].descricao);
+    if (atual >= 0 && atual < static_cast<int>(conditions_.size())) {
+        Edit1->setText(conditions_[static_cast<std::size_t>(atual)].id);
+        Edit2->setText(conditions_[static_cast<std::size_t>(atual)].descricao);
     }
     DBForm_Condicao->hide();
-    (concBanco_ ? EDConta : EditValor)->setFocus();
+    (bankReconciliation_ ? EDConta : EditValor)->setFocus();
 }
 
 void TFormFormasPagto::EDContaExit()
@@ -435,7 +435,7 @@ void TFormFormasPagto::EDContaExit()
 
 void TFormFormasPagto::EditValorEnter()
 {
-    if (!Edit1->text().isEmpty() || !comCondicao_) return;
+    if (!Edit1->text().isEmpty() || !withCondition_) return;
     dialogs::showMessage(QStringLiteral("Condição de Pagamento não informado!"));
     DBForm_Condicao->show();
     DBForm_Condicao->raise();
@@ -444,24 +444,24 @@ void TFormFormasPagto::EditValorEnter()
 
 // --- Payment rows ---------------------------------------------------------------------
 
-void TFormFormasPagto::adicionarPagamento()
+void TFormFormasPagto::addPayment()
 {
-    if (concBanco_ && Edit2->text().trimmed() == QLatin1String("PIX") && EDConta->text().isEmpty()) {
+    if (bankReconciliation_ && Edit2->text().trimmed() == QLatin1String("PIX") && EDConta->text().isEmpty()) {
         dialogs::messageDlg(QStringLiteral("Pagamento em PIX precisa da conta!"), dialogs::DlgType::Information,
                             dialogs::Button::Ok);
         EDConta->setFocus();
         return;
     }
-    if (shared::payment::rowLimitReached(linhas(), kForma)) {
-        aviso(shared::payment::rowLimitMessage(kForma));
+    if (shared::payment::rowLimitReached(paymentRows(), kSplitShape)) {
+        warn(shared::payment::rowLimitMessage(kSplitShape));
         return;
     }
     QListWidgetItem *forma = ListBoxFormasPagto->currentItem();
     if (!forma) return;
     const QString valor =
         shared::payment::valueOrRest(EditValor->text(), LabelRestante->text(), EditVlrRecebido->text());
-    if (valorZeradoProibido_ && valor.startsWith(u'-')) {
-        aviso(QStringLiteral("Valor não pode ser negativo! VERIFIQUE"));
+    if (zeroRefused_ && valor.startsWith(u'-')) {
+        warn(QStringLiteral("Valor não pode ser negativo! VERIFIQUE"));
         return;
     }
     Currency quantia;
@@ -473,19 +473,19 @@ void TFormFormasPagto::adicionarPagamento()
     }
     shared::TextGrid &grade = StringGridHistorico->cells();
     const int row = grade.rowCount() - 1;
-    grade.setCell(kColId, row, BuscaIDControle(forma->text()));
-    grade.setCell(kColForma, row, forma->text());
+    grade.setCell(kIdColumn, row, BuscaIDControle(forma->text()));
+    grade.setCell(kMethodColumn, row, forma->text());
     grade.setCell(shared::payment::kValueColumn, row, shared::payment::formatValue(quantia));
-    grade.setCell(kColCondicaoId, row, Edit1->text().isEmpty() ? QStringLiteral("0") : Edit1->text());
-    grade.setCell(kColCondicao, row, Edit2->text());
-    grade.setCell(kColConta, row, EDConta->text());
+    grade.setCell(kConditionIdColumn, row, Edit1->text().isEmpty() ? QStringLiteral("0") : Edit1->text());
+    grade.setCell(kConditionColumn, row, Edit2->text());
+    grade.setCell(kAccountColumn, row, EDConta->text());
     grade.setRowCount(grade.rowCount() + 1);
 
-    mostrarTotais();
+    showTotals();
     for (QLineEdit *campo : {EditValor, Edit1, Edit2, EDConta, Edit4}) campo->clear();
 }
 
-void TFormFormasPagto::mostrarTotais()
+void TFormFormasPagto::showTotals()
 {
     Currency aPagar;
     try {
@@ -494,7 +494,7 @@ void TFormFormasPagto::mostrarTotais()
         registrarFalhaNaoTratada(e);
         return;
     }
-    const shared::payment::SplitTotals totais = shared::payment::totalsFor(linhas(), aPagar);
+    const shared::payment::SplitTotals totais = shared::payment::totalsFor(paymentRows(), aPagar);
     LabelTotalParcial->setText(totais.totalParcial);
     LabelRestante->setText(totais.restante);
     BitBtnConfirmar->setEnabled(totais.confirmEnabled);
@@ -505,9 +505,9 @@ void TFormFormasPagto::mostrarTotais()
 
 void TFormFormasPagto::BitBtnConfirmarClick()
 {
-    const PaymentRows rows = linhas();
+    const PaymentRows rows = paymentRows();
     vTotalPagto = shared::payment::readValue(LabelTotalParcial->text());
-    confirmado_ = true;
+    confirmed_ = true;
     for (QLineEdit *campo : {EDVrRecebido, EDTroco}) {
         if (campo->text().trimmed().isEmpty()) campo->setText(QStringLiteral("0"));
     }
@@ -520,24 +520,24 @@ void TFormFormasPagto::BitBtnConfirmarClick()
         registrarFalhaNaoTratada(e);
         return;
     }
-    vFormasPagto = shared::payment::packRows(rows, kForma);
+    vFormasPagto = shared::payment::packRows(rows, kSplitShape);
     // Every cheque row goes to the cheque instalments.
     vValorCheque = {};
     bool temPix = false;
     for (const QStringList &row : rows) {
         const Currency valor = shared::payment::readValue(row.value(shared::payment::kValueColumn));
-        if (row.value(kColForma) == QLatin1String("Cheque")) vValorCheque += valor;
-        if (row.value(kColCondicao) == QLatin1String("PIX") || row.value(kColForma) == QLatin1String("PIX")) {
+        if (row.value(kMethodColumn) == QLatin1String("Cheque")) vValorCheque += valor;
+        if (row.value(kConditionColumn) == QLatin1String("PIX") || row.value(kMethodColumn) == QLatin1String("PIX")) {
             temPix = true;
             vValorPix = row.value(shared::payment::kValueColumn);
         }
     }
     vLinhasPagto = static_cast<int>(rows.size()) + 2;
-    if (!pixIntegrado_ || !temPix) {
+    if (!pixIntegrated_ || !temPix) {
         accept();
         return;
     }
-    dialogFactories().exibirModal(*frPagamentoPix);
+    dialogFactories().showModal(*frPagamentoPix);
     if (vPixPago == QLatin1String("S")) accept();
 }
 
@@ -556,7 +556,7 @@ void TFormFormasPagto::reject()
 {
     Limpar();
     // A cancelled split hands nothing over, also after an unpaid PIX confirmation.
-    confirmado_ = false;
+    confirmed_ = false;
     vLinhasPagto = 0;
     vTotalPagto = {};
     vValorCheque = {};

@@ -61,9 +61,9 @@ public:
     text::Currency BuscaVlrPagto(const QString &FormaPagto) const;
     text::Currency ConferirCondicao_pgto() const;
     // The payment rows of the grid as the dialog left them.
-    std::vector<PagamentoAcerto> pagamentos() const;
+    std::vector<PagamentoAcerto> payments() const;
     // The last show ended with a confirmed split.
-    bool confirmado() const { return confirmado_; }
+    bool confirmed() const { return confirmed_; }
 
     QFrame *Panel1;
     QLabel *LabelVlrRecebido;
@@ -106,28 +106,28 @@ protected:
 
 private:
     void FormShow();
-    void mostrarAjuda();
+    void showHelp();
     void EDVrRecebidoEnter();
-    void escolherForma();
-    void lerCondicoesDaForma();
-    void escolherCondicao();
+    void chooseMethod();
+    void loadMethodConditions();
+    void chooseCondition();
     void EDContaExit();
     void EditValorEnter();
-    void adicionarPagamento();
-    void mostrarTotais();
-    shared::payment::PaymentRows linhas() const;
+    void addPayment();
+    void showTotals();
+    shared::payment::PaymentRows paymentRows() const;
     // Keeps digits, ",", "-", Backspace and Enter; "." becomes ",".
-    bool filtrarValor(QLineEdit *field, QKeyEvent *event);
+    bool filterAmountKey(QLineEdit *field, QKeyEvent *event);
 
     TDM &dm_;
-    std::vector<FormaPagto> formas_;
-    std::vector<CondicaoPagto> condicoes_;
-    bool carregado_ = false;
-    bool confirmado_ = false;
-    bool concBanco_ = false;
-    bool comCondicao_ = false;
-    bool valorZeradoProibido_ = false;
-    bool pixIntegrado_ = false;
+    std::vector<FormaPagto> methods_;
+    std::vector<CondicaoPagto> conditions_;
+    bool loaded_ = false;
+    bool confirmed_ = false;
+    bool bankReconciliation_ = false;
+    bool withCondition_ = false;
+    bool zeroRefused_ = false;
+    bool pixIntegrated_ = false;
 };
 
 }  // namespace acerto

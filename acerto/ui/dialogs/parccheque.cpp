@@ -27,17 +27,17 @@ using text::Currency;
 
 namespace {
 
-constexpr int kColNumero = 0;
-constexpr int kColData = 1;
-constexpr int kColValor = 2;
+constexpr int kNumberColumn = 0;
+constexpr int kDateColumn = 1;
+constexpr int kValueColumn = 2;
 const QString kZero = QStringLiteral("0,00");
 
-QString mostrar(Currency valor)
+QString shown(Currency valor)
 {
     return text::FormatFloat(shared::kParcelaMask, valor);
 }
 
-void pintar(QLabel *rotulo, bool vermelho)
+void paint(QLabel *rotulo, bool vermelho)
 {
     rotulo->setStyleSheet(vermelho ? QStringLiteral("color: red") : QStringLiteral("color: black"));
 }
@@ -57,6 +57,7 @@ TFrParcCheque::TFrParcCheque(QWidget *parent) : QDialog(parent)
     LabelCheque->setStyleSheet(QStringLiteral("color: blue"));
     label(this, QStringLiteral("Quantidade Cheque:"), QPoint(16, 50));
     EDQtdeCheque = edit(this, QRect(150, 46, 60, 24));
+    EDQtdeCheque->setMaxLength(3);
 
     StringGridCheque = new StringGrid(2, {91, 113, 92}, QRect(16, 84, 320, 300), this);
     StringGridCheque->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -87,7 +88,7 @@ TFrParcCheque::TFrParcCheque(QWidget *parent) : QDialog(parent)
                              static_cast<QWidget *>(EDVRCheque)})
         control->installEventFilter(this);
     connect(StringGridCheque->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &atual) { mostrarLinha(atual.row()); });
+            [this](const QModelIndex &atual) { showRow(atual.row()); });
     connect(BRRecCheque, &QPushButton::clicked, this, &TFrParcCheque::BRRecChequeClick);
     connect(Button6, &QPushButton::clicked, this, &TFrParcCheque::Button6Click);
 }
@@ -103,14 +104,14 @@ void TFrParcCheque::showEvent(QShowEvent *event)
 void TFrParcCheque::FormShow()
 {
     shared::TextGrid &grade = StringGridCheque->cells();
-    grade.setCell(kColNumero, 0, QStringLiteral("N.Cheque"));
-    grade.setCell(kColData, 0, QStringLiteral("DataVenc"));
-    grade.setCell(kColValor, 0, QStringLiteral("Valor"));
-    LBTotal_Cheque->setText(mostrar(vValorCheque));
+    grade.setCell(kNumberColumn, 0, QStringLiteral("N.Cheque"));
+    grade.setCell(kDateColumn, 0, QStringLiteral("DataVenc"));
+    grade.setCell(kValueColumn, 0, QStringLiteral("Valor"));
+    LBTotal_Cheque->setText(shown(vValorCheque));
     LBRECCheque->setText(kZero);
     LBDif_Cheque->setText(kZero);
-    pintar(LBDif_Cheque, false);
-    pintar(Label79, false);
+    paint(LBDif_Cheque, false);
+    paint(Label79, false);
     EDQtdeCheque->setText(QStringLiteral("1"));
     EDQtdeCheque->setFocus();
 }
@@ -144,13 +145,13 @@ bool TFrParcCheque::eventFilter(QObject *watched, QEvent *event)
     if (watched == EDQtdeCheque) {
         GeraParcelas_Cheque();
     } else if (watched == StringGridCheque) {
-        mostrarLinha(atual);
+        showRow(atual);
         EDNCheque->setFocus();
     } else if (atual >= 1 && watched == EDNCheque) {
-        grade.setCell(kColNumero, atual, EDNCheque->text());
+        grade.setCell(kNumberColumn, atual, EDNCheque->text());
         MKDTCheque->setFocus();
     } else if (atual >= 1 && watched == MKDTCheque) {
-        grade.setCell(kColData, atual, MKDTCheque->displayText());
+        grade.setCell(kDateColumn, atual, MKDTCheque->displayText());
         EDVRCheque->setFocus();
     } else if (atual >= 1 && watched == EDVRCheque) {
         EDVRChequeEnter();
@@ -161,7 +162,7 @@ bool TFrParcCheque::eventFilter(QObject *watched, QEvent *event)
 void TFrParcCheque::GeraParcelas_Cheque()
 {
     const std::optional<int> quantidade = text::tryStrToInt(EDQtdeCheque->text());
-    if (!quantidade || *quantidade < 1) {
+    if (!quantidade || *quantidade < 1 || *quantidade > shared::kMaxParts) {
         dialogs::messageBox(QStringLiteral("Quantidade inválida, VERIFIQUE!"), shared::kAviso,
                             dialogs::Icon::Warning);
         EDQtdeCheque->setFocus();
@@ -173,22 +174,22 @@ void TFrParcCheque::GeraParcelas_Cheque()
     // Exactly the proposed rows: rows of an earlier proposal would become cheques.
     grade.setRowCount(*quantidade + 1);
     for (int row = 1; row <= *quantidade; ++row) {
-        grade.setCell(kColData, row, parcelas[static_cast<std::size_t>(row - 1)].vencimento);
-        grade.setCell(kColValor, row, parcelas[static_cast<std::size_t>(row - 1)].valor);
+        grade.setCell(kDateColumn, row, parcelas[static_cast<std::size_t>(row - 1)].vencimento);
+        grade.setCell(kValueColumn, row, parcelas[static_cast<std::size_t>(row - 1)].valor);
     }
     StringGridCheque->setCurrentCell(1, 0);
-    mostrarLinha(1);
-    mostrarSoma();
+    showRow(1);
+    showSum();
     EDNCheque->setFocus();
 }
 
-void TFrParcCheque::mostrarLinha(int row)
+void TFrParcCheque::showRow(int row)
 {
     const shared::TextGrid &grade = StringGridCheque->cells();
     if (row < 1 || row >= grade.rowCount()) return;
-    EDNCheque->setText(grade.cell(kColNumero, row));
-    MKDTCheque->setText(grade.cell(kColData, row));
-    EDVRCheque->setText(grade.cell(kColValor, row));
+    EDNCheque->setText(grade.cell(kNumberColumn, row));
+    MKDTCheque->setText(grade.cell(kDateColumn, row));
+    EDVRCheque->setText(grade.cell(kValueColumn, row));
 }
 
 void TFrParcCheque::EDVRChequeEnter()
@@ -201,50 +202,50 @@ void TFrParcCheque::EDVRChequeEnter()
     }
     shared::TextGrid &grade = StringGridCheque->cells();
     const int atual = StringGridCheque->currentRow();
-    grade.setCell(kColValor, atual, mostrar(*valor));
-    mostrarSoma();
+    grade.setCell(kValueColumn, atual, shown(*valor));
+    showSum();
     if (atual < grade.rowCount() - 1) {
         StringGridCheque->setCurrentCell(atual + 1, 0);
         EDNCheque->setFocus();
     } else {
         BRRecCheque->setFocus();
     }
-    mostrarDiferenca();
+    showDifference();
 }
 
-Currency TFrParcCheque::somaCheques() const
+Currency TFrParcCheque::chequesSum() const
 {
     const shared::TextGrid &grade = StringGridCheque->cells();
     Currency soma;
     for (int row = 1; row < grade.rowCount(); ++row) {
-        const QString valor = grade.cell(kColValor, row);
+        const QString valor = grade.cell(kValueColumn, row);
         if (valor.trimmed().isEmpty()) continue;
         soma += text::parseNumber(valor);
     }
     return soma;
 }
 
-void TFrParcCheque::mostrarSoma()
+void TFrParcCheque::showSum()
 {
     try {
-        LBRECCheque->setText(mostrar(somaCheques()));
+        LBRECCheque->setText(shown(chequesSum()));
     } catch (const text::ConversionError &e) {
         registrarFalhaNaoTratada(e);
     }
 }
 
-void TFrParcCheque::mostrarDiferenca()
+void TFrParcCheque::showDifference()
 {
     const Currency soma = valorDoCampo(LBRECCheque->text()).value_or(Currency());
-    LBDif_Cheque->setText(mostrar(vValorCheque - soma));
+    LBDif_Cheque->setText(shown(vValorCheque - soma));
     const bool diferente = LBDif_Cheque->text() != kZero;
-    pintar(LBDif_Cheque, diferente);
-    pintar(Label79, diferente);
+    paint(LBDif_Cheque, diferente);
+    paint(Label79, diferente);
 }
 
 void TFrParcCheque::BRRecChequeClick()
 {
-    vChequeConfere = LBRECCheque->text() == mostrar(vValorCheque) ? QStringLiteral("S") : QStringLiteral("N");
+    vChequeConfere = LBRECCheque->text() == shown(vValorCheque) ? QStringLiteral("S") : QStringLiteral("N");
     if (LBDif_Cheque->text() != kZero) {
         dialogs::messageDlg(QStringLiteral("Total de parcelas com diferênças, VERIFIQUE!"), dialogs::DlgType::Warning,
                             dialogs::Button::Ok);
@@ -257,7 +258,7 @@ void TFrParcCheque::Button6Click()
 {
     std::optional<Currency> soma;
     try {
-        soma = somaCheques();
+        soma = chequesSum();
     } catch (const text::ConversionError &) {
         // An unreadable row cannot add up.
     }
@@ -271,7 +272,7 @@ void TFrParcCheque::Button6Click()
     reject();
 }
 
-void TFrParcCheque::LimparGrade()
+void TFrParcCheque::clearRows()
 {
     shared::TextGrid &grade = StringGridCheque->cells();
     grade.clearCells(1);
@@ -283,8 +284,8 @@ std::vector<ChequeAcerto> TFrParcCheque::cheques() const
     const shared::TextGrid &grade = StringGridCheque->cells();
     std::vector<ChequeAcerto> lista;
     for (int row = 1; row < grade.rowCount(); ++row) {
-        lista.push_back({grade.cell(kColNumero, row), text::tryStrToDate(grade.cell(kColData, row)),
-                         valorDoCampo(grade.cell(kColValor, row))});
+        lista.push_back({grade.cell(kNumberColumn, row), text::tryStrToDate(grade.cell(kDateColumn, row)),
+                         valorDoCampo(grade.cell(kValueColumn, row))});
     }
     return lista;
 }

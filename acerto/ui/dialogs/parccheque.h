@@ -4,7 +4,7 @@
 // dialog proposes equal cheques 30 days apart, lets each row be edited,
 // shows the difference to the amount, and sets vChequeConfere ("S" when the
 // rows add up) on its two buttons. Created once with the settlement form;
-// its rows persist until the settlement's clean-up (LimparGrade).
+// its rows persist until the settlement's clean-up (clearRows).
 
 // moc cannot read the standard library's concepts that the money type pulls in.
 #ifndef Q_MOC_RUN
@@ -34,7 +34,7 @@ public:
 
     void GeraParcelas_Cheque();
     // Every cell from row 1 cleared, back to the title row and one row.
-    void LimparGrade();
+    void clearRows();
     // The rows 1..last as the settlement writes them.
     std::vector<ChequeAcerto> cheques() const;
 
@@ -63,11 +63,11 @@ protected:
 private:
     void FormShow();
     void EDVRChequeEnter();
-    void mostrarLinha(int row);
+    void showRow(int row);
     // The sum of the value column; a value that does not read throws.
-    text::Currency somaCheques() const;
-    void mostrarSoma();
-    void mostrarDiferenca();
+    text::Currency chequesSum() const;
+    void showSum();
+    void showDifference();
 };
 
 }  // namespace acerto

@@ -59,7 +59,7 @@ TFormVerDAV::TFormVerDAV(QWidget *parent)
     connect(BitBtnSair, &QPushButton::clicked, this, &QDialog::close);
 }
 
-CabecalhoDAV TFormVerDAV::cabecalho() const
+CabecalhoDAV TFormVerDAV::header() const
 {
     return {EditNDav->text(),      EditCodCli->text(),    EditNomeCli->text(),        EditVendedor->text(),
             EditDataMov->text(),   EditHora->text(),      EdObs1->text(),             EDObs2->text(),
@@ -67,7 +67,7 @@ CabecalhoDAV TFormVerDAV::cabecalho() const
             EditValorDav->text()};
 }
 
-void TFormVerDAV::mostrar(const CabecalhoDAV &c)
+void TFormVerDAV::showHeader(const CabecalhoDAV &c)
 {
     const std::pair<QLineEdit *, const QString *> campos[] = {
         {EditNDav, &c.NDav},           {EditCodCli, &c.codCli},       {EditNomeCli, &c.nomeCli},

@@ -21,8 +21,8 @@ public:
     explicit TFormVerDAV(QWidget *parent = nullptr);
 
     // The header fields as shown, and back.
-    CabecalhoDAV cabecalho() const;
-    void mostrar(const CabecalhoDAV &cabecalho);
+    CabecalhoDAV header() const;
+    void showHeader(const CabecalhoDAV &cabecalho);
 
     QLineEdit *EditNDav;
     QLineEdit *EditCodCli;

@@ -4,7 +4,6 @@
 #include "acerto/core/receivables/grid.h"
 #include "acerto/ui/dialogs/dialogfactories.h"
 #include "acerto/ui/dialogs/verdav.h"
-#include "acerto/ui/mainwindow/handlers.h"
 #include "acerto/ui/mainwindow/mainwindow.h"
 #include "acerto/ui/widgets/contasgrid.h"
 #include "platform/dialogs/dialogs.h"
@@ -18,47 +17,45 @@ namespace acerto {
 namespace {
 
 // Receivables of a refinancing or a part payment have no DAV.
-bool temDav(const QString &titulo)
+bool hasDav(const QString &titulo)
 {
     return titulo != QLatin1String("FINANCIADO") && titulo != QLatin1String("RESTANTE");
 }
 
-void AbrirMenuDaGrade(TFormPrincipal &w, const QPoint &onde)
+}  // namespace
+
+void TFormPrincipal::connectDavViewer()
 {
-    const shared::TextGrid &cells = w.StringGridContasCli->cells();
-    w.VerDAV1->setEnabled(temDav(cells.cell(coluna::kTitulo, w.StringGridContasCli->currentRow())));
-    w.PopupMenuContasCli->popup(w.StringGridContasCli->viewport()->mapToGlobal(onde));
+    connect(StringGridContasCli, &QWidget::customContextMenuRequested, this, &TFormPrincipal::openGridMenu);
+    connect(VerDAV1, &QAction::triggered, this, &TFormPrincipal::showDavOfRow);
+    connect(Esconder1, &QAction::triggered, this, [this] { StringGridContasCli->setFocus(); });
 }
 
-void VerDAV1Click(TFormPrincipal &w)
+void TFormPrincipal::openGridMenu(const QPoint &at)
 {
-    const QString nota =
-        w.StringGridContasCli->cells().cell(coluna::kNota, w.StringGridContasCli->currentRow()).trimmed();
+    const shared::TextGrid &cells = StringGridContasCli->cells();
+    VerDAV1->setEnabled(hasDav(cells.cell(coluna::kTitulo, StringGridContasCli->currentRow())));
+    PopupMenuContasCli->popup(StringGridContasCli->viewport()->mapToGlobal(at));
+}
+
+void TFormPrincipal::showDavOfRow()
+{
+    const QString nota = StringGridContasCli->cells().cell(coluna::kNota, StringGridContasCli->currentRow()).trimmed();
     if (nota.isEmpty()) {
         dialogs::showMessage(QStringLiteral("Selecione uma DAV e tente novamente!"));
         return;
     }
-    TFormVerDAV &viewer = *w.FormVerDAV;
-    CabecalhoDAV cabecalho = viewer.cabecalho();
+    TFormVerDAV &viewer = *FormVerDAV;
+    CabecalhoDAV cabecalho = viewer.header();
     try {
-        BuscaDAV(w.dm(), nota, cabecalho, viewer.StringGridProdDav->cells());
+        BuscaDAV(dm_, nota, cabecalho, viewer.StringGridProdDav->cells());
     } catch (const std::exception &e) {
-        w.dm().GravarErros(QString::fromUtf8(e.what()));
+        dm_.GravarErros(QString::fromUtf8(e.what()));
         dialogs::messageBox(QStringLiteral("Erro ao Busca informações da DAV selecionada"),
                             QStringLiteral("*** Atenção Leia ***"), dialogs::Icon::Error);
     }
-    viewer.mostrar(cabecalho);
-    dialogFactories().exibirModal(viewer);
-}
-
-}  // namespace
-
-void ligarVisualizador(TFormPrincipal &w)
-{
-    QObject::connect(w.StringGridContasCli, &QWidget::customContextMenuRequested, &w,
-                     [&w](const QPoint &onde) { AbrirMenuDaGrade(w, onde); });
-    QObject::connect(w.VerDAV1, &QAction::triggered, &w, [&w] { VerDAV1Click(w); });
-    QObject::connect(w.Esconder1, &QAction::triggered, &w, [&w] { w.StringGridContasCli->setFocus(); });
+    viewer.showHeader(cabecalho);
+    dialogFactories().showModal(viewer);
 }
 
 }  // namespace acerto

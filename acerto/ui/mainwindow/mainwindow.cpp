@@ -1,13 +1,14 @@
 // The main window's frame: its controls, named and placed as the window is
-// designed, the timers, and the program's end.
+// designed, the connection of their handlers, the timers, and the
+// program's end.
 #include "acerto/ui/mainwindow/mainwindow.h"
 
 #include "acerto/core/datamodule/datamodule.h"
 #include "acerto/core/program/state.h"
 #include "acerto/ui/dialogs/verdav.h"
-#include "acerto/ui/mainwindow/handlers.h"
 #include "acerto/ui/widgets/contasgrid.h"
 #include "shared/ui/forms.h"
+#include "shared/ui/stringgrid.h"
 #include "shared/core/utils.h"
 
 #include <QAbstractItemView>
@@ -30,10 +31,10 @@ using namespace shared::ui;
 
 namespace {
 
-constexpr int kLargura = 864;
-constexpr int kAltura = 609;
+constexpr int kWidth = 864;
+constexpr int kHeight = 609;
 
-QLineEdit *campo(QWidget *parent, const QString &caption, const QRect &labelAt, const QRect &editAt,
+QLineEdit *captioned(QWidget *parent, const QString &caption, const QRect &labelAt, const QRect &editAt,
                  QLineEdit *(*make)(QWidget *, const QRect &) = readOnlyEdit)
 {
     label(parent, caption, labelAt);
@@ -42,8 +43,8 @@ QLineEdit *campo(QWidget *parent, const QString &caption, const QRect &labelAt, 
 
 void buildSearch(TFormPrincipal &w)
 {
-    w.Panel1 = panel(&w, QRect(0, 0, kLargura, 30));
-    w.LabelEmpresa = label(w.Panel1, {}, QRect(8, 3, kLargura - 16, 24));
+    w.Panel1 = panel(&w, QRect(0, 0, kWidth, 30));
+    w.LabelEmpresa = label(w.Panel1, {}, QRect(8, 3, kWidth - 16, 24));
     setFontOf(w.LabelEmpresa, 14, true);
     w.LabelEmpresa->setStyleSheet(QStringLiteral("color: blue"));
 
@@ -54,18 +55,18 @@ void buildSearch(TFormPrincipal &w)
     w.RBNBoleto->setGeometry(500, 54, 180, 18);
     w.RadioButtonBuscaConv = new QRadioButton(QStringLiteral("Buscar pelo convênio"), &w);
     w.RadioButtonBuscaConv->setGeometry(500, 74, 180, 18);
-    w.EditNControle = campo(&w, QStringLiteral("N° Controle:"), QRect(690, 36, 80, 20), QRect(770, 34, 86, 22));
+    w.EditNControle = captioned(&w, QStringLiteral("N° Controle:"), QRect(690, 36, 80, 20), QRect(770, 34, 86, 22));
 
     w.Label2 = label(&w, QStringLiteral("Cliente:"), QRect(10, 50, 70, 20));
     w.EditCliCod = upperCaseEdit(&w, 40, QRect(83, 48, 100, 22));
     w.EditCliNome = readOnlyEdit(&w, QRect(188, 48, 300, 22));
     w.EditCliNome->hide();
-    w.EditCliLimite = campo(&w, QStringLiteral("Limite Compra:"), QRect(10, 80, 95, 20), QRect(108, 78, 100, 22));
-    w.EditCliSaldo = campo(&w, QStringLiteral("Saldo Limite:"), QRect(220, 80, 85, 20), QRect(308, 78, 100, 22));
-    w.MaskEditCliData = campo(&w, QStringLiteral("Data:"), QRect(690, 64, 45, 20), QRect(740, 62, 100, 22), edit);
+    w.EditCliLimite = captioned(&w, QStringLiteral("Limite Compra:"), QRect(10, 80, 95, 20), QRect(108, 78, 100, 22));
+    w.EditCliSaldo = captioned(&w, QStringLiteral("Saldo Limite:"), QRect(220, 80, 85, 20), QRect(308, 78, 100, 22));
+    w.MaskEditCliData = captioned(&w, QStringLiteral("Data:"), QRect(690, 64, 45, 20), QRect(740, 62, 100, 22), edit);
     w.MaskEditCliData->setInputMask(QStringLiteral("99/99/9999;_"));
     w.MaskEditCliData->setEnabled(false);
-    w.MaskEditHora = campo(&w, QStringLiteral("Hora:"), QRect(690, 92, 45, 20), QRect(740, 90, 100, 22), edit);
+    w.MaskEditHora = captioned(&w, QStringLiteral("Hora:"), QRect(690, 92, 45, 20), QRect(740, 90, 100, 22), edit);
     w.MaskEditHora->setEnabled(false);
 
     w.Label17 = label(&w, QStringLiteral("Dia Venc:"), QRect(10, 110, 65, 20));
@@ -89,7 +90,8 @@ void buildSearch(TFormPrincipal &w)
 
 void buildReceivables(TFormPrincipal &w)
 {
-    w.StringGridContasCli = new ContasGrid(QRect(8, 148, kLargura - 16, 296), &w);
+    w.StringGridContasCli = new ContasGrid(QRect(8, 148, kWidth - 16, 296), &w);
+    shared::ui::fitColumnsToTitles(w.StringGridContasCli);
     w.StringGridContasCli->setEnabled(false);
     w.PanelNadaEncontrado = panel(&w, QRect(300, 250, 264, 80));
     w.PanelNadaEncontrado->setAutoFillBackground(true);
@@ -98,7 +100,7 @@ void buildReceivables(TFormPrincipal &w)
     setFontOf(nada, 14, true);
     w.PanelNadaEncontrado->hide();
 
-    w.Panel2 = panel(&w, QRect(8, 446, kLargura - 16, 26));
+    w.Panel2 = panel(&w, QRect(8, 446, kWidth - 16, 26));
     label(w.Panel2, QStringLiteral("Total:"), QRect(520, 3, 40, 20));
     w.Label20 = label(w.Panel2, QStringLiteral("0"), QRect(560, 3, 100, 20));
     label(w.Panel2, QStringLiteral("Total:"), QRect(680, 3, 40, 20));
@@ -107,15 +109,15 @@ void buildReceivables(TFormPrincipal &w)
 
     auto *totais = new QGroupBox(&w);
     totais->setGeometry(8, 476, 620, 92);
-    w.EditCuponsSel = campo(totais, QStringLiteral("N° NOTAS SELECIONADOS:"), QRect(8, 10, 170, 20),
+    w.EditCuponsSel = captioned(totais, QStringLiteral("N° NOTAS SELECIONADOS:"), QRect(8, 10, 170, 20),
                             QRect(180, 8, 60, 22));
-    w.EditDebitoSJuros = campo(totais, QStringLiteral("DÉBITO SEM JUROS:"), QRect(8, 40, 170, 20),
+    w.EditDebitoSJuros = captioned(totais, QStringLiteral("DÉBITO SEM JUROS:"), QRect(8, 40, 170, 20),
                                QRect(180, 38, 110, 22));
-    w.EditDebitoCJuros = campo(totais, QStringLiteral("DÉBITO COM JUROS:"), QRect(8, 70, 170, 20),
+    w.EditDebitoCJuros = captioned(totais, QStringLiteral("DÉBITO COM JUROS:"), QRect(8, 70, 170, 20),
                                QRect(180, 68, 110, 22));
     label(totais, QStringLiteral("Juros Calculado:"), QRect(310, 10, 110, 20));
     w.LabelJurosCalc = label(totais, QStringLiteral("0"), QRect(420, 10, 90, 20));
-    w.EditValorRec = campo(totais, QStringLiteral("VALOR RECEBIDO:"), QRect(310, 40, 110, 20),
+    w.EditValorRec = captioned(totais, QStringLiteral("VALOR RECEBIDO:"), QRect(310, 40, 110, 20),
                            QRect(420, 38, 110, 22));
     label(totais, QStringLiteral("Acréscimo:"), QRect(310, 70, 70, 20));
     w.Label9 = label(totais, QStringLiteral("0,00"), QRect(380, 70, 50, 20));
@@ -141,7 +143,7 @@ void buildButtonsAndPanels(TFormPrincipal &w)
     }
     w.Label21 = label(&w, {}, QRect(8, 570, 400, 18));
     w.Label21->setStyleSheet(QStringLiteral("color: red"));
-    w.StatusBar1 = label(&w, {}, QRect(0, kAltura - 20, kLargura, 20));
+    w.StatusBar1 = label(&w, {}, QRect(0, kHeight - 20, kWidth, 20));
     w.StatusBar1->setFrameShape(QFrame::Panel);
     w.StatusBar1->setFrameShadow(QFrame::Sunken);
 
@@ -153,9 +155,9 @@ void buildButtonsAndPanels(TFormPrincipal &w)
 
     w.GroupBoxTaxaMensal = new QGroupBox(&w);
     w.GroupBoxTaxaMensal->setGeometry(300, -40, 300, 40);
-    w.EditTaxaMensal = campo(w.GroupBoxTaxaMensal, QStringLiteral("Taxa Mensal:"), QRect(6, 10, 80, 20),
+    w.EditTaxaMensal = captioned(w.GroupBoxTaxaMensal, QStringLiteral("Taxa Mensal:"), QRect(6, 10, 80, 20),
                              QRect(86, 8, 60, 22), edit);
-    w.EditTaxaDiaria = campo(w.GroupBoxTaxaMensal, QStringLiteral("Taxa Diária:"), QRect(156, 10, 80, 20),
+    w.EditTaxaDiaria = captioned(w.GroupBoxTaxaMensal, QStringLiteral("Taxa Diária:"), QRect(156, 10, 80, 20),
                              QRect(236, 8, 60, 22));
     w.GroupBoxTaxaMensal->hide();
 
@@ -172,17 +174,25 @@ TFormPrincipal::TFormPrincipal(TDM &dm, const QString &conexao, QWidget *parent)
 {
     setObjectName(QStringLiteral("FormPrincipal"));
     setWindowTitle(QStringLiteral("GOLM Acerto"));
-    setFixedSize(kLargura, kAltura);
+    setFixedSize(kWidth, kHeight);
     vDataBaixa.clear();
     buildSearch(*this);
     buildReceivables(*this);
     buildButtonsAndPanels(*this);
     FormVerDAV = new TFormVerDAV(this);
-    ligarControles(*this);
+    connectSearch();
+    connectReceivables();
+    connectDavViewer();
+    connect(BitBtn1, &QPushButton::clicked, this, &TFormPrincipal::settleClicked);
+    connect(BitBtnSair, &QPushButton::clicked, this, [this] { Encerrar(0); });
+    // The key preview; the viewer and the pop-up menu are windows of their own.
+    for (QWidget *control : findChildren<QWidget *>()) {
+        if (control->window() == this) control->installEventFilter(this);
+    }
 
     TimerTaxas = new QTimer(this);
     TimerTaxas->setInterval(50);
-    connect(TimerTaxas, &QTimer::timeout, this, [this] { deslizarPainelTaxas(*this); });
+    connect(TimerTaxas, &QTimer::timeout, this, &TFormPrincipal::slideRatePanel);
     TimerConexao = new QTimer(this);
     TimerConexao->setSingleShot(true);
     TimerConexao->setInterval(100);

@@ -6,7 +6,7 @@
 #include "acerto/core/writes/writes.h"
 #include "acerto/ui/dialogs/dialogfactories.h"
 #include "acerto/ui/dialogs/formacerto.h"
-#include "acerto/ui/dialogs/formacerto_print.h"
+#include "acerto/ui/dialogs/formacerto/prints.h"
 #include "acerto/ui/mainwindow/mainwindow.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/paths/paths.h"
@@ -37,10 +37,10 @@ int runAcerto(const QStringList &arguments)
     TFormAcerto formAcerto(dm, window);
     dialogFactories().FormAcerto = [&formAcerto](TFormPrincipal &, const std::optional<QString> &ATALHO) {
         if (ATALHO) formAcerto.ATALHO = *ATALHO;
-        dialogFactories().exibirModal(formAcerto);
+        dialogFactories().showModal(formAcerto);
     };
     instalarEscritasAcerto(std::make_unique<GravacaoAcerto>(dm));
-    instalarImpressoesAcerto();
+    installSettlementPrints();
     window.show();
     return QApplication::exec();
 }

@@ -4,7 +4,6 @@
 #include "dav/core/program/errors.h"
 #include "dav/core/program/operator.h"
 #include "platform/fb/query.h"
-#include "platform/fb/retry.h"
 #include "shared/core/db/counters.h"
 #include "shared/core/db/errorrow.h"
 
@@ -13,8 +12,6 @@
 namespace dav {
 
 namespace {
-
-constexpr int kUpdateAttempts = 20;
 
 const QString kNumContrec = QStringLiteral("NUM_CONTREC");
 
@@ -35,32 +32,6 @@ std::optional<fb::Row> auxRow(fb::Database &db, const QString &titulo)
                                                   "WHERE TITULO = ? ORDER BY NREG")),
                             {titulo});
     });
-}
-
-// Stores a value under a title, creating the row when missing.
-void storeAuxValue(fb::Database &db, const QString &titulo, const QString &descricao, const QString &valor)
-{
-    const QString sql = traced(QStringLiteral("UPDATE TAB_AUXILIAR SET VAL_RETORNO = ? WHERE TITULO = ?"));
-    auto update = [&] {
-        return fb::retryOnConflict(db, txOptions(TxKind::CounterUpdate),
-                                   [&](fb::Transaction &tx) { return fb::executeCount(tx, sql, {valor, titulo}); },
-                                   kUpdateAttempts);
-    };
-    if (update() > 0) return;
-    if (shared::createAuxRow(db, {titulo, descricao, valor, QStringLiteral("ADICIONAR"), {}})) return;
-    update();
-}
-
-// The stored value, "0" when it is empty; a missing row is created holding
-// the caller's default, and still answers "0".
-QString fetchAuxValue(fb::Database &db, const QString &titulo, const QString &descricao, const QString &padrao)
-{
-    if (const auto row = auxRow(db, titulo)) {
-        const QString value = row->value(0).asString();
-        return value.isEmpty() ? QStringLiteral("0") : value;
-    }
-    shared::createAuxRow(db, {titulo, descricao, padrao, QStringLiteral("BUSCAR"), {}});
-    return QStringLiteral("0");
 }
 
 }  // namespace
@@ -106,9 +77,9 @@ QString TDM_NEW::Verif_TabAuxiliar(const QString &titulo, const QString &descric
     vPosicao = QStringLiteral("pos304");
     try {
         if (status == QLatin1String("ADICIONAR")) {
-            storeAuxValue(IBDatabaseGolm_, titulo, descricao, val_retorno);
+            shared::storeAuxValue(IBDatabaseGolm_, titulo, descricao, val_retorno);
         } else if (status == QLatin1String("BUSCAR")) {
-            return fetchAuxValue(IBDatabaseGolm_, titulo, descricao, val_retorno);
+            return shared::fetchAuxValue(IBDatabaseGolm_, titulo, descricao, val_retorno);
         }
     } catch (const std::exception &e) {
         LogError(titulo + QLatin1Char(' ') + vSQL, errorMessage(e));

@@ -169,6 +169,7 @@ bool TDM_NEW::connectSuiteDatabase()
 {
     try {
         ini::IniFile conf(paths::confIni());
+        keptRead_.reset();
         IBDatabaseGolm_ = fb::Database();
         vConexao = shared::suiteDatabaseName(vConexao);
         databaseName_ = vConexao;
@@ -197,6 +198,12 @@ bool TDM_NEW::connectSecondAttachment()
         failedStep();
         return false;
     }
+}
+
+fb::Transaction &TDM_NEW::keptRead()
+{
+    if (!keptRead_) keptRead_.emplace(IBDatabaseGolm_, txOptions(TxKind::Read));
+    return *keptRead_;
 }
 
 std::optional<fb::Row> TDM_NEW::empresa(const QString &columns)
@@ -242,6 +249,7 @@ bool TDM_NEW::reconnect()
 void TDM_NEW::attach(const fb::ConnectParams &params)
 {
     databaseName_ = params.database;
+    keptRead_.reset();
     IBDatabaseGolm_ = fb::Database::attach(params);
     SQLConnectionGolm_ = fb::Database::attach(params);
 }

@@ -79,27 +79,22 @@ public:
     // the save and the loyalty-card data.
     fb::Database &SQLConnectionGolm() { return SQLConnectionGolm_; }
     // Runs `work(tx)` in a short read transaction (TxKind::Read) on
-    // IBDatabaseGolm, commits it and answers what `work` answers; within
-    // readTogether it runs in that one's transaction instead.
+    // IBDatabaseGolm, commits it and answers what `work` answers.
     template <class Work>
     auto read(Work &&work)
     {
-        if (sharedRead_) return work(*sharedRead_);
         return inTransaction(IBDatabaseGolm_, TxKind::Read, std::forward<Work>(work));
     }
-    // Runs `work()` with every read() it makes, the switches and the
-    // company row included, in one read transaction: a rule that reads
-    // several things pays for one start and one commit, and sees them all
-    // as of one moment. Answers what `work` answers; nested, it joins the
-    // outer one.
+    // Runs `work(tx)` in the look-up transaction (TxKind::Read) that the
+    // data module keeps open on IBDatabaseGolm, and answers what `work`
+    // answers. Started on first use and kept until the next attachment, so
+    // that a look-up costs only its own statements' round trips: a
+    // read-only read-committed transaction sees each commit as it happens
+    // and holds back no garbage collection.
     template <class Work>
-    auto readTogether(Work &&work)
+    auto readKept(Work &&work)
     {
-        if (sharedRead_) return work();
-        return inTransaction(IBDatabaseGolm_, TxKind::Read, [&](fb::Transaction &tx) {
-            const SharedRead joined(sharedRead_, tx);
-            return work();
-        });
+        return std::forward<Work>(work)(keptRead());
     }
     // The company's settings row (the first EMPRESA row) with `columns`, a
     // list written in the code; nullopt when the table is empty.
@@ -190,18 +185,7 @@ public:
     void GravarErros(const QString &vMSN);
 
 private:
-    // Makes a transaction the one read() joins, for the scope's lifetime.
-    class SharedRead {
-    public:
-        SharedRead(fb::Transaction *&slot, fb::Transaction &tx) : slot_(slot) { slot_ = &tx; }
-        ~SharedRead() { slot_ = nullptr; }
-        SharedRead(const SharedRead &) = delete;
-        SharedRead &operator=(const SharedRead &) = delete;
-
-    private:
-        fb::Transaction *&slot_;
-    };
-
+    fb::Transaction &keptRead();
     bool connectSuiteDatabase();
     bool connectSecondAttachment();
     bool openCompany();
@@ -209,12 +193,12 @@ private:
 
     DataModuleHooks hooks_;
     fb::Database IBDatabaseGolm_;
+    std::optional<fb::Transaction> keptRead_;  // on IBDatabaseGolm_, which outlives it
     fb::Database SQLConnectionGolm_;
     QString databaseName_;  // the suite database asked for, attached or not
     ScreenScale scale_;
     bool reconnecting_ = false;
     bool choosingCompany_ = false;
-    fb::Transaction *sharedRead_ = nullptr;  // the transaction of the readTogether running
 };
 
 // The one data module of the run; null before the start-up created it.

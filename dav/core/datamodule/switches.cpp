@@ -8,24 +8,13 @@
 
 namespace dav {
 
-namespace {
-
-// In the data module's read, so that a rule reading several things at once
-// (readTogether) reads its switches in the same transaction.
-QString storedStatus(TDM_NEW &dm, const QString &sigla)
-{
-    return dm.read([&](fb::Transaction &tx) { return shared::confTelaStatus(tx, sigla); });
-}
-
-}  // namespace
-
 QString TDM_NEW::VerParamConfTela(const QString &Parametro)
 {
     const QString sigla = Parametro.trimmed();
     if (sigla.isEmpty()) return {};
     vPosicao = QStringLiteral("Pos432");
     try {
-        return storedStatus(*this, sigla);
+        return shared::confTelaStatus(IBDatabaseGolm_, sigla);
     } catch (const std::exception &e) {
         LogError(vSQL, errorMessage(e));
         dialogs::messageBox(QStringLiteral("Erro ao buscar parâmetro do ConfTela!"), kAviso,
@@ -41,7 +30,7 @@ bool TDM_NEW::switchOn(const QString &sigla)
 
 QString TDM_NEW::Verificar_ConfTela(const QString &Sigla)
 {
-    return storedStatus(*this, Sigla) == kSim ? kSim : QStringLiteral("NAO");
+    return shared::confTelaStatus(IBDatabaseGolm_, Sigla) == kSim ? kSim : QStringLiteral("NAO");
 }
 
 }  // namespace dav

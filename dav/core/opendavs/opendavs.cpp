@@ -27,7 +27,16 @@ const QString kOpen = QStringLiteral(
     "OR M.STATUS IS NULL)");
 // The empty "Nº DAV" searches list only the DAVs waiting for the cash desk.
 const QString kWaiting = QStringLiteral("M.CANCELA IS NULL AND M.STATUS = 'ABERTO'");
-const QString kNewestFirst = QStringLiteral("M.NUMERO DESC");
+// An expression, so that the engine sorts the few rows the filter's index
+// found instead of walking the whole index of the numbers for them.
+const QString kNewestFirst = QStringLiteral("M.NUMERO + 0 DESC");
+
+// `column` of an open DAV, NULL for any other: compared with a code, the
+// expression of the indexes IX_MOV_ABERTO_CODC and IX_MOV_ABERTO_CODFUNC.
+QString ofAnOpenDav(const QString &column)
+{
+    return QStringLiteral("IIF(%1, %2, NULL)").arg(kOpen, column);
+}
 
 struct Query {
     QString where;
@@ -64,15 +73,16 @@ Query queryFor(const OpenDavFilter &f, const QDate &data)
         return {kOpen + QStringLiteral(" AND M.NUMERO = ?"), {typedNumber(texto)}};
     case Criterio::Cliente:
         if (empty) return emptyTextQuery(f, kOpen, data, kNewestFirst);
-        if (texto.at(0).isDigit()) return {kOpen + QStringLiteral(" AND M.CODC = ?"), {typedNumber(texto)}};
+        if (texto.at(0).isDigit())
+            return {ofAnOpenDav(QStringLiteral("M.CODC")) + QStringLiteral(" = ?"), {typedNumber(texto)}};
         if (f.retroativa)
             return {kOpen + QStringLiteral(" AND M.NOMECLI LIKE %1 AND M.DATAMOV = ?").arg(kTypedText),
                     {u'%' + texto + u'%', data}};
         return {kOpen + QStringLiteral(" AND M.NOMECLI LIKE ") + kTypedText, {u'%' + texto + u'%'}};
     case Criterio::Funcionario:
         if (empty) return emptyTextQuery(f, kOpen, data, QStringLiteral("M.NUMERO"));
-        return {kOpen + QStringLiteral(" AND M.CODFUNC = ?"), {typedNumber(texto)},
-                QStringLiteral("M.CODFUNC, M.NUMERO DESC")};
+        return {ofAnOpenDav(QStringLiteral("M.CODFUNC")) + QStringLiteral(" = ?"), {typedNumber(texto)},
+                QStringLiteral("M.CODFUNC, ") + kNewestFirst};
     case Criterio::Data:
         if (empty) return emptyTextQuery(f, kOpen, data, kNewestFirst);
         return {kOpen + QStringLiteral(" AND M.DATAMOV = ?"), {typedDate(f.dataDigitada)}};
@@ -114,17 +124,20 @@ bool emptyTextSearch(const OpenDavFilter &filter)
     return filter.texto.trimmed().isEmpty();
 }
 
+OpenDavSearch openDavSearch(const OpenDavFilter &filter, const QDate &dataBusca)
+{
+    const Query query = queryFor(filter, dataBusca);
+    return {QStringLiteral("SELECT M.NUMERO, M.CODC, M.NOMECLI, M.DATAMOV, M.CONDPGTP, M.STATUS, M.CODFUNC, "
+                           "M.VALORVENDA, M.OBS, M.NDAV_FVENDA FROM MOV M WHERE %1 ORDER BY %2")
+                .arg(query.where, query.order),
+            query.params};
+}
+
 std::vector<OpenDavRow> searchOpenDavs(TDM_NEW &dm, const OpenDavFilter &filter, const QDate &data)
 {
-    const Query query = queryFor(filter, data);
-    const auto rows = dm.read([&](fb::Transaction &tx) {
-        return fb::queryAll(tx,
-                            traced(QStringLiteral("SELECT M.NUMERO, M.CODC, M.NOMECLI, M.DATAMOV, M.CONDPGTP, M.STATUS, "
-                                                  "M.CODFUNC, M.VALORVENDA, M.OBS, M.NDAV_FVENDA FROM MOV M "
-                                                  "WHERE %1 ORDER BY %2")
-                                       .arg(query.where, query.order)),
-                            query.params);
-    });
+    const OpenDavSearch search = openDavSearch(filter, data);
+    const auto rows =
+        dm.read([&](fb::Transaction &tx) { return fb::queryAll(tx, traced(search.sql), search.params); });
     std::vector<OpenDavRow> found;
     found.reserve(rows.size());
     for (const fb::Row &r : rows) found.push_back(openDavRowOf(r));

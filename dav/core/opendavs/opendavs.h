@@ -7,6 +7,7 @@
 
 #include "dav/core/products/queryrows.h"
 #include "dav/core/sale/textgrid.h"
+#include "platform/fb/value.h"
 #include "platform/text/currency.h"
 
 #include <QDate>
@@ -53,9 +54,16 @@ QDate dataBusca();
 // neither checked as with "DAV retroativa".
 bool emptyTextSearch(const OpenDavFilter &filter);
 
-// The DAVs of the filter, in the criterion's order. A number, employee code
-// or date that is none throws text::ConversionError; database failures throw
-// fb::Error.
+// The statement of a search and its parameters. A number, employee code or
+// date that is none throws text::ConversionError.
+struct OpenDavSearch {
+    QString sql;
+    std::vector<fb::Value> params;
+};
+OpenDavSearch openDavSearch(const OpenDavFilter &filter, const QDate &dataBusca);
+
+// The DAVs of the filter, in the criterion's order, read by openDavSearch's
+// statement; database failures throw fb::Error.
 std::vector<OpenDavRow> searchOpenDavs(TDM_NEW &dm, const OpenDavFilter &filter, const QDate &dataBusca);
 
 // The data module's MOV list behind the page's grid: the last search.

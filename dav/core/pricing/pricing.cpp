@@ -43,19 +43,47 @@ struct ProductPrices {
     QString pesado;
 };
 
-ProductPrices readProductPrices(fb::Transaction &tx, const QString &codigo)
+// Everything the price of one item depends on, as of one moment.
+struct PriceFacts {
+    // The auxiliary code's price under HABIL_TABELA_PRECO; a row without a
+    // price reads 0.
+    std::optional<text::Currency> auxiliaryPrice;
+    QString calcPVistaDec;  // CONFTELA CALC_PVISTA_DEC
+    QString pvPromoQtde;    // CONFTELA PV_PROMO_QTDE
+    ProductPrices product;
+    QString transPCusto;      // EMPRESA.DAV_TRANS_PCUSTO
+    QString transPCustoTipo;  // EMPRESA.DAV_TRANS_PCUSTO_TIPO
+};
+
+// One statement reads all of it, so that pricing an item is one round trip.
+// Without `withAuxiliary` the auxiliary table is left out.
+QString priceFactsSql(bool withAuxiliary)
 {
-    ProductPrices p;
-    const std::optional<int> key = integerKey(codigo);
-    if (!key) return p;
-    const auto row =
-        fb::queryOne(tx,
-                     traced(QStringLiteral(
-                         "SELECT PVENDA, DESCMAXPERMITIDO, PRECOPROMOCAO_DAV, DATAPROMO_INI_DAV, DATAPROMOCAO_DAV, "
-                         "QTDE_PROMO, P_NF, PCUSTO, CUSTOCONTAB, PRODUTO_PESADO_BAL FROM PRODUTO WHERE CODIGO = ?")),
-                     {int64_t{*key}});
-    if (!row) return p;
-    const fb::Row &r = *row;
+    const QString auxiliaryPrice =
+        withAuxiliary ? QStringLiteral("CASE WHEN (SELECT STATUS FROM CONFTELA WHERE SIGLA = 'HABIL_TABELA_PRECO') = "
+                                       "'SIM' THEN (SELECT FIRST 1 COALESCE(A.PREC_VENDA, 0) FROM TABELA_PVAUX A "
+                                       "JOIN PRODUTO X ON X.CODIGO = A.COD_PROD WHERE A.CODIGO_AUXILIAR = ?) END")
+                      : QStringLiteral("CAST(NULL AS NUMERIC(18,4))");
+    return QStringLiteral(
+               "SELECT %1 AS PRECO_AUXILIAR, "
+               "(SELECT STATUS FROM CONFTELA WHERE SIGLA = 'CALC_PVISTA_DEC') AS CALC_PVISTA_DEC, "
+               "(SELECT STATUS FROM CONFTELA WHERE SIGLA = 'PV_PROMO_QTDE') AS PV_PROMO_QTDE, "
+               "P.PVENDA, P.DESCMAXPERMITIDO, P.PRECOPROMOCAO_DAV, P.DATAPROMO_INI_DAV, P.DATAPROMOCAO_DAV, "
+               "P.QTDE_PROMO, P.P_NF, P.PCUSTO, P.CUSTOCONTAB, P.PRODUTO_PESADO_BAL, "
+               "E.DAV_TRANS_PCUSTO, E.DAV_TRANS_PCUSTO_TIPO "
+               "FROM RDB$DATABASE LEFT JOIN PRODUTO P ON P.CODIGO = ? "
+               "LEFT JOIN (SELECT FIRST 1 DAV_TRANS_PCUSTO, DAV_TRANS_PCUSTO_TIPO FROM EMPRESA ORDER BY CODIGO) E "
+               "ON 1 = 1")
+        .arg(auxiliaryPrice);
+}
+
+PriceFacts priceFactsOf(const fb::Row &r)
+{
+    PriceFacts f;
+    if (!r["PRECO_AUXILIAR"].isNull()) f.auxiliaryPrice = r["PRECO_AUXILIAR"].asCurrency();
+    f.calcPVistaDec = r["CALC_PVISTA_DEC"].asString();
+    f.pvPromoQtde = r["PV_PROMO_QTDE"].asString();
+    ProductPrices &p = f.product;
     p.pvenda = r["PVENDA"].asCurrency();
     p.descMax = r["DESCMAXPERMITIDO"].asCurrency();
     p.promocao = r["PRECOPROMOCAO_DAV"].asCurrency();
@@ -66,7 +94,31 @@ ProductPrices readProductPrices(fb::Transaction &tx, const QString &codigo)
     p.pcusto = r["PCUSTO"].asCurrency();
     p.custoContab = r["CUSTOCONTAB"].asCurrency();
     p.pesado = r["PRODUTO_PESADO_BAL"].asString();
-    return p;
+    f.transPCusto = r["DAV_TRANS_PCUSTO"].asString();
+    f.transPCustoTipo = r["DAV_TRANS_PCUSTO_TIPO"].asString();
+    return f;
+}
+
+// The facts of the code as typed (`auxiliaryCode`, upper case) and of the
+// product `key` (none: no product).
+PriceFacts readPriceFacts(TDM_NEW &dm, const QString &auxiliaryCode, std::optional<int> key)
+{
+    const fb::Value product = key ? fb::Value(int64_t{*key}) : fb::Value();
+    static const QString withAuxiliary = priceFactsSql(true);
+    static const QString withoutAuxiliary = priceFactsSql(false);
+    const auto row = dm.readKept([&](fb::Transaction &tx) {
+        try {
+            return fb::queryOne(tx, traced(withAuxiliary), {auxiliaryCode, product});
+        } catch (const fb::Error &e) {
+            if (e.isConnectionLost()) throw;
+            // The auxiliary table is a convenience: when it cannot be read
+            // (a code too long for it included), the product's own rules
+            // price the code.
+            return fb::queryOne(tx, traced(withoutAuxiliary), {product});
+        }
+    });
+    // A statement over RDB$DATABASE always has its one row.
+    return priceFactsOf(*row);
 }
 
 // One column of the product, or nullopt when no product has the code.
@@ -74,40 +126,17 @@ std::optional<fb::Value> productColumn(TDM_NEW &dm, const QString &column, const
 {
     const std::optional<int> key = integerKey(codigo);
     if (!key) return std::nullopt;
-    return dm.read([&](fb::Transaction &tx) {
+    return dm.readKept([&](fb::Transaction &tx) {
         return fb::queryValue(tx, traced(QStringLiteral("SELECT %1 FROM PRODUTO WHERE CODIGO = ?").arg(column)),
                               {int64_t{*key}});
     });
 }
 
-// The price of an auxiliary code, when HABIL_TABELA_PRECO is on and the
-// table has the code. The look-up is a convenience: its failure only means
-// the product's own rules price the code.
-std::optional<text::Currency> auxiliaryPrice(TDM_NEW &dm, const QString &vcodigo)
-{
-    if (!dm.switchOn(QStringLiteral("HABIL_TABELA_PRECO"))) return std::nullopt;
-    try {
-        const auto price = dm.read([&](fb::Transaction &tx) {
-            return fb::queryValue(tx,
-                                  traced(QStringLiteral("SELECT A.PREC_VENDA FROM TABELA_PVAUX A "
-                                                        "JOIN PRODUTO P ON P.CODIGO = A.COD_PROD "
-                                                        "WHERE A.CODIGO_AUXILIAR = ?")),
-                                  {vcodigo.toUpper()});
-        });
-        if (price) return price->asCurrency();
-    } catch (const fb::Error &) {
-        // The product's own rules price the code instead.
-    }
-    return std::nullopt;
-}
-
 // Transfers at cost: PCUSTO or CUSTOCONTAB when the company says so.
-std::optional<text::Currency> transferCost(TDM_NEW &dm, const ProductPrices &product)
+std::optional<text::Currency> transferCost(const PriceFacts &facts)
 {
-    const auto company = dm.empresa(QStringLiteral("DAV_TRANS_PCUSTO, DAV_TRANS_PCUSTO_TIPO"));
-    if (!company || (*company)["DAV_TRANS_PCUSTO"].asString() != kSim) return std::nullopt;
-    return (*company)["DAV_TRANS_PCUSTO_TIPO"].asString() == QLatin1String("PCUSTO") ? product.pcusto
-                                                                                     : product.custoContab;
+    if (facts.transPCusto != kSim) return std::nullopt;
+    return facts.transPCustoTipo == QLatin1String("PCUSTO") ? facts.product.pcusto : facts.product.custoContab;
 }
 
 // Whether the promotion runs today: always without a first day, else from
@@ -119,49 +148,70 @@ bool inPromotionWindow(const QDate &first, const QDate &last, const QDate &today
 
 // Whether the promotion covers `quantity`. A null limit is no limit; with
 // PV_PROMO_QTDE "NAO" the limit is a minimum, otherwise a maximum.
-bool promotionCoversQuantity(TDM_NEW &dm, const std::optional<text::Currency> &limit, const QString &vqtde)
+bool promotionCoversQuantity(const PriceFacts &facts, const QString &vqtde)
 {
     // The quantity is read even when there is no limit: a quantity that is
     // no number is refused wherever the promotion is in its window.
     const text::Currency quantity = text::StrToCurr(vqtde.isEmpty() ? QStringLiteral("0") : vqtde);
+    const std::optional<text::Currency> &limit = facts.product.qtdePromo;
     if (!limit) return true;
-    if (dm.VerParamConfTela(QStringLiteral("PV_PROMO_QTDE")) == QLatin1String("NAO")) return quantity >= *limit;
+    if (facts.pvPromoQtde == QLatin1String("NAO")) return quantity >= *limit;
     return quantity <= *limit;
+}
+
+bool isWholeNumber(const QString &trimmed)
+{
+    static const QRegularExpression kWholeNumber(QStringLiteral("^[+-]?[0-9]+$"));
+    return kWholeNumber.match(trimmed).hasMatch();
+}
+
+// The key a whole number names: none for a number no INTEGER key can hold.
+std::optional<int> keyOf(const QString &wholeNumber)
+{
+    bool ok = false;
+    const qlonglong n = wholeNumber.toLongLong(&ok);
+    if (!ok || n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(n);
+}
+
+text::ConversionError notAWholeNumber(const QString &codigo)
+{
+    return text::ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(codigo));
 }
 
 }  // namespace
 
 std::optional<int> integerKey(const QString &codigo)
 {
-    static const QRegularExpression kWholeNumber(QStringLiteral("^[+-]?[0-9]+$"));
     const QString trimmed = codigo.trimmed();
-    if (!kWholeNumber.match(trimmed).hasMatch())
-        throw text::ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(codigo));
-    bool ok = false;
-    const qlonglong n = trimmed.toLongLong(&ok);
-    if (!ok || n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return std::nullopt;
-    return static_cast<int>(n);
+    if (!isWholeNumber(trimmed)) throw notAWholeNumber(codigo);
+    return keyOf(trimmed);
 }
 
-namespace {
-
-PriceQuote quoteFromReads(TDM_NEW &dm, const QString &vcodigo, const QString &vqtde)
+PriceQuote quotePrice(TDM_NEW &dm, const QString &vcodigo, const QString &vqtde)
 {
     PriceQuote quote;
-    if (const auto aux = auxiliaryPrice(dm, vcodigo)) {
-        quote.price = *aux;
+    // Only a code never typed is empty; blanks fail as a code that is no number.
+    if (vcodigo.isEmpty()) {
+        quote.emptyCode = true;
+        return quote;
+    }
+    const QString trimmed = vcodigo.trimmed();
+    const bool wholeNumber = isWholeNumber(trimmed);
+    const PriceFacts facts = readPriceFacts(dm, vcodigo.toUpper(), wholeNumber ? keyOf(trimmed) : std::nullopt);
+    if (facts.auxiliaryPrice) {
+        quote.price = *facts.auxiliaryPrice;
         quote.fixedPrice = true;
         return quote;
     }
-
-    const ProductPrices product = dm.read([&](fb::Transaction &tx) { return readProductPrices(tx, vcodigo); });
+    if (!wholeNumber) throw notAWholeNumber(vcodigo);
+    const ProductPrices &product = facts.product;
 
     // The cash price takes the permitted discount off only for "A Vista"
     // under CALC_PVISTA_DEC; every other path falls back to the list price.
     const bool aVista = vOperacao == kAVista;
-    const text::Currency cashPrice = aVista && dm.switchOn(QStringLiteral("CALC_PVISTA_DEC"))
-                                         ? lessPercent(product.pvenda, product.descMax)
-                                         : product.pvenda;
+    const text::Currency cashPrice =
+        aVista && facts.calcPVistaDec == kSim ? lessPercent(product.pvenda, product.descMax) : product.pvenda;
 
     vProdutoPesado = product.pesado;
     if (aVista) vPrecoUnitario = cashPrice;
@@ -181,7 +231,7 @@ PriceQuote quoteFromReads(TDM_NEW &dm, const QString &vcodigo, const QString &vq
             if (!product.promoFim.isValid()) vDataFimPromocao = text::DateToStr(lastDay);
             if (product.promocao <= text::Currency() || !inPromotionWindow(product.promoIni, lastDay, today)) {
                 quote.price = cashPrice;
-            } else if (promotionCoversQuantity(dm, product.qtdePromo, vqtde)) {
+            } else if (promotionCoversQuantity(facts, vqtde)) {
                 quote.price = product.promocao;
                 quote.promotionApplied = true;
                 vPromocaoAplicada = QStringLiteral("S");
@@ -193,25 +243,9 @@ PriceQuote quoteFromReads(TDM_NEW &dm, const QString &vcodigo, const QString &vq
     }
 
     if (vOperacao == kTransferencia) {
-        if (const auto cost = transferCost(dm, product)) quote.price = *cost;
+        if (const auto cost = transferCost(facts)) quote.price = *cost;
     }
     return quote;
-}
-
-}  // namespace
-
-PriceQuote quotePrice(TDM_NEW &dm, const QString &vcodigo, const QString &vqtde)
-{
-    // Only a code never typed is empty; blanks fail as a code that is no number.
-    if (vcodigo.isEmpty()) {
-        PriceQuote empty;
-        empty.emptyCode = true;
-        return empty;
-    }
-    // The item is priced from one read-only transaction: the switches, the
-    // product and the company row as of one moment, one round trip to start
-    // and one to end it.
-    return dm.readTogether([&] { return quoteFromReads(dm, vcodigo, vqtde); });
 }
 
 QString Buscar_PVENDA(TDM_NEW &dm, const QString &codigo)
@@ -242,7 +276,7 @@ Promotion productPromotion(TDM_NEW &dm, const QString &codigo)
 {
     Promotion promotion;
     const std::optional<int> key = integerKey(codigo);
-    const auto row = key ? dm.read([&](fb::Transaction &tx) {
+    const auto row = key ? dm.readKept([&](fb::Transaction &tx) {
         return fb::queryOne(tx,
                             traced(QStringLiteral("SELECT PRECOPROMOCAO_DAV, DATAPROMO_INI_DAV, DATAPROMOCAO_DAV "
                                                   "FROM PRODUTO WHERE CODIGO = ?")),
@@ -277,7 +311,7 @@ text::Currency BuscarDescontocliente(TDM_NEW &dm, const QString &cod_cliente, co
         const std::optional<int> customer = integerKey(cod_cliente);
         const std::optional<int> product = integerKey(cod_produto);
         if (!customer || !product) return {};
-        const auto perc = dm.read([&](fb::Transaction &tx) {
+        const auto perc = dm.readKept([&](fb::Transaction &tx) {
             return fb::queryValue(tx,
                                   traced(QStringLiteral("SELECT FIRST 1 T.PERC_DESC FROM PRODUTO P "
                                                         "JOIN GRUPO G ON G.CODIGO = P.GRUPO "
@@ -298,7 +332,7 @@ bool VerificarDescontoGrupo(TDM_NEW &dm, const QString &codigo, const QString &d
         const auto percent = text::Currency::parse(desconto.trimmed().replace(u',', u'.').toStdString());
         const std::optional<int> product = integerKey(codigo);
         if (!percent || !product) return false;
-        const auto found = dm.read([&](fb::Transaction &tx) {
+        const auto found = dm.readKept([&](fb::Transaction &tx) {
             return fb::queryValue(tx,
                                   traced(QStringLiteral("SELECT FIRST 1 1 FROM PRODUTO P "
                                                         "JOIN GRUPO_TABELA GT ON GT.COD_GRUPO = P.GRUPO "

@@ -39,7 +39,9 @@ struct PriceQuote {
 
 // The unit price of `vcodigo` (product code, or auxiliary code under
 // HABIL_TABELA_PRECO) for the quantity text `vqtde` (decimal comma; empty
-// is 0), read in one read-only transaction. Sets vProdutoPesado, vPromocaoAplicada, vDataIniPromocao,
+// is 0). What the rule needs (switches, auxiliary price, product, company)
+// is read by one statement, in the data module's kept look-up transaction:
+// one round trip. Sets vProdutoPesado, vPromocaoAplicada, vDataIniPromocao,
 // vDataFimPromocao and, on the cash-price paths, vPrecoUnitario. A code
 // that is not a number, or a quantity that is not one once the promotion's
 // quantity rule needs it, throws text::ConversionError; database failures

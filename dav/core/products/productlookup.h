@@ -11,6 +11,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -57,8 +58,10 @@ struct ProductRecord {
     QString field(const QString &name) const;
 };
 
-// The PRODUTO columns every product look-up selects, prefixed by `alias`
-// ("P" gives "P.CODIGO, P.DESCRICAO, ..."), and the record of a row of them.
+// The PRODUTO columns every product look-up selects, bare or prefixed by
+// `alias` ("P" gives "P.CODIGO, P.DESCRICAO, ..."), and the record of a row
+// of them.
+const QStringList &productColumnNames();
 QString productColumns(const QString &alias);
 ProductRecord productOf(const fb::Row &r);
 

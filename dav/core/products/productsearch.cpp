@@ -16,6 +16,8 @@
 
 #include <QFileInfo>
 
+#include <limits>
+
 namespace dav {
 
 QueryRows<SimilarProduct> TQBuscaSimilar;
@@ -29,13 +31,13 @@ constexpr int kBarcodeFrom = 8;
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 // The products of `from` (with its joins) that match `where`, in `order`
-// (none for a key, which names one product at most).
+// (none for a key, which names one product at most), in a window of rows.
 QString productSelect(const QString &from, const QString &where, const QString &order)
 {
-    const QString select =
-        QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(productColumns(QStringLiteral("P")), from, where);
+    static const QString columns = productColumns(QStringLiteral("P"));
+    const QString select = QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(columns, from, where);
     // Ordering a key's one row by an indexed column would walk that index.
-    return order.isEmpty() ? select : select + QStringLiteral(" ORDER BY ") + order;
+    return (order.isEmpty() ? select : select + QStringLiteral(" ORDER BY ") + order) + QStringLiteral(" ROWS ? TO ?");
 }
 
 const QString kProduto = QStringLiteral("PRODUTO P");
@@ -106,37 +108,46 @@ ProductSearchQuery productSearchQuery(ProductSearchMode mode, const QString &tex
     return {};
 }
 
-// The cursor's transaction and the statement it reads. The statement is the
-// attachment's kept one for its text: only one cursor of a text is open at a
-// time (each search closes the query before it opens the next one).
+// The cursor over the rows after the first window, its transaction and the
+// statement it reads. The statement is the attachment's kept one for its
+// text: only one cursor of a text is open at a time (each search closes the
+// query before it opens the next one).
 struct ProductCursor::Open {
-    Open(fb::Database &db, const ProductSearchQuery &query)
-        : tx(db, txOptions(TxKind::Read)), statement(db.statements().get(tx, traced(query.sql)))
+    Open(fb::Database &db, const QString &sql, const std::vector<fb::Value> &params)
+        : tx(db, txOptions(TxKind::Read)), statement(db.statements().get(tx, traced(sql)))
     {
-        statement->execute(tx, query.params);
+        statement->execute(tx, params);
     }
 
     fb::Transaction tx;
     std::shared_ptr<fb::Statement> statement;
-    bool done = false;
 };
+
+namespace {
+
+// The parameters of `query` with its window of rows.
+std::vector<fb::Value> inWindow(const ProductSearchQuery &query, int64_t first, int64_t last)
+{
+    std::vector<fb::Value> params = query.params;
+    params.insert(params.end(), {first, last});
+    return params;
+}
+
+}  // namespace
 
 ProductCursor::ProductCursor(TDM_NEW &dm, ProductSearchMode mode, const QString &texto)
     : ProductCursor(dm, productSearchQuery(mode, texto))
 {
 }
 
-ProductCursor::ProductCursor(TDM_NEW &dm, const ProductSearchQuery &query)
-    : open_(std::make_unique<Open>(dm.IBDatabaseGolm(), query))
-{
-}
+ProductCursor::ProductCursor(TDM_NEW &dm, ProductSearchQuery query) : dm_(dm), query_(std::move(query)) {}
 
 ProductCursor::~ProductCursor()
 {
-    if (open_->done) return;
+    if (done_ || !rest_) return;
     try {
-        open_->statement->close();
-        open_->tx.commit();
+        rest_->statement->close();
+        rest_->tx.commit();
     } catch (const std::exception &) {
         // Only a read ends here: its transaction rolls back with the object.
     }
@@ -145,14 +156,28 @@ ProductCursor::~ProductCursor()
 std::vector<ProductRecord> ProductCursor::fetch(int count)
 {
     std::vector<ProductRecord> products;
-    while (!open_->done && static_cast<int>(products.size()) < count) {
-        if (!open_->statement->fetch()) {
-            open_->done = true;
-            open_->tx.commit();
+    if (done_ || count <= 0) return products;
+    if (read_ == 0) {
+        const auto rows = dm_.readKept([&](fb::Transaction &tx) {
+            return fb::queryAll(tx, traced(query_.sql), inWindow(query_, 1, count));
+        });
+        for (const fb::Row &row : rows) products.push_back(productOf(row));
+        read_ = static_cast<int>(products.size());
+        done_ = read_ < count;
+        return products;
+    }
+    if (!rest_)
+        rest_ = std::make_unique<Open>(dm_.IBDatabaseGolm(), query_.sql,
+                                       inWindow(query_, read_ + 1, std::numeric_limits<int32_t>::max()));
+    while (static_cast<int>(products.size()) < count) {
+        if (!rest_->statement->fetch()) {
+            done_ = true;
+            rest_->tx.commit();
             break;
         }
-        products.push_back(productOf(open_->statement->row()));
+        products.push_back(productOf(rest_->statement->row()));
     }
+    read_ += static_cast<int>(products.size());
     return products;
 }
 
@@ -190,44 +215,136 @@ void searchProducts(TDM_NEW &dm, ProductSearchMode mode, const QString &texto)
     openProductQuery(firstHits(std::make_shared<ProductCursor>(dm, mode, texto)));
 }
 
+namespace {
+
+// The active products whose DESCRICAO or one of `others` starts with the
+// text, by DESCRICAO, as a merge of index ranges: the description's range
+// read in its own order straight into the row returned, and before each of
+// its rows the rows of the other columns' ranges that sort before it (those
+// whose description does not start with the text, sorted as an expression,
+// so that the engine does not walk the description index from its start
+// for them). The first rows come without reading every match. O_ holds the
+// next row of the other columns, S_ keeps the description's row while one
+// of them is returned; N counts the rows merged, of which those from
+// PRIMEIRA to ULTIMA are returned.
+QString mergedBlock(const QStringList &others)
+{
+    QStringList othersStart, returns, declarations, intoOutput, intoO, saveS, restoreS, fromO;
+    for (const QString &column : others)
+        othersStart << QStringLiteral("P.") + column + QStringLiteral(" STARTING WITH :TEXTO");
+    for (const QString &column : productColumnNames()) {
+        const QString type = QStringLiteral(" TYPE OF COLUMN PRODUTO.") + column;
+        returns << column + type;
+        declarations << QStringLiteral("DECLARE S_") + column + type + QStringLiteral("; DECLARE O_") + column + type +
+                            u';';
+        intoOutput << u':' + column;
+        intoO << QStringLiteral(":O_") + column;
+        saveS << QStringLiteral("S_") + column + QStringLiteral(" = ") + column + u';';
+        restoreS << column + QStringLiteral(" = S_") + column + u';';
+        fromO << column + QStringLiteral(" = O_") + column + u';';
+    }
+    const QString fetchO =
+        QStringLiteral("FETCH PELOS_CODIGOS INTO %1; O_FIM = (ROW_COUNT = 0);").arg(intoO.join(u','));
+    const QString returnO =
+        fromO.join(u' ') + QStringLiteral(" N = N + 1; IF (N >= PRIMEIRA) THEN SUSPEND; ") + fetchO;
+    return QStringLiteral(
+               "EXECUTE BLOCK (TEXTO VARCHAR(100) = ?, PRIMEIRA INTEGER = ?, ULTIMA INTEGER = ?) "
+               "RETURNS (%1) AS %2 "
+               "DECLARE O_FIM BOOLEAN; DECLARE N INTEGER = 0; "
+               "DECLARE PELOS_CODIGOS CURSOR FOR (SELECT %3 FROM PRODUTO P "
+               "WHERE (%4) AND (P.DESCRICAO IS NULL OR P.DESCRICAO NOT STARTING WITH :TEXTO) %5 "
+               "ORDER BY P.DESCRICAO || ''); "
+               "BEGIN "
+               "OPEN PELOS_CODIGOS; %6 "
+               "FOR SELECT %3 FROM PRODUTO P WHERE P.DESCRICAO STARTING WITH :TEXTO %5 ORDER BY P.DESCRICAO "
+               "INTO %7 DO BEGIN "
+               // Descriptions without a value sort first, as ORDER BY puts them.
+               "WHILE (NOT O_FIM AND (O_DESCRICAO IS NULL OR O_DESCRICAO < DESCRICAO) AND N < ULTIMA) DO BEGIN "
+               "%8 %9 "
+               "END "
+               "IF (N >= ULTIMA) THEN LEAVE; "
+               "N = N + 1; IF (N >= PRIMEIRA) THEN SUSPEND; "
+               "END "
+               "WHILE (NOT O_FIM AND N < ULTIMA) DO BEGIN %10 END "
+               "CLOSE PELOS_CODIGOS; "
+               "END")
+        .arg(returns.join(QStringLiteral(", ")), declarations.join(u' '), productColumns(QStringLiteral("P")),
+             othersStart.join(QStringLiteral(" OR ")), kActive, fetchO, intoOutput.join(u','), saveS.join(u' '),
+             returnO + u' ' + restoreS.join(u' '))
+        .arg(returnO);
+}
+
+// The columns searched besides the description.
+const QStringList &otherColumns(ProductTextSearch search)
+{
+    static const QStringList reference{QStringLiteral("REFERENCIA")};
+    static const QStringList referenceOrMakersCode{QStringLiteral("REFERENCIA"), QStringLiteral("NFABRICA")};
+    return search == ProductTextSearch::StartsWithDescOrRef ? reference : referenceOrMakersCode;
+}
+
+// The block is long: it is written once for each set of columns.
+const QString &startingWithMerged(ProductTextSearch search)
+{
+    static const QString descriptionOrReference = mergedBlock(otherColumns(ProductTextSearch::StartsWithDescOrRef));
+    static const QString anyOfThree = mergedBlock(otherColumns(ProductTextSearch::StartsWith));
+    return search == ProductTextSearch::StartsWithDescOrRef ? descriptionOrReference : anyOfThree;
+}
+
+// How a typed text is compared with the start of a column: STARTING WITH,
+// which a column's index answers; a "%" or "_" the user typed keeps its LIKE
+// meaning instead.
+struct StartComparison {
+    QString op;
+    QString pattern;
+    bool like = false;
+};
+
+StartComparison startComparison(const QString &upper)
+{
+    if (upper.contains(u'%') || upper.contains(u'_')) return {QStringLiteral("LIKE"), upper + u'%', true};
+    return {QStringLiteral("STARTING WITH"), upper, false};
+}
+
+// Any of `columns` compared by `op` with the one typed value.
+ProductSearchQuery anyColumn(const QStringList &columns, const QString &op, const QString &value)
+{
+    QStringList conditions;
+    for (const QString &column : columns) conditions << typedComparison(column, op);
+    return {productSelect(kProduto, anyOf(conditions) + kActive, kByDescription),
+            std::vector<fb::Value>(static_cast<size_t>(columns.size()), value)};
+}
+
+}  // namespace
+
+ProductSearchQuery activeProductsQuery(const QString &text, ProductTextSearch search)
+{
+    QStringList columns{QStringLiteral("P.DESCRICAO")};
+    for (const QString &column : otherColumns(search)) columns << QStringLiteral("P.") + column;
+    if (search == ProductTextSearch::Contains) return anyColumn(columns, QStringLiteral("LIKE"), contains(text));
+    const StartComparison start = startComparison(text.toUpper());
+    if (start.like) return anyColumn(columns, start.op, start.pattern);
+    if (start.pattern.isEmpty()) {
+        // Every text starts with the empty one: the products with any of the
+        // columns, walked in the description's order.
+        QStringList conditions;
+        for (const QString &column : columns) conditions << column + QStringLiteral(" IS NOT NULL");
+        return {productSelect(kProduto, anyOf(conditions) + kActive, kByDescription), {}};
+    }
+    return {startingWithMerged(search), {start.pattern}};
+}
+
 ProductHits searchActiveProducts(TDM_NEW &dm, const QString &text, ProductTextSearch search)
 {
-    const QString upper = text.toUpper();
-    // STARTING WITH finds the rows of LIKE 'text%' through the columns'
-    // indexes; a "%" or "_" the user typed keeps its LIKE meaning.
-    const bool typedWildcard = upper.contains(u'%') || upper.contains(u'_');
-    const QString prefix = typedWildcard ? upper + u'%' : upper;
-    const QString startsWith = typedWildcard ? QStringLiteral("LIKE") : QStringLiteral("STARTING WITH");
-    const QString descricao = QStringLiteral("P.DESCRICAO");
-    const QString referencia = QStringLiteral("P.REFERENCIA");
-    const QString nfabrica = QStringLiteral("P.NFABRICA");
-    const auto active = [](const QString &where, std::vector<fb::Value> params) {
-        return ProductSearchQuery{productSelect(kProduto, where + kActive, kByDescription), std::move(params)};
-    };
-    ProductSearchQuery query;
-    switch (search) {
-    case ProductTextSearch::StartsWith:
-        query = active(anyOf({typedComparison(descricao, startsWith), typedComparison(referencia, startsWith),
-                              typedComparison(nfabrica, startsWith)}),
-                       {prefix, prefix, prefix});
-        break;
-    case ProductTextSearch::Contains: {
-        const QString like = QStringLiteral("LIKE");
-        query = active(anyOf({typedComparison(descricao, like), typedComparison(referencia, like),
-                              typedComparison(nfabrica, like)}),
-                       {contains(text), contains(text), contains(text)});
-        break;
-    }
-    case ProductTextSearch::StartsWithDescOrRef:
-        query = active(anyOf({typedComparison(descricao, startsWith), typedComparison(referencia, startsWith)}),
-                       {prefix, prefix});
-        break;
-    }
     // The previous search's cursor ends before the next one opens.
     IBQueryPesqProdutos.close();
-    ProductHits hits = firstHits(dm, query);
-    if (hits.empty()) hits = firstHits(dm, active(typedComparison(referencia, startsWith), {prefix}));
-    return hits;
+    ProductHits hits = firstHits(dm, activeProductsQuery(text, search));
+    if (!hits.empty()) return hits;
+    const StartComparison start = startComparison(text.toUpper());
+    // Sorted as an expression, so that the few references found are not
+    // looked for by a walk of the whole description index.
+    return firstHits(dm, {productSelect(kProduto, typedComparison(QStringLiteral("P.REFERENCIA"), start.op) + kActive,
+                                        QStringLiteral("P.DESCRICAO || ''")),
+                          {start.pattern}});
 }
 
 text::Currency SimilarProduct::pAvista() const { return lessPercent(pvenda, descMax); }

@@ -35,20 +35,25 @@ enum class ProductSearchMode {
 // code shorter than 8 characters is the product code, a longer one a
 // barcode in BARRA, anything else a part of the description. A code that is
 // no number (a barcode: no whole number of up to 64 bits) throws
-// text::ConversionError before any query runs.
+// text::ConversionError before any query runs. The statement takes two
+// further parameters, which ProductCursor binds: the first and the last
+// row (from 1) of the window it reads.
 struct ProductSearchQuery {
     QString sql;
     std::vector<fb::Value> params;
 };
 ProductSearchQuery productSearchQuery(ProductSearchMode mode, const QString &texto);
 
-// The rows of one search, read from an open cursor in a read-only
-// transaction of its own, as they are asked for; the transaction ends with
-// the last row or with the cursor.
+// The rows of one search, as they are asked for. The first rows asked are
+// read by the statement limited to them, in the data module's kept look-up
+// transaction: with an open cursor, a server would produce a whole batch of
+// rows ahead of them, hundreds when many match. The rows after them come
+// from a cursor opened once they are asked for, in a read-only transaction
+// of its own that ends with the last row or with the cursor.
 class ProductCursor {
 public:
     ProductCursor(TDM_NEW &dm, ProductSearchMode mode, const QString &texto);
-    ProductCursor(TDM_NEW &dm, const ProductSearchQuery &query);
+    ProductCursor(TDM_NEW &dm, ProductSearchQuery query);
     ~ProductCursor();
     ProductCursor(const ProductCursor &) = delete;
     ProductCursor &operator=(const ProductCursor &) = delete;
@@ -58,7 +63,11 @@ public:
 
 private:
     struct Open;
-    std::unique_ptr<Open> open_;
+    TDM_NEW &dm_;
+    ProductSearchQuery query_;
+    int read_ = 0;  // rows read so far
+    bool done_ = false;
+    std::unique_ptr<Open> rest_;
 };
 
 // How many rows a list reads at a time: about what it shows.
@@ -84,6 +93,9 @@ enum class ProductTextSearch {
     Contains,             // DESCRICAO, REFERENCIA or NFABRICA contains it
     StartsWithDescOrRef,  // DESCRICAO or REFERENCIA starts with it
 };
+// The statement of the active products matching `text` (upper-cased here),
+// by description.
+ProductSearchQuery activeProductsQuery(const QString &text, ProductTextSearch search);
 // The active products matching `text` (upper-cased here), by description;
 // when none, those whose REFERENCIA starts with it. The product query
 // IBQueryPesqProdutos is closed first: only one search reads at a time.

@@ -5,17 +5,16 @@
 #include "dav/core/program/operator.h"
 #include "dav/core/program/sale.h"
 #include "dav/core/program/shutdown.h"
-#include "platform/clock/clock.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/fb/error.h"
 #include "platform/fb/transaction.h"
 #include "platform/paths/paths.h"
 #include "platform/print/printerror.h"
-#include "platform/text/codepage.h"
-#include "platform/text/datetimeformat.h"
+#include "platform/process/launcher.h"
+#include "shared/core/db/connectionlost.h"
+#include "shared/core/errorlog.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <algorithm>
 #include <array>
@@ -58,11 +57,8 @@ const KnownFailure *knownFailureIn(const QString &message)
 
 void appendToLog(const QString &line)
 {
-    const QDir logs(paths::logsDir());
-    logs.mkpath(QStringLiteral("."));
-    QFile log(logs.filePath(QStringLiteral("dav.log")));
-    if (!log.open(QIODevice::WriteOnly | QIODevice::Append)) return;
-    log.write(text::toWin1252(line + QLatin1Char('\n')));
+    shared::appendToLog({.path = QDir(paths::logsDir()).filePath(QStringLiteral("dav.log")), .createsFolder = true},
+                        {line});
 }
 
 // es_contreg_gen behind the ES rows is the usual cause of a key violation
@@ -96,14 +92,6 @@ QString errorMessage(const std::exception &e)
     return QString::fromUtf8(e.what());
 }
 
-QString errorLogLine(const QString &message)
-{
-    const QDateTime now = wallclock::now();
-    return QStringLiteral("ERRO: ") + vPosicao + QLatin1Char('-') + message + QStringLiteral(" Dia: ") +
-           text::DateToStr(now.date()) + QStringLiteral(" Hora: ") + text::TimeToStr(now.time()) +
-           QStringLiteral(" DAV");
-}
-
 ErrorResponse responseTo(const QString &message)
 {
     if (const KnownFailure *known = knownFailureIn(message)) {
@@ -127,15 +115,18 @@ ErrorResponse responseTo(const QString &message)
 ErrorResponse responseTo(const std::exception &e)
 {
     if (const auto *printer = dynamic_cast<const print::PrintError *>(&e)) {
+        // The hint alone would hide which printer failed and why.
         const QString text = printer->kind() == print::PrintErrorKind::InvalidPrinter
-                                 ? QStringLiteral("A impressora selecionada no windows não é válida,VERIFIQUE!")
+                                 ? QStringLiteral("A impressora selecionada no windows não é válida,VERIFIQUE!\n") +
+                                       printer->message()
                                  : printer->message();
         return {ErrorResponse::Box::Warning, text};
     }
+    if (const auto *launch = dynamic_cast<const proc::LaunchError *>(&e))
+        return {ErrorResponse::Box::Warning, launch->message()};
     const QString message = errorMessage(e);
     ErrorResponse response = responseTo(message);
-    const auto *database = dynamic_cast<const fb::Error *>(&e);
-    response.reconnects = database && database->isConnectionLost() && !knownFailureIn(message);
+    response.reconnects = shared::isConnectionLost(e) && !knownFailureIn(message);
     return response;
 }
 
@@ -145,7 +136,7 @@ namespace {
 void handle(const QString &message, const ErrorResponse &response)
 {
     const QString posicao = vPosicao;
-    const QString line = errorLogLine(message);
+    const QString line = shared::errorLine(posicao + QLatin1Char('-') + message, QStringLiteral(" DAV"));
     appendToLog(line);
     GravarErroBanco(line, posicao);
     if (message.contains(QLatin1String("violation of PRIMARY"))) resyncStockGenerator();
@@ -166,6 +157,14 @@ void TratarErro(const std::exception &E)
 void TratarErro(const QString &message)
 {
     handle(message, responseTo(message));
+}
+
+void handleEscapedFailure(const std::exception *failure)
+{
+    if (failure)
+        TratarErro(*failure);
+    else
+        TratarErro(QStringLiteral("Erro desconhecido"));
 }
 
 void GravarErroBanco(const QString &linha, const QString &posicao)

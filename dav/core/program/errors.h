@@ -13,9 +13,6 @@ namespace dav {
 // The text of a failure: Firebird's own message for a database error.
 QString errorMessage(const std::exception &e);
 
-// "ERRO: " + vPosicao + "-" + message + " Dia: " + date + " Hora: " + time + " DAV"
-QString errorLogLine(const QString &message);
-
 // What the handler does for a failure besides logging and recording it.
 struct ErrorResponse {
     enum class Box {
@@ -40,6 +37,9 @@ ErrorResponse responseTo(const std::exception &e);
 
 void TratarErro(const std::exception &E);
 void TratarErro(const QString &message);
+// The application's handler of what escaped an event handler (null: a
+// thrown thing that is no std::exception).
+void handleEscapedFailure(const std::exception *failure);
 
 // The ERROS row of TratarErro, written through the second attachment with
 // its ID from counter NUM_ERROS; `posicao` is the marker at the failure (the

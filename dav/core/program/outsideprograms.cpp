@@ -1,27 +1,27 @@
 #include "dav/core/program/outsideprograms.h"
 
 #include "dav/core/program/connection.h"
+#include "dav/core/program/errors.h"
 #include "platform/process/launcher.h"
 
 #include <QStringList>
-
-#include <stdexcept>
 
 namespace dav {
 
 namespace {
 
-// True when the program started or is not installed; false when it is
-// there and did not start.
-bool startIfInstalled(const QString &key, const QStringList &args)
+// The launcher's answer, once a missing program has been said.
+proc::LaunchResult start(const QString &key, const QStringList &args)
 {
-    return proc::current().start(key, args) || !proc::configuredCommand(key, args);
+    const proc::LaunchResult result = proc::current().start(key, args);
+    if (result.status == proc::LaunchStatus::NotFound) TratarErro(proc::LaunchError(result));
+    return result;
 }
 
 void startReporting(const QString &key, const QStringList &args)
 {
-    if (!startIfInstalled(key, args))
-        throw std::runtime_error(QStringLiteral("Não foi possível iniciar %1").arg(key).toStdString());
+    const proc::LaunchResult result = start(key, args);
+    if (result.status == proc::LaunchStatus::NotStarted) throw proc::LaunchError(result);
 }
 
 }  // namespace
@@ -30,8 +30,8 @@ void startAcerto() { startReporting(QStringLiteral("Acerto"), {vConexao}); }
 
 void startGrafilo(int numeroDav) { startReporting(QStringLiteral("Grafilo"), {QString::number(numeroDav), vConexao}); }
 
-void startCalculadora() { startIfInstalled(QStringLiteral("Calculadora"), {}); }
+void startCalculadora() { start(QStringLiteral("Calculadora"), {}); }
 
-void runDavBat() { startIfInstalled(QStringLiteral("DavBat"), {}); }
+void runDavBat() { start(QStringLiteral("DavBat"), {}); }
 
 }  // namespace dav

@@ -3,13 +3,14 @@
 // their keys of the program settings (platform/process/launcher.h), each
 // value one argument: the settlement program, the report program, the
 // calculator and the site batch file. A program the installation does not
-// have is no failure: nothing starts and nothing is said.
+// set is no failure: nothing starts and nothing is said. One it sets but
+// does not have is said through TratarErro, whoever asked for it.
 
 #include <QString>
 
 namespace dav {
 
-// Acerto with the connection in use (vConexao). Throws std::runtime_error
+// Acerto with the connection in use (vConexao). Throws proc::LaunchError
 // when the program is there but does not start.
 void startAcerto();
 // The report program with a DAV number and the connection in use

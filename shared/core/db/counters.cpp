@@ -107,6 +107,33 @@ bool createAuxRow(fb::Database &db, const AuxRow &row)
     }
 }
 
+void storeAuxValue(fb::Database &db, const QString &titulo, const QString &descricao, const QString &valor)
+{
+    const QString sql = recorded(QStringLiteral("UPDATE TAB_AUXILIAR SET VAL_RETORNO = ? WHERE TITULO = ?"));
+    auto update = [&] {
+        return fb::retryOnConflict(
+            db, fb::TxOptions::readCommitted(),
+            [&](fb::Transaction &tx) { return fb::executeCount(tx, sql, {valor, titulo}); }, kCounterAttempts);
+    };
+    if (update() > 0) return;
+    if (createAuxRow(db, {titulo, descricao, valor, QStringLiteral("ADICIONAR"), {}})) return;
+    update();
+}
+
+QString fetchAuxValue(fb::Database &db, const QString &titulo, const QString &descricao, const QString &padrao)
+{
+    const QString sql = recorded(
+        QStringLiteral("SELECT FIRST 1 VAL_RETORNO FROM TAB_AUXILIAR WHERE TITULO = ? ORDER BY NREG"));
+    const auto stored = inTransaction(db, fb::TxOptions::readOnlyCommitted(),
+                                      [&](fb::Transaction &tx) { return fb::queryValue(tx, sql, {titulo}); });
+    if (stored) {
+        const QString value = stored->asString();
+        return value.isEmpty() ? QStringLiteral("0") : value;
+    }
+    createAuxRow(db, {titulo, descricao, padrao, QStringLiteral("BUSCAR"), {}});
+    return QStringLiteral("0");
+}
+
 bool createCounter(fb::Database &db, const QString &titulo, CounterColumn column)
 {
     const QString descricao = QStringLiteral("NUMERO DA TAB. ") + titulo;

@@ -62,6 +62,14 @@ struct AuxRow {
 // from another station meanwhile (the caller then uses that one).
 bool createAuxRow(fb::Database &db, const AuxRow &row);
 
+// Stores `valor` in VAL_RETORNO of the title's row, creating the row
+// (DESCRICAO `descricao`, STATUS "ADICIONAR") when it is missing.
+void storeAuxValue(fb::Database &db, const QString &titulo, const QString &descricao, const QString &valor);
+// VAL_RETORNO of the title's row (the one with the lowest NREG), "0" when it
+// is empty; a missing row is created holding `padrao` (STATUS "BUSCAR") and
+// still answers "0".
+QString fetchAuxValue(fb::Database &db, const QString &titulo, const QString &descricao, const QString &padrao);
+
 // Creates a missing counter: "NUMERO DA TAB. " and the title, STATUS
 // "ADICIONAR", with nothing counted yet, so that the step that follows
 // hands out its first number (1, or its floor): SEQUENCIA 0 and VAL_RETORNO

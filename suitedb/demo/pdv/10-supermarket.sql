@@ -13,3 +13,7 @@ UPDATE EMPRESA SET
 WHERE CODIGO = 1;
 
 UPDATE CONTA SET NOME = 'SUPERMERCADO BOM PREÇO - MOVIMENTO' WHERE CODIGO = 1;
+
+-- The cashier sells and closes each sale at the checkout: nothing waits for
+-- another cash desk.
+UPDATE CONFTELA SET STATUS = 'NAO' WHERE SIGLA = 'T_FECH_DAV_CAIXA';

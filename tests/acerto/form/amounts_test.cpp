@@ -41,8 +41,12 @@ TEST(SettlementAdjustment, PercentageOfTheReceivedAmountAndTheEmployeeLimit)
         EXPECT_EQ(CalculaPercentual(total, recebido).texto(), QString::fromLatin1(c.percentual)) << c.recebido;
         EXPECT_EQ(excedeLimite(percentualDesconto(total, recebido), money("10")), c.pedeSupervisor) << c.recebido;
     }
-    // Half a ten-thousandth goes away from zero: 1/3 of 6 is 16,6667 %.
+    // Through TBRound: 1/6 is 16,6667 %, and a half goes away from zero.
     EXPECT_EQ(percentualDesconto(money("6.00"), money("5.00")), money("16.6667"));
+    EXPECT_EQ(TBRound(5, 1000, 2), money("0.01"));
+    EXPECT_EQ(TBRound(-5, 1000, 2), money("-0.01"));
+    EXPECT_EQ(TBRound(2, 3, 4), money("0.6667"));
+    EXPECT_THROW(TBRound(text::Int128(1) << 125, 1, 4), std::overflow_error);
     EXPECT_EQ(percentualDesconto(money("100.00"), money("110.00")), money("-10"));
 }
 
@@ -62,6 +66,12 @@ TEST(SettlementAdjustment, TypedPercentageGivesTheAmountAndTheReceivedAmount)
         // The received amount follows the amount as shown: 33,33, not 33,333.
         {"D", "33,333", "100.00", "66,67", "33,33"},
         {"A", "2,5", "1234.56", "1.265,42", "30,86"},
+        // 1,515 % of 33,33 is 0,504945: to four decimals 0,5049, shown 0,50.
+        {"D", "1,515", "33.33", "32,83", "0,50"},
+        {"A", "1,515", "33.33", "33,83", "0,50"},
+        // The amount is kept to four decimals before it is shown, as the
+        // percentage field's rule says: 0,00495 becomes 0,0050, shown 0,01.
+        {"D", "0,0495", "10.00", "9,99", "0,01"},
     };
     for (const Case &c : cases) {
         AjusteQ atual;
@@ -134,6 +144,22 @@ TEST(SettlementRefinancing, ReadjustedValueAndInstalments)
     EXPECT_EQ(Reajuste(money("1000"), money("-10")), money("900"));
     EXPECT_EQ(Reajuste(money("1001"), money("0.5")), money("1006.01"));
     EXPECT_EQ(Reajuste(money("1234.56"), money("0")), money("1234.56"));
+    // The readjustment is rounded to cents once, from its exact value.
+    struct Half {
+        const char *valor;
+        const char *porcent;
+        const char *reajustado;  // valor + porcent % of it, the part rounded half away from zero
+    };
+    const Half halves[] = {
+        {"1234.57", "0.94", "1246.17"},    // 11,604958
+        {"1234.57", "-0.94", "1222.97"},   // -11,604958
+        {"10.00", "0.0495", "10.00"},      // 0,00495
+        {"10.00", "0.05", "10.01"},        // 0,005
+        {"10.00", "-0.05", "9.99"},        // -0,005
+        {"333.33", "1.5", "338.33"},       // 4,99995
+    };
+    for (const Half &h : halves)
+        EXPECT_EQ(Reajuste(money(h.valor), money(h.porcent)), money(h.reajustado)) << h.valor << " " << h.porcent;
 
     struct Case {
         const char *total;

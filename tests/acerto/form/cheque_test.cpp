@@ -29,7 +29,7 @@ protected:
         QTest::keyClick(cheques.EDQtdeCheque, Qt::Key_Return);
         pump();
     }
-    QStringList linhas() const
+    QStringList rows() const
     {
         const shared::TextGrid &grade = cheques.StringGridCheque->cells();
         QStringList texto;
@@ -47,7 +47,7 @@ TEST_F(Cheques, ProposedEvery30DaysThenCutToTheNewQuantity)
     EXPECT_EQ(cheques.LBTotal_Cheque->text(), "1000,00");
     EXPECT_EQ(cheques.EDQtdeCheque->text(), "1");
     gerar(QStringLiteral("3"));
-    EXPECT_EQ(linhas(), (QStringList{"|19/04/2024|333,33", "|19/05/2024|333,33", "|18/06/2024|333,34"}));
+    EXPECT_EQ(rows(), (QStringList{"|19/04/2024|333,33", "|19/05/2024|333,33", "|18/06/2024|333,34"}));
     EXPECT_EQ(cheques.LBRECCheque->text(), "1000,00");
     EXPECT_EQ(cheques.MKDTCheque->text(), "19/04/2024");
     EXPECT_EQ(cheques.EDVRCheque->text(), "333,33");
@@ -55,13 +55,16 @@ TEST_F(Cheques, ProposedEvery30DaysThenCutToTheNewQuantity)
 
     // Fewer cheques leave no stale rows behind.
     gerar(QStringLiteral("1"));
-    EXPECT_EQ(linhas(), QStringList{"|19/04/2024|1000,00"});
+    EXPECT_EQ(rows(), QStringList{"|19/04/2024|1000,00"});
 
-    gerar(QStringLiteral("0"));
-    gerar(QStringLiteral("x"));
-    EXPECT_EQ(mensagens(), (QStringList{QStringLiteral("Quantidade inválida, VERIFIQUE!"),
-                                        QStringLiteral("Quantidade inválida, VERIFIQUE!")}));
-    EXPECT_EQ(linhas(), QStringList{"|19/04/2024|1000,00"});
+    for (const char *invalida : {"0", "x", "361"}) gerar(QString::fromLatin1(invalida));
+    EXPECT_EQ(mensagens(), QStringList(3, QStringLiteral("Quantidade inválida, VERIFIQUE!")));
+    EXPECT_EQ(rows(), QStringList{"|19/04/2024|1000,00"});
+    // At most 360 cheques, and a field no longer than that.
+    EXPECT_EQ(cheques.EDQtdeCheque->maxLength(), 3);
+    gerar(QStringLiteral("360"));
+    EXPECT_EQ(rows().size(), 360);
+    EXPECT_TRUE(mensagens().isEmpty());
 }
 
 TEST_F(Cheques, EditedRowShowsTheDifferenceAndFecharRefusesIt)
@@ -76,7 +79,7 @@ TEST_F(Cheques, EditedRowShowsTheDifferenceAndFecharRefusesIt)
     QTest::keyClicks(cheques.EDVRCheque, QStringLiteral("300.00"));
     QTest::keyClick(cheques.EDVRCheque, Qt::Key_Return);
     pump();
-    EXPECT_EQ(linhas().value(0), "000123|19/04/2024|300,00");
+    EXPECT_EQ(rows().value(0), "000123|19/04/2024|300,00");
     EXPECT_EQ(cheques.LBRECCheque->text(), "966,67");
     EXPECT_EQ(cheques.LBDif_Cheque->text(), "33,33");
     EXPECT_TRUE(cheques.LBDif_Cheque->styleSheet().contains("red"));
@@ -119,11 +122,11 @@ TEST_F(Cheques, ChequesNeverClosedStopTheSettlementThoseClosedGoWithIt)
     };
     acerto::vChequeConfere = QStringLiteral("S");
     tabQAteRecebido();
-    digitar(form->EditQVlrRecebido, QStringLiteral("100,00"));
-    enter(form->EditQVlrRecebido);
+    digitar(form->TabSheetQ->EditQVlrRecebido, QStringLiteral("100,00"));
+    enter(form->TabSheetQ->EditQVlrRecebido);
     EXPECT_EQ(chequesAbertos, 1);
     EXPECT_EQ(acerto::vChequeConfere, "N");
-    form->BitBtnConfirmarClick();
+    form->PanelBotoes->BitBtnConfirmarClick();
     pump();
     EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Total de parcelas do cheque não confere, VERIFIQUE!")});
     EXPECT_TRUE(escritas->escritas().isEmpty());
@@ -134,10 +137,10 @@ TEST_F(Cheques, ChequesNeverClosedStopTheSettlementThoseClosedGoWithIt)
         QTest::keyClick(parcelas.EDQtdeCheque, Qt::Key_Return);
         parcelas.BRRecCheque->click();
     };
-    acerto::dialogFactories().exibirModal(*form->FrParcCheque);
+    acerto::dialogFactories().showModal(*form->FrParcCheque);
     EXPECT_EQ(acerto::vChequeConfere, "S");
     form->TabSheetQ->setEnabled(true);
-    form->BitBtnConfirmarClick();
+    form->PanelBotoes->BitBtnConfirmarClick();
     pump();
     ASSERT_EQ(escritas->acertos.size(), 1u);
     const acerto::Settlement &a = escritas->acertos.front();

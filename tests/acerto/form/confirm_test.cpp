@@ -5,6 +5,7 @@
 #include "tests/acerto/form/formacerto_fixture.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -20,17 +21,17 @@ protected:
     {
         abrir(QStringLiteral("Q"));
         tabQAteRecebido();
-        digitar(form->EditQVlrRecebido, recebido);
-        enter(form->EditQVlrRecebido);
-        ASSERT_EQ(foco(), form->EditQObs);
-        form->EditQObs->setText(QStringLiteral("pago no balcão"));
-        enter(form->EditQObs);
-        ASSERT_EQ(foco(), form->BitBtnConfirmar);
+        digitar(form->TabSheetQ->EditQVlrRecebido, recebido);
+        enter(form->TabSheetQ->EditQVlrRecebido);
+        ASSERT_EQ(foco(), form->TabSheetQ->EditQObs);
+        form->TabSheetQ->EditQObs->setText(QStringLiteral("pago no balcão"));
+        enter(form->TabSheetQ->EditQObs);
+        ASSERT_EQ(foco(), form->PanelBotoes->BitBtnConfirmar);
     }
 
     void confirmar()
     {
-        form->BitBtnConfirmarClick();
+        form->PanelBotoes->BitBtnConfirmarClick();
         pump();
     }
 };
@@ -56,23 +57,23 @@ TEST_F(Confirmacao, EachCheckStopsWithItsMessageAndWritesNothing)
         {"a credit paid in full", "Q",
          [this] {
              setSwitch(QStringLiteral("AC_VR_ZERADO"), QStringLiteral("NAO"));
-             form->EditQTotalNotas->setText(QStringLiteral("-50,00"));
+             form->TabSheetQ->EditQTotalNotas->setText(QStringLiteral("-50,00"));
          },
          {QStringLiteral("Detectado um crédito, favor usar o DEU POR conta\rpara gerar um restante do crédito.")}},
         {"nothing received in part", "D",
          [this] {
              setSwitch(QStringLiteral("AC_VR_ZERADO"), QStringLiteral("NAO"));
-             form->EditDCodFunc->setText(QStringLiteral("12"));
-             form->EditDVlrRecebido->setText(QStringLiteral("0"));
+             form->TabSheetD->EditDCodFunc->setText(QStringLiteral("12"));
+             form->TabSheetD->EditDVlrRecebido->setText(QStringLiteral("0"));
              acerto::vTotalPagto = {};
          },
          {QStringLiteral("Recebimento zerado, valor obrigatório!")}},
-        {"employee not a number", "Q", [this] { form->EditQCodFunc->setText(QStringLiteral("ab")); },
+        {"employee not a number", "Q", [this] { form->TabSheetQ->EditQCodFunc->setText(QStringLiteral("ab")); },
          {QStringLiteral("Funcionário não existe, tente outro!"), QStringLiteral("Verifique funcionário e a senha.")}},
         {"discount above the limit", "Q",
          [this] {
-             form->EditQAcresDesc->setText(QStringLiteral("D"));
-             form->EditQPorcent->setText(QStringLiteral("15"));
+             form->TabSheetQ->EditQAcresDesc->setText(QStringLiteral("D"));
+             form->TabSheetQ->EditQPorcent->setText(QStringLiteral("15"));
          },
          {QStringLiteral("Desconto maior que o permitido, Verifique!")}},
         {"no condition", "Q",
@@ -98,8 +99,8 @@ TEST_F(Confirmacao, EachCheckStopsWithItsMessageAndWritesNothing)
         exec(QStringLiteral("DELETE FROM CONFTELA"));
         reabrir(p.modo);
         // A settlement otherwise ready: employee 12, 100,00 received and split.
-        (p.modo == "D" ? form->EditDCodFunc : form->EditQCodFunc)->setText(QStringLiteral("12"));
-        form->EditQVlrRecebido->setText(QStringLiteral("100,00"));
+        (p.modo == "D" ? form->TabSheetD->EditDCodFunc : form->TabSheetQ->EditQCodFunc)->setText(QStringLiteral("12"));
+        form->TabSheetQ->EditQVlrRecebido->setText(QStringLiteral("100,00"));
         acerto::vLinhasPagto = 3;
         acerto::vTotalPagto = money("100");
         acerto::vValorCheque = {};
@@ -118,7 +119,7 @@ TEST_F(Confirmacao, OneSettlementGoesToTheWritesThenTheReceiptPanel)
     confirmar();
     EXPECT_TRUE(mensagens().isEmpty());
     EXPECT_EQ(escritas->chamadas, (QStringList{"SetarGeradorContrec", "SetarGeradorNotasPg", "Verificador_de_Campos",
-                                               "ConfirmaQuitar", "EnviarPCaixa 42"}));
+                                               "ConfirmaQuitar"}));
     ASSERT_EQ(escritas->acertos.size(), 1u);
     const acerto::Settlement &a = escritas->acertos.front();
     EXPECT_EQ(a.modo, acerto::ModoAcerto::Quitar);
@@ -151,40 +152,38 @@ TEST_F(Confirmacao, OneSettlementGoesToTheWritesThenTheReceiptPanel)
     EXPECT_EQ(acerto::vNumContrecQuit, 42);
     EXPECT_EQ(acerto::vLinhasPagto, 0);
     EXPECT_TRUE(form->PageControl1->isVisible());
-    EXPECT_EQ(form->PageControl1->currentWidget(), form->TSRecibo);
+    EXPECT_EQ(form->PageControl1->currentWidget(), form->PageControl1->TSRecibo);
     EXPECT_FALSE(form->PageControlAcerto->isEnabled());
-    EXPECT_EQ(foco(), form->BTImpRecibo);
+    EXPECT_EQ(foco(), form->PageControl1->BTImpRecibo);
 
     // The receipt's "Sair" clears the main window for the next customer.
-    form->BotaoSairFinanc->click();
+    form->PageControl1->BotaoSairFinanc->click();
     pump();
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(window->EditCliCod->text().isEmpty());
     EXPECT_EQ(window->EditCuponsSel->text(), "0");
     EXPECT_EQ(grade().cells().rowCount(), 2);
+    // The "Total:" band of the list no longer shows the settled customer's sums.
+    EXPECT_EQ(window->Label20->text(), "0,00");
+    EXPECT_EQ(window->Label23->text(), "0,00");
 }
 
-TEST_F(Confirmacao, PostingOnlyWhenTheTabSaysSoAndItsFailureKeepsTheSettlement)
+TEST_F(Confirmacao, TheTabsCashDeskFlagTellsTheWritesWhetherToPost)
 {
     setSwitch(QStringLiteral("HABL_IRCAIX_ACERTO"), QStringLiteral("SIM"));
     quitar();
-    form->EditQIrCaixa->setText(QStringLiteral("N"));
+    form->TabSheetQ->EditQIrCaixa->setText(QStringLiteral("N"));
     confirmar();
-    EXPECT_EQ(escritas->escritas(), QStringList{"ConfirmaQuitar"});
-    EXPECT_FALSE(escritas->acertos.front().irCaixa);
+    EXPECT_FALSE(escritas->acertos.back().irCaixa);
 
-    escritas->chamadas.clear();
-    escritas->caixa = false;
-    form->EditQIrCaixa->setText(QStringLiteral("S"));
+    form->TabSheetQ->EditQIrCaixa->setText(QStringLiteral("S"));
     form->PageControlAcerto->setEnabled(true);
     form->TabSheetQ->setEnabled(true);
     acerto::vLinhasPagto = 3;
     confirmar();
-    EXPECT_EQ(escritas->escritas(), (QStringList{"ConfirmaQuitar", "EnviarPCaixa 42"}));
-    EXPECT_FALSE(escritas->chamadas.contains("Verificador_de_Campos"));
-    EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Não foi possível Enviar p/ Caixa - Quitar.")});
-    EXPECT_EQ(dialogs->shown().back().title, "::: ERRO 003 :::");
-    EXPECT_EQ(form->PageControl1->currentWidget(), form->TSRecibo);
+    EXPECT_EQ(escritas->escritas(), (QStringList{"ConfirmaQuitar", "ConfirmaQuitar"}));
+    EXPECT_TRUE(escritas->acertos.back().irCaixa);
+    EXPECT_FALSE(escritas->chamadas.mid(4).contains("Verificador_de_Campos"));
 }
 
 TEST_F(Confirmacao, AFailedWriteShowsTheModesErrorAndLeavesTheFormAsItWas)
@@ -205,24 +204,24 @@ TEST_F(Confirmacao, AFailedWriteShowsTheModesErrorAndLeavesTheFormAsItWas)
         SCOPED_TRACE(c.modo.toStdString());
         reabrir(c.modo);
         escritas->chamadas.clear();
-        QLineEdit *codigo = c.modo == "Q" ? form->EditQCodFunc : c.modo == "D" ? form->EditDCodFunc : form->EditFCodFunc;
+        QLineEdit *codigo = c.modo == "Q" ? form->TabSheetQ->EditQCodFunc : c.modo == "D" ? form->TabSheetD->EditDCodFunc : form->TabSheetF->EditFCodFunc;
         codigo->setText(QStringLiteral("12"));
-        form->EditQVlrRecebido->setText(QStringLiteral("100,00"));
-        form->EditDVlrRecebido->setText(QStringLiteral("100,00"));
+        form->TabSheetQ->EditQVlrRecebido->setText(QStringLiteral("100,00"));
+        form->TabSheetD->EditDVlrRecebido->setText(QStringLiteral("100,00"));
         acerto::vLinhasPagto = 3;
         acerto::vTotalPagto = money("100");
         if (c.modo == "F") {
-            form->EditFNParcelas->setText(QStringLiteral("1"));
-            form->EditFVlrReajuste->setText(QStringLiteral("100,00"));
-            form->EditF1Venc->setText(QStringLiteral("0"));
-            form->GeraParcelas();
+            form->TabSheetF->EditFNParcelas->setText(QStringLiteral("1"));
+            form->TabSheetF->EditFVlrReajuste->setText(QStringLiteral("100,00"));
+            form->TabSheetF->EditF1Venc->setText(QStringLiteral("0"));
+            form->TabSheetF->GeraParcelas();
         }
         confirmar();
         EXPECT_EQ(mensagens(), QStringList{c.texto});
         EXPECT_EQ(dialogs->shown().back().title, c.titulo);
         EXPECT_EQ(escritas->escritas().size(), 1);
         EXPECT_FALSE(form->PageControl1->isVisible());
-        EXPECT_TRUE(form->BitBtnConfirmar->isEnabled());
+        EXPECT_TRUE(form->PanelBotoes->BitBtnConfirmar->isEnabled());
         EXPECT_EQ(foco(), codigo);
     }
 }
@@ -249,42 +248,42 @@ TEST_F(Confirmacao, ARefinancingWithTheEmployeePasswordShownNeedsItTyped)
         SCOPED_TRACE(c.senha.toStdString());
         reabrir(QStringLiteral("F"));
         escritas->chamadas.clear();
-        ASSERT_TRUE(form->EditFSenhaFunc->isVisibleTo(form.get()));
-        form->EditFCodFunc->setText(QStringLiteral("12"));
-        form->EditFSenhaFunc->setText(c.senha);
-        form->EditFNParcelas->setText(QStringLiteral("1"));
-        form->EditFVlrReajuste->setText(QStringLiteral("100,00"));
-        form->EditF1Venc->setText(QStringLiteral("0"));
-        form->GeraParcelas();
+        ASSERT_TRUE(form->TabSheetF->EditFSenhaFunc->isVisibleTo(form.get()));
+        form->TabSheetF->EditFCodFunc->setText(QStringLiteral("12"));
+        form->TabSheetF->EditFSenhaFunc->setText(c.senha);
+        form->TabSheetF->EditFNParcelas->setText(QStringLiteral("1"));
+        form->TabSheetF->EditFVlrReajuste->setText(QStringLiteral("100,00"));
+        form->TabSheetF->EditF1Venc->setText(QStringLiteral("0"));
+        form->TabSheetF->GeraParcelas();
         acerto::vLinhasPagto = 3;
         confirmar();
         EXPECT_EQ(mensagens(), c.mensagens);
         EXPECT_EQ(escritas->escritas(), c.grava ? QStringList{"ConfirmaFinanciamento"} : QStringList{});
         EXPECT_EQ(form->PageControl1->isVisible(), c.grava);
         if (c.mensagens != QStringList{naoInformada}) continue;
-        EXPECT_EQ(foco(), form->EditFSenhaFunc);
-        EXPECT_TRUE(form->BitBtnConfirmar->isEnabled());
+        EXPECT_EQ(foco(), form->TabSheetF->EditFSenhaFunc);
+        EXPECT_TRUE(form->PanelBotoes->BitBtnConfirmar->isEnabled());
     }
 }
 
 TEST_F(Confirmacao, APartPaymentWhoseRestWasMissingShowsTheRestTheWritesComputed)
 {
     abrir(QStringLiteral("D"));
-    form->EditDCodFunc->setText(QStringLiteral("12"));
-    form->EditDVlrRecebido->setText(QStringLiteral("40,00"));
+    form->TabSheetD->EditDCodFunc->setText(QStringLiteral("12"));
+    form->TabSheetD->EditDVlrRecebido->setText(QStringLiteral("40,00"));
     acerto::vLinhasPagto = 3;
     acerto::vTotalPagto = money("40");
     escritas->resposta = {false, 0, acerto::CampoAcerto::DataRestante, QStringLiteral("NAO"), money("60")};
-    form->ComboBoxDRestCJuros->setCurrentIndex(-1);
+    form->TabSheetD->ComboBoxDRestCJuros->setCurrentIndex(-1);
     confirmar();
     const acerto::Settlement &a = escritas->acertos.front();
     EXPECT_EQ(a.modo, acerto::ModoAcerto::DeuPorConta);
     EXPECT_EQ(a.vlrRecebido, money("40"));
     EXPECT_FALSE(a.vlrRestante.has_value());
     EXPECT_TRUE(a.restComJuros.isEmpty());
-    EXPECT_EQ(form->ComboBoxDRestCJuros->currentText(), "NAO");
-    EXPECT_EQ(form->EditDVlrRest->text(), "60,00");
-    EXPECT_EQ(foco(), form->MaskEditDDataRest);
+    EXPECT_EQ(form->TabSheetD->ComboBoxDRestCJuros->currentText(), "NAO");
+    EXPECT_EQ(form->TabSheetD->EditDVlrRest->text(), "60,00");
+    EXPECT_EQ(foco(), form->TabSheetD->MaskEditDDataRest);
 }
 
 TEST_F(Confirmacao, ASplitOfAnEarlierShowIsNeverTakenOver)
@@ -292,16 +291,16 @@ TEST_F(Confirmacao, ASplitOfAnEarlierShowIsNeverTakenOver)
     // A debt and a credit that cancel out: nothing to receive.
     abrir(QStringLiteral("Q"), {Conta().de("50.00"), Conta().de("-50.00").nota(QStringLiteral("502"))});
     tabQAteRecebido();
-    form->EditQVlrRecebido->setText(QStringLiteral("30,00"));
-    ASSERT_TRUE(form->ImageQFormasPagtoClick());
+    form->TabSheetQ->EditQVlrRecebido->setText(QStringLiteral("30,00"));
+    ASSERT_TRUE(form->TabSheetQ->ImageQFormasPagtoClick());
     ASSERT_EQ(acerto::vLinhasPagto, 3);
 
     // Shown again, 0,00 left with Tab: no split was made for this settlement.
     reabrir(QStringLiteral("Q"));
     noSplit = {};
     tabQAteRecebido();
-    digitar(form->EditQVlrRecebido, QStringLiteral("0,00"));
-    form->EditQObs->setFocus();
+    digitar(form->TabSheetQ->EditQVlrRecebido, QStringLiteral("0,00"));
+    form->TabSheetQ->EditQObs->setFocus();
     pump();
     confirmar();
     EXPECT_TRUE(escritas->escritas().isEmpty());

@@ -12,8 +12,7 @@ QStringList EscritasRoteiro::escritas() const
 {
     QStringList gravadas;
     for (const QString &chamada : chamadas) {
-        if (chamada.startsWith(QLatin1String("Confirma")) || chamada.startsWith(QLatin1String("EnviarPCaixa")))
-            gravadas << chamada;
+        if (chamada.startsWith(QLatin1String("Confirma"))) gravadas << chamada;
     }
     return gravadas;
 }
@@ -30,7 +29,7 @@ FormAcertoTest::FormAcertoTest()
     auto roteiro = std::make_unique<EscritasRoteiro>();
     escritas = roteiro.get();
     acerto::instalarEscritasAcerto(std::move(roteiro));
-    acerto::dialogFactories().exibirModal = [this](QDialog &dialog) { modal(dialog); };
+    acerto::dialogFactories().showModal = [this](QDialog &dialog) { modal(dialog); };
     noSplit = [](acerto::TFormFormasPagto &split) {
         lancar(split, QStringLiteral("Dinheiro"));
         split.BitBtnConfirmar->click();
@@ -104,12 +103,12 @@ void FormAcertoTest::reabrir(const QString &modo)
 
 void FormAcertoTest::tabQAteRecebido()
 {
-    form->EditQCodFunc->clear();
-    digitar(form->EditQCodFunc, QStringLiteral("12"));
-    enter(form->EditQCodFunc);
-    enter(form->EditQAcresDesc);
-    enter(form->EditQPorcent);
-    form->EditQVlrRecebido->clear();
+    form->TabSheetQ->EditQCodFunc->clear();
+    digitar(form->TabSheetQ->EditQCodFunc, QStringLiteral("12"));
+    enter(form->TabSheetQ->EditQCodFunc);
+    enter(form->TabSheetQ->EditQAcresDesc);
+    enter(form->TabSheetQ->EditQPorcent);
+    form->TabSheetQ->EditQVlrRecebido->clear();
 }
 
 void FormAcertoTest::lancar(acerto::TFormFormasPagto &split, const QString &forma, const QString &valor)

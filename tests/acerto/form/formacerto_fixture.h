@@ -8,6 +8,12 @@
 
 #include "acerto/core/settlement/settlement.h"
 #include "acerto/ui/dialogs/formacerto.h"
+#include "acerto/ui/dialogs/formacerto/confirmationpanel.h"
+#include "acerto/ui/dialogs/formacerto/partpaymenttab.h"
+#include "acerto/ui/dialogs/formacerto/payinfulltab.h"
+#include "acerto/ui/dialogs/formacerto/refinancingtab.h"
+#include "acerto/ui/dialogs/formacerto/releasepanel.h"
+#include "acerto/ui/dialogs/formacerto/resultpanel.h"
 #include "acerto/ui/dialogs/formaspagto.h"
 #include "acerto/ui/dialogs/parccheque.h"
 #include "tests/acerto/support/acertowindow.h"
@@ -26,7 +32,6 @@ public:
     QStringList chamadas;
     std::vector<acerto::Settlement> acertos;
     acerto::RespostaAcerto resposta{true, 42};
-    bool caixa = true;
 
     void SetarGeradorContrec() override { chamadas << QStringLiteral("SetarGeradorContrec"); }
     void SetarGeradorNotasPg() override { chamadas << QStringLiteral("SetarGeradorNotasPg"); }
@@ -40,12 +45,7 @@ public:
     {
         return gravar("ConfirmaFinanciamento", a);
     }
-    bool EnviarPCaixa(const acerto::Settlement &, int numero) override
-    {
-        chamadas << QStringLiteral("EnviarPCaixa %1").arg(numero);
-        return caixa;
-    }
-    // The calls that write (a settlement or a posting).
+    // The calls that write a settlement.
     QStringList escritas() const;
 
 private:

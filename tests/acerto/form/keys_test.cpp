@@ -62,32 +62,32 @@ TEST_F(Teclado, SearchMarkSettleAndConfirm)
     teclar(Qt::Key_Q, Qt::ControlModifier);
     ASSERT_TRUE(form && form->isVisible());
     EXPECT_EQ(form->EditOpcoes->text(), "Q");
-    EXPECT_EQ(form->EditQTotalNotas->text(), "100,00");
+    EXPECT_EQ(form->TabSheetQ->EditQTotalNotas->text(), "100,00");
 
-    ASSERT_EQ(foco(), form->EditQCodFunc);
+    ASSERT_EQ(foco(), form->TabSheetQ->EditQCodFunc);
     escrever(QStringLiteral("12"));
     teclar(Qt::Key_Return);
-    EXPECT_EQ(form->EditQNomeFunc->text(), "JOAO");
+    EXPECT_EQ(form->TabSheetQ->EditQNomeFunc->text(), "JOAO");
     teclar(Qt::Key_Return);  // kind "D"
     teclar(Qt::Key_Return);  // no percentage
-    ASSERT_EQ(foco(), form->EditQVlrRecebido);
+    ASSERT_EQ(foco(), form->TabSheetQ->EditQVlrRecebido);
     teclar(Qt::Key_Return);  // the whole total
     EXPECT_EQ(splits, 1);
-    ASSERT_EQ(foco(), form->EditQObs);
+    ASSERT_EQ(foco(), form->TabSheetQ->EditQObs);
     teclar(Qt::Key_Return);
-    ASSERT_EQ(foco(), form->BitBtnConfirmar);
+    ASSERT_EQ(foco(), form->PanelBotoes->BitBtnConfirmar);
     teclar(Qt::Key_Return);
 
     EXPECT_TRUE(mensagens().isEmpty());
-    EXPECT_EQ(escritas->escritas(), (QStringList{"ConfirmaQuitar", "EnviarPCaixa 42"}));
+    EXPECT_EQ(escritas->escritas(), QStringList{"ConfirmaQuitar"});
     const acerto::Settlement &a = escritas->acertos.front();
     EXPECT_EQ(a.notas.size(), 2u);
     EXPECT_EQ(a.vlrRecebido, money("100"));
     EXPECT_EQ(a.desconto, money("0"));
     EXPECT_EQ(a.pagamentos.size(), 1u);
     EXPECT_EQ(acerto::vCodFunc, "12");
-    EXPECT_EQ(form->PageControl1->currentWidget(), form->TSRecibo);
-    EXPECT_EQ(foco(), form->BTImpRecibo);
+    EXPECT_EQ(form->PageControl1->currentWidget(), form->PageControl1->TSRecibo);
+    EXPECT_EQ(foco(), form->PageControl1->BTImpRecibo);
 }
 
 }  // namespace

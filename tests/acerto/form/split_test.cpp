@@ -56,12 +56,12 @@ TEST_F(Split, TwoPaymentsFillTwelveEntriesAndTheChequePart)
     // No room for a third.
     lancar(s, QStringLiteral("Cartao"), QStringLiteral("1"));
     EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Limite de 2 formas de pagamento, VERIFIQUE!")});
-    EXPECT_EQ(s.pagamentos().size(), 2u);
+    EXPECT_EQ(s.payments().size(), 2u);
 
     s.BitBtnConfirmar->click();
     pump();
     EXPECT_FALSE(s.isVisible());
-    EXPECT_TRUE(s.confirmado());
+    EXPECT_TRUE(s.confirmed());
     EXPECT_EQ(acerto::vFormasPagto.mid(0, 12),
               (QStringList{"1", "Dinheiro", "40,00", "0", "", "", "2", "Cheque", "60,00", "0", "", ""}));
     EXPECT_EQ(acerto::vFormasPagto.size(), 24);
@@ -98,13 +98,13 @@ TEST_F(Split, SignAndAccountRules)
     acerto::TFormFormasPagto &s = abrirSplit();
     lancar(s, QStringLiteral("Dinheiro"), QStringLiteral("-10"));
     EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Valor não pode ser negativo! VERIFIQUE")});
-    EXPECT_TRUE(s.pagamentos().empty());
+    EXPECT_TRUE(s.payments().empty());
 
     setSwitch(QStringLiteral("AC_VR_ZERADO"), QStringLiteral("SIM"));
     abrirSplit();
     lancar(*split, QStringLiteral("Dinheiro"), QStringLiteral("-10"));
-    ASSERT_EQ(split->pagamentos().size(), 1u);
-    EXPECT_EQ(split->pagamentos()[0].valorTexto, "-10,00");
+    ASSERT_EQ(split->payments().size(), 1u);
+    EXPECT_EQ(split->payments()[0].valorTexto, "-10,00");
     EXPECT_EQ(split->LabelRestante->text(), "110,00");
 
     // Under bank reconciliation a PIX payment needs its account.
@@ -125,9 +125,9 @@ TEST_F(Split, SignAndAccountRules)
     EXPECT_EQ(split->Edit4->text(), "BANCO SETE");
     QTest::keyClick(split->EditValor, Qt::Key_Return);
     pump();
-    ASSERT_EQ(split->pagamentos().size(), 1u);
-    EXPECT_EQ(split->pagamentos()[0].conta, "7");
-    EXPECT_EQ(split->pagamentos()[0].condicao, "PIX");
+    ASSERT_EQ(split->payments().size(), 1u);
+    EXPECT_EQ(split->payments()[0].conta, "7");
+    EXPECT_EQ(split->payments()[0].condicao, "PIX");
 }
 
 TEST_F(Split, MethodsAndConditionsOffered)
@@ -161,9 +161,9 @@ TEST_F(Split, MethodsAndConditionsOffered)
     EXPECT_EQ(foco(), s.EditValor);
     QTest::keyClick(s.EditValor, Qt::Key_Return);
     pump();
-    ASSERT_EQ(s.pagamentos().size(), 1u);
-    EXPECT_EQ(s.pagamentos()[0].idCondicao, "4");
-    EXPECT_EQ(s.pagamentos()[0].condicao, "TROCO");
+    ASSERT_EQ(s.payments().size(), 1u);
+    EXPECT_EQ(s.payments()[0].idCondicao, "4");
+    EXPECT_EQ(s.payments()[0].condicao, "TROCO");
 
     setSwitch(QStringLiteral("DES_AC_PRAZ"), QStringLiteral("SIM"));
     abrirSplit();
@@ -200,7 +200,7 @@ TEST_F(Split, PixPaymentClosesTheSplitOnlyWhenPaid)
     setSwitch(QStringLiteral("PIX_INTEGRA_BANCO"), QStringLiteral("SIM"));
     int cobrancas = 0;
     QString pago = QStringLiteral("N");
-    acerto::dialogFactories().exibirModal = [&](QDialog &dialog) {
+    acerto::dialogFactories().showModal = [&](QDialog &dialog) {
         if (&dialog != static_cast<QDialog *>(split->frPagamentoPix)) return;
         ++cobrancas;
         EXPECT_EQ(acerto::vValorPix, "30,00");
@@ -234,7 +234,7 @@ TEST_F(Split, PixPaymentClosesTheSplitOnlyWhenPaid)
 TEST_F(Split, CancelHandsNothingOverAndHelpShowsTheKeys)
 {
     setSwitch(QStringLiteral("PIX_INTEGRA_BANCO"), QStringLiteral("SIM"));
-    acerto::dialogFactories().exibirModal = [](QDialog &) { acerto::vPixPago = QStringLiteral("N"); };
+    acerto::dialogFactories().showModal = [](QDialog &) { acerto::vPixPago = QStringLiteral("N"); };
     acerto::TFormFormasPagto &s = abrirSplit();
     lancar(s, QStringLiteral("PIX"));
     s.BitBtnConfirmar->click();
@@ -246,9 +246,9 @@ TEST_F(Split, CancelHandsNothingOverAndHelpShowsTheKeys)
     QTest::keyClick(s.ListBoxFormasPagto, Qt::Key_Escape);
     pump();
     EXPECT_FALSE(s.isVisible());
-    EXPECT_FALSE(s.confirmado());
+    EXPECT_FALSE(s.confirmed());
     EXPECT_EQ(acerto::vLinhasPagto, 0);
-    EXPECT_TRUE(s.pagamentos().empty());
+    EXPECT_TRUE(s.payments().empty());
 }
 
 }  // namespace

@@ -19,18 +19,18 @@ protected:
     void abrirD()
     {
         abrir(QStringLiteral("D"), {Conta().de("300.00").vence(kHoje.addDays(-10)), Conta().de("100.00")});
-        ASSERT_EQ(form->EditDTotalNotas->text(), "400,00");
-        ASSERT_EQ(form->EditDTotalCJuros->text(), "406,00");
+        ASSERT_EQ(form->TabSheetD->EditDTotalNotas->text(), "400,00");
+        ASSERT_EQ(form->TabSheetD->EditDTotalCJuros->text(), "406,00");
     }
 
     void receber(const QString &valor)
     {
-        digitar(form->EditDCodFunc, QStringLiteral("12"));
-        enter(form->EditDCodFunc);
-        ASSERT_EQ(foco(), form->EditDVlrRecebido);
-        digitar(form->EditDVlrRecebido, valor);
-        enter(form->EditDVlrRecebido);
-        enter(form->EditDVlrRecebido);
+        digitar(form->TabSheetD->EditDCodFunc, QStringLiteral("12"));
+        enter(form->TabSheetD->EditDCodFunc);
+        ASSERT_EQ(foco(), form->TabSheetD->EditDVlrRecebido);
+        digitar(form->TabSheetD->EditDVlrRecebido, valor);
+        enter(form->TabSheetD->EditDVlrRecebido);
+        enter(form->TabSheetD->EditDVlrRecebido);
     }
 };
 
@@ -47,23 +47,23 @@ TEST_F(TabD, TheSplitTakesTheAmountAndTheRestFollowsTheChoice)
     EXPECT_EQ(pago, "Valor recebido: 150,00");
     EXPECT_EQ(splits, 1);
     // The second Enter finds the amount taken over and moves on.
-    EXPECT_EQ(foco(), form->ComboBoxDRestCJuros);
-    EXPECT_EQ(form->EditDVlrRest->text(), "250,00");
-    EXPECT_EQ(form->ComboBoxDRestCJuros->currentText(), "NAO");
-    EXPECT_EQ(form->MaskEditDDataRest->text(), "20/03/2024");
-    EXPECT_TRUE(form->BitBtnConfirmar->isEnabled());
+    EXPECT_EQ(foco(), form->TabSheetD->ComboBoxDRestCJuros);
+    EXPECT_EQ(form->TabSheetD->EditDVlrRest->text(), "250,00");
+    EXPECT_EQ(form->TabSheetD->ComboBoxDRestCJuros->currentText(), "NAO");
+    EXPECT_EQ(form->TabSheetD->MaskEditDDataRest->text(), "20/03/2024");
+    EXPECT_TRUE(form->PanelBotoes->BitBtnConfirmar->isEnabled());
     EXPECT_EQ(acerto::vLinhasPagto, 3);
 
-    form->ComboBoxDRestCJuros->setCurrentText(QStringLiteral("SIM"));
-    enter(form->ComboBoxDRestCJuros);
-    EXPECT_EQ(form->EditDVlrRest->text(), "256,00");
-    EXPECT_EQ(foco(), form->MaskEditDDataRest);
+    form->TabSheetD->ComboBoxDRestCJuros->setCurrentText(QStringLiteral("SIM"));
+    enter(form->TabSheetD->ComboBoxDRestCJuros);
+    EXPECT_EQ(form->TabSheetD->EditDVlrRest->text(), "256,00");
+    EXPECT_EQ(foco(), form->TabSheetD->MaskEditDDataRest);
 
     // A new amount is no longer the split's: Enter opens it again.
-    form->EditDVlrRecebido->setFocus();
+    form->TabSheetD->EditDVlrRecebido->setFocus();
     pump();
-    form->EditDVlrRecebido->setText(QStringLiteral("450"));
-    enter(form->EditDVlrRecebido);
+    form->TabSheetD->EditDVlrRecebido->setText(QStringLiteral("450"));
+    enter(form->TabSheetD->EditDVlrRecebido);
     EXPECT_EQ(splits, 2);
 }
 
@@ -71,35 +71,35 @@ TEST_F(TabD, SwitchTakesTheRestWithInterestAndMoreThanTheTotalLeavesANegativeRes
 {
     setSwitch(QStringLiteral("AC_REST_JURO"), QStringLiteral("SIM"));
     abrirD();
-    EXPECT_EQ(form->ComboBoxDRestCJuros->currentText(), "SIM");
+    EXPECT_EQ(form->TabSheetD->ComboBoxDRestCJuros->currentText(), "SIM");
     receber(QStringLiteral("150"));
-    EXPECT_EQ(form->EditDVlrRest->text(), "256,00");
+    EXPECT_EQ(form->TabSheetD->EditDVlrRest->text(), "256,00");
 
     reabrir(QStringLiteral("D"));
-    form->ComboBoxDRestCJuros->setCurrentText(QStringLiteral("NAO"));
+    form->TabSheetD->ComboBoxDRestCJuros->setCurrentText(QStringLiteral("NAO"));
     setSwitch(QStringLiteral("AC_REST_JURO"), QStringLiteral("NAO"));
     receber(QStringLiteral("450"));
-    EXPECT_EQ(form->EditDVlrRest->text(), "-50,00");
+    EXPECT_EQ(form->TabSheetD->EditDVlrRest->text(), "-50,00");
 }
 
 TEST_F(TabD, ACreditReceivesNothingAndItsRestIsTheCredit)
 {
     abrir(QStringLiteral("D"), {Conta().de("-80.00")});
-    EXPECT_EQ(form->EditDVlrRecebido->text(), "0");
-    EXPECT_FALSE(form->EditDVlrRecebido->isEnabled());
+    EXPECT_EQ(form->TabSheetD->EditDVlrRecebido->text(), "0");
+    EXPECT_FALSE(form->TabSheetD->EditDVlrRecebido->isEnabled());
     QString pago;
     noSplit = [&pago](acerto::TFormFormasPagto &split) {
         pago = split.EditVlrRecebido->text();
         lancar(split, QStringLiteral("Dinheiro"));
         split.BitBtnConfirmar->click();
     };
-    digitar(form->EditDCodFunc, QStringLiteral("12"));
-    enter(form->EditDCodFunc);
+    digitar(form->TabSheetD->EditDCodFunc, QStringLiteral("12"));
+    enter(form->TabSheetD->EditDCodFunc);
     EXPECT_EQ(splits, 1);
     EXPECT_EQ(pago, "0,00");
-    EXPECT_EQ(foco(), form->ComboBoxDRestCJuros);
-    enter(form->ComboBoxDRestCJuros);
-    EXPECT_EQ(form->EditDVlrRest->text(), "-80,00");
+    EXPECT_EQ(foco(), form->TabSheetD->ComboBoxDRestCJuros);
+    enter(form->TabSheetD->ComboBoxDRestCJuros);
+    EXPECT_EQ(form->TabSheetD->EditDVlrRest->text(), "-80,00");
 }
 
 TEST_F(TabD, CommissionPerProductRefusesAPartPaymentOfSeveralNotes)
@@ -117,7 +117,7 @@ TEST_F(TabD, CommissionPerProductRefusesAPartPaymentOfSeveralNotes)
     exec(QStringLiteral("DELETE FROM CONFTELA WHERE SIGLA = 'HABIL_RAT_AC'"));
     reabrir(QStringLiteral("D"));
     EXPECT_TRUE(mensagens().isEmpty());
-    EXPECT_EQ(foco(), form->EditDCodFunc);
+    EXPECT_EQ(foco(), form->TabSheetD->EditDCodFunc);
 }
 
 }  // namespace

@@ -30,24 +30,24 @@ TEST_F(TabQ, ReceivedAmountWithinTheLimitOpensTheSplitBeyondItTheRelease)
         {"110,00", "A", "10,000000", "0", "10,00", true},
     };
     abrir(QStringLiteral("Q"));
-    ASSERT_EQ(form->EditQTotalNotas->text(), "100,00");
+    ASSERT_EQ(form->TabSheetQ->EditQTotalNotas->text(), "100,00");
     for (const Case &c : cases) {
         SCOPED_TRACE(c.recebido);
         splits = 0;
         reabrir(QStringLiteral("Q"));
         tabQAteRecebido();
-        ASSERT_EQ(foco(), form->EditQVlrRecebido);
-        digitar(form->EditQVlrRecebido, QString::fromLatin1(c.recebido));
-        enter(form->EditQVlrRecebido);
-        EXPECT_EQ(form->EditQAcresDesc->text(), c.kind);
-        EXPECT_EQ(form->EditQPorcent->text(), c.porcent);
-        EXPECT_EQ(form->EditQVlrDesc->text(), c.desconto);
-        EXPECT_EQ(form->EditQVlrAcres->text(), c.acrescimo);
+        ASSERT_EQ(foco(), form->TabSheetQ->EditQVlrRecebido);
+        digitar(form->TabSheetQ->EditQVlrRecebido, QString::fromLatin1(c.recebido));
+        enter(form->TabSheetQ->EditQVlrRecebido);
+        EXPECT_EQ(form->TabSheetQ->EditQAcresDesc->text(), c.kind);
+        EXPECT_EQ(form->TabSheetQ->EditQPorcent->text(), c.porcent);
+        EXPECT_EQ(form->TabSheetQ->EditQVlrDesc->text(), c.desconto);
+        EXPECT_EQ(form->TabSheetQ->EditQVlrAcres->text(), c.acrescimo);
         EXPECT_EQ(splits, c.split ? 1 : 0);
         EXPECT_EQ(form->PanelSenha->isVisible(), !c.split);
         // Only what the split took is released.
         EXPECT_EQ(form->LIBEROU, c.split);
-        if (!c.split) EXPECT_EQ(foco(), form->EditSenhaLiberar);
+        if (!c.split) EXPECT_EQ(foco(), form->PanelSenha->EditSenhaLiberar);
         EXPECT_EQ(mensagens(), QStringList());
     }
 }
@@ -78,26 +78,26 @@ TEST_F(TabQ, TypedPercentageAgainstTheLimitAndTheWholeTotal)
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.funcionario) + " " + c.kind + " " + c.porcent);
         reabrir(QStringLiteral("Q"));
-        digitar(form->EditQCodFunc, QString::fromLatin1(c.funcionario));
-        enter(form->EditQCodFunc);
-        ASSERT_EQ(foco(), form->EditQAcresDesc);
-        digitar(form->EditQAcresDesc, QString::fromLatin1(c.kind));
-        EXPECT_EQ(form->EditQAcresDesc->text(), QString::fromLatin1(c.kind).toUpper());
-        enter(form->EditQAcresDesc);
-        EXPECT_EQ(form->EditQVlrRecebido->text(), "100,00");
-        ASSERT_EQ(foco(), form->EditQPorcent);
-        digitar(form->EditQPorcent, QString::fromLatin1(c.porcent));
-        enter(form->EditQPorcent);
+        digitar(form->TabSheetQ->EditQCodFunc, QString::fromLatin1(c.funcionario));
+        enter(form->TabSheetQ->EditQCodFunc);
+        ASSERT_EQ(foco(), form->TabSheetQ->EditQAcresDesc);
+        digitar(form->TabSheetQ->EditQAcresDesc, QString::fromLatin1(c.kind));
+        EXPECT_EQ(form->TabSheetQ->EditQAcresDesc->text(), QString::fromLatin1(c.kind).toUpper());
+        enter(form->TabSheetQ->EditQAcresDesc);
+        EXPECT_EQ(form->TabSheetQ->EditQVlrRecebido->text(), "100,00");
+        ASSERT_EQ(foco(), form->TabSheetQ->EditQPorcent);
+        digitar(form->TabSheetQ->EditQPorcent, QString::fromLatin1(c.porcent));
+        enter(form->TabSheetQ->EditQPorcent);
         EXPECT_EQ(mensagens(), *c.mensagem ? QStringList{QString::fromUtf8(c.mensagem)} : QStringList());
         EXPECT_EQ(form->PanelSenha->isVisible(), c.liberacao);
         if (*c.recebido) {
-            EXPECT_EQ(form->EditQVlrRecebido->text(), c.recebido);
-            EXPECT_EQ(foco(), form->EditQVlrRecebido);
-            const QLineEdit *ajuste = QString::fromLatin1(c.kind) == QLatin1String("a") ? form->EditQVlrAcres
-                                                                                        : form->EditQVlrDesc;
-            EXPECT_EQ(ajuste->text(), form->EditQVlrPorcent->text());
+            EXPECT_EQ(form->TabSheetQ->EditQVlrRecebido->text(), c.recebido);
+            EXPECT_EQ(foco(), form->TabSheetQ->EditQVlrRecebido);
+            const QLineEdit *ajuste = QString::fromLatin1(c.kind) == QLatin1String("a") ? form->TabSheetQ->EditQVlrAcres
+                                                                                        : form->TabSheetQ->EditQVlrDesc;
+            EXPECT_EQ(ajuste->text(), form->TabSheetQ->EditQVlrPorcent->text());
         } else if (!c.liberacao) {
-            EXPECT_EQ(foco(), form->EditQPorcent);
+            EXPECT_EQ(foco(), form->TabSheetQ->EditQPorcent);
         }
     }
 }
@@ -128,16 +128,16 @@ TEST_F(TabQ, SupervisorReleasesTheDiscountWithItsOwnPassword)
         }
         reabrir(QStringLiteral("Q"));
         tabQAteRecebido();
-        digitar(form->EditQVlrRecebido, QStringLiteral("89,97"));
-        enter(form->EditQVlrRecebido);
+        digitar(form->TabSheetQ->EditQVlrRecebido, QStringLiteral("89,97"));
+        enter(form->TabSheetQ->EditQVlrRecebido);
         ASSERT_TRUE(form->PanelSenha->isVisible());
         splits = 0;
-        digitar(form->EditSenhaLiberar, QString::fromLatin1(c.digitada));
-        form->ButtonConfirmarLibSenha->click();
+        digitar(form->PanelSenha->EditSenhaLiberar, QString::fromLatin1(c.digitada));
+        form->PanelSenha->ButtonConfirmarLibSenha->click();
         pump();
         EXPECT_EQ(form->LIBEROU, c.liberado);
-        EXPECT_EQ(form->BitBtnConfirmar->isEnabled(), c.liberado);
-        EXPECT_EQ(form->EditQVlrRecebido->text(), c.recebido);
+        EXPECT_EQ(form->PanelBotoes->BitBtnConfirmar->isEnabled(), c.liberado);
+        EXPECT_EQ(form->TabSheetQ->EditQVlrRecebido->text(), c.recebido);
         if (!c.senhaDesc) {
             // Without a supervisor row the panel waits.
             EXPECT_TRUE(form->PanelSenha->isVisible());
@@ -145,33 +145,55 @@ TEST_F(TabQ, SupervisorReleasesTheDiscountWithItsOwnPassword)
         }
         EXPECT_FALSE(form->PanelSenha->isVisible());
         EXPECT_EQ(splits, c.liberado ? 1 : 0);
-        EXPECT_EQ(foco(), c.liberado ? form->EditQObs : form->EditQAcresDesc);
+        EXPECT_EQ(foco(), c.liberado ? form->TabSheetQ->EditQObs : form->TabSheetQ->EditQAcresDesc);
         EXPECT_EQ(mensagens(), c.liberado ? QStringList() : QStringList{QStringLiteral("Senha inválida.")});
         if (!c.liberado) {
-            EXPECT_EQ(form->EditQVlrDesc->text(), "0");
-            EXPECT_TRUE(form->EditQPorcent->text().isEmpty());
+            EXPECT_EQ(form->TabSheetQ->EditQVlrDesc->text(), "0");
+            EXPECT_TRUE(form->TabSheetQ->EditQPorcent->text().isEmpty());
         }
     }
+}
+
+TEST_F(TabQ, AReceivedAmountWithMoreDecimalsIsShownInCentsAsTabDDoes)
+{
+    QString pago;
+    noSplit = [&pago](acerto::TFormFormasPagto &split) {
+        pago = split.EditVlrRecebido->text();
+        lancar(split, QStringLiteral("Dinheiro"));
+        split.BitBtnConfirmar->click();
+    };
+    abrir(QStringLiteral("Q"));
+    tabQAteRecebido();
+    digitar(form->TabSheetQ->EditQVlrRecebido, QStringLiteral("90,005"));
+    enter(form->TabSheetQ->EditQVlrRecebido);
+    EXPECT_EQ(form->TabSheetQ->EditQVlrRecebido->text(), "90,01");
+    EXPECT_EQ(form->TabSheetQ->EditQVlrDesc->text(), "9,99");
+    EXPECT_EQ(pago, "90,01");
+    // The split took the whole amount: the settlement can be confirmed.
+    EXPECT_TRUE(form->FormFormasPagto->confirmed());
+    EXPECT_EQ(acerto::vTotalPagto, money("90.01"));
+    EXPECT_TRUE(form->LIBEROU);
+    EXPECT_EQ(foco(), form->TabSheetQ->EditQObs);
 }
 
 TEST_F(TabQ, CancellingTheReleaseDropsTheAdjustment)
 {
     abrir(QStringLiteral("Q"));
     tabQAteRecebido();
-    digitar(form->EditQVlrRecebido, QStringLiteral("50,00"));
-    enter(form->EditQVlrRecebido);
+    digitar(form->TabSheetQ->EditQVlrRecebido, QStringLiteral("50,00"));
+    enter(form->TabSheetQ->EditQVlrRecebido);
     ASSERT_TRUE(form->PanelSenha->isVisible());
     EXPECT_FALSE(form->PanelOpcoes->isEnabled());
-    form->Button1->click();
+    form->PanelSenha->Button1->click();
     pump();
     EXPECT_FALSE(form->PanelSenha->isVisible());
     EXPECT_TRUE(form->PanelOpcoes->isEnabled());
-    EXPECT_TRUE(form->EditQVlrRecebido->text().isEmpty());
-    EXPECT_TRUE(form->EditQAcresDesc->text().isEmpty());
-    EXPECT_EQ(form->EditQVlrAcres->text(), "0");
+    EXPECT_TRUE(form->TabSheetQ->EditQVlrRecebido->text().isEmpty());
+    EXPECT_TRUE(form->TabSheetQ->EditQAcresDesc->text().isEmpty());
+    EXPECT_EQ(form->TabSheetQ->EditQVlrAcres->text(), "0");
     EXPECT_FALSE(form->LIBEROU);
-    EXPECT_FALSE(form->BitBtnConfirmar->isEnabled());
-    EXPECT_EQ(foco(), form->EditQAcresDesc);
+    EXPECT_FALSE(form->PanelBotoes->BitBtnConfirmar->isEnabled());
+    EXPECT_EQ(foco(), form->TabSheetQ->EditQAcresDesc);
 }
 
 }  // namespace

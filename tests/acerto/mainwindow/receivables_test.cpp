@@ -6,7 +6,9 @@
 #include "tests/acerto/support/acertowindow.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -37,6 +39,18 @@ protected:
         return marked;
     }
 };
+
+TEST_F(Receivables, NoColumnTitleIsCut)
+{
+    start();
+    const QHeaderView *header = grade().horizontalHeader();
+    const QFontMetrics metrics(header->font());
+    for (int column = 0; column < header->count(); ++column) {
+        const QString title = grade().model()->headerData(column, Qt::Horizontal).toString();
+        if (grade().isColumnHidden(column) || title.trimmed().isEmpty()) continue;
+        EXPECT_GT(grade().columnWidth(column), metrics.horizontalAdvance(title)) << title.toStdString();
+    }
+}
 
 TEST_F(Receivables, EnterMarksAndUnmarksTheRowKeepingTheTotals)
 {
@@ -144,7 +158,7 @@ TEST_F(Receivables, TheOrderButtonsListAgainByPurchaseOrDueDate)
     start();
 
     window->RBCompra->click();
-    EXPECT_EQ(window->ordem, acerto::Ordem::DataLanc);
+    EXPECT_EQ(window->order, acerto::Ordem::DataLanc);
     EXPECT_TRUE(cell(kId, 1).isEmpty());
 
     buscar(QStringLiteral("2"));
@@ -189,6 +203,42 @@ TEST_F(Receivables, F6SetsTheMonthlyRateAndTheNextInterestUsesItsThirtieth)
                   ->value(0)
                   .asCurrency(),
               money("0.33"));
+}
+
+TEST_F(Receivables, AMonthlyRateBelowZeroOrBeyondTheMoneyIsRefusedAndTheRatesStay)
+{
+    addConta(Conta().de("100.00").vence(kHoje.addDays(-10)));
+    start();
+    const QString titulo = window->windowTitle();
+    const auto digitar = [&](const char *taxa) {
+        key(window->EditCliCod, Qt::Key_F6);
+        QTRY_COMPARE(window->GroupBoxTaxaMensal->y(), 0);
+        window->EditTaxaMensal->setText(QString::fromLatin1(taxa));
+        key(window->EditTaxaMensal, Qt::Key_Return);
+    };
+    for (const char *recusada : {"-30", "999999999999999999", "abc"}) {
+        SCOPED_TRACE(recusada);
+        const qsizetype vistas = dialogs->shownTexts().size();
+        digitar(recusada);
+        EXPECT_EQ(dialogs->shownTexts().mid(vistas), QStringList{QStringLiteral("Valor inválido.")});
+        EXPECT_TRUE(window->EditTaxaMensal->text().isEmpty());
+        EXPECT_EQ(window->focusWidget(), window->EditTaxaMensal);
+        EXPECT_EQ(window->windowTitle(), titulo);
+        EXPECT_EQ(window->TAXA_MENSAL.toString(), "6");
+        EXPECT_EQ(window->TAXA_DIARIA.toString(), "0,2");
+        // F6 puts the panel away for the next try.
+        key(window->EditTaxaMensal, Qt::Key_F6);
+    }
+
+    // The search lists and charges at the rate kept.
+    buscar(QStringLiteral("2"));
+    EXPECT_EQ(cell(acerto::coluna::kValorJuros, 1), "102,00");
+
+    const qsizetype vistas = dialogs->shownTexts().size();
+    digitar("0");
+    EXPECT_EQ(dialogs->shownTexts().size(), vistas);
+    EXPECT_EQ(window->windowTitle(), "GOLM Acerto - Taxa M: 0 - D: 0");
+    EXPECT_TRUE(window->GroupBoxTaxaMensal->isHidden());
 }
 
 }  // namespace

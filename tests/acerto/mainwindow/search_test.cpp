@@ -1,8 +1,11 @@
 // The customer search in its three modes, the pick list, the messages and
 // the window's keys around it.
+#include "acerto/core/customer/search.h"
 #include "acerto/core/program/state.h"
 #include "acerto/core/receivables/grid.h"
+#include "platform/fb/statement.h"
 #include "tests/acerto/support/acertowindow.h"
+#include "tests/support/fb_databases.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -119,6 +122,8 @@ TEST_F(Search, ADocumentNumberFindsTheCustomerWhoseReceivableCarriesIt)
     EXPECT_EQ(window->EditCliNome->text(), "MARIA JOSÉ");
     EXPECT_EQ(cell(kValor, 1), "40,00");
 
+    // Carried by two customers' receivables: the lowest code.
+    addConta(Conta().cliente(4).de("10.00").nota(QStringLiteral("502")));
     buscar(QStringLiteral("502"));
     EXPECT_EQ(window->EditCliCod->text(), "2");
     EXPECT_EQ(grade().cells().rowCount(), 3);
@@ -126,6 +131,13 @@ TEST_F(Search, ADocumentNumberFindsTheCustomerWhoseReceivableCarriesIt)
     buscar(QStringLiteral("777"));
     EXPECT_TRUE(dialogs->shown().empty());
     EXPECT_EQ(count(QStringLiteral("ERROS")), 1);
+}
+
+TEST(DocumentSearchPlan, ReadsTheDocumentsIndexNotTheCustomersOneFromItsStart)
+{
+    TempDatabase file;
+    fb::Database db = file.attach();
+    EXPECT_EQ(fb::Statement(db, acerto::sqlDonoDoDocumento()).plan(), "PLAN SORT (C INDEX (IX_CONTREC_NNOTA))");
 }
 
 TEST_F(Search, AnAgreementListsItsMembersReceivablesOnItsBaseDate)

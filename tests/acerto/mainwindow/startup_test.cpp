@@ -42,8 +42,8 @@ TEST_F(Start, ADatabaseThatCannotBeReachedEndsTheProgram)
     EXPECT_EQ(dialogs->shown()[0].text, "Não foi possível conectar no Banco!");
     EXPECT_EQ(dialogs->shown()[0].title, "::: ERRO 001 :::");
     EXPECT_EQ(dialogs->shown()[0].icon, dialogs::Icon::Error);
-    EXPECT_TRUE(window->encerrado());
-    EXPECT_EQ(window->codigoSaida(), 1);
+    EXPECT_TRUE(window->hasEnded());
+    EXPECT_EQ(window->exitCode(), 1);
     EXPECT_TRUE(window->LabelEmpresa->text().isEmpty());
 }
 
@@ -55,16 +55,16 @@ TEST_F(Start, TheWindowTakesTheCompanysRatesNameAndSwitches)
     start();
 
     EXPECT_TRUE(dialogs->shown().empty()) << dialogs->shownTexts().join('|').toStdString();
-    EXPECT_FALSE(window->encerrado());
+    EXPECT_FALSE(window->hasEnded());
     EXPECT_EQ(window->windowTitle(), "GOLM Acerto - Taxa M: 6 - D: 0,2  - v 1.0.0.0");
     EXPECT_EQ(window->LabelEmpresa->text(), kNomeFantasia);
     EXPECT_EQ(window->Label21->text(), "Dias para bloquear: 30");
     EXPECT_EQ(window->StatusBar1->text(), database.path());
     EXPECT_EQ(window->MaskEditCliData->text(), "20/03/2024");
     EXPECT_TRUE(window->MaskEditCliData->isEnabled());
-    EXPECT_EQ(window->dataPrimeiro, "SIM");
+    EXPECT_EQ(window->dateFirst, "SIM");
     EXPECT_TRUE(window->RBCompra->isChecked());
-    EXPECT_EQ(window->ordem, acerto::Ordem::DataLanc);
+    EXPECT_EQ(window->order, acerto::Ordem::DataLanc);
     EXPECT_EQ(acerto::vTela, "UPrincipal");
     EXPECT_EQ(window->focusWidget(), window->EditCliCod);
 }
@@ -81,7 +81,7 @@ TEST_F(Start, AComputerDateOtherThanTheSystemDateEndsTheProgram)
                                         "Data do computador: 20/03/2024\n"
                                         "Data do Sistema.....: 19/03/2024");
     EXPECT_EQ(dialogs->shown()[0].title, "::: Aviso :::");
-    EXPECT_TRUE(window->encerrado());
+    EXPECT_TRUE(window->hasEnded());
 }
 
 TEST_F(Start, TheCommandLinesCustomerIsListedOnceStarted)

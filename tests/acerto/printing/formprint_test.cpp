@@ -4,7 +4,13 @@
 // receipt ends the settlement only once it printed.
 #include "acerto/core/program/state.h"
 #include "acerto/ui/dialogs/formacerto.h"
-#include "acerto/ui/dialogs/formacerto_print.h"
+#include "acerto/ui/dialogs/formacerto/confirmationpanel.h"
+#include "acerto/ui/dialogs/formacerto/partpaymenttab.h"
+#include "acerto/ui/dialogs/formacerto/payinfulltab.h"
+#include "acerto/ui/dialogs/formacerto/refinancingtab.h"
+#include "acerto/ui/dialogs/formacerto/releasepanel.h"
+#include "acerto/ui/dialogs/formacerto/resultpanel.h"
+#include "acerto/ui/dialogs/formacerto/prints.h"
 #include "acerto/ui/dialogs/parccheque.h"
 #include "platform/print/pagecapture.h"
 #include "shared/ui/stringgrid.h"
@@ -31,7 +37,7 @@ protected:
         exec(QStringLiteral("INSERT INTO CONSPW (CODFUNC, USUARIO, NOMEFUNC) VALUES (12, 'JOAO', 'JOAO')"));
         addCliente(2, QStringLiteral("ANA PAULA FERREIRA"), "5000");
         addConta(Conta());
-        acerto::instalarImpressoesAcerto();
+        acerto::installSettlementPrints();
     }
     ~FormPrint() override { form.reset(); }
 
@@ -60,11 +66,11 @@ protected:
 
     void preencherQ()
     {
-        form->EditQCodFunc->setText(QStringLiteral("12"));
-        form->EditQNomeFunc->setText(QStringLiteral("JOAO"));
-        for (QLineEdit *campo : {form->EditQTotalNotas, form->EditQVlrRecebido})
+        form->TabSheetQ->EditQCodFunc->setText(QStringLiteral("12"));
+        form->TabSheetQ->EditQNomeFunc->setText(QStringLiteral("JOAO"));
+        for (QLineEdit *campo : {form->TabSheetQ->EditQTotalNotas, form->TabSheetQ->EditQVlrRecebido})
             campo->setText(QStringLiteral("100,00"));
-        for (QLineEdit *campo : {form->EditQVlrDesc, form->EditQVlrAcres}) campo->setText(QStringLiteral("0,00"));
+        for (QLineEdit *campo : {form->TabSheetQ->EditQVlrDesc, form->TabSheetQ->EditQVlrAcres}) campo->setText(QStringLiteral("0,00"));
         shared::TextGrid &cheques = form->FrParcCheque->StringGridCheque->cells();
         cheques.setRowCount(4);
         cheques.setCell(0, 3, QStringLiteral("000123"));
@@ -72,12 +78,12 @@ protected:
 
     void preencherF()
     {
-        form->EditFCodFunc->setText(QStringLiteral("12"));
-        form->EditFValor->setText(QStringLiteral("100,00"));
-        form->EditFNParcelas->setText(QStringLiteral("2"));
-        form->EditFVlrReajuste->setText(QStringLiteral("110,00"));
-        form->EditF1Venc->setText(QStringLiteral("30"));
-        shared::TextGrid &parcelas = form->StringGridFinanciar->cells();
+        form->TabSheetF->EditFCodFunc->setText(QStringLiteral("12"));
+        form->TabSheetF->EditFValor->setText(QStringLiteral("100,00"));
+        form->TabSheetF->EditFNParcelas->setText(QStringLiteral("2"));
+        form->TabSheetF->EditFVlrReajuste->setText(QStringLiteral("110,00"));
+        form->TabSheetF->EditF1Venc->setText(QStringLiteral("30"));
+        shared::TextGrid &parcelas = form->TabSheetF->StringGridFinanciar->cells();
         parcelas.setRowCount(3);
         for (int i = 1; i <= 2; ++i) {
             parcelas.setCell(0, i, kHoje.addMonths(i).toString(QStringLiteral("dd/MM/yyyy")));
@@ -89,8 +95,8 @@ protected:
     {
         EXPECT_FALSE(form->isVisible());
         EXPECT_TRUE(form->EditOpcoes->text().isEmpty());
-        EXPECT_TRUE(form->EditQVlrRecebido->text().isEmpty());
-        EXPECT_EQ(form->EditQIrCaixa->text(), "S");
+        EXPECT_TRUE(form->TabSheetQ->EditQVlrRecebido->text().isEmpty());
+        EXPECT_EQ(form->TabSheetQ->EditQIrCaixa->text(), "S");
         EXPECT_EQ(form->FrParcCheque->StringGridCheque->cells().rowCount(), 2);
         EXPECT_TRUE(form->FrParcCheque->StringGridCheque->cells().cell(0, 1).isEmpty());
         EXPECT_TRUE(window->EditCliCod->text().isEmpty());
@@ -109,7 +115,7 @@ TEST_F(FormPrint, ThePrintedReceiptLeavesTheFormClearedAndClosed)
 {
     abrir(QStringLiteral("Q"));
     preencherQ();
-    form->BTImpRecibo->click();
+    form->PageControl1->BTImpRecibo->click();
     pump();
     ASSERT_EQ(capture.jobs.size(), 1u);
     EXPECT_EQ(capture.jobs[0].settings.TitulodoRelatorio, "Notas de Acerto");
@@ -123,7 +129,7 @@ TEST_F(FormPrint, AReceiptThatFailedSaysSoAndStillClearsAndClosesTheForm)
     setConf(QStringLiteral("PosPrinter"), QStringLiteral("Porta_Acerto"), root.filePath(QStringLiteral("no/dir/lp0")));
     abrir(QStringLiteral("Q"));
     preencherQ();
-    form->BTImpRecibo->click();
+    form->PageControl1->BTImpRecibo->click();
     pump();
     ASSERT_EQ(dialogs->shownTexts().size(), 1);
     EXPECT_TRUE(dialogs->shownTexts()[0].startsWith(QStringLiteral("Não foi possível imprimir: ")));
@@ -135,14 +141,14 @@ TEST_F(FormPrint, TheRefinancingReceiptEndsTheSettlementOnlyOnceItPrinted)
     setConf(QStringLiteral("PosPrinter"), QStringLiteral("Porta_Acerto"), root.filePath(QStringLiteral("no/dir/lp0")));
     abrir(QStringLiteral("F"));
     preencherF();
-    form->BotaoFinanc->click();
+    form->PageControl1->BotaoFinanc->click();
     pump();
     EXPECT_EQ(dialogs->shownTexts().size(), 1);
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(window->EditCliCod->text(), "2");
 
     setConf(QStringLiteral("PosPrinter"), QStringLiteral("Porta_Acerto"), root.filePath(kReceiptFile));
-    form->BotaoFinanc->click();
+    form->PageControl1->BotaoFinanc->click();
     pump();
     EXPECT_TRUE(root.readFile(kReceiptFile).contains("FINANC.2/2"));
     EXPECT_FALSE(form->isVisible());
@@ -156,7 +162,7 @@ TEST_F(FormPrint, TheBookletTakesTheInvoiceFromTheReceivablesGridsCurrentRow)
     preencherF();
     grade().cells().setCell(0, 1, QStringLiteral("X"));
     grade().setCurrentRow(1);
-    form->SpeedButtonGerar->click();
+    form->PageControl1->SpeedButtonGerar->click();
     pump();
     ASSERT_EQ(capture.jobs.size(), 1u);
     bool fatura = false;

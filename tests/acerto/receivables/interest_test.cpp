@@ -55,6 +55,27 @@ TEST(Interest, RatesReadAndShowAsTheDecimalsTheyAre)
         EXPECT_FALSE(Taxa::parse(QString::fromLatin1(invalid))) << invalid;
 }
 
+TEST(Interest, AMonthlyRateIsNotBelowZeroAndAYearOfItFitsTheLargestDebt)
+{
+    struct Case {
+        const char *mensal;
+        bool usavel;
+    };
+    const Case cases[] = {
+        {"0", true},
+        {"6", true},
+        // A year of 2,25 % a day makes the largest debt 9,2125 times itself.
+        {"67,5", true},
+        {"67,6", false},
+        {"-30", false},
+        {"-0,01", false},
+        {"999999999999999999", false},
+    };
+    for (const Case &c : cases) EXPECT_EQ(acerto::usableMonthlyRate(taxa(c.mensal)), c.usavel) << c.mensal;
+    // Every accepted rate carries the largest debt through the year.
+    EXPECT_NO_THROW(acerto::kLargestDebt * taxa("67,5").dividedBy(30).factor(365));
+}
+
 TEST(Interest, TheAgreementsBaseDateIsItsLatestDueDay)
 {
     EXPECT_EQ(acerto::RetornaDataVen_Convenio(5, QDate(2024, 3, 20)), "05.03.2024");

@@ -15,7 +15,7 @@ AcertoWindowTest::AcertoWindowTest() : AcertoTest(QDateTime(kHoje, QTime(10, 0))
     acerto::dialogFactories().FormAcerto = [this](acerto::TFormPrincipal &, const std::optional<QString> &atalho) {
         acertos.push_back(atalho);
     };
-    acerto::dialogFactories().exibirModal = [this](QDialog &) { ++visualizacoes; };
+    acerto::dialogFactories().showModal = [this](QDialog &) { ++visualizacoes; };
 }
 
 AcertoWindowTest::~AcertoWindowTest()

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 using acerto::CampoAcerto;
@@ -174,20 +176,33 @@ TEST_F(Modes, AnEmptyRestIsWorkedOutAndNothingIsWritten)
     EXPECT_EQ(openKeys(), keys);
 }
 
-TEST_F(Modes, ARestDateThatDoesNotReadIsRefused)
+TEST_F(Modes, ARestDueBeforeTodayOrOnNoDateIsRefused)
 {
-    Settlement a = deuPorConta({addReceivable({QDate(2026, 5, 10), "40.00"})}, "30.00");
-    a.dataRestante.reset();
+    struct Case {
+        std::optional<QDate> vencimento;
+        bool grava;
+    };
+    const Case cases[] = {{std::nullopt, false}, {hoje().addDays(-1), false}, {QDate(2020, 1, 1), false},
+                          {hoje(), true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.vencimento ? c.vencimento->toString(Qt::ISODate).toStdString() : "none");
+        Settlement a = deuPorConta({addReceivable({QDate(2026, 5, 10), "40.00"})}, "30.00");
+        a.dataRestante = c.vencimento;
+        const size_t vistas = dialogs->shown().size();
+        const int64_t erros = count(QStringLiteral("ERROS"));
 
-    const RespostaAcerto r = writes.ConfirmaDeuPorConta(a);
+        const RespostaAcerto r = writes.ConfirmaDeuPorConta(a);
 
-    EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.foco, CampoAcerto::DataRestante);
-    ASSERT_EQ(dialogs->shown().size(), 1u);
-    EXPECT_EQ(dialogs->shown()[0].title, QStringLiteral("::: Data Inválida :::"));
-    EXPECT_EQ(dialogs->shown()[0].text, QStringLiteral("Verifique a data escolhida em seu calendário e tente novamente."));
-    EXPECT_EQ(count(QStringLiteral("ERROS")), 1);
-    EXPECT_EQ(settlementRows(), 0);
+        EXPECT_EQ(r.ok, c.grava);
+        if (c.grava) continue;
+        EXPECT_EQ(r.foco, CampoAcerto::DataRestante);
+        ASSERT_EQ(dialogs->shown().size(), vistas + 1);
+        EXPECT_EQ(dialogs->shown().back().title, QStringLiteral("::: Data Inválida :::"));
+        EXPECT_EQ(dialogs->shown().back().text,
+                  QStringLiteral("Verifique a data escolhida em seu calendário e tente novamente."));
+        EXPECT_EQ(count(QStringLiteral("ERROS")), erros + 1);
+        EXPECT_EQ(settlementRows(), 0);
+    }
 }
 
 TEST_F(Modes, EmptyFieldsAreFocusedAndNothingIsWritten)
@@ -234,7 +249,6 @@ TEST_F(Modes, FinanciarRecordsTheInstalmentsAndNoMoney)
     const Settlement a = financiar(keys, 3);
 
     ASSERT_TRUE(writes.ConfirmaFinanciamento(a).ok);
-    EXPECT_TRUE(writes.EnviarPCaixa(a, 1));
 
     const fb::Row q = *row(QStringLiteral("SELECT * FROM CONTREC_QUIT"));
     EXPECT_EQ(q["OPERACAO"].asString(), QStringLiteral("F"));

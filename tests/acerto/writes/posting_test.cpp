@@ -1,5 +1,4 @@
-// The cash-desk rows of a written settlement, written in its transaction:
-// both or neither.
+// The cash-desk rows of a settlement, written with it.
 #include "acerto/core/program/state.h"
 #include "tests/acerto/writes/writesfixture.h"
 
@@ -11,10 +10,7 @@ class Posting : public WritesTest {};
 
 TEST_F(Posting, QuitarPostsTheAmountReceivedWithItsDiscount)
 {
-    const acerto::Settlement a = quitar(threeReceivables(), "90.00");
-
-    ASSERT_TRUE(writes.ConfirmaQuitar(a).ok);
-    EXPECT_TRUE(writes.EnviarPCaixa(a, 1));
+    ASSERT_TRUE(writes.ConfirmaQuitar(quitar(threeReceivables(), "90.00")).ok);
 
     const fb::Row l = *row(QStringLiteral("SELECT * FROM LANCFUNC"));
     EXPECT_EQ(l["NREG"].asInt64(), 1);
@@ -88,15 +84,18 @@ TEST_F(Posting, KeysPassEveryRowAndLongNamesAreCut)
     EXPECT_EQ(row(QStringLiteral("INSERT INTO LANCFUNC (CODCLI) VALUES (1) RETURNING NREG"))->value(0).asInt64(), 9);
 }
 
-TEST_F(Posting, ARefinancingOrASettlementKeptFromTheCashDeskPostsNothing)
+TEST_F(Posting, NothingWhenTheTabSaysNoOrForARefinancing)
 {
-    acerto::Settlement a = quitar(threeReceivables(), "90.00");
-    a.irCaixa = false;
-    ASSERT_TRUE(writes.ConfirmaQuitar(a).ok);
-    ASSERT_TRUE(writes.ConfirmaFinanciamento(financiar({addReceivable({QDate(2026, 5, 10), "10.00"})}, 2)).ok);
+    acerto::Settlement q = quitar(threeReceivables(), "90.00");
+    q.irCaixa = false;
+    ASSERT_TRUE(writes.ConfirmaQuitar(q).ok);
+    acerto::Settlement f = financiar({addReceivable({hoje(), "50.00"})}, 2);
+    f.irCaixa = true;
+    ASSERT_TRUE(writes.ConfirmaFinanciamento(f).ok);
+
+    EXPECT_EQ(count(QStringLiteral("CONTREC_QUIT")), 2);
     EXPECT_EQ(count(QStringLiteral("LANCFUNC")), 0);
     EXPECT_EQ(count(QStringLiteral("MOVDIAFU")), 0);
-    EXPECT_EQ(count(QStringLiteral("CONTREC_QUIT")), 2);
 }
 
 // Each commit through a server is a round trip and a wait for the disk:
@@ -108,12 +107,11 @@ TEST_F(Posting, ASettlementWithItsPostingCommitsTwice)
     a.desconto = text::Currency();
     a.pagamentos = {pagamento(QStringLiteral("Dinheiro"), "40.00"), pagamento(QStringLiteral("Cheque"), "60.00")};
     a.valorCheque = money("60");
-    a.cheques = {{QStringLiteral("1"), QDate(2026, 6, 15), money("30")}, {QStringLiteral("2"), QDate(2026, 7, 15), money("30")}};
+    a.cheques = {{QStringLiteral("1"), QDate(2026, 6, 15), money("30")},
+                 {QStringLiteral("2"), QDate(2026, 7, 15), money("30")}};
     auto settleCounted = [&](const acerto::Settlement &s) {
         const uint64_t before = dm.IBDatabaseAcerto().writeCommits();
-        const acerto::RespostaAcerto r = writes.ConfirmaQuitar(s);
-        EXPECT_TRUE(r.ok);
-        EXPECT_TRUE(writes.EnviarPCaixa(s, r.numero));
+        EXPECT_TRUE(writes.ConfirmaQuitar(s).ok);
         return dm.IBDatabaseAcerto().writeCommits() - before;
     };
     // The first creates the counters a new database lacks.
@@ -123,34 +121,5 @@ TEST_F(Posting, ASettlementWithItsPostingCommitsTwice)
     EXPECT_EQ(count(QStringLiteral("CHEQUE_PRE")), 2);
     EXPECT_EQ(count(QStringLiteral("NOTAS_PG")), 4);
 }
-
-struct FailingRow {
-    const char *tabela;  // the one that fails
-    const char *posicao;
-};
-
-class PostingFailure : public WritesTest, public ::testing::WithParamInterface<FailingRow> {};
-
-TEST_P(PostingFailure, LeavesNeitherTheSettlementNorThePostingAndAnErrorRow)
-{
-    const FailingRow &c = GetParam();
-    exec(QStringLiteral("CREATE EXCEPTION TESTE_FALHA 'falha de teste'"));
-    exec(QStringLiteral("CREATE TRIGGER TESTE_GATILHO FOR %1 BEFORE INSERT AS BEGIN EXCEPTION TESTE_FALHA; END")
-             .arg(QString::fromLatin1(c.tabela)));
-    const std::vector<int> keys = threeReceivables();
-
-    EXPECT_FALSE(writes.ConfirmaQuitar(quitar(keys, "90.00")).ok);
-
-    EXPECT_EQ(settlementRows(), 0);
-    EXPECT_EQ(count(QStringLiteral("LANCFUNC")), 0);
-    EXPECT_EQ(count(QStringLiteral("MOVDIAFU")), 0);
-    EXPECT_EQ(openKeys(), keys);
-    EXPECT_EQ(count(QStringLiteral("ERROS")), 1);
-    EXPECT_EQ(lastErrorMarker(), QString::fromLatin1(c.posicao));
-    EXPECT_TRUE(dialogs->shown().empty());
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, PostingFailure,
-                         ::testing::Values(FailingRow{"MOVDIAFU", "pos3028"}, FailingRow{"LANCFUNC", "pos2968"}));
 
 }  // namespace

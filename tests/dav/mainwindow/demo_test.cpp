@@ -1,13 +1,23 @@
-// The demo's supermarket, built from the demo scripts as scripts/demo builds
-// it: a newcomer logs in as its cashier and opens the cash.
+// The demo's two companies, built from the demo scripts as scripts/demo
+// builds them: at the shop a sale goes from the seller's counter to the
+// cashier; at the supermarket a newcomer logs in as its cashier and opens
+// the cash.
 #include "dav/core/cashdesk/caixa.h"
 #include "dav/core/datamodule/datamodule.h"
 #include "dav/core/program/connection.h"
+#include "dav/core/products/scalelabel.h"
 #include "dav/core/program/state.h"
 #include "dav/ui/dialogs/dialogfactories.h"
+#include "dav/ui/dialogs/formaspagto.h"
+#include "dav/ui/dialogs/menu.h"
 #include "dav/ui/dialogs/suprisang.h"
+#include "dav/ui/mainwindow/closing.h"
 #include "dav/ui/mainwindow/mainwindow.h"
 #include "dav/ui/mainwindow/pages/checkoutpage.h"
+#include "dav/ui/mainwindow/pages/closingpage.h"
+#include "dav/ui/mainwindow/pages/itemspage.h"
+#include "dav/ui/mainwindow/pages/opendavspage.h"
+#include "dav/ui/widgets/stringgrid.h"
 #include "platform/clock/clock.h"
 #include "platform/fb/query.h"
 #include "platform/fb/script.h"
@@ -15,6 +25,7 @@
 #include "platform/ini/inifile.h"
 #include "platform/print/pagecapture.h"
 #include "platform/text/datetimeformat.h"
+#include "platform/text/numberparse.h"
 #include "tests/platform/print_pos/fake_cups.h"
 #include "tests/support/fb_databases.h"
 #include "tests/support/printers.h"
@@ -24,26 +35,175 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <initializer_list>
+
 namespace {
 
-// The supermarket's demo data on a copy of the suite database, in the order
-// scripts/demo runs the scripts.
-void loadSupermarketDemo(const TempDatabase &file)
+// Demo data on a copy of the suite database, the scripts of each folder in
+// the order scripts/demo runs them: "demo" for the shop, then "demo/pdv" for
+// the supermarket.
+void loadDemo(const TempDatabase &file, std::initializer_list<const char *> folders)
 {
     fb::Database db = file.attach();
-    for (const char *folder : {"demo", "demo/pdv"}) {
+    for (const char *folder : folders) {
         const QDir dir(QStringLiteral(GOLM_SUITEDB_DIR "/") + QLatin1String(folder));
         for (const QString &name : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
             QFile script(dir.filePath(name));
             ASSERT_TRUE(script.open(QIODevice::ReadOnly)) << name.toStdString();
             fb::runScript(db, QString::fromUtf8(script.readAll()));
         }
+    }
+}
+
+// The shop on its demo data, each user at a window of their own, paying in
+// cash through the real payment form, with the real cashier menu.
+class DemoShop : public ::testing::Test {
+protected:
+    DemoShop()
+    {
+        dav::resetState();
+        loadDemo(file, {"demo"});
+        dm.attach(file.params());
+        dav::dialogFactories().FrImprimir = [](QWidget *) {};
+        dav::dialogFactories().FormFormasPagto = [this](QWidget *parent) {
+            dav::TFormFormasPagto form(dm, dav::paymentFormWindow(*window), parent);
+            form.show();
+            QListWidget &list = *form.ListBoxFormasPagto;
+            list.setCurrentItem(list.findItems(QStringLiteral("Dinheiro"), Qt::MatchExactly).value(0));
+            list.setFocus();
+            QTest::keyClick(&list, Qt::Key_Return);
+            QTest::keyClick(form.EditValor, Qt::Key_Return);
+            form.BitBtnConfirmar->setFocus();
+            QTest::keyClick(form.BitBtnConfirmar, Qt::Key_Space);
+        };
+        dav::dialogFactories().FrMenu = [this](QWidget *parent) {
+            dav::TFrMenu menu(dm, *window, dav::printerAccessOf(*window->TSConfig), parent);
+            menu.show();
+            onMenu(menu);
+        };
+    }
+    ~DemoShop() override
+    {
+        window.reset();
+        dav::dialogFactories() = previous;
+        dav::resetState();
+    }
+
+    void logIn(const QString &password)
+    {
+        window.reset();
+        dav::resetState();
+        window = std::make_unique<dav::TFormPrincipal>(dm);
+        window->show();
+        QTest::keyClicks(window->EditSenhaEntrada, password);
+        QTest::keyClick(window->EditSenhaEntrada, Qt::Key_Return);
+    }
+    // Typed into the order grid's current cell and confirmed with Enter.
+    void enterItemCell(const QString &text)
+    {
+        dav::StringGrid &grid = *window->TabSheetItens->StringGridItem;
+        grid.cells().setCell(grid.currentColumn(), grid.currentRow(), text);
+        QTest::keyClick(&grid, Qt::Key_Return);
+    }
+    static void type(QLineEdit *field, const QString &text)
+    {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+    void advance()
+    {
+        QPushButton *avancar = window->TabSheetFecha->ButtonConcluir;
+        avancar->setFocus();
+        QTest::keyClick(avancar, Qt::Key_Space);
+    }
+    std::optional<fb::Row> dav1()
+    {
+        fb::Database db = file.attach();
+        fb::Transaction tx(db);
+        return fb::queryOne(tx, QStringLiteral("SELECT COUNT(*) OVER () AS DAVS, NUMERO, STATUS, COD_CAIXA, CODFUNC, "
+                                               "VALORVENDA FROM MOV"));
+    }
+
+    TempGolmRoot root;
+    ScopedScriptedDialogs dialogs;
+    FakeCups cups;
+    print::PageCapture capture;
+    print::ScopedPageOutput output{capture};
+    TempDatabase file;
+    dav::TDM_NEW dm;
+    const dav::DialogFactories previous = dav::dialogFactories();
+    std::unique_ptr<dav::TFormPrincipal> window;
+    std::function<void(dav::TFrMenu &)> onMenu;
+};
+
+TEST_F(DemoShop, TheSellerSavesTheSaleOpenAndTheCashierClosesItIntoTheDaysFigures)
+{
+    logIn(QStringLiteral("MARIA1"));
+    for (const char *cell : {"1", "2", "27,90", "", "0"}) enterItemCell(QString::fromLatin1(cell));
+    ASSERT_EQ(window->PageControl->currentWidget(), window->TabSheetFecha);
+    dav::ClosingPage &balcao = *window->TabSheetFecha;
+    EXPECT_TRUE(balcao.EditCodCaixa->isHidden()) << "a seller names no cashier";
+    type(balcao.EditCliNome, QStringLiteral("1"));
+    balcao.EditSenhaVendedor->setFocus();
+    QTest::keyClicks(balcao.EditSenhaVendedor, QStringLiteral("MARIA1"));
+    advance();
+    auto mov = dav1();
+    ASSERT_TRUE(mov) << dialogs->shownTexts().join(u'|').toStdString();
+    EXPECT_EQ((*mov)["STATUS"].asString(), "ABERTO");
+    EXPECT_EQ((*mov)["VALORVENDA"].asCurrency(), text::Currency::fromScaled(5580, 2));
+
+    logIn(QStringLiteral("2468"));
+    onMenu = [](dav::TFrMenu &menu) { menu.BTBuscarDAVAbertaClick(); };
+    QTest::keyClick(window->TabSheetItens->StringGridItem, Qt::Key_F1);
+    dav::OpenDavsPage &abertos = *window->TSDavAberto;
+    ASSERT_EQ(window->PageControl->currentWidget(), &abertos);
+    ASSERT_EQ(abertos.DBGrid5->model()->rowCount(), 1);
+    abertos.DBGrid5->setCurrentIndex(abertos.DBGrid5->model()->index(0, 0));
+    abertos.BTAssumir->click();
+    enterItemCell(QStringLiteral("0"));
+    ASSERT_EQ(window->PageControl->currentWidget(), window->TabSheetFecha);
+    dav::ClosingPage &caixa = *window->TabSheetFecha;
+    EXPECT_EQ(caixa.EditCodCaixa->text(), "2") << "the cashier names themself";
+    caixa.EDSenhaCaixa->setFocus();
+    QTest::keyClicks(caixa.EDSenhaCaixa, QStringLiteral("2468"));
+    advance();
+    mov = dav1();
+    ASSERT_TRUE(mov);
+    EXPECT_EQ((*mov)["DAVS"].asInt64(), 1) << "closed under its own number";
+    EXPECT_EQ((*mov)["STATUS"].asString(), "FECHADO") << dialogs->shownTexts().join(u'|').toStdString();
+    EXPECT_EQ((*mov)["COD_CAIXA"].asInt64(), 2);
+
+    onMenu = [](dav::TFrMenu &menu) { menu.Button5Click(); };
+    QTest::keyClick(window->TabSheetItens->StringGridItem, Qt::Key_F1);
+    const QStringList resumo = capture.dump();
+    EXPECT_TRUE(resumo.contains(QStringLiteral(" Dinheiro......:       55,80"))) << resumo.join(u'\n').toStdString();
+    EXPECT_TRUE(resumo.contains(QStringLiteral(" TOTAL VENDAS..:       55,80"))) << resumo.join(u'\n').toStdString();
+}
+
+TEST_F(DemoShop, TheScaleLabelHintsExampleReadsAsTheHintSays)
+{
+    const QString hint = dm.empresa(QStringLiteral("MODELO_ESTIQ_BALANCA")).value().value(0).asString();
+    static const QRegularExpression kExample(QStringLiteral(R"((2\d{12}).*cod=(\d+).*vr[ =]([\d,]+))"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch example = kExample.match(hint);
+    ASSERT_TRUE(example.hasMatch()) << hint.toStdString();
+    for (const dav::LabelEntry entry : {dav::LabelEntry::OrderGrid, dav::LabelEntry::ItemPanel, dav::LabelEntry::PdvGrid}) {
+        const dav::DecodedLabel label = dav::DecodificarEtiquetaBalanca(dm, example.captured(1), hint, entry);
+        ASSERT_EQ(label.outcome, dav::DecodedLabel::Outcome::Decoded) << int(entry);
+        EXPECT_EQ(label.scaleCode.toInt(), example.captured(2).toInt()) << int(entry);
+        EXPECT_EQ(label.value, text::StrToCurr(example.captured(3))) << int(entry);
     }
 }
 
@@ -56,7 +216,7 @@ TEST(DemoSupermarket, ItsCashierOpensTheCashAtTheFirstLogin)
     print::PageCapture capture;
     print::ScopedPageOutput output(capture);
     TempDatabase file;
-    loadSupermarketDemo(file);
+    loadDemo(file, {"demo", "demo/pdv"});
     dav::TDM_NEW dm;
     dm.attach(file.params());
 
@@ -72,7 +232,7 @@ TEST(DemoSupermarket, ItsCashierOpensTheCashAtTheFirstLogin)
     };
     window = std::make_unique<dav::TFormPrincipal>(dm);
     window->show();
-    QTest::keyClicks(window->EditSenhaEntrada, QStringLiteral("JOAO2"));
+    QTest::keyClicks(window->EditSenhaEntrada, QStringLiteral("2468"));
     QTest::keyClick(window->EditSenhaEntrada, Qt::Key_Return);
 
     EXPECT_TRUE(dialogs->shown().empty()) << dialogs->shownTexts().join(u'|').toStdString();

@@ -6,6 +6,8 @@
 #include "dav/core/program/printing.h"
 #include "dav/core/program/sale.h"
 #include "dav/core/program/shutdown.h"
+#include "dav/core/sale/itemgrid.h"
+#include "dav/ui/dialogs/menu.h"
 #include "dav/ui/mainwindow/pages/checkoutpage.h"
 #include "dav/ui/mainwindow/pages/closingpage.h"
 #include "dav/ui/mainwindow/pages/itemspage.h"
@@ -14,11 +16,14 @@
 #include "tests/support/fake_launcher.h"
 #include "tests/support/printers.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -103,6 +108,35 @@ TEST_F(FunctionKeys, TheCashMenuOpensOnlyWithoutItemsAndForALoggedInUser)
     EXPECT_EQ(opened, QStringList{"FrMenu MENU"});
 }
 
+// The real menu over a code being typed into the item grid, left by each
+// of its ways back to the sale: the next code typed goes to the item grid,
+// not to a field of the header.
+TEST_F(FunctionKeys, AfterTheCashMenuTheFocusIsBackOnTheItemGrid)
+{
+    login();
+    showActive(window.get());
+    dav::dialogFactories().FrMenu = dav::cashMenu(dm, *window, dav::ReceiptPrinterAccess{[] { return 1; }, [] {}});
+    dav::StringGrid *grid = window->TabSheetItens->StringGridItem;
+    const std::function<void(dav::TFrMenu &)> ways[] = {
+        [](dav::TFrMenu &menu) { menu.Button4->click(); },     // "Sair"
+        [](dav::TFrMenu &menu) { menu.BTAbertura->click(); },  // "Abrir Dia"
+        [](dav::TFrMenu &menu) { QTest::keyClick(&menu, Qt::Key_Escape); },
+        [](dav::TFrMenu &menu) { menu.BTReimprimirDAV->click(); },
+    };
+    for (const auto &way : ways) {
+        grid->setFocus();
+        grid->setCurrentCell(0, dav::ColDescricao);
+        QTest::keyClick(grid, Qt::Key_1);  // the cell's editor opens with the first digit
+        QWidget *editor = window->focusWidget();
+        ASSERT_TRUE(editor && editor != grid);
+        QTimer::singleShot(0, [&] {
+            if (auto *menu = qobject_cast<dav::TFrMenu *>(QApplication::activeModalWidget())) way(*menu);
+        });
+        QTest::keyClick(editor, Qt::Key_F1);
+        EXPECT_EQ(window->focusWidget(), grid) << (window->focusWidget() == window->MKData ? "the header date" : "");
+    }
+}
+
 TEST_F(FunctionKeys, TheSaleKindComesBackIntoTheHeaderAndCaption)
 {
     login();
@@ -124,17 +158,20 @@ TEST_F(FunctionKeys, F5StartsTheSettlementProgramWithTheConnection)
     EXPECT_EQ(launched().size(), 1);
 }
 
-TEST_F(FunctionKeys, AMissingProgramIsSilentAndOneThatDoesNotStartIsLogged)
+TEST_F(FunctionKeys, AProgramTheInstallationLacksIsSilentAndOneItPromisesIsSaid)
 {
     login();
-    launcher->setStartResult(false);
+    launcher->setStartResult(proc::LaunchStatus::NotConfigured);
     press(Qt::Key_F5);
-    EXPECT_FALSE(root.readFile(QStringLiteral("Logs/dav.log")).contains("Acerto"));
-
-    root.writeFile(QStringLiteral("etc/programs.ini"), "[Programas]\nAcerto=/bin/true\n");
-    press(Qt::Key_F5);
-    EXPECT_TRUE(root.readFile(QStringLiteral("Logs/dav.log")).contains("iniciar Acerto"));
     EXPECT_TRUE(dialogs->shown().empty());
+
+    launcher->setStartResult(proc::LaunchStatus::NotFound);
+    press(Qt::Key_F5);
+    launcher->setStartResult(proc::LaunchStatus::NotStarted);
+    press(Qt::Key_F5);
+    EXPECT_EQ(dialogs->shownTexts(),
+              (QStringList{"Programa não encontrado: Acerto", "Não foi possível iniciar o programa: Acerto"}));
+    EXPECT_TRUE(root.readFile(QStringLiteral("Logs/dav.log")).contains("encontrado: Acerto"));
 }
 
 TEST_F(FunctionKeys, F10WithItemsOnTheGridPrintsNothing)
@@ -265,7 +302,15 @@ TEST_F(PdvFunctionKeys, F10TakesTheSaleToTheClosingTab)
     EXPECT_EQ(dialogs->shownTexts(), QStringList{"Não exite itens nesta venda ainda!"});
 
     putItemsOnScreen();
+    dav::StringGrid &pdv = *window->TSPDV->SG_PDV;
+    pdv.cells().setCell(5, 0, QStringLiteral("10,00"));
+    pdv.cells().setCell(5, 1, QStringLiteral("5,50"));
+    window->TabSheetItens->LabelTotalGeral->setText(QStringLiteral("15,50"));
+    pdv.setCurrentCell(1, 5);
     press(Qt::Key_F10);
+    EXPECT_EQ(pdv.cells().cell(5, 1), "");
+    EXPECT_EQ(window->LabelGeralVlrTotal->text(), "10,00") << "the totals follow the emptied cell";
+    EXPECT_EQ(window->TabSheetItens->LabelTotalGeral->text(), "10,00");
     EXPECT_EQ(window->PageControl->currentWidget(), window->TabSheetFecha);
     EXPECT_FALSE(window->isTabVisible(window->TSPDV));
     EXPECT_EQ(window->TabSheetFecha->EditCodVendedor->text(), "7");

@@ -119,6 +119,33 @@ TEST_F(ProductSearch, TheFloatingListReadsItsRowsAsAskedAndANewSearchEndsThePrev
     EXPECT_EQ(dav::IBQueryPesqProdutos.rows().back().descricao, "ITEM 069");
 }
 
+TEST_F(ProductSearch, TheBeginsWithSearchListsEachActiveProductOnceByDescription)
+{
+    const auto add = [&](int codigo, const fb::Value &descricao, const char *referencia, const char *nfabrica,
+                         const char *desativa = "NAO") {
+        insertProduct({.codigo = codigo});
+        exec(QStringLiteral("UPDATE PRODUTO SET DESCRICAO = ?, REFERENCIA = ?, NFABRICA = ?, DESATIVA = ? "
+                            "WHERE CODIGO = ?"),
+             {descricao, referencia, nfabrica, desativa, int64_t{codigo}});
+    };
+    add(200, "ABC PARAFUSO", "ZZ-1", "Z1");
+    add(201, "BROCA", "ABC-9", "Z2");             // by its reference
+    add(202, "AAA", "ZZ-3", "ABC7");              // by its maker's code
+    add(203, "ABC DUPLO", "ABC-1", "ABC8");       // by all three columns
+    add(204, fb::Value(), "ABC", "Z4");           // no description: first, as ORDER BY puts it
+    add(205, "ABC INATIVO", "ABC-5", "Z5", "SIM");
+    add(206, "ZETA", "Z6", "ABCX");
+    add(207, "ABD", "ABD", "ABD");
+    const auto codes = [&](dav::ProductTextSearch search) {
+        std::vector<int> list;
+        for (const dav::ProductRecord &p : dav::searchActiveProducts(dm, QStringLiteral("abc"), search).first)
+            list.push_back(p.codigo);
+        return list;
+    };
+    EXPECT_EQ(codes(dav::ProductTextSearch::StartsWith), (std::vector<int>{204, 202, 203, 200, 201, 206}));
+    EXPECT_EQ(codes(dav::ProductTextSearch::StartsWithDescOrRef), (std::vector<int>{204, 203, 200, 201}));
+}
+
 TEST_F(ProductSearch, SimilarProductsShareTheGroupButNotTheProduct)
 {
     exec(QStringLiteral("INSERT INTO PRODUTO_SIMILAR (CODIGO, CODIGO_SIMILAR) VALUES (100, 5)"));

@@ -2,6 +2,8 @@
 #include "dav/core/pricing/pricing.h"
 #include "dav/core/program/sale.h"
 #include "dav/core/program/state.h"
+#include "platform/fb/query.h"
+#include "platform/fb/transaction.h"
 #include "platform/text/conversionerror.h"
 #include "tests/dav/support/davtest.h"
 
@@ -219,6 +221,23 @@ TEST_F(DavPricingTest, ThePriceIsReadInATransactionThatRefusesWrites)
     // own price holds.
     EXPECT_EQ(dav::BuscarPV(dm, QStringLiteral("1"), QString()), money("100"));
     EXPECT_EQ(count(QStringLiteral("LEITURAS")), 0);
+}
+
+TEST_F(DavPricingTest, ADataModuleAttachedAgainPricesFromItsNewDatabase)
+{
+    insertProduct({.codigo = 1, .pvenda = money("100")});
+    EXPECT_EQ(dav::BuscarPV(dm, QStringLiteral("1"), QString()), money("100"));
+
+    TempDatabase other;
+    {
+        fb::Database db = other.attach();
+        fb::Transaction tx(db);
+        fb::execute(tx, QStringLiteral("INSERT INTO PRODUTO (CODIGO, PVENDA) VALUES (1, 200)"));
+        tx.commit();
+    }
+    dm.attach(other.params());
+    EXPECT_EQ(dav::BuscarPV(dm, QStringLiteral("1"), QString()), money("200"));
+    EXPECT_EQ(dav::Buscar_PVENDA(dm, QStringLiteral("1")), "200,00");
 }
 
 TEST_F(DavPricingTest, CodesAndQuantitiesThatAreNoProductOrNoNumber)

@@ -6,6 +6,7 @@
 #include "dav/core/program/state.h"
 #include "platform/fb/error.h"
 #include "platform/print/printerror.h"
+#include "platform/process/launcher.h"
 #include "platform/text/codepage.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/scripted_dialogs.h"
@@ -90,12 +91,16 @@ TEST(Failures, TurnIntoTheirResponseByKind)
         {"a refused statement does not reconnect",
          [] { throw fb::Error(ErrorKind::Database, QStringLiteral("Unable to complete network request to host")); },
          {}},
-        {"no such printer",
+        {"no such printer, and why",
          [] { throw print::PrintError(PrintErrorKind::InvalidPrinter, QStringLiteral("Impressora não encontrada: X")); },
-         {Box::Warning, QStringLiteral("A impressora selecionada no windows não é válida,VERIFIQUE!")}},
+         {Box::Warning, QStringLiteral("A impressora selecionada no windows não é válida,VERIFIQUE!\n"
+                                       "Impressora não encontrada: X")}},
         {"a port that does not open",
          [] { throw print::PrintError(PrintErrorKind::PortUnavailable, QStringLiteral("Porta /dev/ttyS9 indisponível")); },
          {Box::Warning, QStringLiteral("Porta /dev/ttyS9 indisponível")}},
+        {"a configured program that is missing",
+         [] { throw proc::LaunchError({proc::LaunchStatus::NotFound, QStringLiteral("/opt/golm/acerto")}); },
+         {Box::Warning, QStringLiteral("Programa não encontrado: /opt/golm/acerto")}},
         {"a plain failure", [] { throw std::runtime_error("arithmetic exception"); }, {}},
     };
     for (const FailureCase &c : cases) {
@@ -155,7 +160,8 @@ TEST_F(TratarErroWithoutDatabase, APrinterFailureIsShownAndLoggedWithoutAReconne
     dav::TratarErro(print::PrintError(print::PrintErrorKind::PortUnavailable,
                                       QStringLiteral("Não foi possível abrir a porta /dev/usb/lp9")));
 
-    EXPECT_EQ(dialogs->shownTexts(), (QStringList{QStringLiteral("A impressora selecionada no windows não é válida,VERIFIQUE!"),
+    EXPECT_EQ(dialogs->shownTexts(), (QStringList{QStringLiteral("A impressora selecionada no windows não é válida,VERIFIQUE!\n"
+                                                                 "Impressora não encontrada: EPSON"),
                                                   QStringLiteral("Não foi possível abrir a porta /dev/usb/lp9")}));
     EXPECT_EQ(dialogs->shown()[0].icon, dialogs::Icon::Warning);
     EXPECT_EQ(logText(), QStringLiteral("ERRO: Imp01-Impressora não encontrada: EPSON Dia: 05/03/2026 Hora: 14:07:09 DAV\n"

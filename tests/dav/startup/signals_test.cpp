@@ -5,12 +5,9 @@
 #include "platform/fb/query.h"
 #include "platform/fb/transaction.h"
 #include "tests/support/fb_databases.h"
+#include "tests/support/processes.h"
 #include "tests/support/temp_root.h"
 
-#include <QDeadlineTimer>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -18,24 +15,6 @@
 #include <csignal>
 
 namespace {
-
-// Whether process `pid` holds `path` open.
-bool holdsOpen(qint64 pid, const QString &path)
-{
-    const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
-    const QString target = QFileInfo(path).canonicalFilePath();
-    for (const QFileInfo &fd : fds.entryInfoList(QDir::Files | QDir::System | QDir::NoDotAndDotDot)) {
-        if (fd.symLinkTarget() == target) return true;
-    }
-    return false;
-}
-
-// Whether the main thread of `pid` waits in its event loop.
-bool waitsForEvents(qint64 pid)
-{
-    QFile wchan(QStringLiteral("/proc/%1/wchan").arg(pid));
-    return wchan.open(QIODevice::ReadOnly) && wchan.readAll().contains("poll");
-}
 
 class TerminationSignal : public ::testing::TestWithParam<int> {};
 
@@ -57,22 +36,9 @@ TEST_P(TerminationSignal, EndsTheProgramAsItsOwnWayOutDoes)
     dav.setProcessChannelMode(QProcess::ForwardedChannels);
     dav.start(QStringLiteral(GOLM_DAV_EXECUTABLE), {});
     ASSERT_TRUE(dav.waitForStarted());
-    const qint64 pid = dav.processId();
-    const QDeadlineTimer ready(60'000);
-    while (!(holdsOpen(pid, file.path()) && waitsForEvents(pid)) && !ready.hasExpired() &&
-           dav.state() == QProcess::Running)
-        dav.waitForFinished(50);
-    ASSERT_EQ(dav.state(), QProcess::Running) << "the program ended by itself";
-    ASSERT_FALSE(ready.hasExpired()) << "the program never reached its event loop on the database";
+    ASSERT_TRUE(waitUntilServing(dav, file.path())) << "the program ended, or never reached its event loop on the database";
 
-    ::kill(static_cast<pid_t>(pid), GetParam());
-
-    const bool ended = dav.waitForFinished(20'000);
-    if (!ended) {
-        dav.kill();
-        dav.waitForFinished();
-    }
-    ASSERT_TRUE(ended) << "the program is still running";
+    ASSERT_TRUE(endsOnSignal(dav, GetParam())) << "the program is still running";
     EXPECT_EQ(dav.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(dav.exitCode(), 0);
     EXPECT_TRUE(root.readFile(QStringLiteral("Logs/dav.log")).isEmpty()) << "a failure was handled on the way out";

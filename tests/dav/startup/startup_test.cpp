@@ -2,14 +2,15 @@
 // report of a missing database and the hand-over to the main window; and
 // the application's guard around event delivery.
 #include "dav/core/program/connection.h"
+#include "dav/core/program/errors.h"
 #include "dav/core/program/operator.h"
 #include "dav/core/program/shutdown.h"
 #include "dav/core/program/state.h"
 #include "dav/ui/mainwindow/mainwindow.h"
-#include "dav/ui/startup/application.h"
 #include "dav/ui/startup/startup.h"
 #include "platform/fb/error.h"
 #include "platform/text/codepage.h"
+#include "shared/core/guardedapp.h"
 #include "tests/support/fb_databases.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_root.h"
@@ -75,9 +76,9 @@ TEST_F(Startup, AConnectedStartShowsTheMainWindowAndRunsTheLoop)
 TEST_F(Startup, AFailureEscapingAnEventHandlerGoesToTheCentralHandler)
 {
     dav::vPosicao = QStringLiteral("POS10");
-    const bool delivered = dav::DavApplication::handingFailuresOver([]() -> bool {
-        throw fb::Error(fb::ErrorKind::Database, QStringLiteral("conversion error: not a valid date"));
-    });
+    const bool delivered = shared::deliverGuarded(
+        []() -> bool { throw fb::Error(fb::ErrorKind::Database, QStringLiteral("conversion error: not a valid date")); },
+        dav::handleEscapedFailure);
 
     EXPECT_FALSE(delivered);
     EXPECT_EQ(dialogs->shownTexts(), QStringList{QStringLiteral("Data inválida, VERIFIQUE!")});

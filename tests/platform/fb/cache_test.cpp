@@ -17,7 +17,7 @@ protected:
     void SetUp() override
     {
         fb::Transaction tx(db());
-        fb::execute(tx, QStringLiteral("CREATE TABLE T (ID INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(20))"));
+        fb::execute(tx, QStringLiteral("CREATE TABLE T (ID INTEGER NOT NULL CONSTRAINT PK_T PRIMARY KEY, NOME VARCHAR(20))"));
         tx.commit();
         tx.start();
         fb::execute(tx, QStringLiteral("INSERT INTO T VALUES (1, 'one')"));
@@ -92,6 +92,27 @@ TEST_F(FbStatementCache, DdlOnTheAttachmentPreparesTheKeptStatementsAgain)
     tx.commit();
     tx.start();
     EXPECT_THROW(fb::queryAll(tx, all), fb::Error);
+}
+
+TEST_F(FbStatementCache, AStatementTellsThePlanTheServerChoseForIt)
+{
+    fb::Transaction tx(db());
+    fb::execute(tx, QStringLiteral("CREATE INDEX IX_T_NOME ON T (NOME)"));
+    tx.commit();
+    tx.start();
+    EXPECT_EQ(fb::Statement(tx, QStringLiteral("SELECT ID FROM T WHERE NOME = ?")).plan(),
+              QStringLiteral("PLAN (T INDEX (IX_T_NOME))"));
+    EXPECT_EQ(fb::Statement(tx, QStringLiteral("SELECT ID FROM T ORDER BY ID + 0")).plan(),
+              QStringLiteral("PLAN SORT (T NATURAL)"));
+    // A block has one plan per statement inside it.
+    EXPECT_EQ(fb::Statement(tx, QStringLiteral("EXECUTE BLOCK RETURNS (N INTEGER) AS BEGIN "
+                                               "SELECT COUNT(*) FROM T WHERE NOME STARTING WITH 'o' INTO N; "
+                                               "SELECT ID FROM T WHERE ID = 1 INTO N; SUSPEND; END"))
+                  .plan()
+                  .split(u'\n'),
+              QStringList({QStringLiteral("PLAN (T INDEX (IX_T_NOME))"), QStringLiteral("PLAN (T INDEX (PK_T))")}));
+    EXPECT_EQ(fb::Statement(tx, QStringLiteral("SELECT 1 FROM RDB$DATABASE")).plan(),
+              QStringLiteral("PLAN (RDB$DATABASE NATURAL)"));
 }
 
 }  // namespace

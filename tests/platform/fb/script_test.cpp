@@ -88,6 +88,21 @@ TEST_F(FbScript, AFailingStatementNamesItsLineAndKeepsWhatWasCommitted)
     EXPECT_EQ(fb::queryValue(tx, QStringLiteral("SELECT COUNT(*) FROM A"))->asInt64(), 0);
 }
 
+TEST_F(FbScript, EachStatementAloneSkipsTheFailingOnesAndCountsTheRest)
+{
+    const QString patches = QStringLiteral(R"(
+CREATE TABLE A (X INTEGER);
+ALTER TABLE A ADD Y INTEGER;
+ALTER TABLE MISSING ADD Z INTEGER;
+COMMIT;
+INSERT INTO A (X, Y) VALUES (1, 2);
+)");
+    EXPECT_EQ(fb::runEachStatementAlone(db(), patches), 3);
+    EXPECT_EQ(fb::runEachStatementAlone(db(), patches), 1) << "only the insert, once more";
+    fb::Transaction tx(db());
+    EXPECT_EQ(fb::queryValue(tx, QStringLiteral("SELECT SUM(Y) FROM A"))->asInt64(), 4);
+}
+
 TEST(FbCreateFromScripts, RunsTheFilesInOrderAndDropsTheDatabaseWhenOneFails)
 {
     QTemporaryDir dir;

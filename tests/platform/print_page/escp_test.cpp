@@ -8,7 +8,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -140,9 +143,56 @@ TEST_F(MatrixPrinting, SpooledJobGoesRawToTheDefaultQueue)
     EXPECT_TRUE(sent().endsWith(at(0) + "PLAIN\r\f"));
 }
 
-TEST(MatrixPrintingWithoutQueues, TheCloseFailsForWantOfAPrinter)
+// Answers the save-file dialog, once it is up, with a file (empty: cancel),
+// after checking the name it offers.
+void answerPdfFile(const QString &file, const QString &offered)
+{
+    QTimer::singleShot(0, [file, offered] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        const QString suggested = dialog->selectedFiles().value(0);
+        EXPECT_TRUE(suggested.endsWith("/" + offered)) << suggested.toStdString();
+        if (file.isEmpty()) return dialog->reject();
+        dialog->selectFile(file);
+        static_cast<QDialog *>(dialog)->accept();
+    });
+}
+
+QString pdfText(const QString &file)
+{
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {file, "-"});
+    pdftotext.waitForFinished(30000);
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+TEST(MatrixPrintingWithoutPrinters, TheCloseOffersAPdfFileAsThePrinter)
 {
     FakeCups cups;
+    QTemporaryDir dir;
+    TextPage page;
+    page.MostrarProgresso = false;
+    page.UsaGerenciadorImpr = true;
+    page.TitulodoRelatorio = "DAV 12/2026";
+    auto printSample = [&] {
+        page.Abrir();
+        page.Imp(1, 1, "PLAIN");
+        page.Fechar();
+    };
+
+    answerPdfFile({}, "DAV 12-2026.pdf");
+    printSample();
+    EXPECT_TRUE(QDir(dir.path()).isEmpty()) << "cancelled";
+
+    answerPdfFile(dir.filePath("dav.pdf"), "DAV 12-2026.pdf");
+    printSample();
+    EXPECT_EQ(pdfText(dir.filePath("dav.pdf")).trimmed(), "PLAIN");
+    EXPECT_TRUE(cups.jobs.empty());
+}
+
+TEST(MatrixPrintingWithoutADefaultQueue, TheCloseFailsSayingSo)
+{
+    FakeCups cups{{"matricial"}, ""};
     TextPage page;
     page.MostrarProgresso = false;
     page.UsaGerenciadorImpr = true;
@@ -152,6 +202,7 @@ TEST(MatrixPrintingWithoutQueues, TheCloseFailsForWantOfAPrinter)
         FAIL() << "printed without a printer";
     } catch (const print::PrintError &e) {
         EXPECT_EQ(e.kind(), print::PrintErrorKind::InvalidPrinter);
+        EXPECT_EQ(e.message(), "Nenhuma impressora padrão configurada, VERIFIQUE!");
     }
     EXPECT_TRUE(cups.jobs.empty());
 }

@@ -30,8 +30,13 @@ protected:
                            out.toUtf8() + "\" --fixo\n"
                        "Relativo=recorder.sh \"" + out.toUtf8() + "\"\n"
                        "Sumido=/nao/existe/grafilo\n"
+                       "SumidoAoLado=bin/acerto --fixo\n"
+                       "SumidoNoPath=programa-que-ninguem-tem\n"
+                       "Quebrado=\"" + root.filePath("quebrado").toUtf8() + "\"\n"
                        "Dorminhoco=sleep 5\n");
         QFile::copy(script, root.filePath("recorder.sh"));
+        // Executable, but no program the system can run.
+        QFile::setPermissions(root.writeFile("quebrado", "nada"), QFile::ReadOwner | QFile::ExeOwner);
     }
 
     QStringList recordedArgs() const
@@ -60,18 +65,33 @@ TEST_F(LauncherTest, RunPassesEveryArgumentIntactWithoutAShellAndReturnsTheExitC
 
 TEST_F(LauncherTest, StartDoesNotWaitAndFindsARelativeProgramBesideTheSuite)
 {
-    ASSERT_TRUE(proc::current().start("Relativo", {"x y", "z"}));
+    ASSERT_EQ(proc::current().start("Relativo", {"x y", "z"}).status, proc::LaunchStatus::Started);
     QElapsedTimer waited;
     waited.start();
     while (!QFile::exists(out) && waited.elapsed() < 10000) QThread::msleep(20);
     EXPECT_EQ(recordedArgs(), (QStringList{"x y", "z"}));
 }
 
-TEST_F(LauncherTest, AMissingOrUnsetProgramIsAFailureNotAnException)
+TEST_F(LauncherTest, AProgramThatDoesNotStartSaysWhereItShouldHaveBeen)
 {
-    for (const char *key : {"Sumido", "Calculadora"}) {
-        EXPECT_FALSE(proc::current().start(key, {})) << key;
-        EXPECT_EQ(proc::current().run(key, {}, 1000), -1) << key;
+    struct Case {
+        const char *key;
+        proc::LaunchStatus status;
+        QString text;
+    };
+    const Case cases[] = {
+        {"Calculadora", proc::LaunchStatus::NotConfigured, {}},
+        {"Sumido", proc::LaunchStatus::NotFound, "Programa não encontrado: /nao/existe/grafilo"},
+        {"SumidoAoLado", proc::LaunchStatus::NotFound, "Programa não encontrado: " + root.filePath("bin/acerto")},
+        {"SumidoNoPath", proc::LaunchStatus::NotFound, "Programa não encontrado: programa-que-ninguem-tem"},
+        {"Quebrado", proc::LaunchStatus::NotStarted,
+         "Não foi possível iniciar o programa: " + root.filePath("quebrado")},
+    };
+    for (const Case &c : cases) {
+        const proc::LaunchResult result = proc::current().start(c.key, {});
+        EXPECT_EQ(result.status, c.status) << c.key;
+        EXPECT_EQ(result.failureText(), c.text) << c.key;
+        EXPECT_EQ(proc::current().run(c.key, {}, 1000), -1) << c.key;
     }
 }
 
@@ -87,9 +107,10 @@ TEST(FakeLauncher, RecordsRequestsAndAnswersAsToldUntilItsScopeEnds)
 {
     {
         ScopedFakeLauncher fake;
-        fake->setStartResult(false);
+        fake->setStartResult(proc::LaunchStatus::NotFound);
         fake->setRunResult(3);
-        EXPECT_FALSE(proc::current().start("Acerto", {"\"host:/x.fdb\""}));
+        EXPECT_EQ(proc::current().start("Acerto", {"\"host:/x.fdb\""}).failureText(),
+                  "Programa não encontrado: Acerto");
         EXPECT_EQ(proc::current().run("DavBat", {}, 500), 3);
         ASSERT_EQ(fake->requests().size(), 2u);
         EXPECT_EQ(fake->requests()[0].programKey, "Acerto");

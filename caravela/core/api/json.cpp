@@ -1,0 +1,91 @@
+#include "caravela/core/api/json.h"
+
+#include <nlohmann/json.hpp>
+
+namespace caravela {
+
+namespace {
+
+constexpr qsizetype kMaxValueLength = 200;
+
+// The string that starts at `text[i]` (its opening quote), escapes
+// resolved, with its quotes; `i` is left on the closing quote. The text is
+// valid JSON, so every escape is complete.
+QString readString(const QString &text, qsizetype &i)
+{
+    QString out(u'"');
+    for (++i; text[i] != u'"'; ++i) {
+        QChar c = text[i];
+        if (c == u'\\') {
+            const QChar e = text[++i];
+            if (e == u'u') {
+                c = QChar(static_cast<char16_t>(text.mid(i + 1, 4).toUShort(nullptr, 16)));
+                i += 4;
+            } else if (e == u'"' || e == u'\\' || e == u'/') {
+                c = e;
+            } else {
+                c = u' ';  // \n, \r, \t, \b, \f
+            }
+        }
+        // Halves of a surrogate pair come as two escapes, one after the other.
+        out += c.unicode() < 0x20 ? QChar(u' ') : c;
+    }
+    return out + u'"';
+}
+
+}  // namespace
+
+QStringList prettyPrintJson(const QString &json)
+{
+    if (!nlohmann::json::accept(json.toStdString())) return {};
+    QStringList lines;
+    QString current;
+    int depth = 0;
+    auto flush = [&] {
+        if (!current.isEmpty()) lines << QString(2 * depth, u' ') + current;
+        current.clear();
+    };
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        const QChar c = json[i];
+        if (c == u'"') {
+            current += readString(json, i);
+        } else if (c == u'{' || c == u'[') {
+            flush();
+            lines << QString(2 * depth, u' ') + c;
+            ++depth;
+        } else if (c == u'}' || c == u']') {
+            flush();
+            --depth;
+            current = c;
+        } else if (c == u',') {
+            current += c;
+            flush();
+        } else if (!c.isSpace()) {
+            current += c;
+        }
+    }
+    flush();
+    return lines;
+}
+
+QString ValorJson(const QString &texto, const QString &chave)
+{
+    const QString trimmed = texto.trimmed();
+    if (trimmed.isEmpty() || trimmed == QLatin1String("[]")) return {};
+    const auto parsed = nlohmann::ordered_json::parse(trimmed.toStdString(), nullptr, false);
+    const std::string key = chave.toStdString();
+    if (!parsed.is_object() || !parsed.contains(key)) return QStringLiteral("0");
+    return QString::fromStdString(parsed[key].dump());
+}
+
+QString ValorDaLinha(const QString &linha)
+{
+    const QString trimmed = linha.trimmed();
+    const qsizetype colon = trimmed.indexOf(u':');
+    if (colon < 0) return {};
+    QString value = trimmed.mid(colon + 1, kMaxValueLength).remove(u'"');
+    if (value.endsWith(u',')) value.chop(1);
+    return value;
+}
+
+}  // namespace caravela

@@ -1,0 +1,24 @@
+#include "caravela/core/program/state.h"
+
+#include "caravela/core/program/trace.h"
+
+namespace caravela {
+
+std::atomic<bool> vSincronizando = false;
+std::atomic<bool> vSilencioso = false;
+std::atomic<int> vProcessando = 0;
+QString vIdEmpresa;
+QStringList MemoResposta;
+
+void resetState()
+{
+    vSincronizando = false;
+    vSilencioso = false;
+    vProcessando = 0;
+    vIdEmpresa.clear();
+    MemoResposta.clear();
+    setLogHabilitado(false);
+    setTraceSink({});
+}
+
+}  // namespace caravela

@@ -1,0 +1,28 @@
+#pragma once
+// Process-wide state of the Caravela program. The window sets the flags
+// around each job and the job reads and clears them on the worker thread,
+// hence the atomics; vIdEmpresa and MemoResposta are written at start-up on
+// the window's thread and afterwards only by jobs. resetState() puts
+// everything back as at start.
+
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+
+namespace caravela {
+
+// A job (a tick or a button's work) runs; a timer event finding it set does nothing.
+extern std::atomic<bool> vSincronizando;
+// A tick runs quietly: no status window, no diagnostic memos.
+extern std::atomic<bool> vSilencioso;
+// 1 while a tick's export and order import run; the failure handlers clear it.
+extern std::atomic<int> vProcessando;
+// EMPRESA.FV_IDEMPRESA: the company's id on the field-sales server.
+extern QString vIdEmpresa;
+// The last answer of enviaAPI, pretty-printed, one member a line.
+extern QStringList MemoResposta;
+
+void resetState();
+
+}  // namespace caravela

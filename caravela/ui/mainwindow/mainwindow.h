@@ -1,0 +1,84 @@
+#pragma once
+// The main window TFrPrincipal of the field-sales bridge: its tabs, the
+// on-screen trace Memo5, the two timers of the synchronisation tick and the
+// tray icon. The window runs the tick and every button's work as jobs on
+// one worker thread, one at a time, and shows what they trace; closing it
+// only hides it, and only the tray's "Sair" ends the program.
+
+#include "caravela/core/cycle/tick.h"
+#include "shared/core/jobrunner.h"
+
+#include <QWidget>
+
+#include <exception>
+
+class QAction;
+class QMenu;
+class QPlainTextEdit;
+class QSystemTrayIcon;
+class QTabWidget;
+class QTimer;
+
+namespace caravela {
+
+class SincronizarPage;
+class TDM;
+
+class TFrPrincipal : public QWidget {
+    Q_OBJECT
+public:
+    // FormCreate: the controls, the tray icon and the timers, running.
+    explicit TFrPrincipal(TDM &dm, QWidget *parent = nullptr);
+    ~TFrPrincipal() override;
+
+    // The steps of the tick; the export and the imports fill them.
+    TickSteps passos;
+
+    // The tick: nothing while a job runs; on Sunday and Saturday after
+    // 14:00 only its trace line; else the tick's job, quiet.
+    void Timer1Timer();
+    // The first tick, once, 600 ms after start.
+    void TimerExecutaIncioTimer();
+    // Runs `work` as a job: vSincronizando set (and vSilencioso when
+    // `quiet`), the buttons that start work disabled until it ends; what it
+    // throws is traced " Except: ". False, nothing started, while another
+    // job runs or the program is ending.
+    bool runJob(shared::JobRunner::Job work, bool quiet = false);
+
+    // A click on the tray icon and its menu's "Abrir": the window back in
+    // front. "Sair": the program ends, once the job under way (if any) has
+    // reached the end of its step.
+    void TrayIcon1Click();
+    void Abrir1Click();
+    void Sair1Click();
+
+    QTabWidget *PageControl1;
+    SincronizarPage *TSSinc;
+    QPlainTextEdit *Memo5;
+    QTimer *Timer1;
+    QTimer *TimerExecutaIncio;
+    QSystemTrayIcon *TrayIcon1;
+    QMenu *PopupMenu1;
+    QAction *Abrir1;
+    QAction *Sair1;
+
+    // Closing hides the window into the tray where the desktop has one;
+    // elsewhere it is minimised, so the window stays within reach.
+    bool escondeNaBandeja;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void FormShow();
+    void appendTrace(const QString &line);
+    void jobEnded(std::exception_ptr failure);
+
+    TDM &dm_;
+    shared::JobRunner runner_;
+    bool shown_ = false;
+    bool ending_ = false;
+};
+
+}  // namespace caravela

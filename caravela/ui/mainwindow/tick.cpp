@@ -1,0 +1,64 @@
+// The tick and the jobs.
+#include "caravela/ui/mainwindow/mainwindow.h"
+
+#include "caravela/core/datamodule/datamodule.h"
+#include "caravela/core/program/state.h"
+#include "caravela/core/program/trace.h"
+#include "caravela/ui/mainwindow/pages/sincronizar.h"
+#include "platform/clock/clock.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+namespace caravela {
+
+void TFrPrincipal::Timer1Timer()
+{
+    if (vSincronizando || ending_) return;
+    if (logHabilitado()) traceAndLogIfEnabled(QStringLiteral(" ** Posição codigo 2767 **"));
+    const QDateTime moment = wallclock::now();
+    const TickMode mode = tickModeAt(moment);
+    if (mode == TickMode::Paused) {
+        traceParado(moment);
+        dm_.Status({});
+        return;
+    }
+    runJob([this, mode, moment](std::stop_token stop) { runTick(dm_, mode, moment, passos, stop); }, true);
+}
+
+void TFrPrincipal::TimerExecutaIncioTimer()
+{
+    TimerExecutaIncio->stop();
+    Timer1Timer();
+}
+
+bool TFrPrincipal::runJob(shared::JobRunner::Job work, bool quiet)
+{
+    if (vSincronizando || ending_) return false;
+    vSincronizando = true;
+    vSilencioso = quiet;
+    TSSinc->setWorkButtonsEnabled(false);
+    runner_.start(std::move(work), [this](std::exception_ptr failure) { jobEnded(failure); });
+    return true;
+}
+
+void TFrPrincipal::jobEnded(std::exception_ptr failure)
+{
+    if (failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception &e) {
+            traceEscaped(&e);
+        } catch (...) {
+            traceEscaped(nullptr);
+        }
+        vProcessando = 0;
+    }
+    dm_.Status({});
+    vSincronizando = false;
+    vSilencioso = false;
+    TSSinc->setWorkButtonsEnabled(true);
+    if (ending_) QCoreApplication::exit(0);
+}
+
+}  // namespace caravela

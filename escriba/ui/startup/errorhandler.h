@@ -1,0 +1,14 @@
+#pragma once
+// Escriba's central error handler, where every error that no step caught
+// ends (through the guarded application), and the failures the forms hand
+// it: the message is shown, its error line logged, and the hint that
+// applies to it shown after. The program goes on.
+
+#include <exception>
+
+namespace escriba {
+
+// `failure`: what escaped, or null for something that is no std::exception.
+void handleError(const std::exception *failure);
+
+}  // namespace escriba

@@ -1,0 +1,22 @@
+#pragma once
+// The Caravela program's test fixture on the suite database: a private copy
+// of it (tests/support/suitedb_test.h) with the data module attached, and
+// the bridge's environment (the trace caught, the fake server's settings).
+
+#include "caravela/core/datamodule/datamodule.h"
+#include "tests/caravela/support/bridge.h"
+#include "tests/support/printers.h"
+#include "tests/support/suitedb_test.h"
+
+#include <QDateTime>
+
+#include <optional>
+
+class CaravelaTest : public SuiteDbTest {
+protected:
+    // `now`: the moment the clock stands at; without one the machine's clock runs.
+    explicit CaravelaTest(std::optional<QDateTime> now = std::nullopt);
+
+    BridgeEnvironment bridge;
+    caravela::TDM dm;
+};
