@@ -7,9 +7,9 @@
 
 namespace acerto {
 
-// Where the settlement number comes from (the original's
-// Retorna_NumContrecQuit), to draw it together with the settlement's other
-// numbers in one short transaction; a missing row is created empty.
+// Where the settlement number (Retorna_NumContrecQuit) comes from, to draw
+// it together with the settlement's other numbers in one short
+// transaction; a missing row is created empty.
 shared::NumberSource fonteNumContrecQuit();
 
 }  // namespace acerto

@@ -12,6 +12,7 @@
 #include "platform/fb/query.h"
 #include "platform/text/numberparse.h"
 
+#include <algorithm>
 
 namespace dav {
 
@@ -186,26 +187,18 @@ private:
 
 }  // namespace
 
-PlanoParcelas planoContasReceber(const VendaParcelada &venda)
-{
-    PlanoParcelas plano;
-    for (const Parcela &parcela : parcelasDa(venda, wallclock::today())) {
-        ++plano.parcelas;
-        plano.recebiveis = plano.recebiveis || parcela.recebivel;
-    }
-    return plano;
-}
-
 std::vector<shared::NumberSource> fontesDasChaves(const VendaParcelada &venda)
 {
     using shared::NumberSource;
-    const PlanoParcelas plano = planoContasReceber(venda);
+    const std::vector<Parcela> parcelas = parcelasDa(venda, wallclock::today());
     std::vector<NumberSource> fontes{
         NumberSource::counter(QStringLiteral("NUM_PARCELAS"),
-                              shared::KeyFloor{QStringLiteral("PARCELAS"), QStringLiteral("NREG")}, plano.parcelas),
+                              shared::KeyFloor{QStringLiteral("PARCELAS"), QStringLiteral("NREG")},
+                              static_cast<int>(parcelas.size())),
         NumberSource::generator(shared::generatorTable(QStringLiteral("CHEQUE_PRE")), chequesAGravar(venda)),
     };
-    if (plano.recebiveis) fontes.push_back(NumberSource::generator(shared::generatorTable(QStringLiteral("CONTREC")), 0));
+    if (std::any_of(parcelas.begin(), parcelas.end(), [](const Parcela &p) { return p.recebivel; }))
+        fontes.push_back(NumberSource::generator(shared::generatorTable(QStringLiteral("CONTREC")), 0));
     return fontes;
 }
 

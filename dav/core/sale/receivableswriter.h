@@ -65,15 +65,6 @@ struct VendaParcelada {
     shared::NumberBlock codigosCheque;  // CHEQUE_PRE.CODIGO, from cheque_pre_codigo_gen
 };
 
-// What EnviaContasReceber writes for the sale: its PARCELAS rows, each
-// taking a number of `nregParcelas`, and whether one becomes a receivable
-// (whose key CONTREC's generator gives).
-struct PlanoParcelas {
-    int parcelas = 0;
-    bool recebiveis = false;
-};
-PlanoParcelas planoContasReceber(const VendaParcelada &venda);
-
 // Where the writers' keys for the sale come from, to be drawn with the DAV's
 // other numbers, in this order: NUM_PARCELAS for its instalments
 // (`nregParcelas`), cheque_pre_codigo_gen for its cheques (`codigosCheque`),
