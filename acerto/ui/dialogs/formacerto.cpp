@@ -28,7 +28,6 @@
 #include "platform/text/datetimeformat.h"
 #include "platform/text/numberparse.h"
 #include "shared/core/texts.h"
-#include "shared/ui/capslock.h"
 #include "shared/ui/forms.h"
 
 #include <QComboBox>
@@ -302,7 +301,6 @@ bool TFormAcerto::modeKey(QObject *watched, QKeyEvent *event)
 {
     if (watched == EDIR_Comissao) return flagKey(event, EDIR_Comissao);
     if (watched != EditOpcoes) return false;
-    CapsLock_ONOFF(false);
     if (fieldkeys::isBackspace(event)) {
         EditOpcoes->clear();
         return true;
@@ -326,7 +324,6 @@ void TFormAcerto::EditOpcoesEnter()
 {
     PanelBotoes->setEnabled(true);
     TabSheetF->setEnabled(true);
-    CapsLock_ONOFF(false);
 }
 
 void TFormAcerto::EditOpcoesExit()
@@ -569,11 +566,6 @@ void TFormAcerto::BotaoSairFinancClick()
     LimpaFormPrincipal();
     reconnect();
     close();
-}
-
-void TFormAcerto::CapsLock_ONOFF(bool State)
-{
-    shared::ui::setCapsLock(State);
 }
 
 }  // namespace acerto

@@ -65,6 +65,8 @@ std::vector<const PaymentRow *> writablePayments(const SaleToSave &venda)
 // it meanwhile and writing it again would move its stock twice.
 void removeReopenedDav(fb::Transaction &tx, const SaleToSave &venda, int numero)
 {
+    // A refusal below rolls this back with the rest of the save.
+    retirarDoHistorico(tx, numero);
     uint64_t headers = 0;
     try {
         headers = fb::executeCount(
@@ -78,7 +80,6 @@ void removeReopenedDav(fb::Transaction &tx, const SaleToSave &venda, int numero)
     }
     if (headers != 1)
         throw SaveRefused(QStringLiteral("DAV %1 foi alterada em outra estação, VERIFIQUE!").arg(numero));
-    retirarDoHistorico(tx, numero);
     for (const char *sql : {"DELETE FROM MOVPROD WHERE NUMERO = ?", "DELETE FROM FORPGTO WHERE DAV = ?",
                             "DELETE FROM PARCELAS WHERE NDAV = ?", "DELETE FROM PARCELAS_CHEQUE WHERE NDOC = ?"})
         fb::execute(tx, QString::fromLatin1(sql), {int64_t{numero}});

@@ -363,9 +363,14 @@ void AtualizarHistorico(fb::Transaction &tx, const HistoryEntry &item, const QDa
 void retirarDoHistorico(fb::Transaction &tx, int numero)
 {
     bestEffort([&] {
-        const std::vector<fb::Row> itens =
-            fb::queryAll(tx, QStringLiteral("SELECT CODP, QTDEMOV, VALORTOTAL, DATAMOV FROM MOVPROD WHERE NUMERO = ?"),
-                         {int64_t{numero}});
+        // Only this program's save counted a DAV's items, and its header
+        // names the program's version; an order another program imported
+        // (its version empty) never was.
+        const std::vector<fb::Row> itens = fb::queryAll(
+            tx, QStringLiteral("SELECT P.CODP, P.QTDEMOV, P.VALORTOTAL, P.DATAMOV FROM MOVPROD P "
+                               "JOIN MOV M ON M.NUMERO = P.NUMERO "
+                               "WHERE P.NUMERO = ? AND TRIM(COALESCE(M.VERSAO_DAV, '')) <> ''"),
+            {int64_t{numero}});
         for (const fb::Row &item : itens) {
             const QDate dia = item["DATAMOV"].asDate();
             if (!dia.isValid() || item["CODP"].isNull()) continue;

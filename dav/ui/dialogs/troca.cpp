@@ -5,6 +5,7 @@
 #include "dav/core/program/errors.h"
 #include "dav/core/program/payment.h"
 #include "dav/core/program/texts.h"
+#include "dav/core/sale/itemgrid.h"
 #include "dav/ui/widgets/stringgrid.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/text/datetimeformat.h"
@@ -448,8 +449,10 @@ void TFrTroca::BTInserirClick()
     const Currency totalE = totalDevolvido(*devolvida, item.qtdeMov, item.valorTotal);
     EdTotal_E->setText(text::CurrToStr(totalE));
     const LadoTroca entrada{EDCodigo_E->text(), EDDescricao_E->text(), *devolvida, item.valorUnit, totalE};
-    const LadoTroca saida{EDCodigo_S->text(), EDDescricao_S->text(), *levada, amountOf(EDValor_S).value_or(Currency()),
-                          amountOf(EdTotal_S).value_or(Currency())};
+    // The pair's total from the exact product, not from the three decimals
+    // the field shows: one rounding, to the cents the grid keeps.
+    const Currency valorS = amountOf(EDValor_S).value_or(Currency());
+    const LadoTroca saida{EDCodigo_S->text(), EDDescricao_S->text(), *levada, valorS, rowTotal(*levada, valorS)};
     inserirParTroca(SGTroca->cells(), entrada, saida);
     LbDifTroca->setText(text::FormatFloat(kMask2, BuscaValorTroca()));
 }

@@ -56,6 +56,7 @@ protected:
         venda.fechaDavCaixa = QStringLiteral("SIM");
         venda.envContrec = QStringLiteral("NAO");
         venda.agora = kAgora;
+        venda.versao = QStringLiteral("v 1.0.0.0");
         venda.itens = dav::TextGrid(0, 9);
         return venda;
     }
@@ -422,6 +423,28 @@ TEST_F(SaveSale, ASaveCommitsThreeTimes)
     EXPECT_EQ(count(QStringLiteral("CONTREC")), 6);
     EXPECT_EQ(count(QStringLiteral("CHEQUE_PRE")), 4);
     EXPECT_EQ(count(QStringLiteral("MOVPROD")), 4);
+}
+
+// Another program's import (a field order) leaves an open DAV whose items
+// its history never counted: closed here, they count once.
+TEST_F(SaveSale, AnImportedOrderClosedHereCountsInTheHistoryOnce)
+{
+    SaleToSave venda = sale();
+    addItem(venda, {"10", "CANETA AZUL", "5", "5,00", "", "25,00"});
+    venda.pagamentos = {{"1", "Dinheiro", "25,00", "0", ""}};
+    save(venda);
+    exec(QStringLiteral("INSERT INTO MOV (NUMERO, STATUS, CONDPGTP, VERSAO_DAV) VALUES (900, 'ABERTO', 'ROMANEIO', '')"));
+    exec(QStringLiteral("INSERT INTO MOVPROD (CODLANC, NUMERO, CODP, QTDEMOV, VALORTOTAL, DATAMOV) "
+                        "VALUES (900, 900, 10, 2, 10, '2026-03-15')"));
+
+    SaleToSave fechada = sale();
+    fechada.reaberta = true;
+    fechada.statusAssumido = QStringLiteral("ABERTO");
+    addItem(fechada, {"10", "CANETA AZUL", "2", "5,00", "", "10,00"});
+    fechada.pagamentos = {{"1", "Dinheiro", "10,00", "0", ""}};
+    EXPECT_EQ(save(fechada, 900), 900);
+    EXPECT_EQ(row(QStringLiteral("SELECT QTDEVENDA_3 FROM HISTORIC WHERE CODPRO = '10'"))->value(0).asCurrency(),
+              money("7"));
 }
 
 TEST_F(SaveSale, ANumberSkipsPastDavsOthersWrote)

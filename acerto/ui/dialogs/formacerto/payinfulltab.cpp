@@ -82,7 +82,6 @@ bool PayInFullTab::keyPressed(QObject *watched, QKeyEvent *event)
     }
     if (watched == EditQIrCaixa) return form_.flagKey(event, EditQIrCaixa);
     if (watched == EditQAcresDesc) {
-        form_.CapsLock_ONOFF(false);
         if (fieldkeys::isBackspace(event)) {
             EditQAcresDesc->clear();
             return true;
@@ -117,8 +116,7 @@ bool PayInFullTab::keyPressed(QObject *watched, QKeyEvent *event)
 
 void PayInFullTab::entered(QObject *watched)
 {
-    if (watched == EditQAcresDesc) form_.CapsLock_ONOFF(false);
-    else if (watched == EditQVlrRecebido) EditQVlrRecebidoEnter();
+    if (watched == EditQVlrRecebido) EditQVlrRecebidoEnter();
 }
 
 void PayInFullTab::left(QObject *watched)
