@@ -4,16 +4,19 @@
 #include "dav/core/pricing/pricingpercent.h"
 #include "dav/core/sale/itemgrid.h"
 #include "dav/core/sale/save.h"
-#include "dav/core/sale/savesql.h"
 #include "platform/fb/query.h"
 #include "platform/text/datetimeformat.h"
 #include "platform/text/numberparse.h"
 #include "shared/core/db/conftela.h"
 #include "shared/core/db/keys.h"
+#include "shared/core/db/rows.h"
 
 #include <optional>
 
 namespace dav {
+
+using shared::bestEffort;
+using shared::insertRow;
 
 namespace {
 
