@@ -69,6 +69,17 @@ Currency parseNumber(const QString &text)
     throwNotFloat(text);
 }
 
+Currency parseNumberOrZero(const QString &text)
+{
+    return parseNumberOrNone(text).value_or(Currency());
+}
+
+std::optional<Currency> parseNumberOrNone(const QString &text)
+{
+    if (text.trimmed().isEmpty()) return std::nullopt;
+    return parseNumber(text);
+}
+
 double StrToFloat(const QString &text)
 {
     auto dot = toDotDecimal(text);

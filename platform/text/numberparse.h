@@ -27,6 +27,10 @@ inline Currency StrToCurrDef(const QString &text, Currency fallback)
 // original text.
 std::optional<Currency> tryParseNumber(const QString &text);
 Currency parseNumber(const QString &text);
+// An amount field that may be left blank (nothing but blanks): read as 0,
+// or as no amount; any other text as parseNumber reads it.
+Currency parseNumberOrZero(const QString &text);
+std::optional<Currency> parseNumberOrNone(const QString &text);
 
 // The same grammar into a binary floating-point value, for the rates and
 // quantities the database keeps as DOUBLE PRECISION (never for money).

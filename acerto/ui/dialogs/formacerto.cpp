@@ -59,8 +59,8 @@ std::vector<NotaMarcada> markedNotes(const shared::TextGrid &grade)
         notas.push_back({text::StrToIntDef(grade.cell(coluna::kId, row), 0), grade.cell(coluna::kNota, row),
                          grade.cell(coluna::kFunc, row),
                          text::tryStrToDate(grade.cell(coluna::kVencimento, row)).value_or(QDate()),
-                         valorDoCampo(grade.cell(coluna::kValor, row)).value_or(text::Currency()),
-                         valorDoCampo(grade.cell(coluna::kValorJuros, row)).value_or(text::Currency())});
+                         text::tryParseNumber(grade.cell(coluna::kValor, row)).value_or(text::Currency()),
+                         text::tryParseNumber(grade.cell(coluna::kValorJuros, row)).value_or(text::Currency())});
     }
     return notas;
 }
@@ -196,7 +196,7 @@ bool TFormAcerto::employeeCodeKey(QKeyEvent *event, QLineEdit *code, const std::
         entered();
         return true;
     }
-    return fieldkeys::rejectsNonNumber(event, true, false);
+    return shared::ui::refusesAmountKey(event);
 }
 
 bool TFormAcerto::flagKey(QKeyEvent *event, QLineEdit *flag)
@@ -309,9 +309,9 @@ bool TFormAcerto::modeKey(QObject *watched, QKeyEvent *event)
         showNotice(QStringLiteral("Preencha o campo antes de prosseguir."));
         return true;
     }
-    if (!isEnter(event) && fieldkeys::typedChar(event).isNull()) return false;
+    if (!isEnter(event) && shared::ui::typedCharacter(event).isNull()) return false;
     if (!isEnter(event)) {
-        const QChar letter = fieldkeys::typedChar(event).toUpper();
+        const QChar letter = shared::ui::typedCharacter(event).toUpper();
         if (letter != u'D' && letter != u'F' && letter != u'Q') return true;
         EditOpcoes->setText(QString(letter));
     }

@@ -4,16 +4,19 @@
 #include "dav/core/pricing/pricingpercent.h"
 #include "dav/core/sale/itemgrid.h"
 #include "dav/core/sale/save.h"
-#include "dav/core/sale/savesql.h"
 #include "platform/fb/query.h"
 #include "platform/text/datetimeformat.h"
 #include "platform/text/numberparse.h"
 #include "shared/core/db/conftela.h"
 #include "shared/core/db/keys.h"
+#include "shared/core/db/rows.h"
 
 #include <optional>
 
 namespace dav {
+
+using shared::bestEffort;
+using shared::insertRow;
 
 namespace {
 
@@ -79,8 +82,7 @@ public:
           hoje_(venda.agora.date()),
           devolucao_(venda.operacao == QLatin1String("3")),
           percentual_(text::parseNumber(venda.acresDescPorcent)),
-          comissao_(venda.comissao.trimmed().isEmpty() ? std::nullopt
-                                                        : std::optional(text::parseNumber(venda.comissao)))
+          comissao_(text::parseNumberOrNone(venda.comissao))
     {
         if (moves_) {
             const QString es = shared::confTelaStatus(tx, QStringLiteral("DAV_ALIMENTAR_ES"));

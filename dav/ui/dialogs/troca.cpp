@@ -13,6 +13,7 @@
 #include "platform/text/numberparse.h"
 #include "shared/ui/forms.h"
 #include "shared/ui/stringgrid.h"
+#include "shared/ui/warningbox.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -63,11 +64,6 @@ void fillGrid(QTableWidget *grid, const std::vector<QStringList> &rows)
     if (grid->rowCount() > 0) grid->setCurrentCell(0, 0);
 }
 
-QString money(Currency value)
-{
-    return text::FormatFloat(QStringLiteral("#,##0.00"), value);
-}
-
 QString dateText(const QDate &date)
 {
     return text::DateToStr(date);
@@ -81,10 +77,7 @@ std::optional<Currency> amountOf(const QLineEdit *field)
     return text::tryParseNumber(text);
 }
 
-void warn(const QString &text)
-{
-    dialogs::messageBox(text, kAviso, dialogs::Icon::Warning);
-}
+using shared::ui::warningBox;
 
 // A labelled field at (x, y), the label above it.
 QLineEdit *field(QWidget *parent, const QString &caption, const QRect &geometry, bool editable)
@@ -306,7 +299,7 @@ void TFrTroca::BTBuscaClick()
     std::vector<QStringList> rows;
     for (const DavTroca &dav : davs_) {
         rows.push_back({QString::number(dav.numero), dateText(dav.data), QString::number(dav.codc), dav.nomeCli,
-                        money(dav.valor), QString::number(dav.codFunc), dav.status});
+                        text::moneyText(dav.valor), QString::number(dav.codFunc), dav.status});
     }
     fillGrid(DBGrid1, rows);
     fillHeader(davs_.empty() ? nullptr : &davs_.front());
@@ -316,7 +309,7 @@ void TFrTroca::fillHeader(const DavTroca *dav)
 {
     EdDavtroca->setText(dav ? QString::number(dav->numero) : QString());
     EDNomeCliDAV->setText(dav ? dav->nomeCli : QString());
-    Edit6->setText(dav ? money(dav->valor) : QString());
+    Edit6->setText(dav ? text::moneyText(dav->valor) : QString());
     Edit7->setText(dav ? dateText(dav->data) : QString());
     Edit12->setText(dav ? QString::number(dav->codFunc) : QString());
 }
@@ -411,7 +404,7 @@ void TFrTroca::BuscaPeloCampo()
     std::vector<QStringList> rows;
     for (const ProdutoPesquisa &p : produtos_) {
         rows.push_back({QString::number(p.codigo), p.codigoBarra, p.descricao, p.ref, text::CurrToStr(p.est1),
-                        money(p.pvenda), p.fabricante, p.nFabrica, p.nPeca, money(p.precoPromocao),
+                        text::moneyText(p.pvenda), p.fabricante, p.nFabrica, p.nPeca, text::moneyText(p.precoPromocao),
                         dateText(p.promoIni), dateText(p.promoFim)});
     }
     fillGrid(DBGrid4, rows);
@@ -431,17 +424,17 @@ void TFrTroca::ButtonConcluirClick()
 void TFrTroca::BTInserirClick()
 {
     if (!itemDevolvido_) {
-        warn(QStringLiteral("Escolha nos itens da DAV o item que volta, VERIFIQUE!"));
+        warningBox(QStringLiteral("Escolha nos itens da DAV o item que volta, VERIFIQUE!"));
         return;
     }
     const std::optional<Currency> devolvida = amountOf(EdQtde_E);
     const std::optional<Currency> levada = amountOf(EdQtde_S);
     if (!devolvida || !levada) {
-        warn(QStringLiteral("Quantidade inválida, VERIFIQUE!"));
+        warningBox(QStringLiteral("Quantidade inválida, VERIFIQUE!"));
         return;
     }
     if (const std::optional<QString> recusa = recusaQuantidade(*devolvida, itemDevolvido_->qtdeMov)) {
-        warn(*recusa);
+        warningBox(*recusa);
         EdQtde_E->setFocus();
         return;
     }
@@ -484,7 +477,7 @@ void TFrTroca::Button1Click()
     if (!Button1->isEnabled()) return;
     const std::vector<MovimentoTroca> movimentos = movimentosTroca(SGTroca->cells());
     if (movimentos.empty()) {
-        warn(QStringLiteral("Nenhum item inserido para troca, VERIFIQUE!"));
+        warningBox(QStringLiteral("Nenhum item inserido para troca, VERIFIQUE!"));
         return;
     }
     if (!paymentConfirmed()) return;

@@ -66,6 +66,19 @@ TEST(NumberRead, StrictAndShownAmountReaders)
     }
 }
 
+TEST(NumberRead, AFieldLeftBlankReadsAsZeroOrAsNoAmount)
+{
+    for (const char *blank : {"", "   ", "\t"}) {
+        EXPECT_EQ(text::parseNumberOrZero(blank), Currency()) << blank;
+        EXPECT_EQ(text::parseNumberOrNone(blank), std::nullopt) << blank;
+    }
+    EXPECT_EQ(text::parseNumberOrZero("R$ 1.000,50"), c("1000.5"));
+    EXPECT_EQ(text::parseNumberOrNone(" 0,00 "), Currency());
+    EXPECT_EQ(conversionMessage([] { text::parseNumberOrZero("1,2,3"); }),
+              "'1,2,3' is not a valid floating point value");
+    EXPECT_EQ(conversionMessage([] { text::parseNumberOrNone("abc"); }), "'abc' is not a valid floating point value");
+}
+
 TEST(NumberRead, FailuresNameTheText)
 {
     EXPECT_EQ(conversionMessage([] { text::StrToCurr("1.234,56"); }),
