@@ -4,16 +4,19 @@
 #include "dav/core/pricing/pricingpercent.h"
 #include "dav/core/sale/itemgrid.h"
 #include "dav/core/sale/save.h"
-#include "dav/core/sale/savesql.h"
 #include "platform/fb/query.h"
 #include "platform/text/datetimeformat.h"
 #include "platform/text/numberparse.h"
 #include "shared/core/db/conftela.h"
 #include "shared/core/db/keys.h"
+#include "shared/core/db/rows.h"
 
 #include <optional>
 
 namespace dav {
+
+using shared::bestEffort;
+using shared::insertRow;
 
 namespace {
 
@@ -122,8 +125,8 @@ std::optional<Product> ItemWriter::moveStock(int64_t codigo, text::Currency quan
         QStringLiteral("UPDATE PRODUTO SET EST1 = COALESCE(EST1, 0) + ?, EXP_FVENDA = ?, EXPORTAR = 1, "
                        "DATAULTIMAVENDA = ?, DATAATUALIZACAO = ? WHERE CODIGO = ? "
                        "RETURNING NEW.CODIGO, OLD.EST1, NEW.EST1, PCUSTO, CUSTOCONTAB, PVENDA, DESCRICAO"),
-        {devolucao_ ? quantidade : -quantidade, hoje_, text::DateToStr(hoje_),
-         text::DateToStr(hoje_) + QLatin1Char(' ') + text::TimeToStr(agora.time()), codigo});
+        {devolucao_ ? quantidade : -quantidade, hoje_, text::DateToStr(hoje_), QDateTime(hoje_, agora.time()),
+         codigo});
     if (!row || row->value(0).isNull()) return std::nullopt;
     Product p = productOf(*row);
     p.antes = row->value(1).asCurrency();

@@ -95,7 +95,7 @@ QString Tipo74Total::message() const
 {
     if (!found) return QStringLiteral("Arquivo não encontrado: ") + path;
     return QStringLiteral("Processamento Concluído!\r\nTotal de registros Tipo 74: ") + QString::number(count) +
-           QStringLiteral("\r\nSoma Total: R$ ") + text::FormatFloat(QStringLiteral("#,##0.00"), sum);
+           QStringLiteral("\r\nSoma Total: R$ ") + text::moneyText(sum);
 }
 
 Tipo74Total AnalisarTipo74Sintegra(const QString &path)
