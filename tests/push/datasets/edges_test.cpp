@@ -3,6 +3,8 @@
 // arriving meanwhile, missing tables, and the panel's variants.
 #include "tests/push/datasets/datasets_fixture.h"
 
+#include "platform/fb/query.h"
+#include "platform/fb/transaction.h"
 #include "push/core/datasets/company.h"
 #include "push/core/datasets/finance.h"
 #include "push/core/datasets/sales.h"
@@ -12,7 +14,13 @@
 
 #include <QRegularExpression>
 
+#include <chrono>
+#include <future>
+#include <thread>
+
 namespace {
+
+using namespace std::chrono_literals;
 
 const QString kCnpj = QStringLiteral(R"("cnpj":"12.345.678/0001-90")");
 
@@ -116,6 +124,26 @@ TEST_F(DatasetsTest, ThePreviousYearOncePushedIsOnlyLogged)
     run(push::Dataset::MovContabil_AnoAnterior);
     EXPECT_TRUE(service.posts().empty());
     EXPECT_EQ(logMessages(), QStringList{"2023"});
+}
+
+TEST_F(DatasetsTest, TheProductFixWaitsOutASaleOnTheSameProductAndRunsOncePerStart)
+{
+    connect();
+    fb::Transaction sale(db(), fb::TxOptions::readCommitted());
+    fb::execute(sale, QStringLiteral("update produto set est1 = 4 where codigo = 5"));
+    auto subgrupos = std::async(std::launch::async, [this] { return run(push::Dataset::Fat_Subgrupo); });
+    std::this_thread::sleep_for(300ms);
+    sale.commit();
+    subgrupos.get();
+    EXPECT_EQ(column(QStringLiteral("select subgrupo || '/' || grupo from produto where codigo = 5")),
+              QStringList{"0/0"});
+    EXPECT_EQ(posted(push::endpoints::Fat_Subgrupo).size(), 1);
+    EXPECT_TRUE(logMessages().filter(QStringLiteral("Exception")).isEmpty()) << logMessages().join(u'\n').toStdString();
+
+    exec(QStringLiteral("insert into produto (codigo, descricao) values (6, 'NOVO')"));
+    run(push::Dataset::Fat_Subgrupo);
+    EXPECT_EQ(column(QStringLiteral("select coalesce(subgrupo, -1) from produto where codigo = 6")), QStringList{"-1"})
+        << "until the service starts again";
 }
 
 TEST_F(DatasetsTest, AStopRequestEndsEachDatasetBeforeItsPost)
