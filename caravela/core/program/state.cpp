@@ -8,6 +8,8 @@ std::atomic<bool> vSincronizando = false;
 std::atomic<bool> vSilencioso = false;
 std::atomic<int> vProcessando = 0;
 QString vIdEmpresa;
+QString vIdTipoPV;
+bool tipoPvAvisado = false;
 QStringList MemoResposta;
 
 void resetState()
@@ -16,6 +18,8 @@ void resetState()
     vSilencioso = false;
     vProcessando = 0;
     vIdEmpresa.clear();
+    vIdTipoPV.clear();
+    tipoPvAvisado = false;
     MemoResposta.clear();
     setLogHabilitado(false);
     setTraceSink({});

@@ -37,6 +37,7 @@ public:
     QRadioButton *RDTodos;
     QPushButton *Button11;  // "Importar Pedido"
     QCheckBox *ChHabilitarLog;
+    QLabel *Label14;  // "MODO SUPORTE ATIVO", shown in support mode
     shared::ui::StringGrid *StringGrid1;  // the orders
     shared::ui::StringGrid *StringGrid2;  // the selected order's items
     QStatusBar *StatusBar1;
