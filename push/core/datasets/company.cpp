@@ -187,8 +187,9 @@ DatasetResult Auditoria(const DatasetEnv &env, TurnContext &turn, const Auditori
 QString HistoricoDAV(fb::Transaction &tx, const QString &origem, const QString &nnota)
 {
     if (origem != QLatin1String("DAV")) return {};
+    // MOV.NUMERO is an INTEGER: a note beyond its range names no DAV.
     bool numero = false;
-    const qlonglong dav = nnota.trimmed().toLongLong(&numero);
+    const int dav = nnota.trimmed().toInt(&numero);
     if (!numero) return {};
     const auto historico =
         fb::queryValue(tx, QStringLiteral("select historico from mov where numero = ?"), {int64_t{dav}});

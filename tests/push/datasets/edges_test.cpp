@@ -118,6 +118,22 @@ TEST_F(DatasetsTest, ASaleOnlyByNfcePostsTheYearOfItsMovement)
                                     item(R"("ano":"2026","descricao":"Saldo Geral","valor":"-481,10")")})});
 }
 
+TEST_F(DatasetsTest, ADavAuditRowWhoseNoteNamesNoDavIsPostedWithoutItsHistory)
+{
+    exec(QStringLiteral("delete from audito where nreq <> 1"));
+    exec(QStringLiteral(
+        "insert into audito (nreq, codfunc, nomefunc, data, hora, origem, nnota, valor, historico1, enviar_msn) "
+        "values (6, 1, 'MARIA', '2026-03-05', '15:00:00', 'DAV', '99999999999', 10, 'CANC', 1)"));
+    run(push::Dataset::Auditoria);
+    const QStringList posts = posted(push::endpoints::Auditoria);
+    ASSERT_EQ(posts.size(), 1) << logMessages().join(u'\n').toStdString();
+    EXPECT_TRUE(posts[0].contains(QStringLiteral(R"("informacao":"CANCELADO A PEDIDO")")));
+    EXPECT_TRUE(posts[0].contains(QStringLiteral(
+        R"("nreq":"6","codfunc":"1","nomefunc":"MARIA","hora":"15:00:00","origem":"DAV","nnota":"99999999999",)"
+        R"("ntitulo":"","valor":"10","historico1":"CANC","historico2":"","codcli":"","nomecli":"",)"
+        R"("informacao":"","nfp_t":"","data":"05/03/2026")")));
+}
+
 TEST_F(DatasetsTest, ThePreviousYearOncePushedIsOnlyLogged)
 {
     dm.GravarINI_Local(QStringLiteral("ServicoGOLM"), QStringLiteral("MovCont_AnoAnt"), QStringLiteral("2023"));
