@@ -247,11 +247,14 @@ void porHora(Run &run, TurnContext &turn, const Periodo &periodo, bool doDia, co
 {
     Envelope envelope;
     const bool parou = run.dm().read([&](fb::Transaction &tx) {
-        // The total's bounds are on the DAV's day and on the item's.
+        // The month's total starts on the DAV's day and ends on the item's;
+        // the day's takes the DAVs of the day.
         Params totalParams{periodo.inicio, periodo.fim};
-        const QString totalSql = QStringLiteral("select sum(i.valortotal) %1 where c.datamov >= ? and i.datamov <= ?")
-                                     .arg(kItensComProduto) +
-                                 condicoes(kItensMantidos, totalParams);
+        const QString totalSql =
+            QStringLiteral("select sum(i.valortotal) %1 where %2")
+                .arg(kItensComProduto, doDia ? QStringLiteral("c.datamov between ? and ?")
+                                             : QStringLiteral("c.datamov >= ? and i.datamov <= ?")) +
+            condicoes(kItensMantidos, totalParams);
         const text::Currency vrTotal = somaDe(fb::queryValue(tx, totalSql, totalParams));
         Params params{periodo.inicio, periodo.fim};
         const QString sql =

@@ -97,6 +97,13 @@ TEST_F(DatasetsTest, EdgesOfTheSummaries)
          push::Dataset::MovContabil,
          push::endpoints::MovContabil,
          {}},
+        {"today's hours: the total takes today's DAVs whatever their items' day",
+         {QStringLiteral("insert into movprod (codlanc, numero, codp, qtdemov, valortotal, val_desc, codfunc, "
+                         "condpgto, datamov) values (23, 5, 4, 1, 10, 0, 1, 'VENDA', '2026-03-06')")},
+         push::Dataset::Fat_Horas_dia,
+         push::endpoints::Fat_Horas_dia,
+         {envelope(
+             {item(R"("data":"05.03.2026","horas":"9","valor":"105","perc":"100","ano":"2026","mes":"março")")})}},
     };
     for (const auto &c : cases) {
         for (const QString &sql : c.sql) exec(sql);
