@@ -266,6 +266,7 @@ TEST_F(DatasetsTest, ADatasetWhoseTableIsGoneLogsItsFailureAndTheNextOneRuns)
 
 TEST_F(DatasetsTest, ThePanelsVariantsAreParametersOfTheSameRoutines)
 {
+    const QDateTime inicio = databaseNow();
     push::DatasetEnv panel = env();
     panel.log = nullptr;
     panel.parar = nullptr;
@@ -296,10 +297,10 @@ TEST_F(DatasetsTest, ThePanelsVariantsAreParametersOfTheSameRoutines)
     EXPECT_EQ(posted(push::endpoints::Fat_Vendedor),
               QStringList{envelope({item(R"("nome":"MARIA","valor":"107,5","perc":"100","mes":"março")")})});
     const QString mes = QStringLiteral(R"("ano":"2026","mes":"março")");
-    EXPECT_EQ(posted(push::endpoints::Fat_Subgrupo),
+    EXPECT_EQ(atDatabaseTime(posted(push::endpoints::Fat_Subgrupo), inicio),
               QStringList{envelope(
-                  {item(R"("data":"05/03/2026 14:30:00","subgrupo":"ABC","valor":"50","perc":"48,78",)" + mes),
-                   item(R"("data":"05/03/2026 14:30:00","subgrupo":"GRÃOS","valor":"52,5","perc":"51,22",)" + mes)})});
+                  {item(R"("data":"{agora do banco}","subgrupo":"ABC","valor":"50","perc":"48,78",)" + mes),
+                   item(R"("data":"{agora do banco}","subgrupo":"GRÃOS","valor":"52,5","perc":"51,22",)" + mes)})});
     EXPECT_EQ(column(QStringLiteral("select coalesce(subgrupo, -1) from produto where codigo = 5")), QStringList{"-1"});
     EXPECT_EQ(posted(push::endpoints::Empresa),
               QStringList{envelope({item(R"("nome":"Mercado \"São José\"","dtup":"2026-03-05 14:00:00")")})});
