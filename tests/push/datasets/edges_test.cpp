@@ -38,11 +38,17 @@ QString envelope(const QStringList &items)
 TEST_F(DatasetsTest, WithGestaoNfceOnTheDaysPaymentsComeFromTheFiscalNotes)
 {
     setSwitch(QStringLiteral("GESTAO_NFCE"), QStringLiteral("SIM"));
+    // Another sale paid by card as the first one was: two payments, both counted.
+    exec(QStringLiteral("insert into lancnfce1 (cod_ven, data_ven, nfce_data_aut, total_ven, chave_nfce, offline, "
+                        "cancelada_ven, nfce_cancelada) values (5, '2026-03-05', '2026-03-05 12:00:00', 10, "
+                        "'31260312345678000190650010000000051000000051', 0, 0, 'N')"));
+    exec(QStringLiteral(
+        "insert into lancnfce_pgto (nreg, cod_venda, descricao, tipo, valor) values (5, 5, 'Cartao', 'CC', 10)"));
     run(push::Dataset::Fat_FormaPGTO);
     const QString dia = QStringLiteral(R"("data":"05.03.2026","mes":"março")");
     EXPECT_EQ(posted(push::endpoints::Fat_FormaPGTO),
               QStringList{envelope({item(R"("forma_pgto":"Venda Boleto",)" + dia + R"(,"valor":"250")"),
-                                    item(R"("forma_pgto":"Venda Cartao",)" + dia + R"(,"valor":"10")"),
+                                    item(R"("forma_pgto":"Venda Cartao",)" + dia + R"(,"valor":"20")"),
                                     item(R"("forma_pgto":"Venda Dinheiro",)" + dia + R"(,"valor":"25")"),
                                     item(R"("forma_pgto":"Recebimento",)" + dia + R"(,"valor":"80,5")")})});
 }
