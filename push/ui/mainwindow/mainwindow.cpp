@@ -131,6 +131,11 @@ TFrmPrincipal::~TFrmPrincipal()
     watchdogJob_.shutDown();
 }
 
+void TFrmPrincipal::showAtStart()
+{
+    if (!escondeNaBandeja) showMinimized();
+}
+
 void TFrmPrincipal::buildMenus()
 {
     QMenu *acao = menuBar()->addMenu(QStringLiteral("Ação"));
@@ -296,7 +301,11 @@ void TFrmPrincipal::Abrir1Click()
     activateWindow();
 }
 
-void TFrmPrincipal::Sair1Click() { QCoreApplication::quit(); }
+void TFrmPrincipal::Sair1Click()
+{
+    // Not quit(): it asks the windows to close first, and this one refuses.
+    QCoreApplication::exit(0);
+}
 
 bool TFrmPrincipal::eventFilter(QObject *watched, QEvent *event)
 {

@@ -43,6 +43,10 @@ public:
     TFrmPrincipal(TDM &dm, service::ServiceControl &control, QWidget *parent = nullptr);
     ~TFrmPrincipal() override;
 
+    // At start the window stays hidden behind its tray icon; on a desktop
+    // without a tray nothing could open it, so it starts minimised there.
+    void showAtStart();
+
     // --- What the manual push reads and sets ---------------------------------
     // Today as dd/mm/yyyy, taken when the window was created and at each
     // showing.

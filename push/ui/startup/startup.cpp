@@ -9,6 +9,7 @@
 #include "shared/core/termination.h"
 
 #include <QApplication>
+#include <QTimer>
 
 namespace mensageiro {
 
@@ -28,7 +29,9 @@ int runMensageiro()
     TFrmPrincipal window(dm, control);
     // After the first attachment, which made the embedded engine take these
     // signals: they end the program as "Sair" does.
-    shared::endOnTerminationSignals([](int) { QApplication::quit(); });
+    shared::endOnTerminationSignals([&window](int) { window.Sair1Click(); });
+    // Inside the event loop, where the signals above can end a box it shows.
+    QTimer::singleShot(0, &window, &TFrmPrincipal::showAtStart);
     return QApplication::exec();
 }
 
