@@ -39,16 +39,6 @@ void setCode(const char *key, const char *code)
 
 class Panel : public PanelTest {
 protected:
-    // The code typed into "Senha:", Enter, and Enter again on "Ok".
-    void enterCode(const QString &code)
-    {
-        ASSERT_EQ(QApplication::focusWidget(), window->TSSenha->MEditSenha);
-        type(code);
-        press(Qt::Key_Return);
-        ASSERT_EQ(QApplication::focusWidget(), window->TSSenha->Button6);
-        press(Qt::Key_Return);
-    }
-
     bool jsonPageShown() const
     {
         const QTabWidget *inner = window->TSApi->PageControl2;
