@@ -55,6 +55,29 @@ TEST_F(Single, WithoutNewSalesOnlyTheCompanyAndItsUsersGoAndForcarSendsEverythin
     EXPECT_EQ(window->TSApi->ListBox1->currentRow(), lines.size() - 1);
 }
 
+TEST_F(Single, TheFirstPushCreatesTheWatermarkRowsAndBringsTheAuditSince2022)
+{
+    exec(QStringLiteral("delete from tab_auxiliar where titulo in ('AG_DT_GESTAO', 'AG_ULTDAV_PROCESS')"));
+    for (const auto &[nreq, data] : {std::pair{8, "2022-01-01"}, {9, "2025-12-05"}, {10, "2025-12-06"}}) {
+        exec(QStringLiteral("insert into audito (nreq, codfunc, nomefunc, data, hora, origem, nnota, valor, historico1, "
+                            "nfp_t) values (?, 1, 'MARIA', ?, '09:00:00', 'DAV', '1', 10, 'CANC', 'N')"),
+             {nreq, QDate::fromString(QString::fromLatin1(data), Qt::ISODate)});
+    }
+    openFullView();
+    ASSERT_TRUE(push());
+
+    const QString auditoria = posted(Auditoria).value(0);
+    EXPECT_TRUE(auditoria.contains(QStringLiteral(R"("nreq":"8")")) && auditoria.contains(QStringLiteral(R"("nreq":"9")")))
+        << auditoria.toStdString();
+    EXPECT_FALSE(auditoria.contains(QStringLiteral(R"("nreq":"10")"))) << "after the day 90 days back";
+    QStringList descricoes;
+    for (const fb::Row &row : rows(QStringLiteral("select descricao from tab_auxiliar where titulo in "
+                                                  "('AG_ULTDAV_PROCESS', 'AG_DT_GESTAO') order by titulo desc")))
+        descricoes << row.value(0).asString();
+    EXPECT_EQ(descricoes, QStringList({"DATA ÚLTIMA DAV PROCESSADA", "ÚLTIMA DATA DE PROCESSAMENTO MENSAGEIRO"}));
+    EXPECT_EQ(watermarks(db()), QStringList({"8", "2026-03-05 14:00:00"}));
+}
+
 TEST_F(Single, TheMemoAndTheLogShowEachPostWithoutThePasswordsWhichGoWhole)
 {
     noNewSales();
