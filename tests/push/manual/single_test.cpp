@@ -132,6 +132,41 @@ TEST_F(Single, AFailureOfThePayablesEndsThePushWithItsErrorEntry)
     EXPECT_EQ(watermarks(db()), QStringList({"7", "2026-03-04 18:00:00"}));
 }
 
+// Which failures a dataset keeps to itself and which end the push: the
+// table dropped, the last post, and whether the push ended there.
+struct Falha {
+    const char *tabela;
+    const push::Endpoint *ultimo;
+    bool encerra;
+};
+
+class Failures : public Single, public ::testing::WithParamInterface<Falha> {};
+
+TEST_P(Failures, AGuardedDatasetDropsItsFailureAndAnUnguardedOneEndsThePush)
+{
+    const Falha &caso = GetParam();
+    exec(QStringLiteral("drop table %1").arg(QLatin1String(caso.tabela)));
+    openFullView();
+    window->TSApi->CHSinc->setChecked(true);
+    ASSERT_TRUE(push());
+    const QStringList postados = endpointsPosted();
+    ASSERT_FALSE(postados.isEmpty());
+    EXPECT_EQ(postados.last(), named(*caso.ultimo));
+    EXPECT_EQ(progress().last().startsWith(QStringLiteral("ERRO: ")), caso.encerra) << progress().last().toStdString();
+    EXPECT_TRUE(endStepRan());
+    if (caso.encerra) return;
+    for (const push::Endpoint *perdido : {&Usuario, &Relacao, &Fat_Vendedor, &Fat_Vendedor_dia})
+        EXPECT_FALSE(postados.contains(named(*perdido))) << named(*perdido).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Manual, Failures,
+                         ::testing::Values(
+                             // Users, relation and both seller datasets lose their main query; the push goes on.
+                             Falha{"funcion", &Pessoas, false},
+                             // The subgroups' total is unguarded.
+                             Falha{"subgrupo", &Fat_FormaPGTO, true}, Falha{"contrec", &CApagar_Detal, true}),
+                         [](const ::testing::TestParamInfo<Falha> &info) { return std::string(info.param.tabela); });
+
 TEST_F(Single, ThePushTakesTheDayTheWindowWasShownOn)
 {
     clock().setNow(QDateTime(QDate(2026, 3, 5), QTime(23, 59)));
