@@ -100,6 +100,18 @@ TEST_F(SintegraForm, MonthAndYearMoveOnWithEnterOrUpAndSetThePeriod)
     EXPECT_EQ(f.MaskEdit2->text(), "28/02/2100") << "no such month: the dates stay";
 }
 
+TEST_F(SintegraForm, EnterTakesTheYearToGerarAndAnotherWritesTheFile)
+{
+    TFrSintegr &f = open();
+    type(f.txtAno, "2024");
+    press(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), f.BTGerar);
+
+    press(Qt::Key_Return);
+
+    EXPECT_EQ(dialogs->shownTexts(), QStringList{"Arquivo Sintegra gerado em:\r\r" + monthFile()});
+}
+
 TEST_F(SintegraForm, TheRegister75BoxFollowsTheBoxesThatCollectProductCodes)
 {
     TFrSintegr &f = open();
