@@ -403,7 +403,8 @@ void TFrSintegr::itemLabel(const QString &text) { currentItem_ = text; }
 
 void TFrSintegr::progressStart(int64_t rows)
 {
-    progressBar->setRange(0, int(std::min<int64_t>(rows, std::numeric_limits<int>::max())));
+    // A bar of no range would run as busy: a step without rows shows it empty.
+    progressBar->setRange(0, int(std::clamp<int64_t>(rows, 1, std::numeric_limits<int>::max())));
     progressBar->setValue(0);
 }
 

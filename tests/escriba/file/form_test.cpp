@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -179,6 +180,18 @@ TEST_F(SintegraForm, ItClosesOnlyWhileItsCloseMarkIsSet)
         c.request(f);
         EXPECT_EQ(!f.isVisible(), c.closes);
     }
+}
+
+TEST_F(SintegraForm, AfterAFileWhoseLastStepHadNoRowsTheBarStandsEmpty)
+{
+    TFrSintegr &f = open();
+    ASSERT_TRUE(f.CheckBox12->isChecked()) << "75 ticked over an empty scratch table";
+
+    f.BTGerar->click();
+
+    ASSERT_EQ(dialogs->shownTexts().size(), 1);
+    EXPECT_LT(f.progressBar->minimum(), f.progressBar->maximum()) << "a bar of no range runs as busy";
+    EXPECT_EQ(f.progressBar->value(), f.progressBar->minimum());
 }
 
 TEST_F(SintegraForm, SairDuringAGenerationClosesTheFormOnlyWhenTheFileIsWritten)
