@@ -111,9 +111,12 @@ std::unique_ptr<bench::BenchDatabase> sintegraDatabase()
 class NoView : public escriba::GenerationView {
 public:
     void Status(const QString &) override {}
+    void rowStatus(const QString &) override {}
     void clearMessages() override {}
     void addMessage(const QString &) override {}
     void warning(const QString &) override {}
+    void information(const QString &) override {}
+    void traceQuery(const QString &) override {}
     void fileNamed(const QString &) override {}
     void stepLabel(const QString &) override {}
     void itemLabel(const QString &) override {}
