@@ -8,21 +8,10 @@
 
 #include <stdexcept>
 
-namespace {
-
-QString templateOf(TerminalKind kind)
-{
-    static const QString pdv = templateDatabase(QStringLiteral("pdv"), suitedbScripts(QStringLiteral("pdvdb")));
-    static const QString fiscal =
-        templateDatabase(QStringLiteral("fiscal"), suitedbScripts(QStringLiteral("pdvdb/fiscal")));
-    return kind == TerminalKind::Pdv ? pdv : fiscal;
-}
-
-}  // namespace
-
 fb::Database makeTerminalDatabase(TerminalKind kind, const QString &path)
 {
     QDir().mkpath(QFileInfo(path).path());
-    if (!QFile::copy(templateOf(kind), path)) throw std::runtime_error("cannot make " + path.toStdString());
+    const QString from = kind == TerminalKind::Pdv ? pdvTemplatePath() : fiscalTemplatePath();
+    if (!QFile::copy(from, path)) throw std::runtime_error("cannot make " + path.toStdString());
     return fb::Database::attach(embeddedParams(path));
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Front-of-store terminals' databases for the SINTEGRA file's register 61:
-// the suite's own PDV database (suitedb/pdvdb) and the other product's
-// FISCAL.FDB (suitedb/pdvdb/fiscal), each a copy of a template built once
-// per build tree, made under the file name a test gives it.
+// the suite's own PDV database and the other product's FISCAL.FDB, each a
+// copy of its template (tests/support/fb_databases.h) made under the file
+// name a test gives it, which tells the kinds apart.
 
 #include "platform/fb/database.h"
 
