@@ -1,12 +1,12 @@
 -- The database of terminal "Caixa 02", of the other front-of-store product
--- (its file named fiscal.fdb), for March 2024: on 07/03 NFC-e 10 and 11
--- of series 1 and 500 of series 2 beside 12 cancelled and 9 without items;
--- on 08/03 number 13.
+-- (its file named fiscal.fdb), for March 2024: on 07/03 NFC-e 11 and 10
+-- of series 1 (the higher entered first) and 500 of series 2, beside 12
+-- cancelled and 9 without items; on 08/03 number 13.
 
 INSERT INTO NFCE (COD_NFCE, DATA_LANC, MODELO, SERIE, SITUACAO_NFCE, NUM_NF)
-  VALUES (1, '2024-03-07 08:30:00', 65, 1, 'Autorizada', 10);
+  VALUES (1, '2024-03-07 08:30:00', 65, 1, 'Autorizada', 11);
 INSERT INTO NFCE (COD_NFCE, DATA_LANC, MODELO, SERIE, SITUACAO_NFCE, NUM_NF)
-  VALUES (2, '2024-03-07 09:30:00', 65, 1, 'Autorizada', 11);
+  VALUES (2, '2024-03-07 09:30:00', 65, 1, 'Autorizada', 10);
 INSERT INTO NFCE (COD_NFCE, DATA_LANC, MODELO, SERIE, SITUACAO_NFCE, NUM_NF)
   VALUES (3, '2024-03-07 10:30:00', 65, 2, 'Autorizada', 500);
 INSERT INTO NFCE (COD_NFCE, DATA_LANC, MODELO, SERIE, SITUACAO_NFCE, NUM_NF)
