@@ -13,8 +13,6 @@
 #include "platform/text/numberparse.h"
 #include "shared/core/utils.h"
 
-#include <QHash>
-
 #include <algorithm>
 #include <optional>
 
@@ -160,36 +158,19 @@ void writeTarvosDays(Generation &g)
 
 // --- 61R ----------------------------------------------------------------------
 
-// The suite's products by barcode (the first by code where several share
-// one), read once, the first time a 61R code is new to the scratch table.
-class ProdutosPorBarra {
-public:
-    explicit ProdutosPorBarra(TDtm04 &dm) : dm_(dm) {}
-
-    std::pair<QString, QString> descricaoERef(const QString &barcode)
-    {
-        if (!byBarcode_) load();
-        return byBarcode_->value(withoutTrailingBlanks(barcode));
-    }
-
-private:
-    void load()
-    {
-        byBarcode_.emplace();
-        dm_.inSuite([this](fb::Transaction &tx) {
-            for (const fb::Row &p :
-                 fb::queryAll(tx, QStringLiteral("SELECT CODIGOBARRA, DESCRICAO, REF FROM PRODUTO "
-                                                 "WHERE CODIGOBARRA IS NOT NULL ORDER BY CODIGO"))) {
-                const QString barcode = withoutTrailingBlanks(p["CODIGOBARRA"].asString());
-                if (!byBarcode_->contains(barcode))
-                    byBarcode_->insert(barcode, {p["DESCRICAO"].asString(), p["REF"].asString()});
-            }
-        });
-    }
-
-    TDtm04 &dm_;
-    std::optional<QHash<QString, std::pair<QString, QString>>> byBarcode_;
-};
+// The description and unit of the suite's product of a barcode (the first
+// by code where several share one); empty when there is none.
+std::pair<QString, QString> produtoDaBarra(TDtm04 &dm, const QString &barcode)
+{
+    const std::optional<fb::Row> produto = dm.inSuite([&barcode](fb::Transaction &tx) {
+        return fb::queryOne(tx,
+                            QStringLiteral("SELECT FIRST 1 DESCRICAO, REF FROM PRODUTO WHERE CODIGOBARRA = ? "
+                                           "ORDER BY CODIGO"),
+                            {barcode});
+    });
+    return produto ? std::pair{(*produto)["DESCRICAO"].asString(), (*produto)["REF"].asString()}
+                   : std::pair<QString, QString>{};
+}
 
 // The code of a 61R line: the barcode read as a number, else the product's
 // own code, which the message list then names.
@@ -206,7 +187,7 @@ QString codeOf61R(Generation &g, const fb::Row &row)
     }
 }
 
-void write61R(Generation &g, ProdutosPorBarra &produtos)
+void write61R(Generation &g)
 {
     const std::vector<fb::Row> rows = g.dm.inFiscal([&g](fb::Transaction &tx) {
         return fb::queryAll(
@@ -236,7 +217,9 @@ void write61R(Generation &g, ProdutosPorBarra &produtos)
         g.linha.MontaLinha(1, Monta_Tipo61R(row["DATA_VEN"].asDate(), code, row["QUANT"].asCurrency(),
                                             row["ALIQUOTA_GRP"].asCurrency(), base, valor));
         g.writeLine();
-        const auto [descricao, ref] = produtos.descricaoERef(barcode);
+        // The product is read only for a code new to the scratch table.
+        if (g.scratch.contains(code)) continue;
+        const auto [descricao, ref] = produtoDaBarra(g.dm, barcode);
         g.scratch.add({code, descricao, ref, QStringLiteral("0"), {}});
     }
 }
@@ -253,7 +236,6 @@ std::vector<fb::Row> activeTerminals(TDtm04 &dm)
 
 void writeTerminals(Generation &g)
 {
-    ProdutosPorBarra produtos(g.dm);
     for (const fb::Row &terminal : activeTerminals(g.dm)) {
         const QString endereco = terminal["ENDERECO"].asString();
         if (endereco.trimmed().isEmpty()) continue;
@@ -267,7 +249,7 @@ void writeTerminals(Generation &g)
         if (tarvos) continue;
         // A terminal's products fail alone: the next terminal follows.
         try {
-            write61R(g, produtos);
+            write61R(g);
         } catch (const std::exception &e) {
             g.stepFailed(g.tag + QStringLiteral(" - ") + QString::fromUtf8(e.what()));
         }

@@ -30,6 +30,8 @@ public:
     // there, its texts cut to the table's field sizes.
     void add(const ScratchProduct &product);
 
+    // Whether a row of the code (trimmed, any case) is there.
+    bool contains(const QString &codigo) const { return rows_.count(keyOf(codigo)) != 0; }
     int64_t count() const { return int64_t(rows_.size()); }
     // Every row in the order of the code.
     void forEach(const std::function<void(const ScratchProduct &)> &each) const;
