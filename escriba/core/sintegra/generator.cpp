@@ -20,8 +20,8 @@ struct Step {
     bool RegisterChoice::*box;
     const char *label;  // Label1 before the status text, or null
     const char *status;
-    // Null for the registers whose records come with their own steps
-    // (60): until then they show their status and write nothing.
+    // Null for register 60, whose records come with a step of their own:
+    // until then it shows its status and writes nothing.
     void (*write)(Generation &);
     // What the step does after its status text, ticked or not; or null.
     void (*always)(Generation &) = nullptr;

@@ -141,6 +141,21 @@ TEST_F(SintegraInvoices, TheTaxSituationFollowsTheReceiversSwitch)
     }
 }
 
+TEST_F(SintegraInvoices, TheStepOf50SetsAnEmptyVfcpstToZeroTickedOrNot)
+{
+    for (const bool tipo50 : {true, false}) {
+        SCOPED_TRACE(tipo50);
+        exec("UPDATE LANCNF2 SET VFCPST = NULL WHERE NLANC = 101");
+        escriba::GenerationInput input = march2024();
+        input.registers.tipo50 = tipo50;
+
+        // The file without the zero fill that "Gerar" runs first.
+        ASSERT_TRUE(escriba::writeSintegraFile(dm, input, view).written);
+
+        EXPECT_EQ(row("SELECT COUNT(*) FROM LANCNF2 WHERE VFCPST IS NULL")->value(0).asInt64(), 0);
+    }
+}
+
 TEST_F(SintegraInvoices, AnItemOfANoteWithoutModelTakesTheFirstOfItsNumberPartyAndDay)
 {
     exec("UPDATE LANCNF1 SET MODELO = '1', SERIE = '2' WHERE NLANC = 105");
