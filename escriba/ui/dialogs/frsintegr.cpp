@@ -403,7 +403,10 @@ void TFrSintegr::clearMessages() { ListBox1->clear(); }
 
 void TFrSintegr::addMessage(const QString &text) { ListBox1->addItem(text); }
 
-void TFrSintegr::warning(const QString &text) { dialogs::showMessage(text); }
+void TFrSintegr::warning(const QString &text)
+{
+    dialogs::messageDlg(text, dialogs::DlgType::Warning, dialogs::Button::Ok);
+}
 
 void TFrSintegr::information(const QString &text)
 {
