@@ -81,11 +81,11 @@ QString barcodeOf(int code) { return QString::number(7890000000000LL + code); }
 void fillNotes(fb::Transaction &tx)
 {
     fb::Statement note(
-        tx, QStringLiteral("INSERT INTO LANCNF1 (NLANC, NDOC, PROPRIO_TERCEIRO, PROD_SERVICO, SITUACAO_NFE, DATAENTREGA, "
-                           "CNPJ_DESTIN, INSCEST_DESTIN, UF_DESTIN, NOME_DESTIN, CNPJ_EMPRESA, MODELO, SERIE, "
-                           "DIG_FRETE_NF, DIG_VRICMS_SUB_NF, DESC_DESONERACAO) VALUES (?, ?, ?, 'P', 'Autorizada', ?, "
-                           "'12345678000195', '0012345670099', 'SP', ?, '47391826000192', '55', '1', 'S', 'N', "
-                           "'False')"));
+        tx, QStringLiteral("INSERT INTO LANCNF1 (NLANC, NDOC, PROPRIO_TERCEIRO, PROD_SERVICO, SITUACAO_NFE, "
+                           "DATAENTREGA, CNPJ_DESTIN, INSCEST_DESTIN, UF_DESTIN, NOME_DESTIN, CNPJ_EMPRESA, MODELO, "
+                           "SERIE, DIG_FRETE_NF, DIG_VRICMS_SUB_NF, DESC_DESONERACAO) "
+                           "VALUES (?, ?, ?, 'P', 'Autorizada', ?, '12345678000195', '0012345670099', 'SP', ?, "
+                           "'47391826000192', '55', '1', 'S', 'N', 'False')"));
     fb::Statement item(
         tx, QStringLiteral("INSERT INTO LANCNF2 (NLANC, CODP, CFOP, ICMS, CST, QTDE, VALORTOTAL, DESCONTO_VALOR, "
                            "FRETE_IT, IPI_IT, VALOR_ICMSUB, RATEIO_OUTDESP, RATEIO_SEGURO, VIPIDEVOL, VFCPST, "
@@ -105,8 +105,8 @@ void fillNotes(fb::Transaction &tx)
         }
     }
     fb::Statement serieD(
-        tx, QStringLiteral("INSERT INTO NF_SERIE_D (NREG, NUMERONOTA, DATAEMISSAO, MODELO, SERIE, SUBSERIE, VALOR_GERAL, "
-                           "B_CALC_ICMS, VALOR_ICMS, ISENTA_N_TRIB, OUTRAS, ALIQUOTA) "
+        tx, QStringLiteral("INSERT INTO NF_SERIE_D (NREG, NUMERONOTA, DATAEMISSAO, MODELO, SERIE, SUBSERIE, "
+                           "VALOR_GERAL, B_CALC_ICMS, VALOR_ICMS, ISENTA_N_TRIB, OUTRAS, ALIQUOTA) "
                            "VALUES (?, ?, ?, '2', 'D', '1', ?, ?, ?, 0, 0, 17)"));
     for (int n = 1; n <= kSerieD; ++n)
         serieD.execute(tx, {int64_t{n}, QString::number(n), QDate(2024, 3, 1 + n % kDays),
@@ -182,7 +182,8 @@ std::unique_ptr<TerminalDatabase> pdvTerminal()
 {
     auto terminal = std::make_unique<TerminalDatabase>(QStringLiteral("CAIXA01.FDB"), suitedbScripts("pdvdb"));
     fb::Transaction tx(terminal->db);
-    fb::execute(tx, QStringLiteral("INSERT INTO GRUPO_ICMS (COD_GRP, TIPO_GRP, ALIQUOTA_GRP) VALUES ('T18', 'TRI', 18)"));
+    fb::execute(tx, QStringLiteral("INSERT INTO GRUPO_ICMS (COD_GRP, TIPO_GRP, ALIQUOTA_GRP) "
+                                   "VALUES ('T18', 'TRI', 18)"));
     fb::execute(tx, QStringLiteral("INSERT INTO GRUPO_ICMS (COD_GRP, TIPO_GRP, ALIQUOTA_GRP) VALUES ('FF', 'FF', 0)"));
     fb::Statement product(tx, QStringLiteral("INSERT INTO PRODUTO (COD_PRO, CODIGO_BARRA_PRO, ICMS_CF_EST) "
                                              "VALUES (?, ?, ?)"));
@@ -191,7 +192,8 @@ std::unique_ptr<TerminalDatabase> pdvTerminal()
     fb::Statement sale(
         tx, QStringLiteral("INSERT INTO VENDAS (COD_VEN, DATA_VEN, COD_EMP, TOTAL_VEN, CANCELADA_VEN, "
                            "CODIFICACAO_FISCAL, OFFLINE, NFCE_DATA_AUT, CHAVE_NFCE, NFCE_NUM, NFCE_PROTOCOLO, "
-                           "NFCE_CANCELADA, NFCE_STATUS) VALUES (?, ?, 1, ?, 0, '2D', '0', ?, ?, ?, ?, 'N', 'Autorizada')"));
+                           "NFCE_CANCELADA, NFCE_STATUS) "
+                           "VALUES (?, ?, 1, ?, 0, '2D', '0', ?, ?, ?, ?, 'N', 'Autorizada')"));
     fb::Statement item(tx, QStringLiteral("INSERT INTO ITENS_VENDA (COD_VEN, ORDEM, COD_PRO, COD_EMP, QUANT, VALOR, "
                                           "CANCELADO) VALUES (?, ?, ?, 1, 1, 2.5, 0)"));
     for (int day = 1; day <= kDays; ++day) {
@@ -200,7 +202,8 @@ std::unique_ptr<TerminalDatabase> pdvTerminal()
             sale.execute(tx, {number, QDate(2024, 3, day), text::Currency::fromScaled(375, 1),
                               QDateTime(QDate(2024, 3, day), QTime(8, s)), QStringLiteral("CHAVE%1").arg(number),
                               number, QStringLiteral("PROT%1").arg(number)});
-            for (int i = 0; i < kSaleItems; ++i) item.execute(tx, {number, int64_t{i + 1}, int64_t{1 + s * kSaleItems + i}});
+            for (int i = 0; i < kSaleItems; ++i)
+                item.execute(tx, {number, int64_t{i + 1}, int64_t{1 + s * kSaleItems + i}});
         }
     }
     tx.commit();
@@ -214,8 +217,8 @@ std::unique_ptr<TerminalDatabase> tarvosTerminal()
 {
     auto terminal = std::make_unique<TerminalDatabase>(QStringLiteral("FISCAL.FDB"), suitedbScripts("pdvdb/fiscal"));
     fb::Transaction tx(terminal->db);
-    fb::Statement nfce(tx, QStringLiteral("INSERT INTO NFCE (COD_NFCE, DATA_LANC, MODELO, SERIE, SITUACAO_NFCE, NUM_NF) "
-                                          "VALUES (?, ?, 65, ?, 'Autorizada', ?)"));
+    fb::Statement nfce(tx, QStringLiteral("INSERT INTO NFCE (COD_NFCE, DATA_LANC, MODELO, SERIE, SITUACAO_NFCE, "
+                                          "NUM_NF) VALUES (?, ?, 65, ?, 'Autorizada', ?)"));
     fb::Statement item(tx, QStringLiteral("INSERT INTO NFCE_ITEM (COD_NFCE, VPROD, VDESC, VFRETE, VSEG, VOUTRO) "
                                           "VALUES (?, 10, 1, 0.5, 0, 0)"));
     int64_t code = 0;

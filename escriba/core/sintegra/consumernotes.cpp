@@ -21,7 +21,10 @@ namespace escriba {
 namespace {
 
 // The day's total in hundredths, as its "###0.00" text's digits.
-QString hundredths(text::Currency total) { return shared::SoNumeros(text::FormatFloat(QStringLiteral("###0.00"), total)); }
+QString hundredths(text::Currency total)
+{
+    return shared::SoNumeros(text::FormatFloat(QStringLiteral("###0.00"), total));
+}
 
 // The digits of a day value, "0" when there is none.
 QString digitsOf(const std::optional<fb::Value> &vdado)

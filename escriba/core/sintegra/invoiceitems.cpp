@@ -99,8 +99,8 @@ QString cstOf(Generation &g, const fb::Row &item, bool cstDestNf)
     const QString cst = item["CST"].asString();
     if (cst.trimmed().isEmpty()) return QStringLiteral("000");
     if (const std::optional<int> number = text::tryStrToInt(cst)) return StrZero(*number, 3);
-    g.view.warning(QStringLiteral("CST ") + cst +
-                   (cstDestNf ? QStringLiteral(" inválido na NF n ") : QStringLiteral(" inválido na NF num.: ")) + ndoc);
+    const QString na = cstDestNf ? QStringLiteral(" inválido na NF n ") : QStringLiteral(" inválido na NF num.: ");
+    g.view.warning(QStringLiteral("CST ") + cst + na + ndoc);
     return {};
 }
 
@@ -148,7 +148,7 @@ text::Currency itemValue(const fb::Row &item)
 
 class ItemRecords {
 public:
-    ItemRecords(Generation &g)
+    explicit ItemRecords(Generation &g)
         : g_(g), modelos_(g),
           cstDestNf_(g.dm.inSuite([](fb::Transaction &tx) {
               return shared::confTelaStatus(tx, QStringLiteral("CST_DEST_NF"));
@@ -207,7 +207,8 @@ private:
         l.MontaLinha(87, TZero(12, item["BCI_IT"].asCurrency()));
         l.MontaLinha(99, TZero(12, item["BASE_ICMSUB"].asCurrency()));
         l.MontaLinha(111, TZero(12, item["IPI_IT"].asCurrency()));
-        l.MontaLinha(123, item["ICMS"].isNull() || cancelada ? QStringLiteral("0000") : TZero(4, item["ICMS"].asCurrency()));
+        const bool semAliquota = item["ICMS"].isNull() || cancelada;
+        l.MontaLinha(123, semAliquota ? QStringLiteral("0000") : TZero(4, item["ICMS"].asCurrency()));
         g_.writeLine();
         ++item_;
     }

@@ -101,8 +101,8 @@ void writeGroup(Generation &g, const fb::Row &note, const Group &group)
 {
     const QString cpfCgc = g.company("CPF_CGC");
     const QString situacaoNfe = note["SITUACAO_NFE"].asString().trimmed();
-    const bool cancelled =
-        note["CANCELADO"].asString().trimmed() == QLatin1String("CANCELADO") || situacaoNfe == QLatin1String("Cancelada");
+    const bool cancelled = note["CANCELADO"].asString().trimmed() == QLatin1String("CANCELADO") ||
+                           situacaoNfe == QLatin1String("Cancelada");
     const bool own = note["PROPRIO_TERCEIRO"].asString() == QLatin1String("P");
     const bool answered = !own || situacaoNfe == QLatin1String("Autorizada");
     // A state registration of blanks is none only on the company's own CNPJ.
@@ -161,11 +161,10 @@ void writeNote(Generation &g, const fb::Row &note, const QList<Group> &groups)
 
 void writePass(Generation &g, Pass pass)
 {
-    const std::vector<fb::Row> notes = g.dm.inSuite([&](fb::Transaction &tx) {
-        return fb::queryAll(tx,
-                            QStringLiteral("SELECT N.* FROM LANCNF1 N WHERE %1 ORDER BY N.NDOC, N.NLANC").arg(notesOf(pass)),
-                            {g.inicio, g.fim});
-    });
+    const QString sql =
+        QStringLiteral("SELECT N.* FROM LANCNF1 N WHERE %1 ORDER BY N.NDOC, N.NLANC").arg(notesOf(pass));
+    const std::vector<fb::Row> notes =
+        g.dm.inSuite([&](fb::Transaction &tx) { return fb::queryAll(tx, sql, {g.inicio, g.fim}); });
     g.view.progressStart(int64_t(notes.size()));
     g.view.stepLabel(QStringLiteral("Tipo 50"));
     if (notes.empty()) return;

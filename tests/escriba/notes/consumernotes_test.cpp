@@ -67,7 +67,10 @@ protected:
         tx.commit();
     }
 
-    QString enderecoOf(int codigo) { return row("SELECT ENDERECO FROM TERMINAL WHERE CODIGO = ?", {codigo})->value(0).asString(); }
+    QString enderecoOf(int codigo)
+    {
+        return row("SELECT ENDERECO FROM TERMINAL WHERE CODIGO = ?", {codigo})->value(0).asString();
+    }
 };
 
 TEST_F(SintegraConsumerNotes, WithNoActiveTerminalOnlyTheSeriesDNotesAreWritten)
