@@ -117,8 +117,13 @@ bool TemInternet()
 
 QString GetInfor(const QString &url)
 {
+    return getInforAnswer(url).value_or(QString());
+}
+
+std::optional<QString> getInforAnswer(const QString &url)
+{
     try {
-        if (!TemInternet()) return {};
+        if (!TemInternet()) return std::nullopt;
         if (isHttps(url)) {
             http::Client client(getInforSettings(lerApiSettings()));
             const http::Response answer = client.get(url);
@@ -128,7 +133,7 @@ QString GetInfor(const QString &url)
         // Said by the log line below, as every other failure.
     }
     TDM::doSaveLog(QStringLiteral("Erro esta no try do GetInfor "));
-    return {};
+    return std::nullopt;
 }
 
 bool enviaAPI(const QString &url, const QString &json, const QString &metodo)

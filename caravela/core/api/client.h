@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace caravela {
 
@@ -40,6 +41,10 @@ bool TemInternet();
 // without a request when TemInternet is false. Any other status and any
 // failure give an empty text and the log line "Erro esta no try do GetInfor ".
 QString GetInfor(const QString &url);
+// GetInfor for callers that must know whether the request arrived: the
+// body, possibly empty, of an answer with status 100 or 200; nullopt
+// without a connection and for every failure GetInfor logs.
+std::optional<QString> getInforAnswer(const QString &url);
 
 // Sends `json` (POST) or nothing (GET, `metodo` "GET") to `url` with the
 // bearer token, and puts the answer, pretty-printed, into MemoResposta

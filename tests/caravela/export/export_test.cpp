@@ -299,6 +299,18 @@ TEST_F(Export, ARequestThatFailsHoldsTheStampOfItsStepAndGoesAgain)
     EXPECT_EQ(excepts().size(), 3) << "each failed POST is traced";
 }
 
+TEST_F(Export, ADeactivationTheServerTookWithAnEmptyAnswerMovesTheStamp)
+{
+    addProduct(db(), {.codigo = 11, .descricao = QStringLiteral("RADIO"), .desativa = QStringLiteral("SIM"),
+                      .dataatualizacao = kAlterado});
+    server.answerWith(QStringLiteral("get_desatprod"), QByteArray());
+
+    exportar({.clientes = false});
+
+    EXPECT_EQ(server.requests(QStringLiteral("get_desatprod")).size(), 1u);
+    EXPECT_EQ(stamp(QStringLiteral("FV_DTSIC_PRODUTO")), kUltimaAlteracao);
+}
+
 TEST_F(Export, AProductChangedAtTheCounterAfterTheStampGoesOut)
 {
     const struct {
