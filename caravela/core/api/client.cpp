@@ -164,6 +164,7 @@ bool enviaAPI(const QString &url, const QString &json, const QString &metodo)
         http::Client client(restSettings(settings, token));
         const http::Response answer = sendFollowingRedirects(client, request, settings);
         exchange.status = answer.status;
+        exchange.statusText = QString::fromUtf8(answer.reason);
         exchange.content = answer.body;
         exchange.contentType = QString::fromUtf8(answer.header("Content-Type"));
         exchange.headers = answer.headers;

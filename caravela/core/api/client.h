@@ -21,6 +21,7 @@ struct ApiExchange {
     QString url;
     QString json;         // the body sent
     long status = 0;      // 0: no answer
+    QString statusText;   // the status line's reason ("OK")
     QByteArray content;   // the answer as received
     QString contentType;
     QString error;        // why the call failed; empty when it did not
