@@ -275,7 +275,9 @@ TEST_F(Export, ARequestThatFailsHoldsTheStampOfItsStepAndGoesAgain)
         const char *funcao;
         const char *held;   // the stamp that must not move
         const char *moved;  // the other one
-    } rows[] = {{"clientes", "FV_DTSIC_CLIENTE", "FV_DTSIC_PRODUTO"},
+    } rows[] = {// First: once asked, the salesman's id is kept.
+                {"get_buscaidfunc", "FV_DTSIC_CLIENTE", "FV_DTSIC_PRODUTO"},
+                {"clientes", "FV_DTSIC_CLIENTE", "FV_DTSIC_PRODUTO"},
                 {"produtos", "FV_DTSIC_PRODUTO", "FV_DTSIC_CLIENTE"},
                 {"tabelas_pv", "FV_DTSIC_PRODUTO", "FV_DTSIC_CLIENTE"},
                 {"get_desatprod", "FV_DTSIC_PRODUTO", "FV_DTSIC_CLIENTE"}};
