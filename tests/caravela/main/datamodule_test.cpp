@@ -153,7 +153,7 @@ TEST_F(DataModule, TheReceivablesCounterAndGeneratorAreNeverSetBack)
     setGenerator(QStringLiteral("CONTREC_CONTLANC_GEN"), 3);
     EXPECT_EQ(dm.SETAR_GENERATOR(QStringLiteral("CONTREC"), QStringLiteral("N")), 57);
     EXPECT_EQ(generator(QStringLiteral("CONTREC_CONTLANC_GEN")), 57);
-    EXPECT_EQ(dm.SETAR_GENERATOR(QStringLiteral("CLIENTES"), QStringLiteral("N")), 0);
+    EXPECT_EQ(dm.SETAR_GENERATOR(QStringLiteral("PRODUTO"), QStringLiteral("N")), 0);
 }
 
 TEST_F(DataModule, KeysAndLookUps)
