@@ -9,6 +9,8 @@ std::atomic<bool> vSilencioso = false;
 std::atomic<int> vProcessando = 0;
 QString vIdEmpresa;
 QStringList MemoResposta;
+QStringList MemoPedido;
+QStringList MemoClientes;
 
 void resetState()
 {
@@ -17,6 +19,8 @@ void resetState()
     vProcessando = 0;
     vIdEmpresa.clear();
     MemoResposta.clear();
+    MemoPedido.clear();
+    MemoClientes.clear();
     setLogHabilitado(false);
     setTraceSink({});
 }

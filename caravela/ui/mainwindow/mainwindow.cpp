@@ -4,6 +4,7 @@
 #include "caravela/core/datamodule/datamodule.h"
 #include "caravela/core/program/state.h"
 #include "caravela/core/program/trace.h"
+#include "caravela/ui/mainwindow/orders.h"
 #include "caravela/ui/mainwindow/pages/sincronizar.h"
 #include "platform/dialogs/dialogs.h"
 #include "shared/core/utils.h"
@@ -44,6 +45,8 @@ TFrPrincipal::TFrPrincipal(TDM &dm, QWidget *parent)
     TSSinc = new SincronizarPage;
     PageControl1->addTab(TSSinc, QStringLiteral("Sincronizar"));
     connect(TSSinc->ChHabilitarLog, &QCheckBox::toggled, this, [](bool on) { setLogHabilitado(on); });
+    bindOrderGrids(*this);
+    passos.buscarPedidos = [this] { BuscarPedidos(dm_, pedidos_, opcoesBusca_); };
 
     Memo5 = new QPlainTextEdit(this);
     Memo5->setGeometry(0, 496, 1012, 160);

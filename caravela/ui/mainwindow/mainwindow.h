@@ -6,6 +6,7 @@
 // only hides it, and only the tray's "Sair" ends the program.
 
 #include "caravela/core/cycle/tick.h"
+#include "caravela/core/orders/fetch.h"
 #include "shared/core/jobrunner.h"
 
 #include <QWidget>
@@ -45,6 +46,11 @@ public:
     // job runs or the program is ending.
     bool runJob(shared::JobRunner::Job work, bool quiet = false);
 
+    // "Buscar Pedidos": the fetch of the pending orders, as a job.
+    void Button10Click();
+    // A click on an order of the order grid: its items, as a job.
+    void StringGrid1Click();
+
     // A click on the tray icon and its menu's "Abrir": the window back in
     // front. "Sair": the program ends, once the job under way (if any) has
     // reached the end of its step.
@@ -74,8 +80,14 @@ private:
     void FormShow();
     void appendTrace(const QString &line);
     void jobEnded(std::exception_ptr failure);
+    // The order and item grids and MemoPedido as the last job left them.
+    void showOrders();
 
     TDM &dm_;
+    // What the fetches list and the imports read; only jobs change it.
+    FetchedOrders pedidos_;
+    // The fetch's options as the tab had them when the job started.
+    FetchOptions opcoesBusca_;
     shared::JobRunner runner_;
     bool shown_ = false;
     bool ending_ = false;
