@@ -166,7 +166,9 @@ Response Client::send(const Request &request)
     setOption(curl, CURLOPT_URL, url.constData());
     setOption(curl, CURLOPT_NOSIGNAL, 1L);
     setOption(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    setOption(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // A request sent over https is never followed into the clear.
+    const bool seguro = request.url.startsWith(QLatin1String("https:"), Qt::CaseInsensitive);
+    setOption(curl, CURLOPT_REDIR_PROTOCOLS_STR, seguro ? "https" : "http,https");
     setOption(curl, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
     setOption(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(settings_.connectTimeout.count()));
     setOption(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(settings_.totalTimeout.count()));

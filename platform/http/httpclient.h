@@ -51,7 +51,7 @@ struct Settings {
     // up. Zero: no limit.
     std::chrono::milliseconds readTimeout{30000};
     std::chrono::milliseconds totalTimeout{0};  // zero: no limit
-    int maxRedirects = 0;                       // zero: a redirect is the answer
+    int maxRedirects = 0;                       // zero: a redirect is the answer; never from https to http
     QByteArray userAgent;
     TlsVersion tlsMin = TlsVersion::Tls1_2;
     std::optional<TlsVersion> tlsMax;  // none: the newest the library has

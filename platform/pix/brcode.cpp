@@ -51,11 +51,14 @@ QString GerarQRCodeDinamico(const QString &location, const QString &nomeRecebedo
     const QString url = withoutScheme(location.trimmed());
     if (url.isEmpty()) throw std::invalid_argument("the PIX provider gave neither a copy-and-paste text nor a location");
     if (url.size() > 77) throw std::invalid_argument("PIX location too long for a BR Code");
+    const QString nome = plainAscii(nomeRecebedor, 25);
+    const QString cidade = plainAscii(cidadeRecebedor, 15);
+    if (nome.isEmpty() || cidade.isEmpty()) throw std::invalid_argument("a BR Code names its receiver and city");
     QString payload = field("00", QStringLiteral("01")) + field("01", QStringLiteral("12")) +
                       field("26", field("00", QStringLiteral("br.gov.bcb.pix")) + field("25", url)) +
                       field("52", QStringLiteral("0000")) + field("53", QStringLiteral("986")) +
-                      field("58", QStringLiteral("BR")) + field("59", plainAscii(nomeRecebedor, 25)) +
-                      field("60", plainAscii(cidadeRecebedor, 15)) + field("62", field("05", QStringLiteral("***"))) +
+                      field("58", QStringLiteral("BR")) + field("59", nome) + field("60", cidade) +
+                      field("62", field("05", QStringLiteral("***"))) +
                       QStringLiteral("6304");
     return payload + QStringLiteral("%1").arg(crc16Ccitt(payload.toLatin1()), 4, 16, QLatin1Char('0')).toUpper();
 }

@@ -15,7 +15,8 @@ uint16_t crc16Ccitt(QByteArrayView data);
 // The copy-and-paste text of a dynamic charge whose payload sits at
 // `location` (with or without "https://"): receiver name of at most 25 and
 // city of at most 15 characters, accents removed. Throws
-// std::invalid_argument for an empty location or one too long for its field.
+// std::invalid_argument for an empty location or one too long for its
+// field, and for a receiver name or city left empty.
 QString GerarQRCodeDinamico(const QString &location, const QString &nomeRecebedor, const QString &cidadeRecebedor);
 
 }  // namespace pix

@@ -15,6 +15,7 @@ using ordered_json = nlohmann::ordered_json;
 
 // A cached token this close to its end counts as expired.
 constexpr int kTokenMarginSeconds = 30;
+constexpr long kUnauthorized = 401;
 
 const char *const kStatusTexts[] = {"", "ATIVA", "CONCLUIDA", "REMOVIDA_PELO_USUARIO_RECEBEDOR",
                                     "REMOVIDA_PELO_PSP"};
@@ -157,11 +158,12 @@ void PspClient::log(const QString &line, int level) const
                    .toUtf8());
 }
 
-QString PspClient::accessToken()
+QString PspClient::accessToken(bool novo)
 {
-    if (token_ && stillValid(*token_)) return token_->accessToken;
-    if (config_.tokenCache) {
-        if (const std::optional<Token> cached = config_.tokenCache->ler(); cached && stillValid(*cached)) {
+    if (!novo && token_ && stillValid(*token_)) return token_->accessToken;
+    if (!novo && config_.tokenCache) {
+        if (const std::optional<Token> cached = config_.tokenCache->LerTokenAutenticacao();
+            cached && stillValid(*cached)) {
             token_ = cached;
             return token_->accessToken;
         }
@@ -199,8 +201,20 @@ QString PspClient::accessToken()
         else if (it->is_string()) lifetime = fromJson(*it).toLongLong();
     }
     token_ = Token{token, asked.addSecs(lifetime)};
-    if (config_.tokenCache) config_.tokenCache->gravar(*token_);
+    if (config_.tokenCache) config_.tokenCache->GravarTokenAutenticacao(*token_);
     return token;
+}
+
+http::Response PspClient::enviar(http::Request request, bool novoToken)
+{
+    request.headers.push_back({QByteArrayLiteral("Authorization"), "Bearer " + accessToken(novoToken).toUtf8()});
+    const http::Response answer = http_.send(request);
+    // The path only: the query may carry the developer key.
+    log(QStringLiteral("%1 %2 -> %3")
+            .arg(QLatin1String(methodName(request.method)), request.url.section(QLatin1Char('?'), 0, 0),
+                 answer.completed() ? QString::number(answer.status) : answer.error));
+    if (!request.body.isEmpty()) log(QStringLiteral("  enviado: ") + QString::fromUtf8(request.body), 2);
+    return answer;
 }
 
 Resultado PspClient::chamar(http::Method method, const QString &txid, const QString &query, const QByteArray &body)
@@ -217,15 +231,11 @@ Resultado PspClient::chamar(http::Method method, const QString &txid, const QStr
     }
     const QString url = parameters.isEmpty() ? path : path + QLatin1Char('?') + parameters.join(QLatin1Char('&'));
 
-    http::Request request{method, url, {{QByteArrayLiteral("Authorization"), "Bearer " + accessToken().toUtf8()}}, body};
+    http::Request request{method, url, {}, body};
     if (method != http::Method::Get)
         request.headers.push_back({QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/json")});
-    const http::Response answer = http_.send(request);
-    // The path only: the query may carry the developer key.
-    log(QStringLiteral("%1 %2 -> %3")
-            .arg(QLatin1String(methodName(method)), path,
-                 answer.completed() ? QString::number(answer.status) : answer.error));
-    if (!body.isEmpty()) log(QStringLiteral("  enviado: ") + QString::fromUtf8(body), 2);
+    http::Response answer = enviar(request, false);
+    if (answer.completed() && answer.status == kUnauthorized) answer = enviar(request, true);
     if (!answer.completed()) throw PixError(answer.error);
     log(QStringLiteral("  recebido: ") + answer.text(), 2);
 

@@ -9,7 +9,9 @@
 //
 // A refusal (any HTTP answer outside 2xx) is a result carrying the problem;
 // a transfer without an answer, a refused authentication or an answer that
-// is not the API's throws PixError. The provider log never holds a token, a
+// is not the API's throws PixError. A call the provider answers 401 (a
+// token revoked before its time, a cached one too) is made once more with a
+// new token. The provider log never holds a token, a
 // secret or the Authorization header.
 
 #include "platform/http/httpclient.h"
@@ -91,8 +93,8 @@ class TokenCache {
 public:
     virtual ~TokenCache() = default;
     // The kept token; nullopt when none or unreadable.
-    virtual std::optional<Token> ler() = 0;
-    virtual void gravar(const Token &token) = 0;
+    virtual std::optional<Token> LerTokenAutenticacao() = 0;
+    virtual void GravarTokenAutenticacao(const Token &token) = 0;
 };
 
 struct PspConfig {
@@ -126,7 +128,10 @@ public:
     Resultado revisarCobrancaImediata(const QString &txid, StatusCobranca status);
 
 private:
-    QString accessToken();
+    // The token in hand or the cache's while valid; `novo`: a new one from
+    // the provider whatever they hold.
+    QString accessToken(bool novo = false);
+    http::Response enviar(http::Request request, bool novoToken);
     Resultado chamar(http::Method method, const QString &txid, const QString &query, const QByteArray &body);
     void log(const QString &line, int level = 1) const;
 

@@ -45,6 +45,18 @@ int64_t divRoundHalfAwayFromZero(Int128 num, Int128 den)
     return narrow(q);
 }
 
+Int128 mulExact(Int128 a, Int128 b)
+{
+    Int128 product = 0;
+    if (__builtin_mul_overflow(a, b, &product)) throw std::overflow_error("currency value out of range");
+    return product;
+}
+
+Currency roundShown(Int128 scaled, int decimals, int places)
+{
+    return Currency::fromScaled(divRoundHalfAwayFromZero(scaled, pow10(decimals - places)), places);
+}
+
 Currency Currency::fromScaled(int64_t value, int decimals)
 {
     if (decimals <= kDecimals) return Currency(narrow(value * pow10(kDecimals - decimals)));

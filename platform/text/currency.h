@@ -97,4 +97,13 @@ int64_t divRoundHalfEven(Int128 numerator, Int128 denominator);
 // The same with halves away from zero.
 int64_t divRoundHalfAwayFromZero(Int128 numerator, Int128 denominator);
 
+// a × b; throws std::overflow_error beyond 128 bits.
+Int128 mulExact(Int128 a, Int128 b);
+// An exact value of `decimals` decimals (a product of amounts keeps all of
+// theirs: raw × raw has eight) rounded once to `places` places (0..4,
+// `places` <= `decimals`), half away from zero: the amount that a pattern of
+// `places` decimals shows of the exact value. Throws std::overflow_error
+// beyond the range.
+Currency roundShown(Int128 scaled, int decimals, int places);
+
 }  // namespace text

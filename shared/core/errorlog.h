@@ -34,4 +34,14 @@ struct LogFile {
 // log must never stop the work that was being logged.
 bool appendToLog(const LogFile &file, const QStringList &lines);
 
+// A log kept to a size: grown past `aboveBytes`, it becomes `oldPath`
+// (replacing an earlier one there) before the next lines are written.
+struct LogRotation {
+    qint64 aboveBytes = 0;
+    QString oldPath;
+};
+// appendToLog that first rotates the file, under the same lock, so that no
+// line is lost or written between the size test and the rename.
+bool appendToLog(const LogFile &file, const QStringList &lines, const LogRotation &rotation);
+
 }  // namespace shared

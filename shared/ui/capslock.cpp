@@ -47,11 +47,6 @@ std::optional<X11Keyboard> x11Keyboard()
 
 }  // namespace
 
-bool capsLockReachable()
-{
-    return x11Keyboard().has_value();
-}
-
 void setCapsLock(bool on)
 {
     const std::optional<X11Keyboard> keyboard = x11Keyboard();

@@ -2,6 +2,8 @@
 
 #include "shared/ui/forms.h"
 
+#include <QHeaderView>
+
 namespace shared::ui {
 
 StringGrid::StringGrid(int rows, const QList<int> &columnWidths, const QRect &geometry, QWidget *parent)
@@ -20,6 +22,16 @@ StringGrid::~StringGrid()
 void StringGrid::setCurrentCell(int row, int column)
 {
     setCurrentIndex(model_.index(row, column));
+}
+
+void fitColumnsToTitles(QTableView *view)
+{
+    QHeaderView *titles = view->horizontalHeader();
+    if (titles->isHidden()) return;
+    for (int column = 0; column < titles->count(); ++column) {
+        const int needed = titles->sectionSizeHint(column);
+        if (view->columnWidth(column) < needed) view->setColumnWidth(column, needed);
+    }
 }
 
 }  // namespace shared::ui

@@ -32,4 +32,11 @@ private:
     TextGridModel model_;
 };
 
+// Widens every column narrower than its title at the view's header font to
+// that title's width; wider columns keep theirs, and a view whose titles are
+// hidden is left alone. The forms give widths in
+// the original's pixels at its font, which may cut a title here. Call it
+// once the model and the given widths are set.
+void fitColumnsToTitles(QTableView *view);
+
 }  // namespace shared::ui

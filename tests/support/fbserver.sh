@@ -39,10 +39,16 @@ firebird_root() {
 
 port_answers() { (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null; }
 
+# A port below the range the kernel hands out as the local ports of outgoing
+# connections: a port from that range may meanwhile become a client's (even
+# one connecting to this very port), and then the server cannot listen on it.
 free_port() {
-    local p
+    local low high first count p
+    read -r low high </proc/sys/net/ipv4/ip_local_port_range || { low=32768 high=60999; }
+    first=10000 count=$((low - 10000))
+    if ((count < 1000)); then first=$((high + 1)) count=$((65536 - first)); fi
     for _ in $(seq 1 50); do
-        p=$((20000 + RANDOM % 40000))
+        p=$((first + (RANDOM * 32768 + RANDOM) % count))
         if ! port_answers "$p"; then
             echo "$p"
             return
@@ -54,6 +60,10 @@ free_port() {
 
 # Whether pid $1 is still running program $2.
 runs() { [[ -n $1 && $(readlink "/proc/$1/exe" 2>/dev/null) == "$2" ]]; }
+
+# Whether the process just started as pid $1 is still there. Its program
+# cannot tell: until the forked shell has exec'ed it, the pid runs bash.
+alive() { [[ -n $1 ]] && kill -0 "$1" 2>/dev/null; }
 
 stop_pid() {
     local pid=$1 exe=$2
@@ -155,7 +165,7 @@ launch() {
             log "listening on 127.0.0.1:$port"
             return 0
         fi
-        if ! runs "$server" "$server_bin"; then
+        if ! alive "$server"; then
             log "the server stopped before it answered"
             break
         fi
@@ -177,7 +187,7 @@ start_server() {
     echo "$guard" >"$dir/fbguard.pid"
     for _ in $(seq 1 100); do
         [[ -s $dir/firebird.pid ]] && return
-        runs "$guard" "$guard_bin" || break
+        alive "$guard" || break
         sleep 0.1
     done
     log "no guardian ($(cat "$dir/fbguard.log")); starting the server alone"

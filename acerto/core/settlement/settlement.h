@@ -75,7 +75,7 @@ struct Settlement {
     QString nomeFunc;         // employee name of the mode's tab (CONSPW.NOMEFUNC)
     bool senhaEmBranco = false;  // the tab's password field is shown and empty
     QString irComissao;       // EDIR_Comissao, "S"/"N"
-    bool irCaixa = false;     // the tab's "Ir / Caixa" is "S" (modes Q and D)
+    bool irCaixa = false;     // the tab's "Ir / Caixa" is "S": modes Q and D post to the cash desk
     QString codFuncNota;      // seller of the receivable last (un)marked: CODFUNC of D's rest
     QString versao;           // the program's version text (CONTREC_QUIT.VERSAO)
 
@@ -159,11 +159,10 @@ public:
     // The schema probe; the form calls it once a run (VERIFICOU).
     virtual void Verificador_de_Campos() = 0;
 
+    // Q and D post to the cash desk in the same unit when `irCaixa` says so.
     virtual RespostaAcerto ConfirmaQuitar(const Settlement &acerto) = 0;
     virtual RespostaAcerto ConfirmaDeuPorConta(const Settlement &acerto) = 0;
     virtual RespostaAcerto ConfirmaFinanciamento(const Settlement &acerto) = 0;
-    // The cash-desk posting of a written Q or D settlement (`numero` from its answer).
-    virtual bool EnviarPCaixa(const Settlement &acerto, int numero) = 0;
 };
 
 // The writes of the run; null until one is installed.

@@ -1,17 +1,12 @@
 #include "acerto/core/writes/posting.h"
 
-#include "acerto/core/datamodule/datamodule.h"
-#include "acerto/core/program/state.h"
 #include "acerto/core/settlement/settlement.h"
-#include "platform/clock/clock.h"
+#include "platform/fb/error.h"
 #include "platform/fb/query.h"
 #include "platform/fb/retry.h"
 #include "platform/text/numberparse.h"
 #include "shared/core/db/generators.h"
 #include "shared/core/db/keys.h"
-#include "shared/core/db/transaction.h"
-
-#include <exception>
 
 namespace acerto {
 
@@ -21,105 +16,77 @@ namespace {
 
 constexpr int kAttempts = 10;
 
-struct Lancamento {
-    const Settlement &acerto;
-    bool quitar;
-    Currency recebido;
-    Currency desconto;
-    Currency acrescimo;
-};
+bool payInFull(const Settlement &a) { return a.modo == ModoAcerto::Quitar; }
 
-void lancarLancFunc(TDM &dm, const Lancamento &l)
+// An empty discount or addition of tab Q counts as 0; mode D has none.
+Currency discountOf(const Settlement &a) { return payInFull(a) ? a.desconto.value_or(Currency()) : Currency(); }
+Currency additionOf(const Settlement &a) { return payInFull(a) ? a.acrescimo.value_or(Currency()) : Currency(); }
+
+}  // namespace
+
+bool postsToCashDesk(const Settlement &acerto)
 {
-    const Settlement &a = l.acerto;
-    // The key comes from the generator, raised past the highest key first:
-    // the sale program takes its cash-book keys from there too.
-    const int64_t nreg = shared::drawKey(dm.IBDatabaseAcerto(), shared::generatorTable(QStringLiteral("LANCFUNC")));
-    const QDate hoje = wallclock::today();
-    const std::vector<fb::Value> valores{
-        nreg,
-        int64_t{text::StrToInt(a.codCli)},
-        a.nomeCli.left(45),
-        hoje,
-        hoje,
-        int64_t{text::StrToInt(a.codFunc)},
-        a.nomeFunc.left(45),
-        a.totalNotas,
-        l.recebido,
-        l.desconto,
-        l.acrescimo,
-        l.quitar ? QStringLiteral("AC. DEBITO-QUITADO") : QStringLiteral("AC. DEBITO-DEU POR CONTA"),
-    };
-    shared::inTransaction(dm.IBDatabaseAcerto(), fb::TxOptions::readCommitted(), [&](fb::Transaction &tx) {
-        fb::execute(tx,
-                    QStringLiteral("INSERT INTO LANCFUNC (NREG, CODCLI, NOMECLI, DATALANC, DATAVENC, ORIGEM, "
-                                   "NTITULO, CPLANOCONTA, CODFUNC, NOMEFUNC, VALORNOTA, VALOR, DESCONTO, "
-                                   "ACRESCIMO, HISTORICO) "
-                                   "VALUES (?, ?, ?, ?, ?, 'CONTAS A RECEBER', '', '', ?, ?, ?, ?, ?, ?, ?)"),
-                    valores);
-    });
+    return acerto.irCaixa && acerto.modo != ModoAcerto::Financiar;
 }
 
-void lancarMovDiaFu(TDM &dm, const Lancamento &l)
+int64_t drawCashBookKey(fb::Database &db)
 {
-    const Settlement &a = l.acerto;
+    return shared::drawKey(db, shared::generatorTable(QStringLiteral("LANCFUNC")));
+}
+
+void insertCashBookRow(fb::Transaction &tx, const Settlement &a, int64_t nreg, const QDate &hoje)
+{
+    fb::execute(tx,
+                QStringLiteral("INSERT INTO LANCFUNC (NREG, CODCLI, NOMECLI, DATALANC, DATAVENC, ORIGEM, "
+                               "NTITULO, CPLANOCONTA, CODFUNC, NOMEFUNC, VALORNOTA, VALOR, DESCONTO, "
+                               "ACRESCIMO, HISTORICO) "
+                               "VALUES (?, ?, ?, ?, ?, 'CONTAS A RECEBER', '', '', ?, ?, ?, ?, ?, ?, ?)"),
+                {
+                    nreg,
+                    int64_t{text::StrToInt(a.codCli)},
+                    a.nomeCli.left(45),
+                    hoje,
+                    hoje,
+                    int64_t{text::StrToInt(a.codFunc)},
+                    a.nomeFunc.left(45),
+                    a.totalNotas,
+                    a.vlrRecebido.value_or(Currency()),
+                    discountOf(a),
+                    additionOf(a),
+                    payInFull(a) ? QStringLiteral("AC. DEBITO-QUITADO") : QStringLiteral("AC. DEBITO-DEU POR CONTA"),
+                });
+}
+
+void insertDayMovementRow(fb::Transaction &tx, const Settlement &a)
+{
     // Mode D posts no adjustment: those columns receive no value.
-    const fb::Value desconto = l.quitar ? fb::Value(l.desconto) : fb::Value();
-    const fb::Value acrescimo = l.quitar ? fb::Value(l.acrescimo) : fb::Value();
     const std::vector<fb::Value> valores{
-        int64_t{text::StrToInt(a.codCli)}, a.nomeCli.left(45), a.dataBaixa, int64_t{text::StrToInt(a.codFunc)},
-        a.nomeFunc,  l.recebido,           desconto,           acrescimo,
+        int64_t{text::StrToInt(a.codCli)},
+        a.nomeCli.left(45),
+        a.dataBaixa,
+        int64_t{text::StrToInt(a.codFunc)},
+        a.nomeFunc,
+        a.vlrRecebido.value_or(Currency()),
+        payInFull(a) ? fb::Value(discountOf(a)) : fb::Value(),
+        payInFull(a) ? fb::Value(additionOf(a)) : fb::Value(),
     };
-    // The key is the highest plus one, taken in the insert itself; another
-    // station's row with that key makes it try again with the next one.
     const QString sql = QStringLiteral(
         "INSERT INTO MOVDIAFU (NREG, CODCLI, NOMECLI, DATALANC, CODFUNC, NOMEFUNC, VALOR, DESCONTO, ACRECIMO, "
         "ORIGEM, COMISSAO, CONDPGTO, DATAVENC, ENTRADA, HISTORICO, IMPORTADO, N_NBR, NNOTA, NREG_ACRESCIMO, "
         "NREG_DESCONTO, NREG_VENDA, NTITULO, OBS1, OBS2) "
         "VALUES ((SELECT COALESCE(MAX(NREG), 0) + 1 FROM MOVDIAFU), ?, ?, ?, ?, ?, ?, ?, ?, 'ACERTO DEBITO', "
         "NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL)");
+    // A failed statement is undone alone: the transaction goes on and the
+    // next try reads the key the other station committed.
     for (int attempt = 1;; ++attempt) {
         try {
-            shared::inTransaction(dm.IBDatabaseAcerto(), fb::TxOptions::readCommitted(),
-                                  [&](fb::Transaction &tx) { fb::execute(tx, sql, valores); });
+            fb::execute(tx, sql, valores);
             return;
         } catch (const fb::Error &e) {
             if (!shared::isKeyClash(e) || attempt >= kAttempts) throw;
         }
         fb::detail::backOff(attempt);
     }
-}
-
-// Runs one row's write; its failure becomes an error row and a false answer.
-template <class Write>
-bool lancar(TDM &dm, const QString &posicao, const QString &status, Write &&write)
-{
-    vPosicao = posicao;
-    dm.Status(status);
-    try {
-        write();
-        return true;
-    } catch (const std::exception &e) {
-        dm.GravarErros(QString::fromUtf8(e.what()));
-        return false;
-    }
-}
-
-}  // namespace
-
-bool EnviarPCaixa(TDM &dm, const Settlement &acerto)
-{
-    if (acerto.modo == ModoAcerto::Financiar) return true;
-    const bool quitar = acerto.modo == ModoAcerto::Quitar;
-    // An empty discount or addition of tab Q counts as 0; mode D has none.
-    const Lancamento l{acerto, quitar, acerto.vlrRecebido.value_or(Currency()),
-                       quitar ? acerto.desconto.value_or(Currency()) : Currency(),
-                       quitar ? acerto.acrescimo.value_or(Currency()) : Currency()};
-    const bool lancFunc = lancar(dm, QStringLiteral("pos2968"), QStringLiteral("Aguarde gravando dados LANCFUNC"),
-                                 [&] { lancarLancFunc(dm, l); });
-    const bool movDiaFu = lancar(dm, QStringLiteral("pos3028"), QStringLiteral("Aguarde gravando dados MOVDIAFU"),
-                                 [&] { lancarMovDiaFu(dm, l); });
-    return lancFunc && movDiaFu;
 }
 
 }  // namespace acerto

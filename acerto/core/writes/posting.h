@@ -1,18 +1,36 @@
 #pragma once
-// The cash-desk posting of a written settlement that brought money in
-// (modes Q and D): one row in the employees' cash-book LANCFUNC and one in
-// the day's movement MOVDIAFU. These rows are the settlement program's own;
-// the sale program's cash-book row differs.
+// The cash-desk posting of a settlement that brought money in (modes Q and
+// D) when its tab's "Ir / Caixa" is "S": one row in the employees' cash-book
+// LANCFUNC and one in the day's movement MOVDIAFU. Both are written in the
+// settlement's own transaction, so that a settlement is never kept without
+// its posting nor posted without being kept. These rows are the settlement
+// program's own; the sale program's cash-book row differs. Failures throw.
+
+#include <QDate>
+
+#include <cstdint>
+
+namespace fb {
+class Database;
+class Transaction;
+}  // namespace fb
 
 namespace acerto {
 
-class TDM;
 struct Settlement;
 
-// Each row in a short transaction of its own, after the settlement's commit.
-// A row that cannot be written leaves an error row, shows nothing, and makes
-// the answer false; the other row is still tried. A refinancing posts nothing
-// (true). The status window stays open for the caller to close.
-bool EnviarPCaixa(TDM &dm, const Settlement &acerto);
+// Whether the settlement is posted to the cash desk: a refinancing never is.
+bool postsToCashDesk(const Settlement &acerto);
+
+// The cash-book row's key, from the generator the sale program takes its
+// cash-book keys from, raised past the highest key first; drawn in a short
+// transaction of its own before the settlement's.
+int64_t drawCashBookKey(fb::Database &db);
+
+void insertCashBookRow(fb::Transaction &tx, const Settlement &acerto, int64_t nreg, const QDate &hoje);
+
+// The key is the highest plus one, taken in the insert itself; another
+// station's row with that key makes it try again with the next one.
+void insertDayMovementRow(fb::Transaction &tx, const Settlement &acerto);
 
 }  // namespace acerto

@@ -21,6 +21,10 @@ QString posicaoDe(ModoAcerto modo, Passo passo)
                                                  : QStringLiteral("pos1586");
     case Passo::Parcela:
         return QStringLiteral("pos1671");
+    case Passo::LancFunc:
+        return QStringLiteral("pos2968");
+    case Passo::MovDiaFu:
+        return QStringLiteral("pos3028");
     case Passo::Exclusao:
         break;
     }
@@ -41,6 +45,9 @@ AvisoDeFalha avisoDe(ModoAcerto modo, Passo passo, const QString &mensagem)
             return {{}, QStringLiteral("::: ERRO 017 :::"), QStringLiteral("Erro no QUITAR. Insert no NOTAS_PG") + cr + mensagem, true};
         case Passo::Exclusao:
             return {{}, QStringLiteral("::: ERRO 019 :::"), QStringLiteral("Erro no QUITAR. Delete no CONTREC")};
+        case Passo::LancFunc:
+        case Passo::MovDiaFu:
+            return {{}, QStringLiteral("::: ERRO 003 :::"), QStringLiteral("Não foi possível Enviar p/ Caixa - Quitar."), true};
         default:
             return {};
         }
@@ -55,6 +62,10 @@ AvisoDeFalha avisoDe(ModoAcerto modo, Passo passo, const QString &mensagem)
             return {{}, QStringLiteral("::: ERRO 009 :::"), QStringLiteral("Erro no DEU POR CONTA. Insert no NOTAS_PG")};
         case Passo::Exclusao:
             return {{}, QStringLiteral("::: ERRO 011 :::"), QStringLiteral("Erro no DEU POR CONTA. Delete no CONTREC")};
+        case Passo::LancFunc:
+        case Passo::MovDiaFu:
+            return {{}, QStringLiteral("::: ERRO 005 :::"), QStringLiteral("Não foi possível Enviar p/ Caixa - Deu por conta."),
+                    true};
         default:
             return {};
         }

@@ -17,6 +17,8 @@ enum class Passo {
     NotasPg,      // the settled copies, and the reads of the settled receivables
     Exclusao,     // the deletes of the settled receivables
     Parcela,      // the instalments of a refinancing
+    LancFunc,     // the cash-desk posting: the cash-book row
+    MovDiaFu,     // the cash-desk posting: the day's movement row
 };
 
 // The marker the step sets before it runs; empty: the step keeps the one

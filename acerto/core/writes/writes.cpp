@@ -134,6 +134,8 @@ private:
         sorteio(Passo::NotasPg, [&] {
             for (size_t i = 0; i < a_.notas.size(); ++i) contlancNotasPg_.push_back(dm_.GERAR_SEQUENCIA(kNumNotasPg));
         });
+        if (postsToCashDesk(a_))
+            sorteio(Passo::LancFunc, [&] { nregLancFunc_ = drawCashBookKey(dm_.IBDatabaseAcerto()); });
     }
 
     void escrever(fb::Transaction &tx)
@@ -163,6 +165,20 @@ private:
             contaEmCurso_ = nota.contlanc;
             passo(Passo::Exclusao, [&] { apagarConta(tx, nota.contlanc); });
         }
+        if (postsToCashDesk(a_)) EnviarPCaixa(tx);
+    }
+
+    // The posting goes with the settlement: both are kept, or neither.
+    void EnviarPCaixa(fb::Transaction &tx)
+    {
+        passo(Passo::LancFunc, [&] {
+            dm_.Status(QStringLiteral("Aguarde gravando dados LANCFUNC"));
+            insertCashBookRow(tx, a_, nregLancFunc_, ctx_.hoje);
+        });
+        passo(Passo::MovDiaFu, [&] {
+            dm_.Status(QStringLiteral("Aguarde gravando dados MOVDIAFU"));
+            insertDayMovementRow(tx, a_);
+        });
     }
 
     // Every marked receivable read and locked first, in key order, so that
@@ -309,6 +325,7 @@ private:
     std::vector<int> nregForpgto_;
     std::vector<int> codigosCheque_;
     std::vector<int> contlancNotasPg_;
+    int64_t nregLancFunc_ = 0;
     std::map<int, fb::Row> origens_;
     int contaEmCurso_ = 0;
     Passo passoAtual_ = Passo::ContrecQuit;
@@ -400,11 +417,6 @@ RespostaAcerto GravacaoAcerto::ConfirmaFinanciamento(const Settlement &acerto)
     if (!acerto.vlrReajuste) return focar(CampoAcerto::VlrReajuste);
     if (acerto.primeiroVenc.trimmed().isEmpty()) return focar(CampoAcerto::PrimeiroVenc);
     return gravar(acerto);
-}
-
-bool GravacaoAcerto::EnviarPCaixa(const Settlement &acerto, int)
-{
-    return acerto::EnviarPCaixa(dm_, acerto);
 }
 
 }  // namespace acerto

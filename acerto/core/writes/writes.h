@@ -4,9 +4,9 @@
 //
 // One settlement is one database transaction (read committed, waiting on a
 // locked row up to a time-out): the settlement record, its payment, bank
-// and cheque rows, new receivables, the settled copies and the deletes,
-// committed once after the last delete and rolled back whole at the first
-// failing step. The numbers and keys it needs are drawn before, each in a
+// and cheque rows, new receivables, the settled copies, the deletes and
+// the cash-desk posting, committed once after the last row and rolled back
+// whole at the first failing step. The numbers and keys it needs are drawn before, each in a
 // short transaction of its own, and kept when the transaction runs again.
 // Each marked receivable is read with a lock and must still be open: one
 // settled meanwhile by another station refuses the settlement. Another
@@ -33,7 +33,6 @@ public:
     RespostaAcerto ConfirmaQuitar(const Settlement &acerto) override;
     RespostaAcerto ConfirmaDeuPorConta(const Settlement &acerto) override;
     RespostaAcerto ConfirmaFinanciamento(const Settlement &acerto) override;
-    bool EnviarPCaixa(const Settlement &acerto, int numero) override;
 
 private:
     // The probe's columns are there (probing again when they were not).

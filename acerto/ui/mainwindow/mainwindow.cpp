@@ -8,6 +8,7 @@
 #include "acerto/ui/dialogs/verdav.h"
 #include "acerto/ui/widgets/contasgrid.h"
 #include "shared/ui/forms.h"
+#include "shared/ui/stringgrid.h"
 #include "shared/core/utils.h"
 
 #include <QAbstractItemView>
@@ -90,6 +91,7 @@ void buildSearch(TFormPrincipal &w)
 void buildReceivables(TFormPrincipal &w)
 {
     w.StringGridContasCli = new ContasGrid(QRect(8, 148, kWidth - 16, 296), &w);
+    shared::ui::fitColumnsToTitles(w.StringGridContasCli);
     w.StringGridContasCli->setEnabled(false);
     w.PanelNadaEncontrado = panel(&w, QRect(300, 250, 264, 80));
     w.PanelNadaEncontrado->setAutoFillBackground(true);

@@ -8,6 +8,10 @@
 
 namespace dav {
 
-inline const QString kTypedText = QStringLiteral("CAST(? AS VARCHAR(100))");
+inline constexpr int kTypedTextLength = 100;
+inline const QString kTypedText = QStringLiteral("CAST(? AS VARCHAR(%1))").arg(kTypedTextLength);
+// The longest typed text a search takes with a "%" on either side; a longer
+// one is longer than any column it is compared with.
+inline constexpr int kLongestTypedText = kTypedTextLength - 2;
 
 }  // namespace dav

@@ -204,20 +204,21 @@ std::optional<ProductRecord> activeProductByCode(TDM_NEW &dm, const QString &cod
 std::optional<ProductRecord> activeProductByBarcode(TDM_NEW &dm, const QString &barcode)
 {
     return firstProduct(dm,
-                        QStringLiteral("PRODUTO P JOIN BARRA B ON B.CODPRO = P.CODIGO WHERE B.CODBARRA = ? AND ") +
-                            kActive,
+                        QStringLiteral("PRODUTO P JOIN BARRA B ON B.CODPRO = P.CODIGO WHERE B.CODBARRA = ") +
+                            kTypedText + QStringLiteral(" AND ") + kActive,
                         barcode);
 }
 
 std::optional<ProductRecord> activeProductByAnyBarcode(TDM_NEW &dm, const QString &barcode)
 {
     if (auto product = activeProductByBarcode(dm, barcode)) return product;
-    return firstProduct(dm, QStringLiteral("PRODUTO P WHERE P.CODIGOBARRA = ? AND ") + kActive, barcode);
+    return firstProduct(
+        dm, QStringLiteral("PRODUTO P WHERE P.CODIGOBARRA = ") + kTypedText + QStringLiteral(" AND ") + kActive, barcode);
 }
 
 std::optional<ProductRecord> productByOwnBarcode(TDM_NEW &dm, const QString &barcode)
 {
-    return firstProduct(dm, QStringLiteral("PRODUTO P WHERE P.CODIGOBARRA = ?"), barcode);
+    return firstProduct(dm, QStringLiteral("PRODUTO P WHERE P.CODIGOBARRA = ") + kTypedText, barcode);
 }
 
 QString barcode13(const QString &codigo)
@@ -258,7 +259,8 @@ std::optional<AuxiliaryItem> auxiliaryItem(TDM_NEW &dm, const QString &codigo)
             const auto row = fb::queryOne(tx,
                                           traced(QStringLiteral("SELECT FIRST 1 A.COD_PROD, A.PREC_VENDA, P.DESCRICAO "
                                                                 "FROM TABELA_PVAUX A JOIN PRODUTO P ON P.CODIGO = A.COD_PROD "
-                                                                "WHERE A.CODIGO_AUXILIAR = ?")),
+                                                                "WHERE A.CODIGO_AUXILIAR = ") +
+                                                                kTypedText),
                                           {codigo.toUpper()});
             if (!row) return std::nullopt;
             AuxiliaryItem item;

@@ -78,9 +78,20 @@ QString mensagemTeto(Currency teto)
     return QStringLiteral("O desconto não pode ser maior que ") + text::CurrToStr(teto) + u'%';
 }
 
+RecusaAcresDesc recusaAcresDesc(Direcao direcao, Currency percentual, Currency valor, Currency teto,
+                                bool comTolerancia)
+{
+    if (percentual.isNegative() || valor.isNegative()) return RecusaAcresDesc::Negativo;
+    if (direcao == Direcao::Desconto && acimaDoTeto(percentual, teto, comTolerancia))
+        return RecusaAcresDesc::AcimaDoTeto;
+    return RecusaAcresDesc::Nenhuma;
+}
+
 RodapeRecalculado recalcularRodape(const Rodape &r)
 {
-    if (r.direcao == Direcao::Desconto && !r.liberado && acimaDoTeto(valorDoCampo(r.percentTexto), r.teto, true))
+    const RecusaAcresDesc recusa =
+        recusaAcresDesc(r.direcao, valorDoCampo(r.percentTexto), valorDoCampo(r.valorTexto), r.teto, true);
+    if (recusa == RecusaAcresDesc::Negativo || (recusa == RecusaAcresDesc::AcimaDoTeto && !r.liberado))
         return {true, {}, {}, {}, {}};
     RodapeRecalculado out{false, r.percentTexto, r.valorTexto, {}, {}};
     if (!r.percentTexto.isEmpty()) {
@@ -134,7 +145,7 @@ void reprecificarPorIndice(TextGrid &grid, const QString &modelo, bool usarIndic
             grid.setCell(c.preco, row, money2(preco));
         }
         grid.setCell(c.total, row,
-                     money2(valorDoCampo(grid.cell(c.quantidade, row)) * valorDoCampo(grid.cell(c.preco, row))));
+                     money2(rowTotal(valorDoCampo(grid.cell(c.quantidade, row)), valorDoCampo(grid.cell(c.preco, row)))));
     }
 }
 
@@ -149,7 +160,7 @@ void aplicarRespeitarPromocao(TDM_NEW &dm, TextGrid &pdv, bool respeitar)
                         respeitar ? money2(BuscarPV(dm, codigo, quantidade)) : Buscar_PVENDA(dm, codigo));
         }
         pdv.setCell(kPdv.total, row,
-                    money2(valorDoCampo(pdv.cell(kPdv.quantidade, row)) * valorDoCampo(pdv.cell(kPdv.preco, row))));
+                    money2(rowTotal(valorDoCampo(pdv.cell(kPdv.quantidade, row)), valorDoCampo(pdv.cell(kPdv.preco, row)))));
     }
 }
 

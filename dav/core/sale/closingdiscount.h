@@ -56,6 +56,15 @@ bool acimaDoTeto(text::Currency percentual, text::Currency teto, bool comToleran
 // "O desconto não pode ser maior que 9,5%".
 QString mensagemTeto(text::Currency teto);
 
+// Why a surcharge or discount of the fields cannot be taken, as the fields
+// hold it however it came there (the keys let no "-" in, a paste does): a
+// negative percentage or value in either direction, which would turn one
+// into the other past the cap, or a discount above the cap. Both are said
+// with mensagemTeto; only the cap can be released.
+enum class RecusaAcresDesc { Nenhuma, Negativo, AcimaDoTeto };
+RecusaAcresDesc recusaAcresDesc(Direcao direcao, text::Currency percentual, text::Currency valor, text::Currency teto,
+                                bool comTolerancia);
+
 // What the footer recalculation (Calc_Desc_Rodape) reads and writes.
 struct Rodape {
     text::Currency total;       // the layout's total
@@ -74,8 +83,9 @@ struct RodapeRecalculado {
     text::Currency aPagar;
 };
 // The percentage derived from a typed value is taken of the total as the
-// exact ratio, so the footer gives the typed value back. Throws
-// text::ConversionError for a field that is no number.
+// exact ratio, so the footer gives the typed value back. A negative field
+// is refused even after a release. Throws text::ConversionError for a field
+// that is no number.
 RodapeRecalculado recalcularRodape(const Rodape &r);
 
 // The release of a discount above the cap by a password: with CONFTELA

@@ -1,6 +1,7 @@
 #include "dav/core/sale/itementry.h"
 
 #include "dav/core/datamodule/datamodule.h"
+#include "dav/core/datamodule/typedtext.h"
 #include "dav/core/program/connection.h"
 #include "dav/core/program/sale.h"
 #include "dav/core/program/texts.h"
@@ -15,6 +16,7 @@
 #include "shared/core/utils.h"
 
 #include <initializer_list>
+#include <stdexcept>
 
 namespace dav {
 
@@ -133,8 +135,13 @@ CodeEntry identifyProduct(TDM_NEW &dm, const QString &typed, const CodeEntryRule
         }
     }
 
+    const bool texto = !startsWithDigit(vCodigoDigitado) || vCodigoDigitado.contains(u'A');
+    if (vCodigoDigitado.size() > kLongestTypedText) {
+        entry.outcome = texto ? CodeEntry::Outcome::TextNotFound : CodeEntry::Outcome::BarcodeNotFound;
+        return entry;
+    }
     try {
-        if (!startsWithDigit(vCodigoDigitado) || vCodigoDigitado.contains(u'A')) {
+        if (texto) {
             vBuscaTexto = 1;
             entry.hits = searchActiveProducts(dm, typed.toUpper(), rules.textSearch);
             entry.outcome = entry.hits.empty() ? CodeEntry::Outcome::TextNotFound : CodeEntry::Outcome::TextHits;
@@ -181,7 +188,7 @@ PriceQuote fillRowComplete(TDM_NEW &dm, TextGrid &grid, int row, const ProductRe
     vPrecoPromocao = money2(product.promocao);
     vQuantidadeItem = cellAmount(grid.cell(ColQtde, row));
     vPrecoUnitario = cellAmount(grid.cell(ColVrUnit, row));
-    grid.setCell(ColVrTotal, row, money2(vQuantidadeItem * vPrecoUnitario));
+    grid.setCell(ColVrTotal, row, money2(rowTotal(vQuantidadeItem, vPrecoUnitario)));
     return quote;
 }
 
@@ -209,7 +216,7 @@ PriceQuote fillRowForQuantity(TDM_NEW &dm, TextGrid &grid, int row, const Produc
 void applyWeight(TextGrid &grid, int row, const QString &peso)
 {
     grid.setCell(ColQtde, row, peso);
-    vTotalItem = cellAmount(peso) * cellAmount(grid.cell(ColVrUnit, row));
+    vTotalItem = rowTotal(cellAmount(peso), cellAmount(grid.cell(ColVrUnit, row)));
     grid.setCell(ColVrTotal, row, money2(vTotalItem));
 }
 
@@ -237,13 +244,14 @@ QuantityStep checkQuantity(TDM_NEW &dm, const QString &codigo, const QString &qu
         step.outcome = QuantityStep::Outcome::Refused;
         return step;
     }
-    if (quantidade == QLatin1String("0")) {
-        if (!supermercado) {
-            warn(QStringLiteral("Quantidade é obrigatório e tem que ser maior que 0!"));
-            step.outcome = QuantityStep::Outcome::Refused;
-        }
+    const std::optional<text::Currency> valor = text::tryStrToCurr(quantidade);
+    const bool negativa = valor && valor->isNegative() && vOperacao != QStringLiteral("Devolução");
+    if ((quantidade == QLatin1String("0") && !supermercado) || negativa) {
+        warn(QStringLiteral("Quantidade é obrigatório e tem que ser maior que 0!"));
+        step.outcome = QuantityStep::Outcome::Refused;
         return step;
     }
+    if (quantidade == QLatin1String("0")) return step;
     vDescPermitido = maxDiscountOf(dm, codigo);
     if (Verificar_se_temComp(dm, codigo) != QLatin1String("N")) return step;
     const StockCheck stock = checkStock(dm, StockStep::Quantity, codigo, quantidade);
@@ -262,14 +270,14 @@ QuantityStep checkQuantity(TDM_NEW &dm, const QString &codigo, const QString &qu
     return step;
 }
 
-bool recalcularRow(TextGrid &grid, int row, bool colunaDesconto)
+RowTotalOutcome recalcularRow(TextGrid &grid, int row, bool colunaDesconto)
 {
     vDescontoItem = {};
     RowFigures figures;
     try {
         figures = rowFigures(grid, row, colunaDesconto);
     } catch (const text::ConversionError &) {
-        return false;
+        return RowTotalOutcome::Unreadable;
     }
     vQuantidadeItem = figures.quantidade;
     vPrecoUnitario = figures.preco;
@@ -278,9 +286,13 @@ bool recalcularRow(TextGrid &grid, int row, bool colunaDesconto)
     // its price was fixed by the supervisor or the auxiliary table.
     const bool semDesconto = (vDescontoItem > vDescPermitido || vDescPermitido <= text::Currency()) &&
                              grid.cell(ColLB, row) != kLB;
-    grid.setCell(ColVrTotal, row,
-                 money2(rowTotal(vQuantidadeItem, vPrecoUnitario, semDesconto ? text::Currency() : vDescontoItem)));
-    return true;
+    try {
+        grid.setCell(ColVrTotal, row,
+                     money2(rowTotal(vQuantidadeItem, vPrecoUnitario, semDesconto ? text::Currency() : vDescontoItem)));
+    } catch (const std::overflow_error &) {
+        return RowTotalOutcome::TooLarge;
+    }
+    return RowTotalOutcome::Written;
 }
 
 TypedPrice judgeTypedPrice(TDM_NEW &dm, const QString &codigo, text::Currency reference, text::Currency typed,
@@ -414,7 +426,15 @@ DiscountStep confirmDiscount(TDM_NEW &dm, TextGrid &grid, int row, bool colunaDe
         step.outcome = DiscountStep::Outcome::Release;
         return step;
     }
-    vTotalItem = rowTotal(vQuantidadeItem, vPrecoUnitario, vDescontoItem);
+    try {
+        vTotalItem = rowTotal(vQuantidadeItem, vPrecoUnitario, vDescontoItem);
+    } catch (const std::overflow_error &) {
+        // A stale total must not be counted for a row that has none.
+        grid.setCell(ColVrTotal, row, QString());
+        warn(QStringLiteral("Confira a quantidade e o preço unitário deste item!"));
+        step.outcome = DiscountStep::Outcome::Unreadable;
+        return step;
+    }
     grid.setCell(ColVrTotal, row, money2(vTotalItem));
     return step;
 }

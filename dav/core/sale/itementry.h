@@ -80,6 +80,7 @@ struct CodeEntry {
 // vBuscaCodigo and vBuscaTexto. The label's message is shown here; the
 // other messages are the caller's. A text search is made with `typed` in
 // capitals. The auxiliary table is asked for every text but a decoded label.
+// A text longer than any code or description names no product.
 CodeEntry identifyProduct(TDM_NEW &dm, const QString &typed, const CodeEntryRules &rules);
 
 // Fills `row` with an auxiliary code: its product, its fixed price and "LB";
@@ -123,16 +124,23 @@ struct QuantityStep {
     std::exception_ptr error;
 };
 // A text of 13 characters or more is refused, and so is "0" unless
-// `supermercado` (DAV_SUPERMEC, the layout "PDV"). Any other quantity sets
-// vDescPermitido and, unless the product is a kit, runs the stock rules of
-// the quantity step and clears vEstoqueItem.
+// `supermercado` (DAV_SUPERMEC, the layout "PDV"), and a quantity below zero
+// outside a return (vOperacao "Devolução"), which would lower the total and
+// raise the stock. Any other quantity sets vDescPermitido and, unless the
+// product is a kit, runs the stock rules of the quantity step and clears
+// vEstoqueItem.
 QuantityStep checkQuantity(TDM_NEW &dm, const QString &codigo, const QString &quantidade, bool supermercado);
 
+// How a row's total came out.
+enum class RowTotalOutcome {
+    Written,
+    Unreadable,  // the quantity or the price is no number: nothing written
+    TooLarge,    // the total does not fit the money type: nothing written
+};
 // Recalcular: the row total from quantity, price and (when the discount
 // column counts) discount; the discount counts only within vDescPermitido or
-// on a fixed price. Sets vDescontoItem, vQuantidadeItem and vPrecoUnitario;
-// false, with nothing written, when quantity or price is no number.
-bool recalcularRow(TextGrid &grid, int row, bool colunaDesconto);
+// on a fixed price. Sets vDescontoItem, vQuantidadeItem and vPrecoUnitario.
+RowTotalOutcome recalcularRow(TextGrid &grid, int row, bool colunaDesconto);
 
 // A unit price typed for a product, judged against `reference`, the price
 // the entry offered. Not below it, it stands. Below it, a promotion running
@@ -179,7 +187,8 @@ struct DiscountStep {
         Done,             // the total is written (or there was nothing to total)
         Blocked,          // the per-product stock block stopped it
         InvalidQuantity,  // the stock rule refused the quantity: `error` to the handler
-        Unreadable,       // "Confira a quantidade e o preço unitário deste item!" was shown
+        Unreadable,       // "Confira a quantidade e o preço unitário deste item!" was shown (also for a
+                          // total beyond the money type, whose stale total is emptied)
         Release,          // above the permitted discount without a release: the box was shown
     };
     Outcome outcome = Outcome::Done;

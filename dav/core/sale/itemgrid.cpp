@@ -59,7 +59,10 @@ RowFigures rowFigures(const TextGrid &grid, int row, bool colunaDesconto)
 
 text::Currency rowTotal(text::Currency quantidade, text::Currency preco, text::Currency desconto)
 {
-    return lessPercent(quantidade * preco, desconto);
+    // raw × raw × percent raw: 4 + 4 + 6 decimals.
+    const text::Int128 exact = text::mulExact(text::Int128(quantidade.raw()) * preco.raw(),
+                                              kHundredPercentRaw - desconto.raw());
+    return text::roundShown(exact, 14, 2);
 }
 
 QString money2(text::Currency value)

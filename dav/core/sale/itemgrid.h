@@ -49,7 +49,11 @@ struct RowFigures {
 };
 // Throws text::ConversionError when the quantity or the price is no number.
 RowFigures rowFigures(const TextGrid &grid, int row, bool colunaDesconto);
-// quantity × price less the discount percent.
+// quantity × price less the discount percent as the row shows it: worked out
+// exactly and rounded once to cents, half away from zero. Rounding the
+// product first would move a total near half a cent (0,112 × 19,99 less
+// 10 % is 2,014992: 2,01, not 2,02). Throws std::overflow_error for a total
+// beyond the money type.
 text::Currency rowTotal(text::Currency quantidade, text::Currency preco, text::Currency desconto = {});
 
 // Texts of the grid's amounts.

@@ -43,8 +43,7 @@ struct DialogRelease {
     Outcome outcome = Outcome::Cancelled;
     QString priceText;  // what the price field shows now
 };
-// Enter in the release field with `typed` (capitals where Caps Lock cannot
-// be switched).
+// Enter in the release field with `typed`, in capitals.
 DialogRelease releaseDialogPrice(TDM_NEW &dm, const QString &codigo, const QString &typed,
                                  const QString &quantidade, const QString &priceText);
 

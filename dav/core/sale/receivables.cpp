@@ -41,7 +41,7 @@ bool umaParcela(const QString &quantidade) { return quantidade.trimmed() == QLat
 std::optional<int> quantidadeDeParcelas(const QString &quantidade)
 {
     const std::optional<int> n = text::tryStrToInt(quantidade);
-    if (!n || *n < 1) return std::nullopt;
+    if (!n || *n < 1 || *n > shared::kMaxParts) return std::nullopt;
     return n;
 }
 

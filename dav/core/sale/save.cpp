@@ -105,6 +105,7 @@ void removeReopenedDav(fb::Transaction &tx, const SaleToSave &venda, int numero)
     }
     if (headers != 1)
         throw SaveRefused(QStringLiteral("DAV %1 foi alterada em outra estação, VERIFIQUE!").arg(numero));
+    retirarDoHistorico(tx, numero);
     for (const char *sql : {"DELETE FROM MOVPROD WHERE NUMERO = ?", "DELETE FROM FORPGTO WHERE DAV = ?",
                             "DELETE FROM PARCELAS WHERE NDAV = ?", "DELETE FROM PARCELAS_CHEQUE WHERE NDOC = ?"})
         fb::execute(tx, QString::fromLatin1(sql), {int64_t{numero}});

@@ -1,6 +1,7 @@
 // The item step of a DAV's save and the product sales history it keeps.
 #include "dav/core/sale/saveitems.h"
 
+#include "dav/core/pricing/pricingpercent.h"
 #include "dav/core/sale/itemgrid.h"
 #include "dav/core/sale/save.h"
 #include "dav/core/sale/savesql.h"
@@ -8,6 +9,7 @@
 #include "platform/text/datetimeformat.h"
 #include "platform/text/numberparse.h"
 #include "shared/core/db/conftela.h"
+#include "shared/core/db/keys.h"
 
 #include <optional>
 
@@ -25,13 +27,14 @@ constexpr GridColumns kPdv{1, 2, 3, 4, -1, 5, 6, -1};
 bool isPdv(const SaleToSave &venda) { return venda.modelo == QLatin1String("PDV"); }
 const GridColumns &columnsOf(const SaleToSave &venda) { return isPdv(venda) ? kPdv : kPedido; }
 
+// HISTORIC's year column of month `m`: ANO_01 .. ANO_12.
+QString anoDoMes(int m) { return QStringLiteral("ANO_%1").arg(m, 2, 10, QLatin1Char('0')); }
+
 bool isItemRow(const SaleToSave &venda, int row)
 {
     const QString descricao = venda.itens.cell(columnsOf(venda).descricao, row).trimmed();
     return !descricao.isEmpty() && descricao != QLatin1String("0");
 }
-
-const text::Currency kCem = text::Currency::fromUnits(100);
 
 // The product's figures the item step reads, and its stock around the move.
 struct Product {
@@ -249,8 +252,8 @@ void ItemWriter::write(int row, int codlanc)
     const QString letra = venda_.acresDesc.trimmed();
     text::Currency valDesc;
     if (!(isPdv(venda_) && percentual_ <= text::Currency{})) {
-        if (letra == QLatin1String("A")) valDesc = valorTotal * percentual_ / kCem;
-        if (letra == QLatin1String("D")) valDesc = -(valorTotal * percentual_ / kCem);
+        if (letra == QLatin1String("A")) valDesc = percentOf(valorTotal, percentual_);
+        if (letra == QLatin1String("D")) valDesc = -percentOf(valorTotal, percentual_);
     }
     text::Currency descMax;
     if (!isPdv(venda_) && venda_.colunaDesconto == QLatin1String("SIM") && !grid.cell(cols_.desconto, row).isEmpty())
@@ -284,7 +287,7 @@ void ItemWriter::write(int row, int codlanc)
                {"VAL_DESC", valDesc},
                {"VALORTOTAL", valorTotal},
                {"VALORUNIT", devolucao_ ? -unitario : unitario},
-               {"VAL_COMISSAO", comissao_ ? valorTotal * *comissao_ / kCem : text::Currency{}},
+               {"VAL_COMISSAO", comissao_ ? percentOf(valorTotal, *comissao_) : text::Currency{}},
                {"NSERIE_PROD", isPdv(venda_) ? QString() : grid.cell(cols_.serie, row)},
                {"PROD_LB", grid.cell(cols_.lb, row)},
                {"IP_MAQUINA", venda_.ipMaquina},
@@ -316,7 +319,7 @@ void AtualizarHistorico(fb::Transaction &tx, const HistoryEntry &item, const QDa
 {
     const int m = hoje.month();
     const QString qtde = QStringLiteral("QTDEVENDA_%1").arg(m);
-    const QString ano = QStringLiteral("ANO_%1").arg(m, 2, 10, QLatin1Char('0'));
+    const QString ano = anoDoMes(m);
     const QString sameMonth = QStringLiteral("(EXTRACT(YEAR FROM DATA_BASE) = %1 AND EXTRACT(MONTH FROM DATA_BASE) = %2)")
                                   .arg(hoje.year())
                                   .arg(m);
@@ -334,13 +337,47 @@ void AtualizarHistorico(fb::Transaction &tx, const HistoryEntry &item, const QDa
                        "DATA_BASE = CASE WHEN %3 THEN DATA_BASE ELSE CAST(? AS DATE) END "
                        "WHERE CODPRO = ?")
             .arg(qtde, ano, sameMonth, anoNoMes, yyyy, QString::number(m));
+    const auto update = [&] {
+        return fb::executeCount(tx, sql, {delta, delta, item.pcusto, item.pvenda, hoje, item.codigo});
+    };
     bestEffort([&] {
-        if (fb::executeCount(tx, sql, {delta, delta, item.pcusto, item.pvenda, hoje, item.codigo}) > 0) return;
-        fb::execute(tx,
-                    QStringLiteral("INSERT INTO HISTORIC (NREG, CODPRO, NOMEPRO, %1, %2, DATA_BASE) "
-                                   "VALUES (GEN_ID(HISTORIC_NREG_GEN, 1), ?, ?, ?, ?, ?)")
-                        .arg(qtde, ano),
-                    {item.codigo, item.descricao.left(40), delta, yyyy, hoje});
+        if (update() > 0) return;
+        try {
+            fb::execute(tx,
+                        QStringLiteral("INSERT INTO HISTORIC (NREG, CODPRO, NOMEPRO, %1, %2, DATA_BASE) "
+                                       "VALUES (GEN_ID(HISTORIC_NREG_GEN, 1), ?, ?, ?, ?, ?)")
+                            .arg(qtde, ano),
+                        {item.codigo, item.descricao.left(40), delta, yyyy, hoje});
+        } catch (const fb::Error &e) {
+            // Another station's save created the product's row since the
+            // update above looked: this sale adds to it.
+            if (e.isUpdateConflict() || !shared::isKeyClash(e)) throw;
+            update();
+        }
+    });
+}
+
+void retirarDoHistorico(fb::Transaction &tx, int numero)
+{
+    bestEffort([&] {
+        const std::vector<fb::Row> itens =
+            fb::queryAll(tx, QStringLiteral("SELECT CODP, QTDEMOV, VALORTOTAL, DATAMOV FROM MOVPROD WHERE NUMERO = ?"),
+                         {int64_t{numero}});
+        for (const fb::Row &item : itens) {
+            const QDate dia = item["DATAMOV"].asDate();
+            if (!dia.isValid() || item["CODP"].isNull()) continue;
+            const int m = dia.month();
+            // A return was counted negative.
+            const text::Currency quantidade = item["VALORTOTAL"].asCurrency().isNegative()
+                                                  ? -item["QTDEMOV"].asCurrency()
+                                                  : item["QTDEMOV"].asCurrency();
+            fb::execute(tx,
+                        QStringLiteral("UPDATE HISTORIC SET QTDEVENDA_%1 = COALESCE(QTDEVENDA_%1, 0) - "
+                                       "CAST(? AS NUMERIC(18,4)) WHERE CODPRO = ? AND %2 = ?")
+                            .arg(m)
+                            .arg(anoDoMes(m)),
+                        {quantidade, QString::number(item["CODP"].asInt64()), QString::number(dia.year())});
+        }
     });
 }
 

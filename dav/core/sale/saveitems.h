@@ -30,8 +30,9 @@ void gravarItens(fb::Transaction &tx, const SaleToSave &venda, int numero, const
 // The product's HISTORIC row for the month of `hoje`: `quantidade` added
 // (subtracted for a return), with the product's cost and price; the first
 // sale of a month starts the month afresh; a product without a row gets
-// one. A failure leaves the row as it was; only an update conflict passes,
-// so that the whole save is tried again.
+// one, and when another station created it meanwhile (CODPRO is unique)
+// the sale adds to that one. A failure leaves the row as it was; only an
+// update conflict passes, so that the whole save is tried again.
 struct HistoryEntry {
     QString codigo;
     QString descricao;  // the item's description, for a new row
@@ -41,5 +42,11 @@ struct HistoryEntry {
     bool devolucao = false;
 };
 void AtualizarHistorico(fb::Transaction &tx, const HistoryEntry &item, const QDate &hoje);
+
+// Takes the items of DAV `numero`, about to be replaced by its save again,
+// out of the history they were counted in (a return's put back), so that
+// each sale counts once: from the slot of the month it was saved in, while
+// that slot still holds that year. Failures as AtualizarHistorico's.
+void retirarDoHistorico(fb::Transaction &tx, int numero);
 
 }  // namespace dav

@@ -15,6 +15,7 @@
 #include "platform/text/numberparse.h"
 
 #include <map>
+#include <stdexcept>
 
 namespace dav {
 
@@ -38,15 +39,28 @@ text::Currency amountOrZero(const QString &cell)
     return cell.isEmpty() ? text::Currency() : cellAmount(cell);
 }
 
-// An amount as the two-decimal text the pass works with, read back.
-text::Currency asShown(text::Currency value)
-{
-    return text::StrToCurr(money2(value));
-}
-
 QString shown2(text::Currency value)
 {
     return text::FormatFloat(QStringLiteral("###0.00"), value);
+}
+
+// quantity × price with its eight decimals, for sums shown only at the end.
+text::Int128 exactProduct(text::Currency quantidade, text::Currency preco)
+{
+    return text::Int128(quantidade.raw()) * preco.raw();
+}
+
+constexpr int kExactDecimals = 2 * text::Currency::kDecimals;
+
+// A row's amount; none for one beyond the money type, which the totals
+// leave out (the revision pass refuses it).
+std::optional<text::Currency> rowAmount(text::Currency quantidade, text::Currency preco)
+{
+    try {
+        return rowTotal(quantidade, preco);
+    } catch (const std::overflow_error &) {
+        return std::nullopt;
+    }
 }
 
 text::Currency pdvCashTotal(TextGrid &grid, const PermittedDiscount &permitted)
@@ -56,11 +70,13 @@ text::Currency pdvCashTotal(TextGrid &grid, const PermittedDiscount &permitted)
         const text::Currency quantidade = amountOrZero(grid.cell(kPdvColumns.quantidade, row));
         const text::Currency preco = amountOrZero(grid.cell(kPdvColumns.preco, row));
         vPrecoUnitario = preco;
-        text::Currency amount = asShown(quantidade * preco);
+        const std::optional<text::Currency> shown = rowAmount(quantidade, preco);
+        if (!shown) continue;
+        text::Currency amount = *shown;
         const QString codigo = grid.cell(kPdvColumns.codigo, row);
         if (!codigo.isEmpty()) {
             vDescPermitido = permitted(codigo);
-            amount = asShown(lessPercent(amount, vDescPermitido));
+            amount = lessPercentShown(amount, vDescPermitido);
         }
         total += amount;
     }
@@ -74,31 +90,38 @@ CashTotal pedidoCashTotal(TDM_NEW &dm, TextGrid &grid, const CashTotalInputs &in
     const bool indiceAcima = indice && *indice > text::Currency();
     if (indiceAcima) vFatorIndice = fatorIndice(*indice);
 
-    text::Currency bruto, desconto, prazo;
+    // The gross and term sums stay exact until they are shown.
+    text::Int128 bruto = 0, prazo = 0;
+    text::Currency liquido;
     for (int row = 0; row < grid.rowCount(); ++row) {
         const text::Currency quantidade = amountOrZero(grid.cell(ColQtde, row));
         const text::Currency preco = amountOrZero(grid.cell(ColVrUnit, row));
+        vPrecoUnitario = preco;
+        const std::optional<text::Currency> shown = rowAmount(quantidade, preco);
+        if (!shown) continue;
         const QString base = grid.cell(ColBase, row);
         // A row whose base price was never confirmed counts its own price.
-        prazo += quantidade * (base.isEmpty() ? preco : cellAmount(base));
-        vPrecoUnitario = preco;
-        text::Currency amount = asShown(quantidade * preco);
+        prazo += exactProduct(quantidade, base.isEmpty() ? preco : cellAmount(base));
+        text::Currency amount = *shown;
         const QString codigo = grid.cell(ColCodigo, row);
         if (!codigo.isEmpty()) {
             vDescPermitido = permitted(codigo);
-            amount = asShown(lessPercent(amount, vDescPermitido));
-            bruto += quantidade * preco;
-            desconto += quantidade * preco - amount;
+            amount = lessPercentShown(amount, vDescPermitido);
+            bruto += exactProduct(quantidade, preco);
+            liquido += amount;
+            const text::Int128 desconto = bruto - text::Int128(liquido.raw()) * text::Currency::kScale;
             const text::Currency percentual =
-                bruto > text::Currency() ? desconto * 100 / bruto : text::Currency();
-            result.descontoValor = QStringLiteral("R$ ") + shown2(desconto);
+                bruto > 0 ? text::Currency::fromScaled(text::divRoundHalfAwayFromZero(text::mulExact(desconto, 10000), bruto), 2)
+                          : text::Currency();
+            result.descontoValor = QStringLiteral("R$ ") + shown2(text::roundShown(desconto, kExactDecimals, 2));
             result.descontoPerc = shown2(percentual) + u'%';
         }
         result.total += amount;
     }
     if (vUsarIndiceFinanceiro == kSim && indiceAcima) {
         vFatorIndice = fatorIndice(*indice);
-        result.totalPrazo = money2(text::StrToCurr(vFatorIndice) * prazo);
+        const text::Int128 raised = text::mulExact(prazo, text::StrToCurr(vFatorIndice).raw());
+        result.totalPrazo = money2(text::roundShown(raised, kExactDecimals + text::Currency::kDecimals, 2));
     }
     return result;
 }
@@ -149,6 +172,11 @@ bool rowIncomplete(const TextGrid &grid, int row)
         return true;
     const auto quantidade = text::tryStrToCurr(TiraPonto(grid.cell(ColQtde, row)));
     return !quantidade || quantidade->isZero();
+}
+
+QString erroNoItem(int row)
+{
+    return QStringLiteral("Erro no item ") + QString::number(row + 1) + QStringLiteral(" VERIFIQUE!");
 }
 
 QString stockBlockText(const QString &codigo, text::Currency somada, text::Currency estoque)
@@ -232,7 +260,7 @@ RevisionResult Revisar_Valores(TDM_NEW &dm, TextGrid &grid, const RevisionInputs
         const QString codigo = grid.cell(ColCodigo, row);
         const text::Currency somada = Soma_CodigoRepetido(grid, codigo);
         if (rowIncomplete(grid, row)) {
-            information(QStringLiteral("Erro no item ") + QString::number(row + 1) + QStringLiteral(" VERIFIQUE!"));
+            information(erroNoItem(row));
             if (row + 1 < grid.rowCount() && grid.cell(ColDescricao, row + 1).isEmpty()) DeletaLinha(grid, row + 1);
             result = {false, true, row, ColDescricao, {}};
             break;
@@ -250,7 +278,14 @@ RevisionResult Revisar_Valores(TDM_NEW &dm, TextGrid &grid, const RevisionInputs
         const QString preco = grid.cell(ColVrUnit, row);
         if (!quantidade.isEmpty() && !preco.isEmpty()) {
             const RowFigures figures = rowFigures(grid, row, in.colunaDesconto);
-            grid.setCell(ColVrTotal, row, money2(rowTotal(figures.quantidade, figures.preco, figures.desconto)));
+            try {
+                grid.setCell(ColVrTotal, row, money2(rowTotal(figures.quantidade, figures.preco, figures.desconto)));
+            } catch (const std::overflow_error &) {
+                // A total beyond the money type cannot be sold either.
+                information(erroNoItem(row));
+                result = {false, true, row, ColQtde, {}};
+                break;
+            }
         }
         if (descontoPorGrupo && !codigo.isEmpty() &&
             !VerificarDescontoGrupo(dm, codigo, grid.cell(ColDesconto, row))) {

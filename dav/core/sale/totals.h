@@ -84,7 +84,8 @@ struct RevisionResult {
 };
 
 // Revisar_Valores: removes the rows without a description, refuses a row
-// without total or quantity ("Erro no item n VERIFIQUE!") and a product whose
+// without total or quantity, or whose total does not fit the money type
+// ("Erro no item n VERIFIQUE!"), and a product whose
 // summed quantity exceeds its stock where the stock block applies, recomputes
 // each row's total, and with HB_TAB_DESC "SIM" checks each discount against
 // the product group's list. Shows its progress in the status window and

@@ -179,8 +179,7 @@ void TFrMenu::FormShow()
 bool TFrMenu::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ListBox1 && isEnter(event)) {
-        if (const QListWidgetItem *kind = ListBox1->currentItem()) vOperacao = kind->text();
-        accept();
+        ListBox1KeyPress();
         return true;
     }
     if (watched == EDSenha && isEnter(event)) {
@@ -188,6 +187,12 @@ bool TFrMenu::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void TFrMenu::ListBox1KeyPress()
+{
+    if (const QListWidgetItem *kind = ListBox1->currentItem()) vOperacao = kind->text();
+    accept();
 }
 
 void TFrMenu::BTAberturaClick()

@@ -35,6 +35,8 @@ class TFrMenu : public QDialog {
 public:
     TFrMenu(TDM_NEW &dm, TFormPrincipal &principal, ReceiptPrinterAccess printer, QWidget *parent = nullptr);
 
+    // Enter in the sale-kind list: the kind chosen into vOperacao, the menu closed.
+    void ListBox1KeyPress();
     // Cash movements of the logged-in operator (the cash dialog).
     void BTAberturaClick();
     void btSuprimentoClick();

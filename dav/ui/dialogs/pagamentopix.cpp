@@ -7,12 +7,12 @@
 
 namespace dav {
 
-ModalDialog pixDialog(TDM_NEW &dm)
+ModalDialog pixDialog(TDM_NEW &dm, std::function<QString()> venda)
 {
-    return [&dm](QWidget *parent) {
+    return [&dm, venda = std::move(venda)](QWidget *parent) {
         shared::TfrPagamentoPix form(
             shared::ProgramaPix::Dav, vUltimaCobrancaPix, [](const QString &falha) { TratarErro(falha); },
-            [&dm] { return lerDadosPix(dm); }, {vValorPix, &vPosicaoQRCodePix, vPixPago}, parent);
+            [&dm] { return lerDadosPix(dm); }, {vValorPix, &vPosicaoQRCodePix, vPixPago, venda}, parent);
         form.exec();
     };
 }

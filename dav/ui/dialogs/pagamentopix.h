@@ -6,11 +6,17 @@
 
 #include "dav/ui/dialogs/dialogfactories.h"
 
+#include <QString>
+
+#include <functional>
+
 namespace dav {
 
 class TDM_NEW;
 
-// Creates the form over the parent, runs it modally and frees it.
-ModalDialog pixDialog(TDM_NEW &dm);
+// Creates the form over the parent, runs it modally and frees it. `venda`
+// names the sale and customer being charged, for the charge the sale
+// remembers (vUltimaCobrancaPix).
+ModalDialog pixDialog(TDM_NEW &dm, std::function<QString()> venda);
 
 }  // namespace dav

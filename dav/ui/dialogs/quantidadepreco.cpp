@@ -113,8 +113,8 @@ void TfrmQuantidadePreco::closeRelease()
 
 void TfrmQuantidadePreco::EDSenhaKeyPress()
 {
-    // Where Caps Lock cannot be switched, the password is taken in capitals, as it is compared.
-    const QString typed = TFormPrincipal::capsLockReachable() ? EDSenha->text() : EDSenha->text().toUpper();
+    // Taken in capitals, as it is compared.
+    const QString typed = EDSenha->text().toUpper();
     try {
         const DialogRelease release =
             releaseDialogPrice(dm_, vCodigoProduto, typed, EdtQuant->text(), EdtValorUnitario->text());

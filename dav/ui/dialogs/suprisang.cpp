@@ -17,6 +17,7 @@
 #include "platform/text/numberformat.h"
 #include "platform/text/numberparse.h"
 #include "shared/ui/forms.h"
+#include "shared/ui/stringgrid.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -133,6 +134,7 @@ QWidget *TFrSupri_Sang::buildNseriePage()
         {QStringLiteral("Código"), QStringLiteral("Número de Série"), QStringLiteral("Data Compra"),
          QStringLiteral("NF Compra")});
     DBGrid1->verticalHeader()->hide();
+    fitColumnsToTitles(DBGrid1);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -11,6 +11,7 @@
 #include "platform/text/numberformat.h"
 #include "platform/text/numberparse.h"
 #include "shared/ui/forms.h"
+#include "shared/ui/stringgrid.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -42,6 +43,7 @@ QTableWidget *listGrid(QWidget *parent, const QStringList &headers, const QRect 
     grid->setGeometry(geometry);
     grid->setHorizontalHeaderLabels(headers);
     grid->verticalHeader()->hide();
+    fitColumnsToTitles(grid);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -56,7 +56,7 @@ bool focusFirstShown(std::initializer_list<QWidget *> controls)
 
 QString typedPassword(const QLineEdit *field)
 {
-    return TFormPrincipal::capsLockReachable() ? field->text() : field->text().toUpper();
+    return field->text().toUpper();
 }
 
 void avisoBox(const QString &texto) { dialogs::messageBox(texto, kAviso, dialogs::Icon::Warning); }
@@ -356,7 +356,7 @@ private:
     {
         if (f_.EditAcrescDescValor->text().isEmpty() || vPrecoLiberado != QLatin1String("N")) return true;
         percentFromValue(w_);
-        return direcaoDe(f_.EditAcresDesc->text()) != Direcao::Desconto || !refuseAboveCap(w_, false);
+        return !refuseTypedAmount(w_, false);
     }
 
     // 8, 9
@@ -562,7 +562,6 @@ private:
             return;
         }
         w_.limpar_Telas_Posicionar();
-        TFormPrincipal::tbSetCapsLock(false);
     }
 
     TFormPrincipal &w_;

@@ -52,8 +52,8 @@ bool isShown(const QWidget *widget);
 // The first listed control that is shown and enabled takes the focus;
 // false, and the focus stays, when none qualifies.
 bool focusFirstShown(std::initializer_list<QWidget *> controls);
-// A password as it is compared: in capitals where Caps Lock cannot be
-// switched on for the user.
+// A password as it is compared: in capitals. The program leaves the
+// keyboard's Caps Lock alone, which is the whole desktop's.
 QString typedPassword(const QLineEdit *field);
 // Warning box titled "::: Aviso :::".
 void avisoBox(const QString &texto);
@@ -69,9 +69,11 @@ void applyAmountToPay(TFormPrincipal &w);
 // The percentage from the typed value: vValorDescAcresc, vPercCalculado,
 // the percent and value fields, "Acres./Desc.:" and the amount to pay.
 void percentFromValue(TFormPrincipal &w);
-// For a discount above the cap: the message, and the release panel with
-// its password focused; false when the discount passes.
-bool refuseAboveCap(TFormPrincipal &w, bool comTolerancia);
+// The surcharge or discount the fields hold, checked (recusaAcresDesc): a
+// negative one gets the cap's message and its field focused, a discount
+// above the cap the message and the release panel with its password
+// focused; false when it passes.
+bool refuseTypedAmount(TFormPrincipal &w, bool comTolerancia);
 // The focus after a zero discount value: the delivery field when the
 // seller code is hidden, else the seller code (or password), the cashier
 // code or the delivery field.

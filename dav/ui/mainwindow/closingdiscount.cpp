@@ -63,11 +63,19 @@ void percentFromValue(TFormPrincipal &w)
     applyAmountToPay(w);
 }
 
-bool refuseAboveCap(TFormPrincipal &w, bool comTolerancia)
+bool refuseTypedAmount(TFormPrincipal &w, bool comTolerancia)
 {
     ClosingPage &f = *w.TabSheetFecha;
-    if (!acimaDoTeto(valorDoCampo(f.EditAcresDescPorcent->text()), vPercDescDAV, comTolerancia)) return false;
+    const Currency percentual = valorDoCampo(f.EditAcresDescPorcent->text());
+    const RecusaAcresDesc recusa = recusaAcresDesc(direcaoDe(f.EditAcresDesc->text()), percentual,
+                                                   valorDoCampo(f.EditAcrescDescValor->text()), vPercDescDAV,
+                                                   comTolerancia);
+    if (recusa == RecusaAcresDesc::Nenhuma) return false;
     dialogs::showMessage(mensagemTeto(vPercDescDAV));
+    if (recusa == RecusaAcresDesc::Negativo) {
+        (percentual.isNegative() ? f.EditAcresDescPorcent : f.EditAcrescDescValor)->setFocus();
+        return true;
+    }
     f.Panel4->show();
     f.Panel4->raise();
     f.EDSenhaDescAcrec->setFocus();
@@ -237,7 +245,7 @@ private:
         w_.LabelGeralAcresDesc->setText(derivado.valorTexto);
         vValorDescAcresc = derivado.valor;
         applyAmountToPay(w_);
-        return direcao() != Direcao::Desconto || !refuseAboveCap(w_, true);
+        return !refuseTypedAmount(w_, true);
     }
 
     void CalcularAcrescDesc(const QString &calcular)
@@ -274,7 +282,7 @@ private:
             return;
         }
         percentFromValue(w_);
-        if (direcao() == Direcao::Desconto && refuseAboveCap(w_, true)) return;
+        if (refuseTypedAmount(w_, true)) return;
         vPrecoLiberado = QStringLiteral("S");
         focusAfterAcceptedValue(f_);
     }

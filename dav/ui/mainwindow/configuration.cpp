@@ -87,7 +87,6 @@ bool loadCompanyFirst(TFormPrincipal &w, TDM_NEW &dm)
         }
         if (const auto warning = dateLockWarning(company, wallclock::today())) {
             dialogs::messageBox(*warning, kAviso, dialogs::Icon::Warning);
-            TFormPrincipal::tbSetCapsLock(false);
             requestEnd(1);
             return false;
         }

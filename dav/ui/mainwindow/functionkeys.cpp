@@ -14,6 +14,7 @@
 #include "dav/core/program/sale.h"
 #include "dav/core/program/shutdown.h"
 #include "dav/core/program/texts.h"
+#include "dav/core/sale/itemgrid.h"
 #include "dav/core/sale/screenreset.h"
 #include "dav/ui/dialogs/dialogfactories.h"
 #include "dav/ui/mainwindow/instalments.h"
@@ -117,13 +118,13 @@ private:
     void f1();
     void f2();
     void f3();
-    bool f4();
+    void f4();
     void f5();
     void f6();
     void f7();
     void f8();
-    bool f9();
-    bool f10();
+    void f9();
+    void f10();
     void f11();
     void f12();
 
@@ -135,6 +136,7 @@ private:
     void resetAfterPrintDialog();
     void quickClosing();
     void backToItems();
+    void focusSale();
 
     QString empresaValue(const QString &column);
 
@@ -153,31 +155,34 @@ bool FunctionKeys::key(const QKeyEvent &event)
         return true;
     }
     if (w_.LabelNomeEmpresa->text() == QLatin1String("CAIXA FECHADO")) return false;
+    // A key the hub acts on is consumed, so that the focused field does not
+    // also take it (Alt+B would leave a "B" before the next barcode). Esc
+    // goes on: the pages' lists and editors close on it too.
     if (alt && event.key() == Qt::Key_F4) return true;
     if (alt && event.key() == Qt::Key_B) {
         w_.Buscar_Peso();
-        return false;
+        return true;
     }
     if (ctrl && event.key() == Qt::Key_G) {
         if (dialogs::messageBox(QStringLiteral("Confirma abertura da gaveta?"), QStringLiteral("Abrir Gaveta"),
                                 dialogs::Icon::Question, Button::Yes | Button::No) == Button::Yes)
             w_.TSConfig->AbrirGaveta();
-        return false;
+        return true;
     }
     switch (event.key()) {
     case Qt::Key_Escape: escape(); return false;
-    case Qt::Key_F1: f1(); return false;
-    case Qt::Key_F2: f2(); return false;
-    case Qt::Key_F3: f3(); return false;
-    case Qt::Key_F4: return f4();
-    case Qt::Key_F5: f5(); return false;
-    case Qt::Key_F6: f6(); return false;
-    case Qt::Key_F7: f7(); return false;
+    case Qt::Key_F1: f1(); return true;
+    case Qt::Key_F2: f2(); return true;
+    case Qt::Key_F3: f3(); return true;
+    case Qt::Key_F4: f4(); return true;
+    case Qt::Key_F5: f5(); return true;
+    case Qt::Key_F6: f6(); return true;
+    case Qt::Key_F7: f7(); return true;
     case Qt::Key_F8: f8(); return true;
-    case Qt::Key_F9: return f9();
-    case Qt::Key_F10: return f10();
-    case Qt::Key_F11: f11(); return false;
-    case Qt::Key_F12: f12(); return false;
+    case Qt::Key_F9: f9(); return true;
+    case Qt::Key_F10: f10(); return true;
+    case Qt::Key_F11: f11(); return true;
+    case Qt::Key_F12: f12(); return true;
     default: return false;
     }
 }
@@ -244,6 +249,16 @@ void FunctionKeys::f1()
     // The menu is where the withdrawal the indicator asks for is made.
     w_.IMG_Limite->hide();
     openIfInstalled(dialogFactories().FrMenu, &w_);
+    focusSale();
+}
+
+// After the menu the next code goes where the sale takes it: a cell editor
+// open when the key came closed with the window's focus, which would
+// otherwise land on a field of the header.
+void FunctionKeys::focusSale()
+{
+    if (w_.PageControl->currentWidget() == w_.TabSheetItens) focusOrderGrid(w_);
+    else if (w_.PageControl->currentWidget() == w_.TSPDV) focusBarcode(w_);
 }
 
 void FunctionKeys::f2()
@@ -267,22 +282,21 @@ void FunctionKeys::f3()
     }
 }
 
-bool FunctionKeys::f4()
+void FunctionKeys::f4()
 {
     if (isPdv()) {
         startCalculadora();
-        return false;
+        return;
     }
-    if (!isPedido()) return false;
+    if (!isPedido()) return;
     if (dm_.VerParamConfTela(QStringLiteral("THAB_CART_FIDEL")) == kSim) {
         openIfInstalled(dialogFactories().FRCartaoFidelidade, &w_);
-        return false;
+        return;
     }
-    if (w_.PageControl->currentWidget() != w_.TabSheetItens) return false;
+    if (w_.PageControl->currentWidget() != w_.TabSheetItens) return;
     w_.setTabVisible(w_.TabSheetItens, false);
     w_.LBMSN_Senha->setText(QStringLiteral("Apuração Custo"));
     w_.showPasswordPanel();
-    return true;
 }
 
 void FunctionKeys::f5()
@@ -361,21 +375,20 @@ void FunctionKeys::f8()
     w_.showPasswordPanel();
 }
 
-bool FunctionKeys::f9()
+void FunctionKeys::f9()
 {
     if (dm_.switchOn(QStringLiteral("NSERIE_PRODUTO"))) {
         serialPick();
-        return false;
+        return;
     }
-    if (vHabilComanda != kSim) return false;
+    if (vHabilComanda != kSim) return;
     const QString tipoComanda = empresaValue(QStringLiteral("TIPO_COMANDA"));
     if (tipoComanda.isEmpty() || tipoComanda == QLatin1String("SORVETERIA")) openIfInstalled(dialogFactories().FrComanda, &w_);
-    if (tipoComanda != QLatin1String("SISTEMA WINDOWS") && tipoComanda != QLatin1String("APP ANDROIDE")) return false;
+    if (tipoComanda != QLatin1String("SISTEMA WINDOWS") && tipoComanda != QLatin1String("APP ANDROIDE")) return;
     hideTabs(w_, {w_.TabSheetItens, w_.TabSheetFecha, w_.TabSheetContaRec, w_.TabSheetPesqProd, w_.TSDavAberto,
                   w_.TSCheque, w_.TSLucratic, w_.TSConfig, w_.TSIMPMEMO, w_.TSPDV});
     w_.showPage(w_.TSComanda);
     w_.loadOpenOrderPads();
-    return true;
 }
 
 void FunctionKeys::serialPick()
@@ -393,20 +406,24 @@ void FunctionKeys::serialPick()
     grid.setFocus();
 }
 
-bool FunctionKeys::f10()
+void FunctionKeys::f10()
 {
     if (isPedido()) {
         reprint();
-        return false;
+        return;
     }
-    if (!isPdv()) return false;
+    if (!isPdv()) return;
     if (vItemPDV == 0) {
         warn(QStringLiteral("Não exite itens nesta venda ainda!"));
-        return false;
+        return;
     }
     StringGrid &grid = *w_.TSPDV->SG_PDV;
     if (grid.currentIndex().isValid()) grid.cells().setCell(grid.currentColumn(), grid.currentRow(), {});
-    w_.LabelGeralVlrTotal->setText(w_.TabSheetItens->LabelTotalGeral->text());
+    // The totals follow the emptied cell before the closing takes them.
+    const QString total = money2(w_.BuscaValorTotal(QStringLiteral("PDV")));
+    w_.TabSheetItens->LabelTotalGeral->setText(total);
+    w_.TabSheetItens->LabelTotalVista->setText(money2(w_.BuscaValorTotalAVista(QStringLiteral("PDV"))));
+    w_.LabelGeralVlrTotal->setText(total);
     ClosingPage &fecha = *w_.TabSheetFecha;
     fecha.EditCodVendedor->setText(vCodFunc);
     fecha.EditNomeVendedor->setText(vNomeFunc);
@@ -414,7 +431,6 @@ bool FunctionKeys::f10()
     hideTabs(w_, {w_.TabSheetItens, w_.TSPDV});
     w_.showPage(&fecha);
     fecha.EditCliNome->setFocus();
-    return true;
 }
 
 // The reprint of the DAV saved last on this workstation (layout "PEDIDO"):
@@ -514,6 +530,7 @@ void FunctionKeys::f12()
     }
     vModoMenu = QStringLiteral("FPGTO");
     openIfInstalled(dialogFactories().FrMenu, &w_);
+    focusSale();
     w_.Label98->setText(vOperacao);
     w_.setWindowTitle(w_.tituloComUsuario() + QStringLiteral("  [ ") + vOperacao + QStringLiteral(" ]"));
 }

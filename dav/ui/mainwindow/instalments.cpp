@@ -399,7 +399,6 @@ private:
         }
         if (!w_.Fechamento()) return;
         if (w_.limpar_Telas_Posicionar()) return;
-        TFormPrincipal::tbSetCapsLock(false);
         vNumeroDAV = QStringLiteral("0");
         w_.LabelUltDav->setText(QStringLiteral("Número DAV: 0"));
     }

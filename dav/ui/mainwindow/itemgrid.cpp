@@ -139,6 +139,7 @@ private:
     void fillForQuantity(int row);
     bool serialNumber(int row);
     void quantityStep(bool enter);
+    void refuseQuantity(int row);
     void priceStep();
     void discountStep();
 
@@ -302,7 +303,7 @@ void ItemGridEntry::quantityStep(bool enter)
         TratarErro(e);
         return;
     }
-    w_.Recalcular();
+    const bool totalCabe = w_.Recalcular() != RowTotalOutcome::TooLarge;
     const QString codigo = grid_.cell(ColCodigo, r);
     if (codigo.isEmpty()) {
         DeletaLinha(grid_, r);
@@ -313,7 +314,7 @@ void ItemGridEntry::quantityStep(bool enter)
     const QString quantidade = grid_.cell(ColQtde, r);
     const QuantityStep step = checkQuantity(dm_, codigo, quantidade, supermercado(dm_));
     switch (step.outcome) {
-    case QuantityStep::Outcome::Refused:
+    case QuantityStep::Outcome::Refused: refuseQuantity(r); return;
     case QuantityStep::Outcome::Blocked: return;
     case QuantityStep::Outcome::InvalidQuantity:
         grid_.setCell(view_.currentColumn(), r, QString());
@@ -321,10 +322,25 @@ void ItemGridEntry::quantityStep(bool enter)
         return;
     case QuantityStep::Outcome::Accepted: break;
     }
+    if (!totalCabe) {
+        warn(QStringLiteral("Confira a quantidade e o preço unitário deste item!"));
+        refuseQuantity(r);
+        return;
+    }
     if (step.stockChecked && !grid_.cell(ColVrUnit, r).isEmpty())
         grid_.setCell(ColVrTotal, r, money2(rowTotal(cellAmount(quantidade), cellAmount(grid_.cell(ColVrUnit, r)))));
     w_.vColuna = 2;
     if (enter) moveTo(r, ColVrUnit);
+}
+
+// A refused quantity leaves the row, with the total it made, so that
+// neither the footer nor the save counts it.
+void ItemGridEntry::refuseQuantity(int r)
+{
+    grid_.setCell(ColQtde, r, QString());
+    grid_.setCell(ColVrTotal, r, QString());
+    refreshTotals();
+    moveTo(r, ColQtde);
 }
 
 void ItemGridEntry::priceStep()
@@ -420,7 +436,6 @@ public:
     bool key(QKeyEvent *event, bool fromEditor)
     {
         StringGrid &view = grid();
-        TFormPrincipal::tbSetCapsLock(true);
         try {
             if (event->key() == Qt::Key_Delete && !fromEditor) {
                 deleteRow();
@@ -662,16 +677,16 @@ void TFormPrincipal::DadosSG(QChar tecla1, int tecla2)
     ItemGridEntry(*this, dm_).run(tecla1, tecla2);
 }
 
-void TFormPrincipal::Recalcular()
+RowTotalOutcome TFormPrincipal::Recalcular()
 {
     StringGrid &view = *TabSheetItens->StringGridItem;
     const int row = view.currentRow();
-    if (view.cells().cell(view.currentColumn(), row).isEmpty()) return;
-    if (!recalcularRow(view.cells(), row, COLUNA_DESCONTO == kSim)) {
+    if (view.cells().cell(view.currentColumn(), row).isEmpty()) return RowTotalOutcome::Written;
+    const RowTotalOutcome outcome = recalcularRow(view.cells(), row, COLUNA_DESCONTO == kSim);
+    if (outcome == RowTotalOutcome::Unreadable)
         warn(QStringLiteral("Confira a quantidade e o preço unitário deste item!"));
-        return;
-    }
-    RecalculaValores(kPedido);
+    if (outcome == RowTotalOutcome::Written) RecalculaValores(kPedido);
+    return outcome;
 }
 
 void TFormPrincipal::RecalculaValores(const QString &MODELO_DAV, const QString &QtdeItens)

@@ -156,7 +156,6 @@ void reentry(TFormPrincipal &w, TDM_NEW &dm, const QString &entry)
         w.TabSheetItens->StringGridItem->setFocus();
         return;
     }
-    TFormPrincipal::tbSetCapsLock(false);
     if (vAcaoSenha == QLatin1String("CANCELAR_DAV")) {
         if (dialogs::messageDlg(QStringLiteral("Cancelar a DAV ?"), dialogs::DlgType::Confirmation,
                                 dialogs::Button::Yes | dialogs::Button::No) == dialogs::Button::Yes)
@@ -215,7 +214,6 @@ void firstLogin(TFormPrincipal &w, TDM_NEW &dm, const QString &entry)
     if (multiEmpresa) vIdMultEmp = user->idMultEmp;
     vCargoFunc = user->cargo;
 
-    TFormPrincipal::tbSetCapsLock(true);
     vCodFunc = vCodUsuario = user->codFunc;
     vNomeFunc = vNomeUsuario = user->usuario;
     acceptEntryPassword(w, entry);
@@ -300,7 +298,7 @@ bool InputSenha(const QString &ACaption, const QString &APrompt, QString &Value)
 {
     const std::optional<QString> typed = dialogs::passwordQuery(ACaption, APrompt, Value, kMaxSenhaSupervisor);
     if (!typed) return false;
-    Value = TFormPrincipal::capsLockReachable() ? *typed : typed->toUpper();
+    Value = typed->toUpper();
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "dav/core/customer/creditcheck.h"
 #include "dav/core/program/connection.h"
 #include "dav/core/program/operator.h"
+#include "dav/core/program/sale.h"
 #include "dav/ui/dialogs/balanca.h"
 #include "dav/ui/dialogs/cartaofidelidade.h"
 #include "dav/ui/dialogs/comanda.h"
@@ -64,7 +65,8 @@ std::unique_ptr<TFormPrincipal> createMainWindow(TDM_NEW &dm)
     dialogFactories().FrMenu = cashMenu(dm, *window, printer);
     dialogFactories().frmQuantidadePreco = quantityPriceDialog(dm);
     dialogFactories().FRBalanca = scaleDialog(dm);
-    dialogFactories().frPagamentoPix = pixDialog(dm);
+    dialogFactories().frPagamentoPix =
+        pixDialog(dm, [w = window.get()] { return vNumeroDAV + QLatin1Char('/') + w->CODIGO_CLIENTE; });
     dialogFactories().FRFaltas = faltasDialog(dm);
     dialogFactories().FRCartaoFidelidade = cartaoFidelidadeDialog(dm, [w = window.get()] {
         return EntradaCartao{w->TabSheetFecha->EDCodCliente->text(), w->TabSheetFecha->EditCliNome->text()};
@@ -269,10 +271,5 @@ void TFormPrincipal::resizeEvent(QResizeEvent *event)
     PageControl->setGeometry(0, FrPrincipal->height(), width(), height() - FrPrincipal->height() - PanelFecha->height());
 }
 
-void TFormPrincipal::closeEvent(QCloseEvent *event)
-{
-    tbSetCapsLock(false);
-    event->accept();
-}
 
 }  // namespace dav

@@ -45,6 +45,7 @@ struct CreditCheck;
 class ItemsPage;
 class PdvSearchPage;
 class ReceivablesPage;
+enum class RowTotalOutcome;
 class UnidadeFracionaPanel;
 class TDM_NEW;
 
@@ -73,11 +74,6 @@ public:
     QString Posicionar_Tela_Principal();
     // The time of day in Label109.
     void Timer1Timer();
-    // Switches Caps Lock on or off where the keyboard state can be reached
-    // (X11); elsewhere it does nothing and the password fields keep what is
-    // typed in capitals instead.
-    static void tbSetCapsLock(bool State);
-    static bool capsLockReachable();
 
     // --- Entry password panel and cash-register state ------------------------
     // Focus enters the password field: emptied unless the command line gave one.
@@ -160,8 +156,10 @@ public:
     // The whole entry of the order grid: the character typed (Enter is '\r')
     // or 0, and the key code (38 Up, 40 Down) or 0.
     void DadosSG(QChar tecla1, int tecla2);
-    // The total of the order grid's current row, then the totals.
-    void Recalcular();
+    // The total of the order grid's current row, then the totals. Figures
+    // that are no numbers say so; a total beyond the money type is left to
+    // the caller. Neither writes a total.
+    RowTotalOutcome Recalcular();
     // The item counter and the footer totals of the layout's grid; `QtdeItens`,
     // when given, is the count to show.
     void RecalculaValores(const QString &MODELO_DAV, const QString &QtdeItens = {});
@@ -287,7 +285,6 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     TDM_NEW &dm_;
@@ -303,8 +300,7 @@ std::unique_ptr<TFormPrincipal> createMainWindow(TDM_NEW &dm);
 // The masked input dialog for supervisor passwords: caption, prompt and one
 // field of at most 20 characters shown as "*", pre-filled with `Value`. OK
 // copies the field into `Value` and answers true; cancel leaves it and
-// answers false. Where Caps Lock cannot be switched on for the logged-in
-// user the typed password is taken in capitals, as it is compared.
+// answers false. The typed password is taken in capitals, as it is compared.
 bool InputSenha(const QString &ACaption, const QString &APrompt, QString &Value);
 // InputSenha starting from `ADefault`; what `Value` holds afterwards.
 QString InputBoxPass(const QString &ACaption, const QString &APrompt, const QString &ADefault);

@@ -178,7 +178,6 @@ void OrderPads::Button5Click()
         w_.setTabVisible(w_.TSComanda, false);
         w_.TSPDV->EDCodBarra->setFocus();
     }
-    TFormPrincipal::tbSetCapsLock(false);
 }
 
 }  // namespace

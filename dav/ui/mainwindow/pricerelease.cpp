@@ -9,6 +9,7 @@
 #include "dav/core/program/sale.h"
 #include "dav/core/sale/itemgrid.h"
 #include "dav/core/sale/stockrelease.h"
+#include "dav/ui/mainwindow/closing.h"
 #include "dav/ui/mainwindow/itemgrid.h"
 #include "dav/ui/mainwindow/mainwindow.h"
 #include "dav/ui/mainwindow/pages/itemspage.h"
@@ -29,7 +30,6 @@ namespace {
 // Entering the field: the row is remembered and nothing is released yet.
 void enterReleaseField(TFormPrincipal &w)
 {
-    TFormPrincipal::tbSetCapsLock(false);
     vPrecoLiberado = QStringLiteral("N");
     vLinhaLiberacao = w.TabSheetItens->StringGridItem->currentRow();
     w.EDSenha->clear();
@@ -58,8 +58,6 @@ protected:
             // Coming back from a message box is no entry into the field.
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) enterReleaseField(w_);
-        } else if (event->type() == QEvent::FocusOut) {
-            TFormPrincipal::tbSetCapsLock(true);
         }
         return QObject::eventFilter(watched, event);
     }
@@ -99,9 +97,7 @@ private:
 
 void PriceRelease::confirm()
 {
-    // Where Caps Lock cannot be switched, the password is taken in capitals, as it is compared.
-    const QString typed =
-        TFormPrincipal::capsLockReachable() ? w_.EDSenha->text() : w_.EDSenha->text().toUpper();
+    const QString typed = typedPassword(w_.EDSenha);
     if (vLayoutDAV == QLatin1String("CAB")) {
         confirmPanel(typed);
         return;

@@ -79,6 +79,7 @@ protected:
 void applyWidths(QTableView *view, const QList<ProductListColumn> &columns)
 {
     for (int column = 0; column < columns.size(); ++column) view->setColumnWidth(column, columns[column].width);
+    shared::ui::fitColumnsToTitles(view);
 }
 
 class ProductSearch : public QObject {
@@ -146,6 +147,7 @@ void ProductSearch::bind()
     for (QTableView *grid : {page_.DBGrid2, itens_.DBGrid6}) {
         grid->setModel(similares_);
         grid->horizontalHeader()->show();
+        shared::ui::fitColumnsToTitles(grid);
         grid->setSelectionBehavior(QAbstractItemView::SelectRows);
         grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     }
@@ -495,6 +497,7 @@ void TFormPrincipal::ConfigurarColunasProdutos()
         }
     }
     model.setColumns(columns);
+    shared::ui::fitColumnsToTitles(DBGridProdutos);
 }
 
 }  // namespace dav

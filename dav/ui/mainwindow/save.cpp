@@ -253,7 +253,6 @@ void AfterSave::endOfSale()
     guarded([&] { reconnectAfterSale(dm_); });
     vOperacao.clear();
     w_.limpar_Telas_Posicionar();
-    TFormPrincipal::tbSetCapsLock(false);
 }
 
 }  // namespace
@@ -267,7 +266,6 @@ bool TFormPrincipal::Fechamento()
         close();
         return false;
     }
-    tbSetCapsLock(false);
 
     SaveProgress progress{[this](const QString &texto) { Status(texto); }, vPosicao};
     const std::optional<SavedDav> saved = salvarVenda(dm_, copySale(*this, dm_), vNumDAV, progress);

@@ -3,6 +3,7 @@
 #include "dav/core/products/productlookup.h"
 #include "dav/core/products/productsearch.h"
 #include "platform/text/numberparse.h"
+#include "shared/ui/stringgrid.h"
 
 #include <QBrush>
 #include <QFont>
@@ -132,6 +133,7 @@ QTableView *productList(QWidget *parent)
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     const QList<ProductListColumn> columns = model->columns();
     for (int column = 0; column < columns.size(); ++column) view->setColumnWidth(column, columns[column].width);
+    shared::ui::fitColumnsToTitles(view);
     return view;
 }
 

@@ -1,6 +1,7 @@
 #include "dav/ui/widgets/recordlist.h"
 
 #include "shared/ui/forms.h"
+#include "shared/ui/stringgrid.h"
 
 #include <QHeaderView>
 
@@ -12,6 +13,7 @@ QTableWidget *recordList(QWidget *parent, const QStringList &captions, const QLi
     QTableWidget *list = shared::ui::grid(parent, 0, columnWidths, geometry);
     list->setHorizontalHeaderLabels(captions);
     list->horizontalHeader()->show();
+    shared::ui::fitColumnsToTitles(list);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setSelectionMode(QAbstractItemView::SingleSelection);

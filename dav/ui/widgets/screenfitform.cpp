@@ -1,6 +1,7 @@
 #include "dav/ui/widgets/screenfitform.h"
 
 #include "dav/core/datamodule/datamodule.h"
+#include "shared/ui/stringgrid.h"
 
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -40,6 +41,7 @@ void scaleControl(QWidget *control, const ScreenScale &scale, bool tallScreen)
         setFontSize(grid, scaledFontSize(fontSize(grid), scale));
         QHeaderView *columns = grid->horizontalHeader();
         for (int c = 0; c < columns->count(); ++c) columns->resizeSection(c, scaled(columns->sectionSize(c), scale.PW));
+        shared::ui::fitColumnsToTitles(grid);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "dav/ui/widgets/textrowsmodel.h"
 
 #include "shared/ui/forms.h"
+#include "shared/ui/stringgrid.h"
 
 #include <QHeaderView>
 #include <QTableView>
@@ -55,6 +56,7 @@ QTableView *rowsView(QWidget *parent, TextRowsModel *model, const QList<int> &wi
     view->setModel(model);
     shared::ui::setUpGrid(view, widths, geometry);
     view->horizontalHeader()->show();
+    shared::ui::fitColumnsToTitles(view);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);

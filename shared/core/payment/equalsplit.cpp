@@ -9,7 +9,8 @@ namespace shared {
 
 text::Currency equalPart(text::Currency amount, int parts)
 {
-    if (parts < 1) throw std::invalid_argument("an amount is split into one part or more");
+    if (parts < 1 || parts > kMaxParts)
+        throw std::invalid_argument("an amount is split into 1 to 360 parts");
     return amount / text::Currency::fromUnits(parts);
 }
 

@@ -11,15 +11,16 @@
 
 namespace shared {
 
-// The most parts (instalments, cheques) a count may ask for; the screens
-// that take a count refuse more.
+// The most parts (instalments, cheques) a count may ask for: thirty years
+// of monthly instalments. More is a typing slip, whose grid and due dates
+// would run away with the machine; the screens that take a count refuse it.
 inline constexpr int kMaxParts = 360;
 
 // The pattern in which the parts and their sums are shown.
 inline const QString kParcelaMask = QStringLiteral("####0.00");
 
-// `amount` / `parts`, to four decimals (ties to even). `parts` below 1
-// throws std::invalid_argument.
+// `amount` / `parts`, to four decimals (ties to even). `parts` below 1 or
+// above kMaxParts throws std::invalid_argument.
 text::Currency equalPart(text::Currency amount, int parts);
 
 // The value texts of `parts` parts of `amount`: each equalPart shown

@@ -73,7 +73,7 @@ QString arquivoLog(const QString &configurado)
 
 class SecretsTokenCache : public pix::TokenCache {
 public:
-    std::optional<pix::Token> ler() override
+    std::optional<pix::Token> LerTokenAutenticacao() override
     {
         const auto token = ini::readSecret(QStringLiteral("Autenticar"), QStringLiteral("Token"));
         const auto validade = ini::readSecret(QStringLiteral("Autenticar"), QStringLiteral("Validade"));
@@ -82,7 +82,7 @@ public:
         if (!quando.isValid()) return std::nullopt;
         return pix::Token{*token, quando};
     }
-    void gravar(const pix::Token &token) override
+    void GravarTokenAutenticacao(const pix::Token &token) override
     {
         ini::writeSecret(QStringLiteral("Autenticar"), QStringLiteral("Token"), token.accessToken);
         ini::writeSecret(QStringLiteral("Autenticar"), QStringLiteral("Validade"),
@@ -140,6 +140,10 @@ PspEscolhido configurarPsp(const ConfigPix &config, ProgramaPix programa)
 {
     const std::optional<Credenciais> usa = credenciais(config.PIX_PSP, programa);
     if (!usa) throw ConfigPixError(QStringLiteral("PSP configurado é inválido"));
+    // The copy-and-paste text built for a provider that sends none must name
+    // both, or no bank app reads it.
+    if (config.RECEBEDOR_NOME.isEmpty() || config.RECEBEDOR_CIDADE.isEmpty())
+        throw ConfigPixError(QStringLiteral("Nome e cidade do recebedor são obrigatórios na configuração do PIX"));
 
     const ini::IniFile ajustes(paths::pixIni());
     const QString secaoPsp = QStringLiteral("PSP%1").arg(config.PIX_PSP);
@@ -152,6 +156,12 @@ PspEscolhido configurarPsp(const ConfigPix &config, ProgramaPix programa)
                                  .arg(config.PIX_PSP)
                                  .arg(config.AMBIENTE)
                                  .arg(paths::pixIni(), secaoPsp));
+    }
+    // The client secret and the token must not travel in the clear.
+    for (const QString &url : {psp.urlApi, psp.urlToken}) {
+        if (!url.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
+            throw ConfigPixError(QStringLiteral("Endereço do PSP recusado, somente https é aceito: %1 (%2, seção [%3])")
+                                     .arg(url, paths::pixIni(), secaoPsp));
     }
     psp.caFile = ajustes.readString(kSecao, QStringLiteral("ARQUIVO_CA")).trimmed();
     if (config.TIMEOUT > 0) psp.timeout = std::chrono::milliseconds(config.TIMEOUT);

@@ -74,8 +74,9 @@ struct PspEscolhido {
 
 // The provider of `config.PIX_PSP` with its credentials, URLs, proxy, log
 // and token cache. Throws ConfigPixError ("PSP configurado é inválido" for an
-// index the program does not offer; a key or PFX file that others may
-// read) and ini::IniError (an unsafe secrets file).
+// index the program does not offer; a provider address that is not https; a
+// receiver without name or city; a key or PFX file that others may read)
+// and ini::IniError (an unsafe secrets file).
 PspEscolhido configurarPsp(const ConfigPix &config, ProgramaPix programa);
 
 // The token cache of the secrets file.

@@ -56,6 +56,7 @@ struct Pedido {
     pix::CobSolicitada cobranca;
     QString nomeRecebedor;
     QString cidadeRecebedor;
+    QString venda;
 };
 
 namespace {
@@ -89,6 +90,7 @@ Geracao gerar(pix::PspClient &cliente, const Pedido &pedido, const UltimaCobranc
         QString txid;
         if (ultima) {
             // The last charge of this sale first: never two open at once.
+            const bool mesma = ultima->venda == pedido.venda && ultima->valor == pedido.cobranca.valorOriginal;
             const pix::Resultado r = cliente.consultarCobrancaImediata(ultima->txid);
             if (!r.ok() && r.problema.status != 404) {
                 g.recusa = r.problema;
@@ -97,12 +99,16 @@ Geracao gerar(pix::PspClient &cliente, const Pedido &pedido, const UltimaCobranc
             if (!r.ok()) {
                 // Never made: the same txid again, so that a late first
                 // attempt and this one cannot both become charges.
-                txid = ultima->txid;
+                if (mesma) txid = ultima->txid;
             } else if (r.cobranca->status == StatusCobranca::Concluida) {
-                g.jaPaga = true;
-                g.cobranca = r.cobranca;
-                return g;
-            } else if (r.cobranca->status == StatusCobranca::Ativa &&
+                // Paid for this sale and amount: no new charge. Paid for
+                // another, it pays nothing of this one.
+                if (mesma) {
+                    g.jaPaga = true;
+                    g.cobranca = r.cobranca;
+                    return g;
+                }
+            } else if (mesma && r.cobranca->status == StatusCobranca::Ativa &&
                        r.cobranca->valorOriginal == pedido.cobranca.valorOriginal) {
                 mostrar(g, *r.cobranca, pedido);
                 g.verificacao = Consulta{r, {}};
@@ -117,7 +123,7 @@ Geracao gerar(pix::PspClient &cliente, const Pedido &pedido, const UltimaCobranc
             }
         }
         if (txid.isEmpty()) txid = pix::novoTxid();
-        g.ultima = CobrancaPendente{txid, pedido.cobranca.valorOriginal};
+        g.ultima = CobrancaPendente{txid, pedido.cobranca.valorOriginal, pedido.venda};
         pix::Resultado criada;
         try {
             criada = cliente.criarCobrancaImediata(txid, pedido.cobranca);
@@ -203,7 +209,7 @@ void FluxoPagamentoPix::executar(std::function<R(pix::PspClient &)> trabalho, st
 
 // --- Opening and configuration ---------------------------------------------
 
-void FluxoPagamentoPix::abrir(const ConfigPix &config, const QString &valorPix)
+void FluxoPagamentoPix::abrir(const ConfigPix &config, const QString &valorPix, const QString &venda)
 {
     timer_.stop();
     LimparCobranca();
@@ -215,6 +221,7 @@ void FluxoPagamentoPix::abrir(const ConfigPix &config, const QString &valorPix)
     dica_ = kDicaInicial;
     config_ = config;
     valorPix_ = valorPix;
+    venda_ = venda;
     ConfigurarPIX(config);
     emit mudou();
     GerarCobrancaPix();
@@ -243,7 +250,7 @@ void FluxoPagamentoPix::GerarCobrancaPix()
     timer_.stop();
     // A new attempt does not inherit the error of a refused one.
     erro_ = false;
-    Pedido pedido{{}, config_.RECEBEDOR_NOME, config_.RECEBEDOR_CIDADE};
+    Pedido pedido{{}, config_.RECEBEDOR_NOME, config_.RECEBEDOR_CIDADE, venda_};
     try {
         if (!cliente_) throw ConfigPixError(erroConfiguracao_);
         pedido.cobranca.valorOriginal = text::StrToCurr(valorPix_);

@@ -12,9 +12,11 @@
 //
 // No double charge: the caller owns an UltimaCobrancaPix that outlives the
 // form within one sale (and is cleared with the sale). It holds the last
-// charge not known to be paid or removed; the next charge first queries it:
-// paid -> the flow ends paid without a new charge; active with the same
-// value -> shown again; otherwise removed before a new one is made.
+// charge not known to be paid or removed; the next charge first queries it.
+// Made for the same sale, customer and value: paid -> the flow ends paid
+// without a new charge; active -> shown again. Otherwise a new charge is
+// made, an active remembered one removed first; a paid one is no payment
+// of a different amount or sale.
 
 #include "platform/pix/cobapi.h"
 #include "platform/text/currency.h"
@@ -64,8 +66,8 @@ public:
     // --- What the form calls -------------------------------------------------
     // Each opening: a fresh flow, the provider configured from `config`
     // (ConfigurarPIX), then a charge of `valorPix` (a text with decimal
-    // comma, vValorPix).
-    void abrir(const ConfigPix &config, const QString &valorPix);
+    // comma, vValorPix) for the sale and customer `venda` names.
+    void abrir(const ConfigPix &config, const QString &valorPix, const QString &venda = {});
     void pagar();             // "PAGAR": GerarCobrancaPix
     void cancelarCobranca();  // "Cancelar Cobrança" and Esc
     void confirmar();         // "a Confirmar": paid by the cashier's word
@@ -140,6 +142,7 @@ private:
     PspEscolhido psp_;
     ConfigPix config_;
     QString valorPix_;
+    QString venda_;
 
     QString txid_;
     QString endToEndId_;

@@ -1,7 +1,9 @@
 #pragma once
 // The last PIX charge of a sale that is not known to be paid or removed.
 // The program keeps it with the sale (and clears it with the sale), so that
-// a later opening of the PIX form looks at it before charging again.
+// a later opening of the PIX form looks at it before charging again. It
+// stands for that opening only when it was made for the same sale and
+// customer and the same amount.
 
 #include "platform/text/currency.h"
 
@@ -14,6 +16,8 @@ namespace shared {
 struct CobrancaPendente {
     QString txid;
     text::Currency valor;
+    // The sale and customer it was made for, as the program names them.
+    QString venda;
 };
 using UltimaCobrancaPix = std::optional<CobrancaPendente>;
 

@@ -130,7 +130,7 @@ void TfrPagamentoPix::FormShow()
     LBDataHora->setText(text::DateToStr(agora.date()) + QLatin1Char(' ') + text::TimeToStr(agora.time()));
     pnFluxoTotalStr->setText(variaveis_.vValorPix);
     variaveis_.vPixPago = QStringLiteral("N");
-    fluxo_.abrir(dados.config, variaveis_.vValorPix);
+    fluxo_.abrir(dados.config, variaveis_.vValorPix, variaveis_.venda ? variaveis_.venda() : QString());
 }
 
 void TfrPagamentoPix::posicionarLados()
@@ -150,12 +150,7 @@ void TfrPagamentoPix::atualizar()
     cores.setColor(QPalette::Window, cor.isValid() ? cor : palette().color(QPalette::Highlight));
     pnFluxoStatus->setPalette(cores);
 
-    btFluxoPagar->setVisible(fluxo_.pagarVisivel());
-    btFluxoPagar->setEnabled(fluxo_.pagarHabilitado());
-    const bool cobranca = fluxo_.cobrancaVisivel();
-    pnFluxoQRCode->setVisible(cobranca);
-    pnFluxoCopiaECola->setVisible(cobranca);
-    btFluxoCancelarCobranca->setVisible(cobranca);
+    AtualizarBotoes();
 
     if (edFluxoCopiaECola->toPlainText() != fluxo_.copiaECola()) edFluxoCopiaECola->setPlainText(fluxo_.copiaECola());
     const QImage qr = fluxo_.qrCode();
@@ -164,6 +159,16 @@ void TfrPagamentoPix::atualizar()
                                          : QPixmap::fromImage(qr.scaled(imFluxoQRCode->size(), Qt::KeepAspectRatio,
                                                                         Qt::FastTransformation)));
     Label7->setText(fluxo_.dica());
+}
+
+void TfrPagamentoPix::AtualizarBotoes()
+{
+    btFluxoPagar->setVisible(fluxo_.pagarVisivel());
+    btFluxoPagar->setEnabled(fluxo_.pagarHabilitado());
+    const bool cobranca = fluxo_.cobrancaVisivel();
+    pnFluxoQRCode->setVisible(cobranca);
+    pnFluxoCopiaECola->setVisible(cobranca);
+    btFluxoCancelarCobranca->setVisible(cobranca);
 }
 
 void TfrPagamentoPix::copiarCopiaECola()

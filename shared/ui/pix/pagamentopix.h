@@ -31,6 +31,9 @@ struct VariaveisPix {
     const QString &vValorPix;          // the PIX value, decimal comma ("150,00")
     const QString *vPosicaoQRCodePix;  // "1": QR code on the right; null: always on the left
     QString &vPixPago;                 // "N" / "S"
+    // The sale and customer being charged, read at each show: a remembered
+    // charge stands only for the same ones. None: the amount alone decides.
+    std::function<QString()> venda = {};
 };
 
 class TfrPagamentoPix : public QDialog {
@@ -78,6 +81,9 @@ private:
     void FormShow();
     void posicionarLados();
     void atualizar();
+    // "PAGAR" only before the first status; the QR code, the copy-and-paste
+    // text and "Cancelar Cobrança" while the charge is active.
+    void AtualizarBotoes();
     void copiarCopiaECola();
 
     std::function<void(const QString &)> erroGeral_;

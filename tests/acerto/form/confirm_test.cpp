@@ -119,7 +119,7 @@ TEST_F(Confirmacao, OneSettlementGoesToTheWritesThenTheReceiptPanel)
     confirmar();
     EXPECT_TRUE(mensagens().isEmpty());
     EXPECT_EQ(escritas->chamadas, (QStringList{"SetarGeradorContrec", "SetarGeradorNotasPg", "Verificador_de_Campos",
-                                               "ConfirmaQuitar", "EnviarPCaixa 42"}));
+                                               "ConfirmaQuitar"}));
     ASSERT_EQ(escritas->acertos.size(), 1u);
     const acerto::Settlement &a = escritas->acertos.front();
     EXPECT_EQ(a.modo, acerto::ModoAcerto::Quitar);
@@ -168,27 +168,22 @@ TEST_F(Confirmacao, OneSettlementGoesToTheWritesThenTheReceiptPanel)
     EXPECT_EQ(window->Label23->text(), "0,00");
 }
 
-TEST_F(Confirmacao, PostingOnlyWhenTheTabSaysSoAndItsFailureKeepsTheSettlement)
+TEST_F(Confirmacao, TheTabsCashDeskFlagTellsTheWritesWhetherToPost)
 {
     setSwitch(QStringLiteral("HABL_IRCAIX_ACERTO"), QStringLiteral("SIM"));
     quitar();
     form->TabSheetQ->EditQIrCaixa->setText(QStringLiteral("N"));
     confirmar();
-    EXPECT_EQ(escritas->escritas(), QStringList{"ConfirmaQuitar"});
-    EXPECT_FALSE(escritas->acertos.front().irCaixa);
+    EXPECT_FALSE(escritas->acertos.back().irCaixa);
 
-    escritas->chamadas.clear();
-    escritas->caixa = false;
     form->TabSheetQ->EditQIrCaixa->setText(QStringLiteral("S"));
     form->PageControlAcerto->setEnabled(true);
     form->TabSheetQ->setEnabled(true);
     acerto::vLinhasPagto = 3;
     confirmar();
-    EXPECT_EQ(escritas->escritas(), (QStringList{"ConfirmaQuitar", "EnviarPCaixa 42"}));
-    EXPECT_FALSE(escritas->chamadas.contains("Verificador_de_Campos"));
-    EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Não foi possível Enviar p/ Caixa - Quitar.")});
-    EXPECT_EQ(dialogs->shown().back().title, "::: ERRO 003 :::");
-    EXPECT_EQ(form->PageControl1->currentWidget(), form->PageControl1->TSRecibo);
+    EXPECT_EQ(escritas->escritas(), (QStringList{"ConfirmaQuitar", "ConfirmaQuitar"}));
+    EXPECT_TRUE(escritas->acertos.back().irCaixa);
+    EXPECT_FALSE(escritas->chamadas.mid(4).contains("Verificador_de_Campos"));
 }
 
 TEST_F(Confirmacao, AFailedWriteShowsTheModesErrorAndLeavesTheFormAsItWas)

@@ -12,8 +12,7 @@ QStringList EscritasRoteiro::escritas() const
 {
     QStringList gravadas;
     for (const QString &chamada : chamadas) {
-        if (chamada.startsWith(QLatin1String("Confirma")) || chamada.startsWith(QLatin1String("EnviarPCaixa")))
-            gravadas << chamada;
+        if (chamada.startsWith(QLatin1String("Confirma"))) gravadas << chamada;
     }
     return gravadas;
 }

@@ -32,7 +32,6 @@ public:
     QStringList chamadas;
     std::vector<acerto::Settlement> acertos;
     acerto::RespostaAcerto resposta{true, 42};
-    bool caixa = true;
 
     void SetarGeradorContrec() override { chamadas << QStringLiteral("SetarGeradorContrec"); }
     void SetarGeradorNotasPg() override { chamadas << QStringLiteral("SetarGeradorNotasPg"); }
@@ -46,12 +45,7 @@ public:
     {
         return gravar("ConfirmaFinanciamento", a);
     }
-    bool EnviarPCaixa(const acerto::Settlement &, int numero) override
-    {
-        chamadas << QStringLiteral("EnviarPCaixa %1").arg(numero);
-        return caixa;
-    }
-    // The calls that write (a settlement or a posting).
+    // The calls that write a settlement.
     QStringList escritas() const;
 
 private:

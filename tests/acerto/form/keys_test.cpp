@@ -79,7 +79,7 @@ TEST_F(Teclado, SearchMarkSettleAndConfirm)
     teclar(Qt::Key_Return);
 
     EXPECT_TRUE(mensagens().isEmpty());
-    EXPECT_EQ(escritas->escritas(), (QStringList{"ConfirmaQuitar", "EnviarPCaixa 42"}));
+    EXPECT_EQ(escritas->escritas(), QStringList{"ConfirmaQuitar"});
     const acerto::Settlement &a = escritas->acertos.front();
     EXPECT_EQ(a.notas.size(), 2u);
     EXPECT_EQ(a.vlrRecebido, money("100"));

@@ -97,7 +97,7 @@ TEST_F(TabF, MoreThan360InstalmentsAreRefused)
     enter(f.EditFCodFunc);
     digitar(f.EditFNParcelas, QStringLiteral("361"));
     enter(f.EditFNParcelas);
-    EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Quantidade inválida, VERIFIQUE!")});
+    EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Preencha o N° de Parcelas corretamente.")});
     EXPECT_EQ(foco(), f.EditFNParcelas);
     EXPECT_EQ(acerto::vLinhasPagto, 0);
 
@@ -105,7 +105,7 @@ TEST_F(TabF, MoreThan360InstalmentsAreRefused)
     f.EditFVlrReajuste->setText(QStringLiteral("1000,00"));
     f.EditF1Venc->setText(QStringLiteral("30"));
     f.GeraParcelas();
-    EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Quantidade inválida, VERIFIQUE!")});
+    EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Preencha o N° de Parcelas corretamente.")});
     EXPECT_EQ(f.StringGridFinanciar->cells().rowCount(), 2);
 
     f.EditFNParcelas->setText(QStringLiteral("360"));

@@ -6,7 +6,9 @@
 #include "tests/acerto/support/acertowindow.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -37,6 +39,18 @@ protected:
         return marked;
     }
 };
+
+TEST_F(Receivables, NoColumnTitleIsCut)
+{
+    start();
+    const QHeaderView *header = grade().horizontalHeader();
+    const QFontMetrics metrics(header->font());
+    for (int column = 0; column < header->count(); ++column) {
+        const QString title = grade().model()->headerData(column, Qt::Horizontal).toString();
+        if (grade().isColumnHidden(column) || title.trimmed().isEmpty()) continue;
+        EXPECT_GT(grade().columnWidth(column), metrics.horizontalAdvance(title)) << title.toStdString();
+    }
+}
 
 TEST_F(Receivables, EnterMarksAndUnmarksTheRowKeepingTheTotals)
 {

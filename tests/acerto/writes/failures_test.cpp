@@ -108,6 +108,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "Erro no QUITAR. Insert no NOTAS_PG\r", true, "", "pos2045"},
         FailureCase{ModoAcerto::Quitar, false, "CONTREC BEFORE DELETE", "OLD.NNOTA = 'NF2'", "::: ERRO 019 :::",
                     "Erro no QUITAR. Delete no CONTREC", false, "", "pos2045"},
+        // The cash-desk posting goes with the settlement: no settlement is
+        // kept whose money the cash book lacks.
+        FailureCase{ModoAcerto::Quitar, false, "LANCFUNC BEFORE INSERT", "1 = 1", "::: ERRO 003 :::",
+                    "Não foi possível Enviar p/ Caixa - Quitar.", false, "", "pos2968"},
+        FailureCase{ModoAcerto::Quitar, false, "MOVDIAFU BEFORE INSERT", "1 = 1", "::: ERRO 003 :::",
+                    "Não foi possível Enviar p/ Caixa - Quitar.", false, "", "pos3028"},
         FailureCase{ModoAcerto::DeuPorConta, false, "CONTREC_QUIT BEFORE INSERT", "1 = 1", "::: ERRO 007 :::",
                     "Erro no DEU POR CONTA. Insert no CONTREC_QUIT", false, "", "pos930"},
         FailureCase{ModoAcerto::DeuPorConta, false, "FORPGTO BEFORE INSERT", "1 = 1", "", "", false, "", "POS3716"},
@@ -119,6 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{ModoAcerto::DeuPorConta, true, "CHEQUE_PRE BEFORE INSERT", "1 = 1", "", "", false, "", "pos1990"},
         FailureCase{ModoAcerto::DeuPorConta, false, "CONTREC BEFORE DELETE", "OLD.NNOTA = 'NF2'", "::: ERRO 011 :::",
                     "Erro no DEU POR CONTA. Delete no CONTREC", false, "", "pos1094"},
+        FailureCase{ModoAcerto::DeuPorConta, false, "MOVDIAFU BEFORE INSERT", "1 = 1", "::: ERRO 005 :::",
+                    "Não foi possível Enviar p/ Caixa - Deu por conta.", false, "", "pos3028"},
         FailureCase{ModoAcerto::Financiar, false, "CONTREC_QUIT BEFORE INSERT", "1 = 1", "::: ERRO 012 :::",
                     "Erro no FINANCIAR. Insert no CONTREC_QUIT", false, "Ocorreu o seguinte erro: ", "pos1257"},
         FailureCase{ModoAcerto::Financiar, false, "NOTAS_PG BEFORE INSERT", "NEW.NNOTA = 'NF2'", "::: ERRO 013 :::",

@@ -249,7 +249,6 @@ TEST_F(Modes, FinanciarRecordsTheInstalmentsAndNoMoney)
     const Settlement a = financiar(keys, 3);
 
     ASSERT_TRUE(writes.ConfirmaFinanciamento(a).ok);
-    EXPECT_TRUE(writes.EnviarPCaixa(a, 1));
 
     const fb::Row q = *row(QStringLiteral("SELECT * FROM CONTREC_QUIT"));
     EXPECT_EQ(q["OPERACAO"].asString(), QStringLiteral("F"));

@@ -1,4 +1,4 @@
-// The cash-desk rows of a written settlement.
+// The cash-desk rows of a settlement, written with it.
 #include "acerto/core/program/state.h"
 #include "tests/acerto/writes/writesfixture.h"
 
@@ -10,9 +10,7 @@ class Posting : public WritesTest {};
 
 TEST_F(Posting, QuitarPostsTheAmountReceivedWithItsDiscount)
 {
-    const acerto::Settlement a = quitar(threeReceivables(), "90.00");
-
-    EXPECT_TRUE(writes.EnviarPCaixa(a, 1));
+    ASSERT_TRUE(writes.ConfirmaQuitar(quitar(threeReceivables(), "90.00")).ok);
 
     const fb::Row l = *row(QStringLiteral("SELECT * FROM LANCFUNC"));
     EXPECT_EQ(l["NREG"].asInt64(), 1);
@@ -53,7 +51,7 @@ TEST_F(Posting, DeuPorContaPostsNoAdjustment)
     a.desconto = money("5");
     a.acrescimo = money("7");
 
-    EXPECT_TRUE(writes.EnviarPCaixa(a, 1));
+    ASSERT_TRUE(writes.ConfirmaDeuPorConta(a).ok);
 
     const fb::Row l = *row(QStringLiteral("SELECT * FROM LANCFUNC"));
     EXPECT_EQ(l["VALOR"].asCurrency(), money("40"));
@@ -74,7 +72,7 @@ TEST_F(Posting, KeysPassEveryRowAndLongNamesAreCut)
     acerto::Settlement a = quitar(threeReceivables(), "90.00");
     a.nomeCli = QString(60, QLatin1Char('N'));
 
-    EXPECT_TRUE(writes.EnviarPCaixa(a, 1));
+    ASSERT_TRUE(writes.ConfirmaQuitar(a).ok);
 
     const fb::Row l = *row(QStringLiteral("SELECT NREG, NOMECLI FROM LANCFUNC WHERE NREG <> 7"));
     EXPECT_EQ(l.value(0).asInt64(), 8);
@@ -86,33 +84,18 @@ TEST_F(Posting, KeysPassEveryRowAndLongNamesAreCut)
     EXPECT_EQ(row(QStringLiteral("INSERT INTO LANCFUNC (CODCLI) VALUES (1) RETURNING NREG"))->value(0).asInt64(), 9);
 }
 
-struct FailingRow {
-    const char *tabela;  // the one that fails
-    const char *outra;
-    const char *posicao;
-};
-
-class PostingFailure : public WritesTest, public ::testing::WithParamInterface<FailingRow> {};
-
-TEST_P(PostingFailure, LeavesTheOtherRowAndAnErrorRow)
+TEST_F(Posting, NothingWhenTheTabSaysNoOrForARefinancing)
 {
-    const FailingRow &c = GetParam();
-    const QString tabela = QString::fromLatin1(c.tabela);
-    exec(QStringLiteral("CREATE EXCEPTION TESTE_FALHA 'falha de teste'"));
-    exec(QStringLiteral("CREATE TRIGGER TESTE_GATILHO FOR %1 BEFORE INSERT AS BEGIN EXCEPTION TESTE_FALHA; END")
-             .arg(tabela));
+    acerto::Settlement q = quitar(threeReceivables(), "90.00");
+    q.irCaixa = false;
+    ASSERT_TRUE(writes.ConfirmaQuitar(q).ok);
+    acerto::Settlement f = financiar({addReceivable({hoje(), "50.00"})}, 2);
+    f.irCaixa = true;
+    ASSERT_TRUE(writes.ConfirmaFinanciamento(f).ok);
 
-    EXPECT_FALSE(writes.EnviarPCaixa(quitar(threeReceivables(), "90.00"), 1));
-
-    EXPECT_EQ(count(tabela), 0);
-    EXPECT_EQ(count(QString::fromLatin1(c.outra)), 1);
-    EXPECT_EQ(count(QStringLiteral("ERROS")), 1);
-    EXPECT_EQ(lastErrorMarker(), QString::fromLatin1(c.posicao));
-    EXPECT_TRUE(dialogs->shown().empty());
+    EXPECT_EQ(count(QStringLiteral("CONTREC_QUIT")), 2);
+    EXPECT_EQ(count(QStringLiteral("LANCFUNC")), 0);
+    EXPECT_EQ(count(QStringLiteral("MOVDIAFU")), 0);
 }
-
-INSTANTIATE_TEST_SUITE_P(Rows, PostingFailure,
-                         ::testing::Values(FailingRow{"MOVDIAFU", "LANCFUNC", "pos3028"},
-                                           FailingRow{"LANCFUNC", "MOVDIAFU", "pos2968"}));
 
 }  // namespace

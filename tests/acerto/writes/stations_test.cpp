@@ -29,11 +29,10 @@ constexpr int kContas = 30;
 constexpr int kMaxTentativas = 200;
 
 // What a settling station reports of each settlement it tried: whether it
-// was written, its number, whether its posting was written, and its keys.
+// was written, its number and its keys.
 struct Tentativa {
     bool escrita = false;
     int numero = 0;
-    bool lancada = false;
     std::vector<int> contas;
 };
 
@@ -41,7 +40,7 @@ std::vector<int> codificar(const std::vector<Tentativa> &tentativas)
 {
     std::vector<int> numeros;
     for (const Tentativa &t : tentativas) {
-        numeros.insert(numeros.end(), {t.escrita ? 1 : 0, t.numero, t.lancada ? 1 : 0, int(t.contas.size())});
+        numeros.insert(numeros.end(), {t.escrita ? 1 : 0, t.numero, int(t.contas.size())});
         numeros.insert(numeros.end(), t.contas.begin(), t.contas.end());
     }
     return numeros;
@@ -50,10 +49,10 @@ std::vector<int> codificar(const std::vector<Tentativa> &tentativas)
 std::vector<Tentativa> decodificar(const std::vector<int> &numeros)
 {
     std::vector<Tentativa> tentativas;
-    for (size_t i = 0; i + 4 <= numeros.size();) {
-        Tentativa t{numeros[i] == 1, numeros[i + 1], numeros[i + 2] == 1, {}};
-        const int n = numeros[i + 3];
-        i += 4;
+    for (size_t i = 0; i + 3 <= numeros.size();) {
+        Tentativa t{numeros[i] == 1, numeros[i + 1], {}};
+        const int n = numeros[i + 2];
+        i += 3;
         t.contas.assign(numeros.begin() + long(i), numeros.begin() + long(i + n));
         i += size_t(n);
         tentativas.push_back(t);
@@ -117,7 +116,7 @@ std::vector<int> acertar(acerto::TDM &dm)
         abertas.erase(abertas.begin() + long(std::min<size_t>(abertas.size(), 1 + sorte() % 4)), abertas.end());
         const acerto::Settlement a = quitacao(abertas);
         const acerto::RespostaAcerto r = writes.ConfirmaQuitar(a);
-        Tentativa t{r.ok, r.numero, r.ok && writes.EnviarPCaixa(a, r.numero), {}};
+        Tentativa t{r.ok, r.numero, {}};
         for (const acerto::NotaMarcada &n : a.notas) t.contas.push_back(n.contlanc);
         tentativas.push_back(t);
     }
@@ -201,7 +200,7 @@ TEST(TwoStationsAndInterest, SettleEveryReceivableOnce)
     }
 
     // The numbers the stations were answered are distinct and are the
-    // settlements recorded; every written settlement was posted.
+    // settlements recorded; every written settlement was posted, and no other.
     std::map<QString, std::set<int>> escritos;
     std::set<int> todos;
     int tentativas = 0;
@@ -211,7 +210,6 @@ TEST(TwoStationsAndInterest, SettleEveryReceivableOnce)
             EXPECT_TRUE(todos.insert(t.numero).second) << t.numero;
             if (!t.escrita) continue;
             escritos[estacao].insert(t.numero);
-            EXPECT_TRUE(t.lancada) << t.numero;
         }
     }
     std::set<int> escritosPorTodas = escritos[QStringLiteral("a")];

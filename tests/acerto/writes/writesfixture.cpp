@@ -152,8 +152,10 @@ std::vector<int> WritesTest::openKeys()
 
 int64_t WritesTest::settlementRows()
 {
-    return count(QStringLiteral("CONTREC_QUIT")) + count(QStringLiteral("FORPGTO")) + count(QStringLiteral("BANC")) +
-           count(QStringLiteral("CHEQUE_PRE")) + count(QStringLiteral("NOTAS_PG"));
+    int64_t rows = 0;
+    for (const char *table : {"CONTREC_QUIT", "FORPGTO", "BANC", "CHEQUE_PRE", "NOTAS_PG", "LANCFUNC", "MOVDIAFU"})
+        rows += count(QString::fromLatin1(table));
+    return rows;
 }
 
 QString WritesTest::lastErrorMarker()

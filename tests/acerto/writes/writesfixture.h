@@ -44,7 +44,7 @@ protected:
 
     // The receivables still in CONTREC, by key.
     std::vector<int> openKeys();
-    // Counts of every settlement table but CONTREC.
+    // Counts of every settlement table but CONTREC, its posting included.
     int64_t settlementRows();
     // The position marker of the last error row; empty when there is none.
     QString lastErrorMarker();

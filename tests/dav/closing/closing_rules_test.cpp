@@ -90,6 +90,33 @@ TEST(ClosingFooter, ADiscountAboveTheCapStopsUnlessReleasedAndASurchargeNever)
     EXPECT_EQ(semDesconto.aPagar, cur("100"));
 }
 
+TEST(ClosingFooter, ANegativeFieldIsRefusedInEitherDirectionEvenReleased)
+{
+    using R = dav::RecusaAcresDesc;
+    struct Case {
+        Direcao direcao;
+        const char *percentual, *valor;
+        R recusa;
+    };
+    const Case cases[] = {
+        {Direcao::Acrescimo, "-90", "-90", R::Negativo},  // a surcharge of -90 pays 10 of 100
+        {Direcao::Acrescimo, "0", "-90", R::Negativo},
+        {Direcao::Desconto, "-5", "0", R::Negativo},
+        {Direcao::Nenhuma, "-1", "", R::Negativo},
+        {Direcao::Desconto, "11", "11", R::AcimaDoTeto},
+        {Direcao::Acrescimo, "90", "90", R::Nenhuma},
+        {Direcao::Desconto, "10", "10", R::Nenhuma},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(dav::recusaAcresDesc(c.direcao, cur(c.percentual), cur(c.valor), cur("10"), false), c.recusa)
+            << c.percentual << " / " << c.valor;
+
+    dav::Rodape rodape{cur("100"), Direcao::Acrescimo, "-90,000000", "-90,000", true, {}, cur("10")};
+    EXPECT_TRUE(dav::recalcularRodape(rodape).recusado);
+    rodape.direcao = Direcao::Desconto;
+    EXPECT_TRUE(dav::recalcularRodape(rodape).recusado) << "a release is for the cap, not for a negative field";
+}
+
 TEST(ClosingIndex, ThePaymentCountRepricesFromTheBaseAndNeverCompounds)
 {
     dav::TextGrid pedido(3, dav::kItemGridColumns);

@@ -15,7 +15,9 @@
 #include "tests/dav/support/mainwindow_fixture.h"
 #include "tests/support/printers.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -319,6 +321,53 @@ TEST_F(ClosingWindow, ADiscountValueGivesItsPercentageAndAboveTheCapNeedsAReleas
     avancar();
     EXPECT_EQ(amountsOffered, QStringList{"90,00"});
     EXPECT_EQ(f.EditAcrescDescValor->text(), "10,00");
+}
+
+// A paste passes the fields' key filter: the value itself is checked when
+// Enter or "Avançar" takes it.
+TEST_F(ClosingWindow, APastedNegativeOrAboveTheCapAmountIsRefusedWhenTaken)
+{
+    dav::ClosingPage &f = sale();
+    dav::vPercDescDAV = money("10");
+    const auto paste = [](QLineEdit *field, const char *text) {
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(text));
+        field->setFocus();
+        field->selectAll();
+        field->paste();
+    };
+    struct Case {
+        const char *direcao;
+        QLineEdit *field;
+        const char *pasted;
+    };
+    const Case cases[] = {
+        {"A", f.EditAcrescDescValor, "-90"},
+        {"A", f.EditAcresDescPorcent, "-90"},
+        {"D", f.EditAcresDescPorcent, "-5"},
+        {"D", f.EditAcrescDescValor, "95"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.direcao) + " " + c.pasted);
+        f.EditAcresDesc->setText(QString::fromLatin1(c.direcao));
+        f.EditAcresDescPorcent->clear();
+        f.EditAcrescDescValor->clear();
+        f.Panel4->hide();
+        paste(c.field, c.pasted);
+        ASSERT_EQ(c.field->text(), QString::fromLatin1(c.pasted));
+        QTest::keyClick(c.field, Qt::Key_Return);
+        EXPECT_EQ(dialogs->shownTexts().value(dialogs->shownTexts().size() - 1),
+                  "O desconto não pode ser maior que 10%");
+
+        // Pasted again and "Avançar" pressed at once: refused before the payment.
+        f.Panel4->hide();
+        paste(c.field, c.pasted);
+        const int shown = static_cast<int>(dialogs->shown().size());
+        f.ButtonConcluir->setEnabled(true);
+        avancar();
+        EXPECT_GT(static_cast<int>(dialogs->shown().size()), shown);
+        EXPECT_EQ(dialogs->shownTexts().last(), "O desconto não pode ser maior que 10%");
+        EXPECT_TRUE(amountsOffered.isEmpty());
+    }
 }
 
 TEST_F(ClosingWindow, ThePaymentCountRepricesTheItemsByItsIndex)

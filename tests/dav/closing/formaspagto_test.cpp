@@ -49,7 +49,7 @@ protected:
         dav::vValorAPagar = amount;
         operacao = operation;
         form = std::make_unique<dav::TFormFormasPagto>(
-            dm, dav::FormasPagtoJanela{[] { return QStringLiteral("CLIENTE"); }, [this] { return operacao; },
+            dm, dav::FormasPagtoJanela{[this] { return cliente; }, [this] { return operacao; },
                                        [] { return QString(); }, [this] { ++buttonEnabled; }});
         showActive(form.get());
         return *form;
@@ -70,6 +70,7 @@ protected:
 
     std::unique_ptr<dav::TFormFormasPagto> form;
     QString operacao;
+    QString cliente = QStringLiteral("CLIENTE");
     QStringList pixCharges;
     bool pixPaid = false;
     int buttonEnabled = 0;
@@ -134,6 +135,41 @@ TEST_F(FormasPagto, AReturnStoresNegativeValuesAndASaleRefusesThem)
     pay(QStringLiteral("Dinheiro"), QStringLiteral("-5"));
     EXPECT_EQ(dialogs->shownTexts(), QStringList{"O valor de venda não pode ser igual ou menor que 0,00!"});
     EXPECT_EQ(form->StringGridHistorico->cells().rowCount(), 2);
+}
+
+TEST_F(FormasPagto, ATermRowIsRefusedWithADiscountOrWithoutACustomerWhenTheSwitchesSaySo)
+{
+    struct Case {
+        const char *descPrazo;   // T_DAV_DESC_PRAZO
+        const char *desconto;    // vValorDescAcresc
+        const char *semCliente;  // DAV_APRAZ_SEMCLI
+        const char *cliente;
+        const char *message;     // nullptr: the row is taken
+    };
+    const Case cases[] = {
+        {"NAO", "5", "", "CLIENTE", "Não é permitido desconto na DAV para venda a PRAZO, VERIFIQUE!"},
+        {"NAO", "0", "", "CLIENTE", nullptr},
+        {"SIM", "5", "", "CLIENTE", nullptr},
+        {"", "0", "SIM", "VENDA CONSUMIDOR", "Cliente não informado para venda a prazo!"},
+        {"", "0", "SIM", "ANA", nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.descPrazo) + "/" + c.desconto + "/" + c.semCliente + "/" + c.cliente);
+        setSwitch(QStringLiteral("T_DAV_DESC_PRAZO"), QString::fromLatin1(c.descPrazo));
+        setSwitch(QStringLiteral("DAV_APRAZ_SEMCLI"), QString::fromLatin1(c.semCliente));
+        dav::vValorDescAcresc = money(c.desconto);
+        cliente = QString::fromLatin1(c.cliente);
+        open(QStringLiteral("100,00"));
+        const qsizetype before = dialogs->shownTexts().size();
+        pay(QStringLiteral("Prazo"), QStringLiteral("100"));
+        if (c.message) {
+            EXPECT_EQ(dialogs->shownTexts().value(before), QString::fromUtf8(c.message));
+            EXPECT_EQ(form->StringGridHistorico->cells().rowCount(), 2) << "no row taken";
+        } else {
+            EXPECT_EQ(dialogs->shownTexts().size(), before);
+            EXPECT_EQ(row(1)[1], "Prazo");
+        }
+    }
 }
 
 TEST_F(FormasPagto, AConditionIsChosenFromTheMethodsListAndGoesWithTheRow)

@@ -54,7 +54,7 @@ void runForm(TDM_NEW &dm, const std::function<void(shared::TfrPagamentoPix &)> &
         act(*form);
     });
     poll.start(20);
-    dav::pixDialog(dm)(nullptr);
+    dav::pixDialog(dm, [] { return QStringLiteral("0/12"); })(nullptr);
 }
 
 TEST_F(DavPixTest, AChargeLeftByTheCloseBoxIsShownAgainForTheSameSale)

@@ -66,6 +66,9 @@ TEST(GeraParcelas, ProposesTheInstalmentsOfTheTermPart)
         {"0", "", 30, "100", kHoje, {"||"}, nullptr, "Quantidade inválida, VERIFIQUE!"},
         {"a", "", 30, "100", kHoje, {"||"}, nullptr, "Quantidade inválida, VERIFIQUE!"},
         {"-2", "", 30, "100", kHoje, {"||"}, nullptr, "Quantidade inválida, VERIFIQUE!"},
+        // Beyond thirty years of months: a typing slip, not a split.
+        {"361", "", 30, "100", kHoje, {"||"}, nullptr, "Quantidade inválida, VERIFIQUE!"},
+        {"2000000000", "", 30, "100", kHoje, {"||"}, nullptr, "Quantidade inválida, VERIFIQUE!"},
     };
     for (const Case &c : cases) {
         TextGrid grid = gridWithTitles();
@@ -104,7 +107,7 @@ TEST(GeraParcelas_Cheque, ProposesCheques30DaysApart)
         EXPECT_EQ(g.totalParcelas.value_or(QString()), QString::fromUtf8(c.totalParcelas)) << c.quantidade;
         EXPECT_TRUE(g.primeiraLinha);
     }
-    for (const char *invalida : {"0", "a", ""}) {
+    for (const char *invalida : {"0", "a", "", "361", "5000000"}) {
         TextGrid grid = gridWithTitles();
         EXPECT_EQ(dav::GeraParcelas_Cheque(grid, QString::fromUtf8(invalida), money("100"), kHoje).mensagem,
                   QStringLiteral("Quantidade inválida, VERIFIQUE!"));

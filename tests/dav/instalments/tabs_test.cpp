@@ -242,6 +242,30 @@ TEST_F(InstalmentTabs, FecharRefusesUntilTheRowsAreRight)
     EXPECT_TRUE(chq->Button6->isEnabled());
 }
 
+TEST_F(InstalmentTabs, ACountAbove360IsRefusedOnBothTabs)
+{
+    loggedIn();
+    closedWith("100", "300");
+    rec->EditContRecQuantPag->clear();
+    QTest::keyClicks(rec->EditContRecQuantPag, QStringLiteral("2000000000"));
+    EXPECT_EQ(rec->EditContRecQuantPag->text(), "200") << "the field takes three digits";
+
+    type(rec->EditContRecQuantPag, QStringLiteral("999"));
+    EXPECT_EQ(dialogs->shownTexts().value(dialogs->shownTexts().size() - 1), "Quantidade inválida, VERIFIQUE!");
+    EXPECT_EQ(linhas(parcelas()), QStringList{"||"});
+    type(rec->EditContRecQuantPag, QStringLiteral("360"));
+    EXPECT_EQ(linhas(parcelas()).size(), 360);
+    EXPECT_EQ(rec->LabelRecTotalPar->text(), "100,00");
+
+    window->showPage(chq);
+    chq->EDQtdeCheque->clear();
+    QTest::keyClicks(chq->EDQtdeCheque, QStringLiteral("5000000"));
+    EXPECT_EQ(chq->EDQtdeCheque->text(), "500");
+    type(chq->EDQtdeCheque, QStringLiteral("361"));
+    EXPECT_EQ(dialogs->shownTexts().last(), "Quantidade inválida, VERIFIQUE!");
+    EXPECT_EQ(linhas(cheques()), QStringList{"||"});
+}
+
 TEST_F(InstalmentTabs, FecharWithoutInstalmentsAsksForThem)
 {
     loggedIn();

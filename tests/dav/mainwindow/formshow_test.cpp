@@ -19,9 +19,12 @@
 #include "tests/dav/support/mainwindow_fixture.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -189,6 +192,35 @@ TEST_F(FormShow, TheCompanysOwnDateLetsTheStartGoOn)
     EXPECT_TRUE(dialogs->shown().empty());
     EXPECT_FALSE(dav::endRequested());
     EXPECT_FALSE(window->PanelSenha->isHidden());
+}
+
+// The Parts give column widths in the original's pixels at its font: no
+// title of the window's grids is cut at this program's font, in either
+// layout, also after the floating list takes the titles of a search.
+TEST_F(FormShow, NoColumnTitleOfTheWindowsGridsIsCut)
+{
+    const auto uncut = [](const dav::TFormPrincipal &w, const char *layout) {
+        for (const QTableView *view : w.findChildren<QTableView *>()) {
+            const QHeaderView *header = view->horizontalHeader();
+            if (header->isHidden()) continue;
+            const QFontMetrics metrics(header->font());
+            for (int column = 0; column < header->count(); ++column) {
+                const QString title = view->model()->headerData(column, Qt::Horizontal).toString();
+                if (view->isColumnHidden(column) || title.isEmpty()) continue;
+                EXPECT_GT(view->columnWidth(column), metrics.horizontalAdvance(title))
+                    << layout << ": " << title.toStdString();
+            }
+        }
+    };
+    for (const char *layout : {"PEDIDO", "PDV"}) {
+        setCompany({{QStringLiteral("DAV_MODELO_VISUAL"), QString::fromLatin1(layout)}});
+        start();
+        uncut(*window, layout);
+        dav::vBuscaCodigo = 0;
+        dav::vBuscaTexto = 1;
+        window->ConfigurarColunasProdutos();
+        uncut(*window, layout);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "dav/core/program/printing.h"
 #include "dav/core/program/sale.h"
 #include "dav/core/program/shutdown.h"
+#include "dav/core/sale/itemgrid.h"
+#include "dav/ui/dialogs/menu.h"
 #include "dav/ui/mainwindow/pages/checkoutpage.h"
 #include "dav/ui/mainwindow/pages/closingpage.h"
 #include "dav/ui/mainwindow/pages/itemspage.h"
@@ -14,11 +16,14 @@
 #include "tests/support/fake_launcher.h"
 #include "tests/support/printers.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -101,6 +106,35 @@ TEST_F(FunctionKeys, TheCashMenuOpensOnlyWithoutItemsAndForALoggedInUser)
     window->TabSheetItens->LabelNItens->setText(QStringLiteral("0"));
     press(Qt::Key_F1);
     EXPECT_EQ(opened, QStringList{"FrMenu MENU"});
+}
+
+// The real menu over a code being typed into the item grid, left by each
+// of its ways back to the sale: the next code typed goes to the item grid,
+// not to a field of the header.
+TEST_F(FunctionKeys, AfterTheCashMenuTheFocusIsBackOnTheItemGrid)
+{
+    login();
+    showActive(window.get());
+    dav::dialogFactories().FrMenu = dav::cashMenu(dm, *window, dav::ReceiptPrinterAccess{[] { return 1; }, [] {}});
+    dav::StringGrid *grid = window->TabSheetItens->StringGridItem;
+    const std::function<void(dav::TFrMenu &)> ways[] = {
+        [](dav::TFrMenu &menu) { menu.Button4->click(); },     // "Sair"
+        [](dav::TFrMenu &menu) { menu.BTAbertura->click(); },  // "Abrir Dia"
+        [](dav::TFrMenu &menu) { QTest::keyClick(&menu, Qt::Key_Escape); },
+        [](dav::TFrMenu &menu) { menu.BTReimprimirDAV->click(); },
+    };
+    for (const auto &way : ways) {
+        grid->setFocus();
+        grid->setCurrentCell(0, dav::ColDescricao);
+        QTest::keyClick(grid, Qt::Key_1);  // the cell's editor opens with the first digit
+        QWidget *editor = window->focusWidget();
+        ASSERT_TRUE(editor && editor != grid);
+        QTimer::singleShot(0, [&] {
+            if (auto *menu = qobject_cast<dav::TFrMenu *>(QApplication::activeModalWidget())) way(*menu);
+        });
+        QTest::keyClick(editor, Qt::Key_F1);
+        EXPECT_EQ(window->focusWidget(), grid) << (window->focusWidget() == window->MKData ? "the header date" : "");
+    }
 }
 
 TEST_F(FunctionKeys, TheSaleKindComesBackIntoTheHeaderAndCaption)
@@ -268,7 +302,15 @@ TEST_F(PdvFunctionKeys, F10TakesTheSaleToTheClosingTab)
     EXPECT_EQ(dialogs->shownTexts(), QStringList{"Não exite itens nesta venda ainda!"});
 
     putItemsOnScreen();
+    dav::StringGrid &pdv = *window->TSPDV->SG_PDV;
+    pdv.cells().setCell(5, 0, QStringLiteral("10,00"));
+    pdv.cells().setCell(5, 1, QStringLiteral("5,50"));
+    window->TabSheetItens->LabelTotalGeral->setText(QStringLiteral("15,50"));
+    pdv.setCurrentCell(1, 5);
     press(Qt::Key_F10);
+    EXPECT_EQ(pdv.cells().cell(5, 1), "");
+    EXPECT_EQ(window->LabelGeralVlrTotal->text(), "10,00") << "the totals follow the emptied cell";
+    EXPECT_EQ(window->TabSheetItens->LabelTotalGeral->text(), "10,00");
     EXPECT_EQ(window->PageControl->currentWidget(), window->TabSheetFecha);
     EXPECT_FALSE(window->isTabVisible(window->TSPDV));
     EXPECT_EQ(window->TabSheetFecha->EditCodVendedor->text(), "7");

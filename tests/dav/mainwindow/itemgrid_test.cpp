@@ -180,6 +180,46 @@ TEST_F(ItemGrid, ANotFoundCodeOrTextLeavesAnEmptyEntryRow)
     EXPECT_EQ(cell(ColDescricao, 0), "");
 }
 
+// A quantity refused, or whose total the money type cannot hold, leaves the
+// row with neither: the footer and the save count nothing of it.
+TEST_F(ItemGrid, ARefusedQuantityLeavesTheRowWithoutQuantityOrTotal)
+{
+    insertProduct({.codigo = 40, .descricao = QStringLiteral("PIANO"), .pvenda = money("5000"), .est1 = money("50")});
+    struct Case {
+        const char *quantidade;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"1234567890123", "Quantidade maior que 12 digitos, VERIFIQUE!"},
+        {"-3", "Quantidade é obrigatório e tem que ser maior que 0!"},
+        {"999999999999", "Confira a quantidade e o preço unitário deste item!"},  // 5 000 000 000 000 000,00
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.quantidade);
+        view().setCurrentCell(0, ColDescricao);
+        enter(QStringLiteral("40"));
+        enter(QStringLiteral("2"));
+        ASSERT_EQ(window->LabelGeralVlrTotal->text(), "10000,00");
+        view().setCurrentCell(0, ColQtde);
+        enter(QString::fromLatin1(c.quantidade));
+        EXPECT_EQ(dialogs->shownTexts().value(dialogs->shownTexts().size() - 1), QString::fromUtf8(c.message));
+        EXPECT_EQ(cell(ColQtde, 0), "");
+        EXPECT_EQ(cell(ColVrTotal, 0), "");
+        EXPECT_EQ(window->LabelGeralVlrTotal->text(), "0,00");
+        EXPECT_EQ(cursor(), std::pair(0, int(ColQtde)));
+    }
+}
+
+TEST_F(ItemGrid, ATextLongerThanAnyColumnIsNotFoundAndSaysSo)
+{
+    enter(QString(25, u'7'));
+    EXPECT_EQ(dialogs->shownTexts(), QStringList{"Produto não encontrado!"});
+    EXPECT_EQ(cell(ColDescricao, 0), "");
+    enter(QString(150, u'X'));
+    EXPECT_EQ(dialogs->shownTexts().last(), "Nenhum produto encontrado!");
+    EXPECT_EQ(cells().rowCount(), 1);
+}
+
 TEST_F(ItemGrid, ATextSearchShowsItsHitsInTheFloatingList)
 {
     enter(QStringLiteral("ca"));

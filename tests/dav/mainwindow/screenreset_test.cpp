@@ -75,7 +75,7 @@ protected:
         dav::vDataBusca = QStringLiteral("12/03/2025");
         dav::vNumComanda = QStringLiteral("31");
         dav::vIdLiberacao = 9;
-        dav::vUltimaCobrancaPix = shared::CobrancaPendente{QStringLiteral("TX1"), money("25.90")};
+        dav::vUltimaCobrancaPix = shared::CobrancaPendente{QStringLiteral("TX1"), money("25.90"), QStringLiteral("0/1")};
         dav::vPercDescDAV = money("50");
         dav::vFormasPagto.setRows({{"1", "Dinheiro", "25,90", "0", ""}});
         dav::vCodFunc = QStringLiteral("99");

@@ -109,6 +109,24 @@ TEST_F(PdvWeighing, AltBWeighsTheCodeInTheCodeField)
     EXPECT_TRUE(dialogs->shown().empty()) << dialogs->shownTexts().join('|').toStdString();
 }
 
+// As a keyboard sends it: to the focused barcode field, which must not keep
+// the letter for the next scan.
+TEST_F(PdvWeighing, AltBTypedIntoTheBarcodeFieldLeavesNoLetterThere)
+{
+    login();
+    caixa().EDCodBarra->setFocus();
+    scale.answer(kAnswer1250);
+    weigh();
+    QTest::keyClick(caixa().EDCodBarra, Qt::Key_B, Qt::AltModifier);
+    EXPECT_EQ(weightShown, "1,250");
+    EXPECT_EQ(caixa().EDCodBarra->text(), "");
+
+    QTest::keyClicks(caixa().EDCodBarra, QStringLiteral("7891000100103"));
+    QTest::keyClick(caixa().EDCodBarra, Qt::Key_Return);
+    EXPECT_EQ(grid().row(0).mid(1, 2), (QStringList{"10", "ARROZ BRANCO 5KG"}));
+    EXPECT_TRUE(dialogs->shown().empty()) << dialogs->shownTexts().join('|').toStdString();
+}
+
 TEST_F(PdvWeighing, AltBInTheOrderLayoutWeighsTheProductOfTheCurrentRow)
 {
     setCompany({{QStringLiteral("DAV_MODELO_VISUAL"), QStringLiteral("PEDIDO")}});

@@ -121,6 +121,50 @@ TEST_F(ItemEntryTest, TheAuxiliaryTableIsAskedForEveryCodeButADecodedLabel)
     EXPECT_EQ(dav::vQtdeInformada, money("0.25"));
 }
 
+TEST_F(ItemEntryTest, TextsLongerThanAnyColumnNameNoProduct)
+{
+    // Bound as wide texts: longer than the barcode columns, still no failure.
+    EXPECT_EQ(identify(QString(25, u'7')).outcome, Outcome::BarcodeNotFound);
+    EXPECT_EQ(identify(QString(150, u'7')).outcome, Outcome::BarcodeNotFound);
+    EXPECT_EQ(identify(QString(150, u'X')).outcome, Outcome::TextNotFound);
+    EXPECT_EQ(identify(QString(98, u'X')).outcome, Outcome::TextNotFound);
+}
+
+TEST_F(ItemEntryTest, TheQuantityStepRefusesWhatCannotBeSold)
+{
+    struct Case {
+        const char *quantidade;
+        bool supermercado;
+        const char *operacao;
+        dav::QuantityStep::Outcome outcome;
+        const char *message;  // nullptr: none
+    };
+    using Q = dav::QuantityStep::Outcome;
+    const Case cases[] = {
+        {"1234567890123", false, "", Q::Refused, "Quantidade maior que 12 digitos, VERIFIQUE!"},
+        {"123456789012", false, "", Q::Accepted, nullptr},
+        {"0", false, "", Q::Refused, "Quantidade é obrigatório e tem que ser maior que 0!"},
+        {"0", true, "", Q::Accepted, nullptr},
+        {"-3", false, "", Q::Refused, "Quantidade é obrigatório e tem que ser maior que 0!"},
+        {"-0,5", true, "A Vista", Q::Refused, "Quantidade é obrigatório e tem que ser maior que 0!"},
+        {"-3", false, "Devolução", Q::Accepted, nullptr},
+        {"2,5", false, "", Q::Accepted, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.quantidade) + " " + c.operacao);
+        dav::vOperacao = QString::fromUtf8(c.operacao);
+        const std::size_t before = dialogs->shown().size();
+        EXPECT_EQ(dav::checkQuantity(dm, QStringLiteral("15"), QString::fromUtf8(c.quantidade), c.supermercado).outcome,
+                  c.outcome);
+        if (c.message) {
+            ASSERT_EQ(dialogs->shown().size(), before + 1);
+            EXPECT_EQ(dialogs->shown().back().text, QString::fromUtf8(c.message));
+        } else {
+            EXPECT_EQ(dialogs->shown().size(), before);
+        }
+    }
+}
+
 TEST_F(ItemEntryTest, FillingARowCompletedAtOnceOrForTheQuantity)
 {
     dav::TextGrid grid(1, dav::kItemGridColumns);

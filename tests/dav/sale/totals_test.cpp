@@ -48,6 +48,19 @@ TEST_F(TotalsTest, TheCashTotalTakesEachProductsPermittedDiscount)
     EXPECT_EQ(dav::BuscaValorTotal(grid, QStringLiteral("PEDIDO")), money("20"));
 }
 
+TEST_F(TotalsTest, EachCashAmountIsRoundedOnce)
+{
+    insertProduct({.codigo = 3, .descricao = QStringLiteral("GIZ"), .pvenda = money("10.01"), .descMax = money("0.05")});
+    // 10,01 less 0,05 % is 10,004995: 10,00 (10,0050 at four decimals would show 10,01).
+    row(0, {"3", "GIZ", "1", "10,01", "", "10,01"});
+    // 0,165 × 0,03 is 0,00495, which shows 0,00.
+    row(1, {"", "AVULSO", "0,165", "0,03"});
+    const dav::CashTotal cash = dav::BuscaValorTotalAVista(dm, grid, QStringLiteral("PEDIDO"), {});
+    EXPECT_EQ(cash.total, money("10"));
+    EXPECT_EQ(cash.descontoValor, "R$ 0,01");
+    EXPECT_EQ(cash.descontoPerc, "0,10%");
+}
+
 TEST_F(TotalsTest, TheTermTotalRaisesTheBasePricesByTheIndexOfThePaymentCount)
 {
     exec(QStringLiteral("INSERT INTO INDICE (NPARCELA, INDICE) VALUES (3, 5)"));
@@ -81,15 +94,17 @@ TEST_F(TotalsTest, TheRevisionRemovesEmptyRowsAndRecomputesEachTotal)
 {
     row(0, {"1", "LAPIS", "2", "10,00", "10", "0,01"});
     row(1, {});
+    row(5, {"1", "LAPIS", "0,112", "19,99", "10", "0,01"});
     row(2, {"", "0"});
     row(3, {"2", "CANETA", "1", "30,00", "", "30,00"});
     row(4, {"", "0"});
     const dav::RevisionResult result = dav::Revisar_Valores(dm, grid, {true, {}});
     EXPECT_TRUE(result.ok);
-    EXPECT_EQ(descriptions(), (QStringList{"LAPIS", "CANETA", ""}));
+    EXPECT_EQ(descriptions(), (QStringList{"LAPIS", "CANETA", "LAPIS", ""}));
     EXPECT_EQ(grid.cell(dav::ColVrTotal, 0), "18,00");
-    EXPECT_EQ(result.footer.total, money("48"));
-    EXPECT_EQ(result.row, 2);
+    EXPECT_EQ(grid.cell(dav::ColVrTotal, 2), "2,01") << "2,014992 rounded once";
+    EXPECT_EQ(result.footer.total, money("50.01"));
+    EXPECT_EQ(result.row, 3);
     EXPECT_TRUE(dialogs->shown().empty());
 }
 
@@ -117,6 +132,16 @@ TEST_F(TotalsTest, TheRevisionStopsAtARowWithoutQuantityOrTotal)
     EXPECT_EQ(descriptions(), (QStringList{"LAPIS", "CANETA"})) << "the empty row after it goes";
     EXPECT_EQ(result.row, 1);
     EXPECT_EQ(result.footer.total, money("20"));
+}
+
+TEST_F(TotalsTest, TheRevisionStopsAtATotalBeyondTheMoneyType)
+{
+    row(0, {"2", "CANETA", "999999999999", "99999,00", "", "30,00"});
+    const dav::RevisionResult result = dav::Revisar_Valores(dm, grid, {true, {}});
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.stopped);
+    EXPECT_EQ(dialogs->shownTexts(), QStringList{"Erro no item 1 VERIFIQUE!"});
+    EXPECT_EQ(result.column, dav::ColQtde);
 }
 
 TEST_F(TotalsTest, TheRevisionBlocksTheSummedQuantityOfAProduct)

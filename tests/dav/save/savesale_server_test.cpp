@@ -16,6 +16,7 @@
 namespace {
 
 constexpr int kSales = 25;
+constexpr int kOpenSales = 10;
 const QStringList kProducts{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
 
 dav::SaleToSave saleOf(int quantidade)
@@ -60,6 +61,23 @@ TEST(SaleStation, SavesSales)
         numbers.push_back(numero);
     }
     stations::report(numbers);
+}
+
+// Open DAVs move no stock, so nothing else orders the stations' first
+// history rows of a product.
+TEST(OpenDavStation, SavesOpenDavs)
+{
+    if (!stations::inStation()) GTEST_SKIP() << "started only by the station tests";
+    dav::TDM_NEW dm;
+    attachStation(dm);
+    ASSERT_TRUE(stations::startTogether());
+    for (int i = 0; i < kOpenSales; ++i) {
+        dav::SaveProgress progress;
+        dav::SaleToSave venda = saleOf(1 + i % 2);
+        venda.operacao = QStringLiteral("O");
+        dav::gravarVenda(dm, venda, dav::numerarDav(dm.IBDatabaseGolm(), false, 0), progress, patient());
+    }
+    stations::report({kOpenSales});
 }
 
 TEST(ReopenStation, ResavesDav900)
@@ -131,6 +149,22 @@ TEST_F(SaleStations, FourStationsSellTheSameProducts)
     for (const fb::Row &h :
          rows(QStringLiteral("SELECT CODPRO, QTDEVENDA_%1 FROM HISTORIC").arg(QDate::currentDate().month())))
         EXPECT_EQ(h.value(1).asCurrency(), text::Currency::fromUnits(vendido)) << h.value(0).asString().toStdString();
+}
+
+TEST_F(SaleStations, StationsSavingOpenDavsShareOneHistoryRowPerProduct)
+{
+    const QStringList names{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")};
+    const auto received = stations::run(QStringLiteral("OpenDavStation.*"), file.path(), names);
+    EXPECT_EQ(received.size(), 4u);
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM MOV WHERE STATUS = 'ABERTO'")[0].value(0).asInt64(), 4 * kOpenSales);
+
+    // Each station saved 5 DAVs of 1 and 5 of 2 units of every product.
+    const auto historico = rows(
+        QStringLiteral("SELECT CODPRO, QTDEVENDA_%1 FROM HISTORIC ORDER BY CODPRO").arg(QDate::currentDate().month()));
+    ASSERT_EQ(historico.size(), static_cast<size_t>(kProducts.size()));
+    for (const fb::Row &h : historico)
+        EXPECT_EQ(h.value(1).asCurrency(), text::Currency::fromUnits(4 * (5 * 1 + 5 * 2)))
+            << h.value(0).asString().toStdString();
 }
 
 TEST_F(SaleStations, OneOfTwoStationsResavingAReopenedDavWins)

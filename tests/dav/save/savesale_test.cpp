@@ -385,6 +385,9 @@ TEST_F(SaveSale, AReopenedDavIsReplacedUnderItsNumber)
     EXPECT_EQ(count(QStringLiteral("FORPGTO")), 1);
     EXPECT_EQ(count(QStringLiteral("LANCFUNC")), 1);
     EXPECT_EQ(est1(10), money("7"));
+    EXPECT_EQ(row(QStringLiteral("SELECT QTDEVENDA_3 FROM HISTORIC WHERE CODPRO = '10'"))->value(0).asCurrency(),
+              money("3"))
+        << "the open DAV's 2 units are replaced, not counted again";
 
     // A second station that took it over while it was open may no longer write it.
     EXPECT_THROW(save(venda, n), dav::SaveRefused);

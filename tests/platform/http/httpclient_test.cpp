@@ -107,6 +107,28 @@ TEST(HttpClient, FollowsRedirectsUpToItsLimitAndKeepsCookiesWhenAsked)
     }
 }
 
+TEST(HttpClient, ARedirectFromHttpsIntoTheClearIsNotFollowed)
+{
+    httplib::Server plain;
+    plain.Get("/hora", [](const httplib::Request &, httplib::Response &res) { res.set_content("10:00", "text/plain"); });
+    const int plainPort = plain.bind_to_any_port("127.0.0.1");
+    std::thread listening([&] { plain.listen_after_bind(); });
+    while (!plain.is_running()) std::this_thread::sleep_for(1ms);
+    const std::string clear = "http://127.0.0.1:" + std::to_string(plainPort) + "/hora";
+    TlsTestServer server([&](httplib::Server &s) {
+        s.Get("/hora", [&](const httplib::Request &, httplib::Response &res) { res.set_redirect(clear); });
+    });
+    http::Settings settings = trusting();
+    settings.maxRedirects = 5;
+    const http::Response answer = http::Client(settings).get(server.url(QStringLiteral("/hora")));
+    EXPECT_FALSE(answer.completed());
+    EXPECT_NE(answer.body, "10:00");
+    // The same answer asked in the clear is followed as before.
+    EXPECT_EQ(http::Client(settings).get(QString::fromStdString(clear)).body, "10:00");
+    plain.stop();
+    listening.join();
+}
+
 TEST(HttpClient, ATransferThatFailsSaysWhy)
 {
     TlsTestServer server([](httplib::Server &s) {

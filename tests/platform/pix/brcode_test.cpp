@@ -41,6 +41,9 @@ TEST(BrCode, BuildsTheDynamicPayloadFromTheLocation)
     EXPECT_THROW(pix::GerarQRCodeDinamico(QString(), name, city), std::invalid_argument);
     EXPECT_THROW(pix::GerarQRCodeDinamico(location + QString(40, QLatin1Char('x')), name, city),
                  std::invalid_argument);
+    // Without receiver or city a bank app refuses the text.
+    EXPECT_THROW(pix::GerarQRCodeDinamico(location, QString(), city), std::invalid_argument);
+    EXPECT_THROW(pix::GerarQRCodeDinamico(location, name, QStringLiteral("  ")), std::invalid_argument);
 }
 
 TEST(QrCode, ZbarReadsBackTheCopyAndPasteText)

@@ -41,12 +41,12 @@ class MemoryCache : public pix::TokenCache {
 public:
     std::optional<pix::Token> token;
     int reads = 0;
-    std::optional<pix::Token> ler() override
+    std::optional<pix::Token> LerTokenAutenticacao() override
     {
         ++reads;
         return token;
     }
-    void gravar(const pix::Token &t) override { token = t; }
+    void GravarTokenAutenticacao(const pix::Token &t) override { token = t; }
 };
 
 TEST(PixCobApi, CreatesQueriesAndRemovesAChargeAndLogsNoSecret)
@@ -124,6 +124,34 @@ TEST(PixCobApi, KeepsTheTokenInItsCacheUntilItExpires)
     pix::PspClient(config).consultarCobrancaImediata(QStringLiteral("a3"));
     EXPECT_EQ(psp.tokens(), 2);
     EXPECT_EQ(cache->token->accessToken, QStringLiteral("token-2"));
+}
+
+TEST(PixCobApi, ARevokedTokenIsReplacedOnceForTheSameCall)
+{
+    FakePsp psp;
+    auto cache = std::make_shared<MemoryCache>();
+    pix::PspConfig config = configFor(psp);
+    config.tokenCache = cache;
+    pix::PspClient(config).criarCobrancaImediata(QStringLiteral("a1"), cobDe150());
+    psp.revogarTokens();
+
+    const pix::Resultado criada = pix::PspClient(config).criarCobrancaImediata(QStringLiteral("a2"), cobDe150());
+    EXPECT_TRUE(criada.ok());
+    EXPECT_EQ(psp.tokens(), 2);
+    EXPECT_EQ(cache->token->accessToken, QStringLiteral("token-2"));
+
+    // Refused again with the new token: the refusal is the answer, no third token.
+    FakePsp::Options exigente;
+    exigente.devKeyParameter = QStringLiteral("chave");
+    exigente.devKey = QStringLiteral("certa");
+    FakePsp outro(exigente);
+    pix::PspConfig deOutro = configFor(outro);
+    deOutro.parametroChaveDesenvolvedor = exigente.devKeyParameter;
+    deOutro.chaveDesenvolvedor = QStringLiteral("errada");
+    const pix::Resultado recusada = pix::PspClient(deOutro).consultarCobrancaImediata(QStringLiteral("a3"));
+    EXPECT_FALSE(recusada.ok());
+    EXPECT_EQ(recusada.problema.status, 401);
+    EXPECT_EQ(outro.tokens(), 2);
 }
 
 TEST(PixCobApi, AuthenticatesWithTheClientIdAloneWhenThereIsNoSecret)

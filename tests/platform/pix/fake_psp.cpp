@@ -137,7 +137,8 @@ bool FakePsp::authorised(const httplib::Request &req, httplib::Response &res)
                      QString::fromStdString(httplib::detail::params_to_query_str(req.params)),
                      QString::fromStdString(req.body)});
     const QString bearer = QString::fromStdString(req.get_header_value("Authorization"));
-    if (!bearer.startsWith(QLatin1String("Bearer ")) || !tokensIssued_.contains(bearer.mid(7))) {
+    if (!bearer.startsWith(QLatin1String("Bearer ")) || !tokensIssued_.contains(bearer.mid(7)) ||
+        tokensRevoked_.contains(bearer.mid(7))) {
         problem(res, 401, "Não autorizado.", "Token ausente ou inválido.");
         return false;
     }
@@ -147,6 +148,12 @@ bool FakePsp::authorised(const httplib::Request &req, httplib::Response &res)
         return false;
     }
     return true;
+}
+
+void FakePsp::revogarTokens()
+{
+    std::lock_guard lock(mutex_);
+    tokensRevoked_ = tokensIssued_;
 }
 
 QString FakePsp::answer(const QString &txid, const Cob &cob) const

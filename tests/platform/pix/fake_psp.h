@@ -63,6 +63,10 @@ public:
     // The API calls made (token requests not counted).
     int chamadas() const;
 
+    // Every token issued so far is refused from now on (401), as a provider
+    // that revoked them.
+    void revogarTokens();
+
     // Makes a charge as if an earlier run had made it.
     void criar(const QString &txid, const QString &valor, const QString &status = QStringLiteral("ATIVA"));
 
@@ -74,6 +78,7 @@ private:
     mutable std::mutex mutex_;
     std::map<QString, Cob> cobs_;
     QStringList tokensIssued_;
+    QStringList tokensRevoked_;
     std::vector<Seen> seen_;
     std::atomic<int> inFlight_{0};
     std::atomic<int> maxInFlight_{0};

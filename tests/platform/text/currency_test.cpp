@@ -104,6 +104,22 @@ TEST(CurrencyRounding, RoundsHalfToEvenAndTruncatesTowardZero)
     EXPECT_EQ(Currency::fromScaled(-12345, 2), c("-123.45"));
 }
 
+TEST(CurrencyRounding, AnExactValueIsRoundedOnceAsItIsShown)
+{
+    // 0,112 × 19,99 × 0,9 = 2,014992 (fourteen decimals as raw × raw × percent raw).
+    const text::Int128 exact = text::mulExact(text::Int128(c("0.112").raw()) * c("19.99").raw(), 900000);
+    EXPECT_EQ(text::roundShown(exact, 14, 2), c("2.01"));
+    EXPECT_EQ(text::roundShown(125, 4, 2), c("0.01")) << "a shown half goes away from zero";
+    EXPECT_EQ(text::roundShown(-125, 4, 2), c("-0.01"));
+    EXPECT_EQ(text::roundShown(124999, 7, 2), c("0.01"));
+    EXPECT_EQ(text::divRoundHalfAwayFromZero(5, 2), 3);
+    EXPECT_EQ(text::divRoundHalfAwayFromZero(-5, 2), -3);
+    EXPECT_EQ(text::divRoundHalfAwayFromZero(7, -2), -4);
+    EXPECT_THROW(text::divRoundHalfAwayFromZero(1, 0), std::domain_error);
+    EXPECT_THROW(text::mulExact(text::Int128(INT64_MAX) * INT64_MAX, 4), std::overflow_error);
+    EXPECT_THROW(text::roundShown(text::Int128(INT64_MAX) * 1000, 4, 2), std::overflow_error);
+}
+
 TEST(CurrencyText, PlainTextRoundTripsTheExtremes)
 {
     EXPECT_EQ(c("12345678901234.5678").toPlainString(), "12345678901234.5678");

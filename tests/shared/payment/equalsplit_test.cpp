@@ -45,10 +45,15 @@ TEST(EqualSplit, PartsAreKeptToFourDecimalsWithTiesToEven)
     EXPECT_EQ(shared::equalPart(money("0.0003"), 2), money("0.0002"));
 }
 
-TEST(EqualSplit, RefusesFewerThanOnePart)
+TEST(EqualSplit, RefusesFewerThanOneOrMoreThan360Parts)
 {
     EXPECT_THROW(shared::equalPart(money("100"), 0), std::invalid_argument);
     EXPECT_THROW(shared::equalSplit(money("100"), -1), std::invalid_argument);
+    EXPECT_THROW(shared::equalSplit(money("100"), 361), std::invalid_argument);
+    EXPECT_THROW(shared::equalSplit(money("100"), 2000000000), std::invalid_argument);
+    const QStringList most = shared::equalSplit(money("360"), 360);
+    EXPECT_EQ(most.size(), 360);
+    EXPECT_EQ(most.last(), "1,00");
 }
 
 }  // namespace

@@ -267,9 +267,9 @@ TEST_F(PixFlowTest, ALostCreationIsLookedUpAtTheNextOpeningUnderTheSameTxid)
 TEST_F(PixFlowTest, ARememberedPaidChargeEndsTheFlowOnceWithoutANewCharge)
 {
     psp->criar(QStringLiteral("JaPaga0123456789012345678901"), QStringLiteral("150.00"), QStringLiteral("CONCLUIDA"));
-    ultima = shared::CobrancaPendente{QStringLiteral("JaPaga0123456789012345678901"), k150};
+    ultima = shared::CobrancaPendente{QStringLiteral("JaPaga0123456789012345678901"), k150, QStringLiteral("DAV 0/12")};
     auto fluxo = novoFluxo();
-    fluxo->abrir(config, QStringLiteral("150,00"));
+    fluxo->abrir(config, QStringLiteral("150,00"), QStringLiteral("DAV 0/12"));
     ASSERT_TRUE(esperar([&] { return fluxo->encerrado(); }));
     EXPECT_TRUE(fluxo->pago());
     EXPECT_EQ(psp->cobrancas().size(), 1u);
@@ -280,6 +280,31 @@ TEST_F(PixFlowTest, ARememberedPaidChargeEndsTheFlowOnceWithoutANewCharge)
     EXPECT_TRUE(fluxo->fecharJanela());
     QTest::qWait(50);
     EXPECT_EQ(fechamentos, 1);
+}
+
+// A charge remembered and paid after its form closed pays only what it was
+// made for: another amount, or another sale or customer, is charged anew.
+TEST_F(PixFlowTest, ARememberedPaidChargeStandsOnlyForTheSameSaleAndAmount)
+{
+    struct Case {
+        const char *valor;
+        const char *venda;
+    };
+    for (const Case &c : {Case{"200,00", "DAV 0/12"}, Case{"150,00", "DAV 0/13"}}) {
+        SCOPED_TRACE(std::string(c.valor) + " " + c.venda);
+        usePsp({});
+        psp->criar(QStringLiteral("JaPaga0123456789012345678901"), QStringLiteral("150.00"), QStringLiteral("CONCLUIDA"));
+        ultima = shared::CobrancaPendente{QStringLiteral("JaPaga0123456789012345678901"), k150, QStringLiteral("DAV 0/12")};
+        auto fluxo = novoFluxo();
+        fluxo->abrir(config, QString::fromLatin1(c.valor), QString::fromLatin1(c.venda));
+        ASSERT_TRUE(esperar([&] { return aguardandoPagamento(*fluxo); }));
+        EXPECT_FALSE(fluxo->pago());
+        EXPECT_NE(fluxo->txid(), QStringLiteral("JaPaga0123456789012345678901"));
+        EXPECT_EQ(psp->cobrancas().size(), 2u);
+        ASSERT_TRUE(ultima.has_value());
+        EXPECT_EQ(ultima->txid, fluxo->txid());
+        EXPECT_EQ(ultima->venda, QString::fromLatin1(c.venda));
+    }
 }
 
 TEST_F(PixFlowTest, TheCloseBoxFindsAChargePaidMeanwhile)
@@ -390,6 +415,64 @@ TEST_F(PixFlowTest, AnInvalidIndexWarnsAndSendsNothing)
     EXPECT_EQ(dialogs->shown()[0].icon, dialogs::Icon::Information);
     EXPECT_EQ(psp->tokens(), 0);
     EXPECT_EQ(psp->chamadas(), 0);
+}
+
+TEST_F(PixFlowTest, AProviderAddressInTheClearIsRefusedBeforeAnyRequest)
+{
+    for (const char *key : {"URL_API_0", "URL_TOKEN_0"}) {
+        usePsp({});
+        QString url = QString::fromLatin1(key) == QLatin1String("URL_API_0") ? psp->urlApi() : psp->urlToken();
+        url.replace(QStringLiteral("https://"), QStringLiteral("http://"));
+        ini::IniFile(paths::pixIni()).writeString(QStringLiteral("PSP1"), QString::fromLatin1(key), url);
+        const qsizetype before = dialogs->shownTexts().size();
+        auto fluxo = novoFluxo();
+        fluxo->abrir(config, QStringLiteral("150,00"));
+        EXPECT_TRUE(fluxo->encerrado()) << key;
+        const QString aviso = dialogs->shownTexts().value(before);
+        EXPECT_TRUE(aviso.startsWith(QStringLiteral("Aviso: Endereço do PSP recusado, somente https é aceito: ") + url))
+            << aviso.toStdString();
+        EXPECT_EQ(psp->tokens(), 0) << key;
+        EXPECT_EQ(psp->chamadas(), 0) << key;
+    }
+}
+
+TEST_F(PixFlowTest, AReceiverWithoutNameOrCityIsAConfigurationErrorBeforeCharging)
+{
+    for (QString *campo : {&config.RECEBEDOR_NOME, &config.RECEBEDOR_CIDADE}) {
+        const QString antes = *campo;
+        campo->clear();
+        const qsizetype before = dialogs->shownTexts().size();
+        auto fluxo = novoFluxo();
+        fluxo->abrir(config, QStringLiteral("150,00"));
+        EXPECT_TRUE(fluxo->encerrado());
+        EXPECT_EQ(dialogs->shownTexts().value(before),
+                  QStringLiteral("Aviso: Nome e cidade do recebedor são obrigatórios na configuração do PIX\r - "
+                                 "Verifique configurações no paramentro aba PIX!"));
+        *campo = antes;
+    }
+    EXPECT_EQ(psp->chamadas(), 0);
+}
+
+// A token the provider revoked before its time, kept in the cache, is
+// replaced once and the charge goes on.
+TEST_F(PixFlowTest, ARevokedCachedTokenIsReplacedOnceAndTheChargeMade)
+{
+    config.AUTENTICACAO_MANUAL = 1;
+    auto primeiro = novoFluxo();
+    primeiro->abrir(config, QStringLiteral("10,00"));
+    ASSERT_TRUE(esperar([&] { return aguardandoPagamento(*primeiro); }));
+    ASSERT_EQ(ini::readSecret(QStringLiteral("Autenticar"), QStringLiteral("Token")), QStringLiteral("token-1"));
+    primeiro.reset();
+
+    psp->revogarTokens();
+    ultima.reset();
+    auto fluxo = novoFluxo();
+    fluxo->abrir(config, QStringLiteral("20,00"));
+    ASSERT_TRUE(esperar([&] { return aguardandoPagamento(*fluxo); }));
+    EXPECT_EQ(psp->tokens(), 2) << "one new token";
+    EXPECT_EQ(psp->cobrancas().size(), 2u);
+    EXPECT_EQ(ini::readSecret(QStringLiteral("Autenticar"), QStringLiteral("Token")), QStringLiteral("token-2"));
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(PixFlowTest, TheTokenCacheServesTwoChargesOnlyWhenAsked)

@@ -203,8 +203,7 @@ void ConfirmationPanel::confirmPayInFull(SettlementWrites &writes)
     }
     const Ampulheta hourglass;
     tabQ.followReceivedAmount();
-    const Settlement settlement = form_.currentSettlement();
-    const RespostaAcerto answer = writes.ConfirmaQuitar(settlement);
+    const RespostaAcerto answer = writes.ConfirmaQuitar(form_.currentSettlement());
     if (!answer.ok) {
         closeStatus();
         error(QStringLiteral("Não foi possível quitar."), QStringLiteral("::: ERRO 002 :::"));
@@ -213,18 +212,15 @@ void ConfirmationPanel::confirmPayInFull(SettlementWrites &writes)
         focusRefused(answer.foco);
         return;
     }
-    written(writes, settlement, answer.numero, QStringLiteral("Não foi possível Enviar p/ Caixa - Quitar."),
-            QStringLiteral("::: ERRO 003 :::"));
+    written(answer.numero);
     vLinhasPagto = 0;
     form_.PageControl1->BTImpRecibo->setFocus();
 }
 
-void ConfirmationPanel::written(SettlementWrites &writes, const Settlement &settlement, int number,
-                                const QString &postingFailed, const QString &title)
+void ConfirmationPanel::written(int number)
 {
     vNumContrecQuit = number;
     form_.forgetPixCharge();
-    if (settlement.irCaixa && !writes.EnviarPCaixa(settlement, number)) error(postingFailed, title);
     form_.PageControl1->showReceipt();
     closeStatus();
 }
@@ -233,8 +229,7 @@ void ConfirmationPanel::confirmPartPayment(SettlementWrites &writes)
 {
     PartPaymentTab &tabD = *form_.TabSheetD;
     const Ampulheta hourglass;
-    const Settlement settlement = form_.currentSettlement();
-    const RespostaAcerto answer = writes.ConfirmaDeuPorConta(settlement);
+    const RespostaAcerto answer = writes.ConfirmaDeuPorConta(form_.currentSettlement());
     if (!answer.ok) {
         closeStatus();
         error(QStringLiteral("Não foi possível dar por conta."), QStringLiteral("::: ERRO 004 :::"));
@@ -246,8 +241,7 @@ void ConfirmationPanel::confirmPartPayment(SettlementWrites &writes)
         focusRefused(answer.foco);
         return;
     }
-    written(writes, settlement, answer.numero, QStringLiteral("Não foi possível Enviar p/ Caixa - Deu por conta."),
-            QStringLiteral("::: ERRO 005 :::"));
+    written(answer.numero);
     {
         const TFormAcerto::QuietFocus quiet(form_);
         form_.TabSheetQ->setEnabled(true);

@@ -1,7 +1,8 @@
 #pragma once
 // The settlement form's button panel (PanelBotoes) and its confirmation:
 // "Confirmar" runs the checks in their order, hands one Settlement to the
-// writes, posts a payment to the cash desk and opens the result panel;
+// writes (which post a payment to the cash desk with it) and opens the
+// result panel;
 // "Cancelar" leaves the settlement as "Sair" of the result panel does.
 
 #include "acerto/core/settlement/settlement.h"
@@ -29,11 +30,8 @@ private:
     void confirmPayInFull(SettlementWrites &writes);
     void confirmPartPayment(SettlementWrites &writes);
     void confirmRefinancing(SettlementWrites &writes);
-    // A payment written: numbered, posted to the cash desk when its tab says
-    // so (a failed posting said with `postingFailed` and `title`), and the
-    // receipt page shown.
-    void written(SettlementWrites &writes, const Settlement &settlement, int number, const QString &postingFailed,
-                 const QString &title);
+    // A payment written: numbered, and the receipt page shown.
+    void written(int number);
     // The field a write refused on.
     void focusRefused(CampoAcerto field);
     // No mode: the form and the main window cleared, the form closed.

@@ -33,6 +33,8 @@ namespace {
 
 constexpr int kDateColumn = 0;
 constexpr int kValueColumn = 1;
+// A count of instalments the grid cannot be made of.
+const QString kCountMessage = QStringLiteral("Preencha o N° de Parcelas corretamente.");
 
 }  // namespace
 
@@ -147,7 +149,7 @@ bool RefinancingTab::instalmentsBeyondTheMost()
 {
     const std::optional<int> parcelas = text::tryStrToInt(EditFNParcelas->text());
     if (!parcelas || *parcelas <= shared::kMaxParts) return false;
-    TFormAcerto::showNotice(QStringLiteral("Quantidade inválida, VERIFIQUE!"));
+    TFormAcerto::showNotice(kCountMessage);
     EditFNParcelas->setFocus();
     EditFNParcelas->selectAll();
     return true;
@@ -244,7 +246,7 @@ void RefinancingTab::GeraParcelas()
     const std::optional<int> parcelas = text::tryStrToInt(EditFNParcelas->text());
     if (!parcelas || *parcelas < 1) {
         form_.dm().GravarErros(QStringLiteral("'%1' is not a valid integer value").arg(EditFNParcelas->text()));
-        TFormAcerto::showNotice(QStringLiteral("Preencha o N° de Parcelas corretamente."));
+        TFormAcerto::showNotice(kCountMessage);
         return;
     }
     const std::optional<int> dias = text::tryStrToInt(EditF1Venc->text());

@@ -18,7 +18,7 @@ ChequesPage::ChequesPage(QWidget *parent) : QWidget(parent)
     StringGridCheque->setSelectionBehavior(QAbstractItemView::SelectRows);
 
     label(this, QStringLiteral("Quantidade Cheque:"), QRect(450, 12, 130, 20));
-    EDQtdeCheque = edit(this, QRect(580, 10, 50, 24));
+    EDQtdeCheque = quantityEdit(this, QRect(580, 10, 50, 24));
     label(this, QStringLiteral("N. Cheque:"), QRect(450, 52, 130, 20));
     EDNCheque = edit(this, QRect(580, 50, 140, 24));
     EDNCheque->setMaxLength(20);  // CHEQUE_PRE.NCHEQUE

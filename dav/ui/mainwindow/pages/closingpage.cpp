@@ -2,6 +2,7 @@
 
 #include "dav/core/program/texts.h"
 #include "shared/ui/forms.h"
+#include "shared/ui/stringgrid.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -29,6 +30,7 @@ QTableWidget *captionedList(QWidget *parent, const QStringList &captions, const 
     QTableWidget *list = grid(parent, 0, widths, at);
     list->setHorizontalHeaderLabels(captions);
     list->horizontalHeader()->show();
+    fitColumnsToTitles(list);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -56,14 +56,7 @@ CustomerListPanel::CustomerListPanel(QWidget *parent) : QFrame(parent)
                                 QStringLiteral("Raz. Social/Apelido"), QStringLiteral("Telefone"),
                                 QStringLiteral("CPF"), QStringLiteral("Endereço")},
                                this);
-    // Each row takes its colour once, from its customer's blocking mark and
-    // receivables class read with the search.
-    model_->setStyle([this](int row, int, int role) -> QVariant {
-        if (role != Qt::ForegroundRole) return {};
-        const Cliente &c = hits_[row];
-        const std::optional<QColor> cor = corDe(corDaLinha(c.bloquear, c.classe));
-        return cor ? QVariant(QBrush(*cor)) : QVariant();
-    });
+    model_->setStyle([this](int row, int, int role) { return DBGridCliente_GDrawColumnCell(row, role); });
     DBGridCliente_G = rowsView(this, model_, {60, 200, 160, 100, 110, 200}, QRect(4, 4, 692, 286));
 
     legenda(this, kPreto, QStringLiteral("Não Tem Notas"), 8, 296);
@@ -76,6 +69,14 @@ CustomerListPanel::CustomerListPanel(QWidget *parent) : QFrame(parent)
         (*info)->setEnabled(false);
         ++i;
     }
+}
+
+QVariant CustomerListPanel::DBGridCliente_GDrawColumnCell(int row, int role) const
+{
+    if (role != Qt::ForegroundRole) return {};
+    const Cliente &c = hits_[row];
+    const std::optional<QColor> cor = corDe(corDaLinha(c.bloquear, c.classe));
+    return cor ? QVariant(QBrush(*cor)) : QVariant();
 }
 
 void CustomerListPanel::setHits(std::vector<Cliente> hits)

@@ -7,6 +7,7 @@
 #include "dav/core/customer/customer.h"
 
 #include <QFrame>
+#include <QVariant>
 
 #include <optional>
 #include <vector>
@@ -44,6 +45,11 @@ public:
     QLineEdit *Edit8;
 
 private:
+    // The colour of a row, taken once from its customer's blocking mark and
+    // receivables class read with the search; `role` other than the text
+    // colour, or the default colour: nothing.
+    QVariant DBGridCliente_GDrawColumnCell(int row, int role) const;
+
     TextRowsModel *model_;
     std::vector<Cliente> hits_;
     std::optional<Cliente> record_;

@@ -3,6 +3,7 @@
 #include "dav/core/products/productlookup.h"
 #include "dav/ui/widgets/productlistmodel.h"
 #include "shared/ui/forms.h"
+#include "shared/ui/stringgrid.h"
 
 #include <QFont>
 #include <QFrame>
@@ -58,6 +59,7 @@ PdvSearchPage::PdvSearchPage(QWidget *parent) : QWidget(parent)
     DBGrid4->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid4->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (int column = 0; column < columns.size(); ++column) DBGrid4->setColumnWidth(column, columns[column].width);
+    fitColumnsToTitles(DBGrid4);
 }
 
 }  // namespace dav

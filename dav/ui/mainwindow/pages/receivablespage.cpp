@@ -1,6 +1,7 @@
 #include "dav/ui/mainwindow/pages/receivablespage.h"
 
 #include "dav/ui/widgets/stringgrid.h"
+#include "shared/core/payment/equalsplit.h"
 #include "shared/ui/forms.h"
 
 #include <QComboBox>
@@ -17,6 +18,13 @@ QString maskedDateText(const QLineEdit *field)
 {
     const QString typed = field->text();
     return QString(typed).remove(QLatin1Char('/')).trimmed().isEmpty() ? QString() : typed;
+}
+
+QLineEdit *quantityEdit(QWidget *parent, const QRect &geometry)
+{
+    QLineEdit *created = edit(parent, geometry);
+    created->setMaxLength(static_cast<int>(QString::number(shared::kMaxParts).size()));
+    return created;
 }
 
 QLabel *termTotal(QWidget *parent, const QString &text, QPoint at, QLabel **caption)
@@ -36,7 +44,7 @@ ReceivablesPage::ReceivablesPage(QWidget *parent) : QWidget(parent)
 
     PanelContaRec = panel(this, QRect(430, 10, 560, 200));
     label(PanelContaRec, QStringLiteral("Quantidade Pgto:"), QRect(8, 10, 110, 20));
-    EditContRecQuantPag = edit(PanelContaRec, QRect(120, 8, 50, 24));
+    EditContRecQuantPag = quantityEdit(PanelContaRec, QRect(120, 8, 50, 24));
     label(PanelContaRec, QStringLiteral("Dia padrão:"), QRect(190, 10, 80, 20));
     EDDiaPadrao = edit(PanelContaRec, QRect(270, 8, 40, 24));
     Label65 = label(PanelContaRec, QStringLiteral("Enviar Cont.Rec:"), QRect(330, 10, 110, 20));

@@ -38,6 +38,9 @@ public:
 
 // The text of a date field with its mask: empty while no digit was typed.
 QString maskedDateText(const QLineEdit *field);
+// The quantity field of the instalment and cheque tabs: room for the
+// digits of the most parts a split takes.
+QLineEdit *quantityEdit(QWidget *parent, const QRect &geometry);
 // A total of the instalment and cheque tabs: its caption at `at`, the value
 // "0,00" beside it; the caption goes to `caption` when asked for.
 QLabel *termTotal(QWidget *parent, const QString &text, QPoint at, QLabel **caption = nullptr);

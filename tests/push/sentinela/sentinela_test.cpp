@@ -1,0 +1,155 @@
+// The daemon itself, run as systemd runs it and as an administrator
+// installs it.
+#include "tests/platform/service/stub_systemctl.h"
+#include "tests/push/support/push_fixture.h"
+#include "tests/support/processes.h"
+
+#include <gtest/gtest.h>
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <csignal>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class SentinelaProgram : public PushTest {
+protected:
+    // An embedded database serves one process at a time: the test lets go
+    // of it for the program.
+    SentinelaProgram()
+    {
+        setUpCompany(db(), QStringLiteral("111"), QStringLiteral("LOJA UM"), 8, QStringLiteral("7"));
+        db().detach();
+    }
+
+    // Runs the program with `arguments` to its end; its exit code.
+    int run(const QStringList &arguments, QByteArray *output = nullptr)
+    {
+        QProcess sentinela;
+        sentinela.setProcessChannelMode(QProcess::MergedChannels);
+        sentinela.start(QStringLiteral(GOLM_SENTINELA_EXECUTABLE), arguments);
+        EXPECT_TRUE(sentinela.waitForFinished(30'000));
+        if (output) *output = sentinela.readAll();
+        return sentinela.exitStatus() == QProcess::NormalExit ? sentinela.exitCode() : -1;
+    }
+};
+
+TEST_F(SentinelaProgram, TerminatedDuringASlowScheduleAnswerItStopsCleanlyWithoutWatermarks)
+{
+    useConfIni();
+    service.delaySchedules(3s);
+    QProcess sentinela;
+    sentinela.setProcessChannelMode(QProcess::ForwardedChannels);
+    sentinela.start(QStringLiteral(GOLM_SENTINELA_EXECUTABLE), {});
+    ASSERT_TRUE(sentinela.waitForStarted());
+    const QDeadlineTimer asked(30'000);
+    while (service.scheduleQueries().isEmpty() && !asked.hasExpired() && sentinela.state() == QProcess::Running)
+        sentinela.waitForFinished(20);
+    ASSERT_EQ(service.scheduleQueries(), QStringList({"111"})) << "the first cycle never asked for its schedule";
+
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(endsOnSignal(sentinela, SIGTERM));
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_EQ(sentinela.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(sentinela.exitCode(), 0);
+    const QStringList log = logMessages();
+    ASSERT_FALSE(log.isEmpty());
+    EXPECT_EQ(log.first(), QStringLiteral("--- GOLM SERVIÇO INICIADO ---"));
+    EXPECT_EQ(log.last(), QStringLiteral("--- GOLM SERVIÇO PARADO ---"));
+    EXPECT_TRUE(log.contains(QStringLiteral("-> EMP.: 111 - LOJA UM")));
+    fb::Database after = database.attach();
+    EXPECT_EQ(watermarks(after), QStringList({"7", "2026-03-01 10:00:00"}));
+}
+
+TEST_F(SentinelaProgram, PausedBySigusr1ItGoesOnAfterSigusr2)
+{
+    useConfIni();
+    QProcess sentinela;
+    sentinela.start(QStringLiteral(GOLM_SENTINELA_EXECUTABLE), {});
+    ASSERT_TRUE(sentinela.waitForStarted());
+    const pid_t pid = static_cast<pid_t>(sentinela.processId());
+    const auto waitForLog = [&](const QString &line) {
+        const QDeadlineTimer deadline(30'000);
+        while (!logMessages().contains(line) && !deadline.hasExpired() && sentinela.state() == QProcess::Running)
+            sentinela.waitForFinished(20);
+        return logMessages().contains(line);
+    };
+    ASSERT_TRUE(waitForLog(QStringLiteral("-> FIM s/ Multiemp!")));
+    ::kill(pid, SIGUSR1);
+    ASSERT_TRUE(waitForLog(QStringLiteral("--- GOLM SERVIÇO PAUSADO ---")));
+    ::kill(pid, SIGUSR2);
+    ASSERT_TRUE(waitForLog(QStringLiteral("ServiceContinue")));
+    ASSERT_TRUE(endsOnSignal(sentinela, SIGINT));
+    EXPECT_EQ(sentinela.exitCode(), 0);
+    EXPECT_EQ(logMessages().last(), QStringLiteral("--- GOLM SERVIÇO PARADO ---"));
+}
+
+TEST_F(SentinelaProgram, InstallAndRemovalGoThroughSystemctl)
+{
+    StubSystemctl systemctl;
+    EXPECT_EQ(run({QStringLiteral("/install")}), 0);
+    EXPECT_EQ(run({QStringLiteral("--uninstall")}), 0);
+    systemctl.answer(QStringLiteral("enable"), "", 1, "Failed to enable unit: Access denied\n");
+    QByteArray output;
+    EXPECT_EQ(run({QStringLiteral("--install")}, &output), 1);
+    EXPECT_EQ(output, "Failed to enable unit: Access denied\n");
+    EXPECT_EQ(systemctl.calls(), QStringList({
+                                     "--no-ask-password daemon-reload",
+                                     "--no-ask-password enable srvgolm.service",
+                                     "--no-ask-password disable --now srvgolm.service",
+                                     "--no-ask-password daemon-reload",
+                                     "--no-ask-password enable srvgolm.service",
+                                 }));
+    EXPECT_EQ(logMessages(), QStringList({"--- GOLM SERVIÇO INICIADO ---", "ServiceBeforeinstall",
+                                          "--- GOLM SERVIÇO INICIADO ---", "ServiceBeforeUninstall",
+                                          "ServiceAfterUninstall", "--- GOLM SERVIÇO INICIADO ---",
+                                          "ServiceBeforeinstall"}));
+    EXPECT_EQ(run({QStringLiteral("/instal")}), 1);
+}
+
+TEST(SentinelaUnit, TheInstalledUnitRunsTheInstalledDaemonAndPassesVerification)
+{
+    const QString analyze = QStandardPaths::findExecutable(QStringLiteral("systemd-analyze"));
+    if (analyze.isEmpty()) GTEST_SKIP() << "systemd-analyze is not installed";
+    TempGolmRoot root;
+    const QString installDir = root.filePath(QStringLiteral("golm"));
+    const QString unitDir = root.filePath(QStringLiteral("units"));
+    QDir().mkpath(installDir);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(GOLM_SENTINELA_EXECUTABLE), installDir + QStringLiteral("/sentinela")));
+
+    QProcess cmake;
+    cmake.setProcessChannelMode(QProcess::MergedChannels);
+    cmake.start(QStringLiteral("cmake"), {QStringLiteral("-DGOLM_INSTALL_DIR=") + installDir,
+                                          QStringLiteral("-DGOLM_SYSTEMD_UNIT_DIR=") + unitDir,
+                                          QStringLiteral("-DSRVGOLM_TEMPLATE=" GOLM_SENTINELA_SOURCE_DIR "/srvgolm.service.in"),
+                                          QStringLiteral("-P"), QStringLiteral(GOLM_SENTINELA_SOURCE_DIR "/unit.cmake")});
+    ASSERT_TRUE(cmake.waitForFinished(30'000));
+    ASSERT_EQ(cmake.exitCode(), 0) << cmake.readAll().constData();
+
+    const QString unit = unitDir + QStringLiteral("/srvgolm.service");
+    QFile file(unit);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    for (const QString &expected : {QStringLiteral("Description=Serviço de sincronização do aplicativo"),
+                                    QStringLiteral("Type=exec"), QStringLiteral("Environment=GOLM_ROOT=") + installDir,
+                                    QStringLiteral("ExecStart=") + installDir + QStringLiteral("/sentinela"),
+                                    QStringLiteral("WantedBy=multi-user.target")})
+        EXPECT_TRUE(lines.contains(expected)) << expected.toStdString();
+
+    QProcess verify;
+    verify.setProcessChannelMode(QProcess::MergedChannels);
+    verify.start(analyze, {QStringLiteral("verify"), unit});
+    ASSERT_TRUE(verify.waitForFinished(30'000));
+    EXPECT_EQ(verify.exitCode(), 0);
+    EXPECT_EQ(verify.readAll(), QByteArray());
+}
+
+}  // namespace
