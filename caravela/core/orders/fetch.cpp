@@ -4,11 +4,10 @@
 #include "caravela/core/api/endpoints.h"
 #include "caravela/core/api/json.h"
 #include "caravela/core/api/settings.h"
-#include "caravela/core/api/texts.h"
 #include "caravela/core/customers/newcustomers.h"
 #include "caravela/core/cycle/stamp.h"
 #include "caravela/core/datamodule/datamodule.h"
-#include "caravela/core/orders/ordernumber.h"
+#include "caravela/core/orders/ordervalues.h"
 #include "caravela/core/program/state.h"
 #include "caravela/core/program/trace.h"
 #include "platform/clock/clock.h"
@@ -85,12 +84,6 @@ std::optional<int> columnOf(const std::array<MemberColumn, N> &members, const QS
     return std::nullopt;
 }
 
-// An amount as the API writes it, with a decimal point.
-text::Currency amountOf(const QString &value)
-{
-    return text::StrToCurr(PontoPorVirgula(value));
-}
-
 // The discount as a percentage of the gross value, four decimals; 0 when
 // there is no discount or no gross value to take it from.
 text::Currency discountPercent(text::Currency desconto, text::Currency valor, text::Currency qtde)
@@ -159,13 +152,13 @@ int fillItemGrid(const QStringList &lines, shared::TextGrid &itemGrid)
         if (const auto column = columnOf(kItemMembers, member)) {
             put(itemGrid, *column, r, value);
         } else if (member == QLatin1String("qtde")) {
-            qtde = amountOf(value);
+            qtde = apiAmount(value);
             put(itemGrid, kItemQtde, r, value);
         } else if (member == QLatin1String("valor_nominal")) {
-            valor = amountOf(value);
+            valor = apiAmount(value);
             put(itemGrid, kItemValor, r, value);
         } else if (member == QLatin1String("desc_Valor")) {
-            desconto = amountOf(value);
+            desconto = apiAmount(value);
             put(itemGrid, kItemDescontoPct, r, text::FormatFloat(QStringLiteral("###0.00"),
                                                                  discountPercent(desconto, valor, qtde)));
         } else if (member == QLatin1String("Total_liquido")) {

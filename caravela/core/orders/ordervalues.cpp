@@ -1,5 +1,6 @@
-#include "caravela/core/orders/ordernumber.h"
+#include "caravela/core/orders/ordervalues.h"
 
+#include "caravela/core/api/texts.h"
 #include "platform/text/numberparse.h"
 
 namespace caravela {
@@ -9,6 +10,11 @@ std::optional<int> orderNumber(const QString &pedido)
     const std::optional<int> numero = text::tryStrToInt(pedido);
     if (!numero || *numero <= 0) return std::nullopt;
     return numero;
+}
+
+text::Currency apiAmount(const QString &value)
+{
+    return text::StrToCurr(PontoPorVirgula(value));
 }
 
 }  // namespace caravela
