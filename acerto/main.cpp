@@ -5,6 +5,6 @@
 
 int main(int argc, char **argv)
 {
-    shared::ui::GuardedApplication app(argc, argv, acerto::registrarFalhaEscapada);
+    shared::ui::GuardedApplication app(argc, argv, acerto::handleEscapedFailure);
     return acerto::runAcerto(QApplication::arguments());
 }

@@ -1,19 +1,17 @@
 // The save of a DAV as the counter runs it, over a catalogue of 50,000
 // products and 20,000 earlier DAVs: 500 saves of 10 items, 2 payments and
 // 3 instalments through the numbering, the write unit and the database
-// steps that follow the commit (printing and the reconnect apart). Beside
-// it, in the same file and run, the yardstick: one bare single-row insert
-// committed. Forced writes on, embedded engine.
+// steps that follow the commit (printing and the reconnect apart), on the
+// embedded engine and through a server on loopback. Beside it, in the same
+// file and run, the yardstick: as many bare single-row inserts, each
+// committed, as the save made commits. Forced writes on.
 //
-// A save commits several times by design (the DAV's number and its keys
-// each in a short transaction of its own, the save's one transaction, the
-// steps after it), so it is measured per commit, as the settlement bench
-// is: p50_ratio / p95_ratio compare the save's time per commit with one
-// bare commit. Target: p95_ratio at most 1.5. See bench/README.md.
+// commits counts the save's commits (target: at most 3); p50_ratio and
+// p95_ratio compare its time with the bare commits' (target: at most 1.5).
+// See bench/README.md.
 #include "bench/bare.h"
 #include "bench/nodialogs.h"
 #include "bench/sides.h"
-#include "dav/core/customer/creditcheck.h"
 #include "dav/core/datamodule/datamodule.h"
 #include "dav/core/program/connection.h"
 #include "dav/core/program/operator.h"
@@ -97,14 +95,10 @@ dav::SaleToSave saleOf(int s)
 void saveOne(dav::TDM_NEW &dm, const dav::SaleToSave &venda)
 {
     dav::SaveProgress progress;
-    const int numero = dav::numerarDav(dm.IBDatabaseGolm(), false, 0);
-    dav::gravarVenda(dm, venda, numero, progress);
-    dav::storeLastDavNumber(dm, numero);
-    dav::raiseDavGenerator(dm);
+    const dav::SaveNumbers numeros = dav::numerarVenda(dm, venda, 0);
+    const QString status = dav::gravarVenda(dm, venda, numeros, progress);
+    dav::recordSavedDav(dm, {numeros.numero, status}, false, venda.codigoCliente);
     dav::cashLimitExceeded(dm);
-    for (const char *tabela : {"FORPGTO", "MOVPROD", "CONTREC", "PARCELAS", "ERROS"})
-        dm.SETAR_GENERATOR(QString::fromLatin1(tabela), QStringLiteral("N"));
-    dav::AtualizarDataCompra_Cliente(dm, venda.codigoCliente, {});
 }
 
 void SaveSales(benchmark::State &state)
@@ -120,23 +114,24 @@ void SaveSales(benchmark::State &state)
 
     bench::PerCommit perCommit;
     int s = 0;
+    int row = 0;
     for (auto _ : state) {
         const dav::SaleToSave venda = saleOf(s++);
-        state.SetIterationTime(perCommit.measure([&] { saveOne(dm, venda); },
+        state.SetIterationTime(perCommit.measure(dm.IBDatabaseGolm(), bare, [&] { saveOne(dm, venda); },
                                                  [&] {
                                                      Firebird::ITransaction *tx = bare.beginWrite();
-                                                     insert.setInt(0, s);
+                                                     insert.setInt(0, ++row);
                                                      insert.setInt(1, 10000);
                                                      insert.execute(tx);
                                                      bare.commit(tx);
                                                  }));
     }
     perCommit.report(state);
-    state.SetLabel("embedded");
 }
 
 }  // namespace
 
-BENCHMARK(SaveSales)->ArgName("server")->Arg(0)->Iterations(kSaves)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveSales)->ArgName("server")->Arg(0)->Arg(1)->Iterations(kSaves)->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -1,15 +1,13 @@
 // The settlement writes as the confirmation runs them: mode Q over 10
 // receivables paid in two payments (cash and a cheque part of 2 cheques),
-// then its cash-desk posting, 200 settlements on the embedded engine with
-// forced writes. Beside each, in the same run and file, one bare
-// single-row commit (statement prepared once) as the yardstick.
+// with its cash-desk posting, 200 settlements on the embedded engine and
+// through a server on loopback, forced writes on. Beside each, in the same
+// run and file, the yardstick: as many bare single-row commits (statement
+// prepared once) as the settlement made commits.
 //
-// A settlement commits many times on purpose (each number drawn in a short
-// transaction of its own, the settlement's one transaction, the two posting
-// rows), so it is measured per commit: the layer counts the commits of each
-// settlement, and p50_ratio / p95_ratio compare the settlement's time per
-// commit with one bare commit at the same percentile. Target: p95_ratio at
-// most 1.5. See bench/README.md.
+// commits counts the settlement's commits (target: at most 3); p50_ratio
+// and p95_ratio compare its time with the bare commits' (target: at most
+// 1.5). See bench/README.md.
 #include "acerto/core/datamodule/datamodule.h"
 #include "acerto/core/writes/writes.h"
 #include "bench/bare.h"
@@ -111,27 +109,28 @@ void SettlementWrites(benchmark::State &state)
 
     bench::PerCommit perCommit;
     int customer = 0;
+    int row = 0;
     for (auto _ : state) {
         const acerto::Settlement a = quitacao(dm, ++customer);
         state.SetIterationTime(perCommit.measure(
+            dm.IBDatabaseAcerto(), bare,
             [&] {
                 if (!writes.ConfirmaQuitar(a).ok) throw std::runtime_error("a settlement failed");
             },
             [&] {
                 Firebird::ITransaction *tx = bare.beginWrite();
-                bareInsert.setInt(0, customer);
+                bareInsert.setInt(0, ++row);
                 bareInsert.setInt(1, 10000 * customer);
                 bareInsert.execute(tx);
                 bare.commit(tx);
             }));
     }
     perCommit.report(state);
-    state.SetLabel("embedded");
 }
 
 }  // namespace
 
-BENCHMARK(SettlementWrites)->ArgName("server")->Arg(0)->Iterations(kSettlements)->UseManualTime()
+BENCHMARK(SettlementWrites)->ArgName("server")->Arg(0)->Arg(1)->Iterations(kSettlements)->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

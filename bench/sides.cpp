@@ -1,6 +1,7 @@
 #include "bench/sides.h"
 
 #include "platform/fb/credentials.h"
+#include "platform/fb/query.h"
 #include "platform/fb/script.h"
 #include "tests/support/fb_server.h"
 
@@ -32,7 +33,26 @@ double percentile(std::vector<double> samples, double p)
 
 double total(const std::vector<double> &samples) { return std::accumulate(samples.begin(), samples.end(), 0.0); }
 
+const char *const kPageWrites =
+    "SELECT IO.MON$PAGE_WRITES FROM MON$ATTACHMENTS A JOIN MON$IO_STATS IO ON IO.MON$STAT_ID = A.MON$STAT_ID "
+    "WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION";
+
 }  // namespace
+
+int64_t pageWrites(fb::Database &db)
+{
+    fb::Transaction tx(db, fb::TxOptions::readOnlyCommitted());
+    return fb::queryValue(tx, QString::fromLatin1(kPageWrites))->asInt64();
+}
+
+int64_t pageWrites(BareDatabase &db)
+{
+    BareStatement query(db, kPageWrites);
+    Firebird::ITransaction *tx = db.beginRead();
+    query.fetchOne(tx);
+    db.commit(tx);
+    return query.column(0);
+}
 
 QStringList suiteScripts()
 {
@@ -75,11 +95,19 @@ void Sides::report(benchmark::State &state) const
 void PerCommit::report(benchmark::State &state) const
 {
     constexpr double ms = 1e3;
-    state.counters["commits"] = static_cast<double>(commits_) / static_cast<double>(perCommit_.size());
-    state.counters["commit_p50_ms"] = percentile(baseline_, 0.5) * ms;
-    state.counters["per_commit_p50_ms"] = percentile(perCommit_, 0.5) * ms;
-    state.counters["p50_ratio"] = percentile(perCommit_, 0.5) / percentile(baseline_, 0.5);
-    state.counters["p95_ratio"] = percentile(perCommit_, 0.95) / percentile(baseline_, 0.95);
+    const double commits = static_cast<double>(commits_) / static_cast<double>(units_.size());
+    state.counters["commits"] = commits;
+    state.counters["unit_p50_ms"] = percentile(units_, 0.5) * ms;
+    state.counters["unit_p95_ms"] = percentile(units_, 0.95) * ms;
+    state.counters["bare_p50_ms"] = percentile(bare_, 0.5) * ms;
+    state.counters["bare_p95_ms"] = percentile(bare_, 0.95) * ms;
+    state.counters["commit_p50_ms"] = percentile(bare_, 0.5) / commits * ms;
+    state.counters["p50_ratio"] = percentile(units_, 0.5) / percentile(bare_, 0.5);
+    state.counters["p95_ratio"] = percentile(units_, 0.95) / percentile(bare_, 0.95);
+    state.counters["pages"] = static_cast<double>(pages_) / static_cast<double>(units_.size());
+    state.counters["bare_pages"] = static_cast<double>(barePages_) / (commits * static_cast<double>(units_.size()));
+    state.counters["page_p50_ratio"] = percentile(unitPerPage_, 0.5) / percentile(barePerPage_, 0.5);
+    state.SetLabel(targetOf(state) == Target::Server ? "server on loopback" : "embedded");
 }
 
 }  // namespace bench

@@ -5,6 +5,7 @@
 // the layer beside the bare OO API, the two sides taking turns in one
 // process on the same tables.
 
+#include "bench/bare.h"
 #include "platform/fb/database.h"
 #include "platform/fb/transaction.h"
 
@@ -14,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <map>
@@ -102,45 +104,81 @@ private:
     std::vector<double> layer_, bare_;
 };
 
-// A unit of work that commits several times by design, measured per
-// commit: its wall time divided by the commits it made through the layer
-// (fb::writeCommits, read-only transactions left out), against one bare
-// single-row commit in the same file, the two taking turns.
+// Pages the attachment has written so far (MON$IO_STATS): under forced
+// writes a commit waits for each page its transaction changed.
+int64_t pageWrites(fb::Database &db);
+int64_t pageWrites(BareDatabase &db);
+
+// A unit of work that commits several times by design (numbers drawn in a
+// short transaction of their own, its one transaction, what follows it),
+// measured against as many bare single-row commits in the same file as
+// the unit made through the layer on its attachment (read-only
+// transactions left out), the two taking turns.
 class PerCommit {
 public:
-    // Runs `unit` and `bareCommit` once each, which goes first alternating,
-    // and returns the unit's seconds. Throws when the unit committed nothing.
+    // Runs `unit`, and `bareCommit` as many times as the unit committed,
+    // which side goes first alternating, and returns the unit's seconds.
+    // When the bare side goes first it runs as many commits as the unit
+    // before made. Throws when the unit committed nothing.
     template <class Unit, class Bare>
-    double measure(Unit &&unit, Bare &&bareCommit)
+    double measure(fb::Database &db, BareDatabase &bareDb, Unit &&unit, Bare &&bareCommit)
     {
         double seconds = 0;
         uint64_t made = 0;
+        int64_t pages = 0;
         auto timedUnit = [&] {
-            const uint64_t before = fb::writeCommits();
+            const uint64_t before = db.writeCommits();
+            const int64_t pagesBefore = pageWrites(db);
             seconds = secondsOf(unit);
-            made = fb::writeCommits() - before;
+            made = db.writeCommits() - before;
+            pages = pageWrites(db) - pagesBefore;
         };
-        if (perCommit_.size() % 2 == 0) {
+        double bare = 0;
+        uint64_t bareCommits = 0;
+        int64_t barePages = 0;
+        auto timedBare = [&](uint64_t commits) {
+            bareCommits = commits;
+            const int64_t pagesBefore = pageWrites(bareDb);
+            bare = secondsOf([&] {
+                for (uint64_t i = 0; i < commits; ++i) bareCommit();
+            });
+            barePages = pageWrites(bareDb) - pagesBefore;
+        };
+        if (units_.size() % 2 == 0 || lastMade_ == 0) {
             timedUnit();
-            baseline_.push_back(secondsOf(bareCommit));
+            timedBare(made);
         } else {
-            baseline_.push_back(secondsOf(bareCommit));
+            timedBare(lastMade_);
             timedUnit();
         }
         if (made == 0) throw std::runtime_error("the unit of work committed nothing");
+        lastMade_ = made;
         commits_ += made;
-        perCommit_.push_back(seconds / static_cast<double>(made));
+        pages_ += pages;
+        barePages_ += barePages;
+        units_.push_back(seconds);
+        // The bare side's time for as many commits as this unit made.
+        bare_.push_back(bare / static_cast<double>(bareCommits) * static_cast<double>(made));
+        unitPerPage_.push_back(seconds / static_cast<double>(std::max<int64_t>(pages, 1)));
+        barePerPage_.push_back(bare / static_cast<double>(std::max<int64_t>(barePages, 1)));
         return seconds;
     }
 
-    // Counters: commits (the mean per unit), commit_p50_ms (the bare
-    // commit), per_commit_p50_ms, and p50_ratio / p95_ratio: the unit's
-    // time per commit over the bare commit's time at the same percentile.
+    // Counters: commits (the mean per unit); unit_p50_ms and unit_p95_ms;
+    // bare_p50_ms and bare_p95_ms, the same number of bare commits;
+    // commit_p50_ms, one bare commit; and p50_ratio / p95_ratio, the unit's
+    // time over the bare commits' at the same percentile: 1.5 means the
+    // statements between the commits add half of what the commits cost.
+    // pages and bare_pages: the pages the unit and one bare commit wrote;
+    // page_p50_ratio: the unit's time per page written over the bare
+    // side's, at the median. Labels the target.
     void report(benchmark::State &state) const;
 
 private:
-    std::vector<double> perCommit_, baseline_;
+    std::vector<double> units_, bare_, unitPerPage_, barePerPage_;
     uint64_t commits_ = 0;
+    uint64_t lastMade_ = 0;
+    int64_t pages_ = 0, barePages_ = 0;
 };
 
 }  // namespace bench

@@ -4,6 +4,7 @@ function(golm_add_test name)
   cmake_parse_arguments(T "" "" "LABELS;SOURCES;LIBS;FIXTURES" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE test_support ${T_LIBS})
+  golm_precompiled_headers(${name} tests)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     LABELS "${T_LABELS}"

@@ -61,6 +61,7 @@ Database::Database(Database &&other) noexcept
     other.statements_.clear();
     attachment_ = std::exchange(other.attachment_, nullptr);
     params_ = std::move(other.params_);
+    writeCommits_ = std::exchange(other.writeCommits_, 0);
 }
 
 Database &Database::operator=(Database &&other) noexcept
@@ -70,6 +71,7 @@ Database &Database::operator=(Database &&other) noexcept
         other.statements_.clear();
         attachment_ = std::exchange(other.attachment_, nullptr);
         params_ = std::move(other.params_);
+        writeCommits_ = std::exchange(other.writeCommits_, 0);
     }
     return *this;
 }

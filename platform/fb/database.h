@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 namespace Firebird {
 class IAttachment;
 }
@@ -56,15 +58,23 @@ public:
     // DDL empties it, and so does the end of a transaction that ran DDL.
     StatementCache &statements() { return statements_; }
 
+    // Commits on this attachment, so far, of transactions that may write
+    // (not read-only): each may wait for the disk under forced writes, and
+    // through a server each is a round trip. Tests and benchmarks count the
+    // commits of a unit of work with it.
+    uint64_t writeCommits() const { return writeCommits_; }
+
     // For the layer's own classes; throws (ConnectionLost) when not attached.
     Firebird::IAttachment *handle() const;
 
 private:
+    friend class Transaction;
     Database(Firebird::IAttachment *attachment, ConnectParams params);
 
     Firebird::IAttachment *attachment_ = nullptr;
     ConnectParams params_;
     StatementCache statements_;
+    uint64_t writeCommits_ = 0;
 };
 
 }  // namespace fb

@@ -1,18 +1,34 @@
 #include "platform/fb/retry.h"
 
 #include <algorithm>
-#include <chrono>
 #include <random>
-#include <thread>
 
-namespace fb::detail {
+namespace fb {
 
-void backOff(int attempt)
+RetryPolicy RetryPolicy::wholeUnit()
 {
-    thread_local std::minstd_rand random{std::random_device{}()};
-    const int ceilingMs = 1 << std::clamp(attempt, 1, 6);
-    std::uniform_int_distribution<int> pick(1, ceilingMs);
-    std::this_thread::sleep_for(std::chrono::milliseconds(pick(random)));
+    using std::chrono::milliseconds;
+    return {.attempts = 40,
+            .firstPause = milliseconds(5),
+            .longestPause = milliseconds(100),
+            .totalPause = milliseconds(2000),
+            .lockTimeoutSeconds = 3};
 }
 
-}  // namespace fb::detail
+std::chrono::milliseconds RetryPolicy::pauseAfter(int attempt) const
+{
+    thread_local std::minstd_rand random{std::random_device{}()};
+    const int doublings = std::clamp(attempt - 1, 0, 30);
+    const auto ceiling = std::min<long long>(static_cast<long long>(firstPause.count()) << doublings,
+                                             static_cast<long long>(longestPause.count()));
+    std::uniform_int_distribution<long long> pick(std::max<long long>(1, ceiling / 2), std::max<long long>(1, ceiling));
+    return std::chrono::milliseconds(pick(random));
+}
+
+namespace detail {
+
+void backOff(int attempt) { std::this_thread::sleep_for(RetryPolicy{}.pauseAfter(attempt)); }
+
+}  // namespace detail
+
+}  // namespace fb

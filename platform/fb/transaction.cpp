@@ -4,18 +4,11 @@
 #include "platform/fb/database.h"
 #include "platform/fb/error.h"
 
-#include <atomic>
 #include <utility>
 
 namespace fb {
 
 using namespace Firebird;
-
-namespace {
-std::atomic<uint64_t> commitsThatMayWrite{0};
-}  // namespace
-
-uint64_t writeCommits() { return commitsThatMayWrite.load(); }
 
 TxOptions::Tpb TxOptions::tpb() const
 {
@@ -93,7 +86,7 @@ void Transaction::commit()
     auto *st = detail::status();
     handle()->commit(st);
     detail::check(st, db_->charset());
-    if (!options_.readOnly) ++commitsThatMayWrite;
+    if (!options_.readOnly) ++db_->writeCommits_;
     handle_ = nullptr;
     ended();
 }
@@ -112,7 +105,7 @@ void Transaction::commitRetaining()
     auto *st = detail::status();
     handle()->commitRetaining(st);
     detail::check(st, db_->charset());
-    if (!options_.readOnly) ++commitsThatMayWrite;
+    if (!options_.readOnly) ++db_->writeCommits_;
     ended();
 }
 

@@ -45,11 +45,6 @@ struct TxOptions {
     Tpb tpb() const;
 };
 
-// Commits of transactions that may write (not read-only), in this process
-// so far: each may wait for the disk under forced writes. Benchmarks count
-// the commits of a unit of work with it.
-uint64_t writeCommits();
-
 class Transaction {
 public:
     // Starts a transaction of kind `options` on `db`, which must outlive it.

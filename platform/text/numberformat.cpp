@@ -110,7 +110,7 @@ void roundTo(Decimal &d, int decimals)
     const size_t drop = static_cast<size_t>(d.scale - decimals);
     if (d.digits.size() < drop) d.digits.insert(0, drop - d.digits.size(), '0');
     const bool up = d.digits[d.digits.size() - drop] >= '5';
-    d.digits.resize(d.digits.size() - drop);
+    d.digits.erase(d.digits.size() - drop);
     d.scale = decimals;
     if (!up) return;
     size_t i = d.digits.size();
@@ -158,6 +158,11 @@ QString FormatFloat(const QString &pattern, double value)
     const Pattern p = parsePattern(pattern);
     if (const auto s = nonFinite(value)) return *s;
     return format(p, toDecimal(toScientific(value, -1)));
+}
+
+QString moneyText(Currency value)
+{
+    return FormatFloat(kMoneyPattern, value);
 }
 
 QString CurrToStr(Currency value)

@@ -31,6 +31,11 @@ QString FormatFloat(const QString &pattern, Int value)
 // double ("2.675", not its binary neighbour below). Not for money.
 QString FormatFloat(const QString &pattern, double value);
 
+// Money as the screens, grids and printouts show it, thousands grouped:
+// "1.234,50".
+inline const QString kMoneyPattern = QStringLiteral("#,##0.00");
+QString moneyText(Currency value);
+
 // Shortest decimal form, no grouping: 10 -> "10", 12.5 -> "12,5",
 // -0.0001 -> "-0,0001".
 QString CurrToStr(Currency value);

@@ -3,7 +3,9 @@
 #include "platform/text/conversionerror.h"
 
 #include <charconv>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace text {
 
@@ -67,6 +69,17 @@ Currency parseNumber(const QString &text)
     throwNotFloat(text);
 }
 
+Currency parseNumberOrZero(const QString &text)
+{
+    return parseNumberOrNone(text).value_or(Currency());
+}
+
+std::optional<Currency> parseNumberOrNone(const QString &text)
+{
+    if (text.trimmed().isEmpty()) return std::nullopt;
+    return parseNumber(text);
+}
+
 double StrToFloat(const QString &text)
 {
     auto dot = toDotDecimal(text);
@@ -77,6 +90,17 @@ double StrToFloat(const QString &text)
     const auto [end, ec] = std::from_chars(dot->data(), dot->data() + dot->size(), v);
     if (ec != std::errc() || end != dot->data() + dot->size()) throwNotFloat(text);
     return v;
+}
+
+Currency currencyOfDouble(double value)
+{
+    // Fixed notation, as short as reading back the same double allows: the
+    // largest double takes 309 digits.
+    char buffer[400];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    const auto amount = ec == std::errc() ? Currency::parse(std::string_view(buffer, end)) : std::nullopt;
+    if (!amount) throw std::overflow_error("currency value out of range");
+    return *amount;
 }
 
 std::optional<int> tryStrToInt(const QString &text)

@@ -27,10 +27,21 @@ inline Currency StrToCurrDef(const QString &text, Currency fallback)
 // original text.
 std::optional<Currency> tryParseNumber(const QString &text);
 Currency parseNumber(const QString &text);
+// An amount field that may be left blank (nothing but blanks): read as 0,
+// or as no amount; any other text as parseNumber reads it.
+Currency parseNumberOrZero(const QString &text);
+std::optional<Currency> parseNumberOrNone(const QString &text);
 
 // The same grammar into a binary floating-point value, for the rates and
 // quantities the database keeps as DOUBLE PRECISION (never for money).
 double StrToFloat(const QString &text);
+
+// An amount the database keeps as DOUBLE PRECISION (the terminals' tables),
+// read as money: the shortest decimal that reads back as the same double,
+// rounded to four decimals half to even, so 8.7 gives 8,70 and not the
+// 8,6999... that the binary value holds. Throws std::overflow_error for a
+// value that is not finite or lies beyond the money range.
+Currency currencyOfDouble(double value);
 
 // Blanks around, an optional sign and decimal digits within the 32-bit range.
 // Throws ConversionError "'<text>' is not a valid integer value".

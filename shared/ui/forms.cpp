@@ -153,6 +153,28 @@ bool focusMovedWithin(const QEvent *event, QEvent::Type type)
 
 }  // namespace
 
+QChar typedCharacter(const QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress) return {};
+    const QString typed = static_cast<const QKeyEvent *>(event)->text();
+    return typed.size() == 1 && typed.front().isPrint() ? typed.front() : QChar();
+}
+
+bool refusesAmountKey(const QEvent *event, AmountKeys accepted)
+{
+    const QChar c = typedCharacter(event);
+    if (c.isNull() || (c >= u'0' && c <= u'9')) return false;
+    return !((accepted.comma && c == u',') || (accepted.minus && c == u'-'));
+}
+
+bool typesDecimalComma(const QEvent *event, QLineEdit *field)
+{
+    const QChar c = typedCharacter(event);
+    if (c != u',' && c != u'.') return false;
+    field->insert(QStringLiteral(","));
+    return true;
+}
+
 bool isEntering(const QEvent *event) { return focusMovedWithin(event, QEvent::FocusIn); }
 
 bool isLeaving(const QEvent *event) { return focusMovedWithin(event, QEvent::FocusOut); }

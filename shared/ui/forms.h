@@ -3,6 +3,7 @@
 // by one of these helpers on its parent, named and placed as its form gives
 // it. A control given an empty geometry is left to a layout.
 
+#include <QChar>
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -50,6 +51,21 @@ void keepUpperCase(QLineEdit *edit);
 void setFontOf(QWidget *widget, int pointSize, bool bold);
 // A key press of Enter or Return (either key).
 bool isEnter(const QEvent *event);
+// The one printable character a key press types; a null QChar for any
+// other event and for the keys that type nothing (Enter, Backspace, Tab).
+QChar typedCharacter(const QEvent *event);
+// The characters an amount field takes besides the digits.
+struct AmountKeys {
+    bool comma = true;
+    bool minus = false;
+};
+// A key press that types a character the amount field does not take; keys
+// that type nothing (Enter, Backspace, Tab, the arrows) pass. True: the
+// field refuses it.
+bool refusesAmountKey(const QEvent *event, AmountKeys accepted = {});
+// A key press of "," or ".": the decimal comma goes into `field`. True: the
+// key was handled.
+bool typesDecimalComma(const QEvent *event, QLineEdit *field);
 // The focus moved into (out of) a control from (to) another control of its
 // window; not the window losing or getting back its focus, as when a
 // message box opens or closes over it.

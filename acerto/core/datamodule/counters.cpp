@@ -56,10 +56,19 @@ int TDM::GERAR_SEQUENCIA(const QString &titulo)
     vPosicao = QStringLiteral("pos122");
     // The resynchronisation comes before the first step, so that it can
     // never set NUM_CONTREC back under a number handed out.
-    if (shared::createCounter(IBDatabaseAcerto_, titulo))
-        ATUALIZAR_SEQUENCIA(kNumContrec, QString::number(SETAR_GENERATOR(QStringLiteral("CONTREC"), QStringLiteral("N"))));
+    if (shared::createCounter(IBDatabaseAcerto_, titulo)) resynchroniseNumContrec();
     if (const auto stepped = shared::stepCounter(IBDatabaseAcerto_, titulo, floor)) return *stepped;
     throw std::runtime_error("counter " + titulo.toStdString() + " vanished while it was created");
+}
+
+shared::NumberSource TDM::counterSource(const QString &titulo, int count) const
+{
+    return shared::NumberSource::counter(titulo, floorOf(titulo), count);
+}
+
+void TDM::resynchroniseNumContrec()
+{
+    ATUALIZAR_SEQUENCIA(kNumContrec, QString::number(SETAR_GENERATOR(QStringLiteral("CONTREC"), QStringLiteral("N"))));
 }
 
 void TDM::ATUALIZAR_SEQUENCIA(const QString &titulo, const QString &SEQ)

@@ -10,6 +10,7 @@
 #include "platform/fb/database.h"
 #include "platform/fb/row.h"
 #include "platform/fb/transaction.h"
+#include "shared/core/db/davnumbers.h"
 #include "shared/core/db/transaction.h"
 
 #include <QString>
@@ -67,6 +68,12 @@ public:
     // creates them. A missing counter is created (vPosicao "pos122") and
     // NUM_CONTREC is then set from SETAR_GENERATOR("CONTREC", "N").
     int GERAR_SEQUENCIA(const QString &titulo);
+    // What follows the creation of a missing counter: NUM_CONTREC set from
+    // SETAR_GENERATOR("CONTREC", "N").
+    void resynchroniseNumContrec();
+    // `count` numbers of the counter, floored as GERAR_SEQUENCIA floors it,
+    // to draw together with others before a transaction.
+    shared::NumberSource counterSource(const QString &titulo, int count) const;
     // Sets a counter's SEQUENCIA and VAL_RETORNO to SEQ; a missing row is not
     // created.
     void ATUALIZAR_SEQUENCIA(const QString &titulo, const QString &SEQ);

@@ -14,10 +14,6 @@ namespace acerto {
 
 namespace {
 
-const QString kMoeda = QStringLiteral("#,##0.00");
-
-QString moeda(text::Currency value) { return text::FormatFloat(kMoeda, value); }
-
 // A number column "as text": its shortest form, empty when null.
 QString comoTexto(const fb::Value &value)
 {
@@ -46,10 +42,10 @@ CabecalhoDAV cabecalhoDe(const std::optional<fb::Row> &mov)
             campo("OBS").asString(),
             campo("OBS1").asString(),
             QStringLiteral("  ") + acrecDescont,
-            moeda(desconto),
-            moeda(campo("DEUPOCONTA").asCurrency()),
-            moeda(venda),
-            moeda(valorDaDav(acrecDescont, venda, desconto))};
+            text::moneyText(desconto),
+            text::moneyText(campo("DEUPOCONTA").asCurrency()),
+            text::moneyText(venda),
+            text::moneyText(valorDaDav(acrecDescont, venda, desconto))};
 }
 
 }  // namespace
@@ -85,9 +81,9 @@ void BuscaDAV(TDM &dm, const QString &NDav, CabecalhoDAV &cabecalho, shared::Tex
         const QStringList cells{produto["CODP"].asString(),
                                 produto["DESCRICAO"].asString(),
                                 comoTexto(produto["QTDEMOV"]),
-                                moeda(produto["VALORUNIT"].asCurrency()),
+                                text::moneyText(produto["VALORUNIT"].asCurrency()),
                                 comoTexto(produto["PER_DESC"]),
-                                moeda(produto["VALORTOTAL"].asCurrency()),
+                                text::moneyText(produto["VALORTOTAL"].asCurrency()),
                                 produto["CANCELADO"].asString()};
         for (int column = 0; column < cells.size(); ++column) itens.setCell(column, linha, cells[column]);
         ++linha;

@@ -11,7 +11,7 @@ namespace {
 
 QString valorEm12(text::Currency valor)
 {
-    return aDireita(text::FormatFloat(QStringLiteral("#,##0.00"), valor), 12);
+    return aDireita(text::moneyText(valor), 12);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ QString valorEm10(const QString &mascara, text::Currency valor)
 
 QString valorEm10(text::Currency valor)
 {
-    return valorEm10(QStringLiteral("#,##0.00"), valor);
+    return valorEm10(text::kMoneyPattern, valor);
 }
 
 QString lugarDaEmpresa(const EmpresaRecibo &empresa)

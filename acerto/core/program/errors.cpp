@@ -43,10 +43,10 @@ void registrarFalhaNaoTratada(const QString &mensagem, const QString &classe)
     shared::appendToLog({.path = paths::besideProgram(QStringLiteral("arquivo.log"))}, linhasDoLog(mensagem, classe));
 }
 
-void registrarFalhaEscapada(const std::exception *falha)
+void handleEscapedFailure(const std::exception *failure)
 {
-    if (falha)
-        registrarFalhaNaoTratada(*falha);
+    if (failure)
+        registrarFalhaNaoTratada(*failure);
     else
         registrarFalhaNaoTratada(QStringLiteral("Erro desconhecido"), QStringLiteral("unknown"));
 }

@@ -22,6 +22,6 @@ void registrarFalhaNaoTratada(const std::exception &e);
 void registrarFalhaNaoTratada(const QString &mensagem, const QString &classe);
 // The application's handler of what escaped an event handler (null: a
 // thrown thing that is no std::exception).
-void registrarFalhaEscapada(const std::exception *falha);
+void handleEscapedFailure(const std::exception *failure);
 
 }  // namespace acerto

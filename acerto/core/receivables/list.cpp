@@ -13,10 +13,6 @@ namespace acerto {
 
 namespace {
 
-const QString kMoeda = QStringLiteral("#,##0.00");
-
-QString moeda(const fb::Value &value) { return text::FormatFloat(kMoeda, value.asCurrency()); }
-
 QString diasAtraso(const QDate &vencimento, const QDate &hoje)
 {
     const int64_t dias = vencimento.isValid() ? vencimento.daysTo(hoje) : 0;
@@ -27,17 +23,17 @@ void preencher(shared::TextGrid &grid, int linha, const fb::Row &conta, const QD
 {
     const QDate vencimento = conta["DATAVENC"].asDate();
     const std::pair<int, QString> cells[] = {
-        {coluna::kDesc, moeda(conta["DESCONTO"])},
+        {coluna::kDesc, text::moneyText(conta["DESCONTO"].asCurrency())},
         {coluna::kTitulo, conta["NTITULO"].asString()},
         {coluna::kNota, conta["NNOTA"].asString()},
         {coluna::kComprou, text::DateToStr(conta["DATALANC"].asDate())},
         {coluna::kVencimento, text::DateToStr(vencimento)},
         {coluna::kAtraso, diasAtraso(vencimento, hoje)},
         {coluna::kFunc, conta["CODFUNC"].asString()},
-        {coluna::kValor, moeda(conta["VALOR"])},
-        {coluna::kInicial, moeda(conta["VALORINICIAL"])},
-        {coluna::kJuros, moeda(conta["JUROS"])},
-        {coluna::kValorJuros, moeda(conta["VALOR_JUROS"])},
+        {coluna::kValor, text::moneyText(conta["VALOR"].asCurrency())},
+        {coluna::kInicial, text::moneyText(conta["VALORINICIAL"].asCurrency())},
+        {coluna::kJuros, text::moneyText(conta["JUROS"].asCurrency())},
+        {coluna::kValorJuros, text::moneyText(conta["VALOR_JUROS"].asCurrency())},
         {coluna::kHistorico, conta["HISTORICO"].asString()},
         {coluna::kNome, conta["NOME"].asString()},
         {coluna::kId, conta["CONTLANC"].asString()},

@@ -12,7 +12,6 @@ namespace acerto {
 
 namespace {
 
-const QString kMoeda = QStringLiteral("#,##0.00");
 
 // The totals as numbers, to be added to and written back.
 struct Somas {
@@ -35,8 +34,8 @@ struct Somas {
     }
     TotaisMarcados textos() const
     {
-        return {QString::number(cupons), text::FormatFloat(kMoeda, semJuros), text::FormatFloat(kMoeda, comJuros),
-                text::FormatFloat(kMoeda, comJuros - semJuros)};
+        return {QString::number(cupons), text::moneyText(semJuros), text::moneyText(comJuros),
+                text::moneyText(comJuros - semJuros)};
     }
 };
 

@@ -23,12 +23,6 @@ QString formatar(const QString &mascara, Currency valor)
 
 }  // namespace
 
-std::optional<Currency> valorDoCampo(const QString &texto)
-{
-    if (texto.trimmed().isEmpty()) return std::nullopt;
-    return text::tryParseNumber(texto);
-}
-
 Currency TBRound(text::Int128 numerator, text::Int128 denominator, int Decimals)
 {
     text::Int128 scaled = 0;
@@ -75,7 +69,7 @@ AjusteQ AplicaPercentual(const AjusteQ &atual, Currency porcent, Currency total)
     ajuste.vlrPorcent = formatar(kMascaraPercentual, valor);
     ajuste.porcent = formatar(kMascaraPercentual, porcent);
     // The received amount follows the adjustment as it is shown, in cents.
-    const Currency mostrado = valorDoCampo(ajuste.vlrPorcent).value_or(Currency());
+    const Currency mostrado = text::tryParseNumber(ajuste.vlrPorcent).value_or(Currency());
     if (ajuste.acresDesc == QLatin1String("A")) {
         ajuste.recebido = formatar(kMascaraPercentual, total + mostrado);
         ajuste.vlrAcres = ajuste.vlrPorcent;
@@ -171,7 +165,7 @@ std::optional<Currency> somaParcelas(const std::vector<ParcelaGrade> &parcelas)
     Currency soma;
     for (const ParcelaGrade &parcela : parcelas) {
         if (parcela.valor.trimmed().isEmpty()) continue;
-        const std::optional<Currency> valor = valorDoCampo(parcela.valor);
+        const std::optional<Currency> valor = text::tryParseNumber(parcela.valor);
         if (!valor) return std::nullopt;
         soma += *valor;
     }
@@ -182,7 +176,7 @@ bool ValidarData(const std::vector<ParcelaGrade> &parcelas, int n, Currency tota
 {
     if (n < 1 || static_cast<int>(parcelas.size()) != n) return false;
     for (const ParcelaGrade &parcela : parcelas) {
-        if (!text::tryStrToDate(parcela.vencimento) || !valorDoCampo(parcela.valor)) return false;
+        if (!text::tryStrToDate(parcela.vencimento) || !text::tryParseNumber(parcela.valor)) return false;
     }
     return somaParcelas(parcelas) == total;
 }

@@ -16,10 +16,6 @@
 
 namespace acerto {
 
-// A field's amount as the tabs read it: every "." removed, decimal comma.
-// nullopt for an empty or unreadable text.
-std::optional<text::Currency> valorDoCampo(const QString &texto);
-
 // TBRound: the exact value numerator / denominator (in units) rounded once,
 // halves away from zero, to `Decimals` places (0..4); std::overflow_error
 // when that is beyond the money type.

@@ -3,13 +3,13 @@
 // in VAL_RETORNO, stepped in one statement so that two stations never draw
 // the same number, and never at or below a settlement already recorded.
 
+#include "shared/core/db/davnumbers.h"
+
 namespace acerto {
 
-class TDM;
-
-// Draws the next settlement number in a short transaction of its own,
-// creating the counter row when it is missing, stores it in
-// vNumContrecQuit and answers it. Failures throw.
-int Retorna_NumContrecQuit(TDM &dm);
+// Where the settlement number (Retorna_NumContrecQuit) comes from, to draw
+// it together with the settlement's other numbers in one short
+// transaction; a missing row is created empty.
+shared::NumberSource fonteNumContrecQuit();
 
 }  // namespace acerto

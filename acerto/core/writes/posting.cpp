@@ -5,7 +5,6 @@
 #include "platform/fb/query.h"
 #include "platform/fb/retry.h"
 #include "platform/text/numberparse.h"
-#include "shared/core/db/generators.h"
 #include "shared/core/db/keys.h"
 
 namespace acerto {
@@ -27,11 +26,6 @@ Currency additionOf(const Settlement &a) { return payInFull(a) ? a.acrescimo.val
 bool postsToCashDesk(const Settlement &acerto)
 {
     return acerto.irCaixa && acerto.modo != ModoAcerto::Financiar;
-}
-
-int64_t drawCashBookKey(fb::Database &db)
-{
-    return shared::drawKey(db, shared::generatorTable(QStringLiteral("LANCFUNC")));
 }
 
 void insertCashBookRow(fb::Transaction &tx, const Settlement &a, int64_t nreg, const QDate &hoje)

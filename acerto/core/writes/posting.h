@@ -11,9 +11,8 @@
 #include <cstdint>
 
 namespace fb {
-class Database;
 class Transaction;
-}  // namespace fb
+}
 
 namespace acerto {
 
@@ -22,11 +21,8 @@ struct Settlement;
 // Whether the settlement is posted to the cash desk: a refinancing never is.
 bool postsToCashDesk(const Settlement &acerto);
 
-// The cash-book row's key, from the generator the sale program takes its
-// cash-book keys from, raised past the highest key first; drawn in a short
-// transaction of its own before the settlement's.
-int64_t drawCashBookKey(fb::Database &db);
-
+// `nreg` is drawn with the settlement's other numbers, from the generator
+// the sale program takes its cash-book keys from.
 void insertCashBookRow(fb::Transaction &tx, const Settlement &acerto, int64_t nreg, const QDate &hoje);
 
 // The key is the highest plus one, taken in the insert itself; another

@@ -142,7 +142,7 @@ fb::Row travarConta(fb::Transaction &tx, int contlanc)
     return *conta;
 }
 
-void inserirNotaPg(fb::Transaction &tx, const Contexto &c, const fb::Row &origem, int contlanc)
+void inserirNotaPg(fb::Transaction &tx, const Contexto &c, const fb::Row &origem, int64_t contlanc)
 {
     // Mode D keeps cuts of its own and dates the copy today.
     const bool deuPorConta = c.acerto.modo == ModoAcerto::DeuPorConta;
@@ -180,10 +180,10 @@ void apagarConta(fb::Transaction &tx, int contlanc)
         throw ContaJaAcertada(contlanc);
 }
 
-void inserirForpgto(fb::Transaction &tx, const Contexto &c, const PagamentoAcerto &pagamento, int nreg)
+void inserirForpgto(fb::Transaction &tx, const Contexto &c, const PagamentoAcerto &pagamento, int64_t nreg)
 {
     std::vector<Coluna> colunas{
-        {QStringLiteral("NREG"), int64_t{nreg}},
+        {QStringLiteral("NREG"), nreg},
         {QStringLiteral("ID_CONTROLE"), inteiroDe(pagamento.idControle)},
         {QStringLiteral("DESCRICAO_CONTROLE"), pagamento.formaPagto},
         {QStringLiteral("DAV"), int64_t{0}},
@@ -219,12 +219,12 @@ void inserirBanc(fb::Transaction &tx, const Contexto &c, const PagamentoAcerto &
             });
 }
 
-void inserirCheque(fb::Transaction &tx, const Contexto &c, const ChequeAcerto &cheque, int codigo)
+void inserirCheque(fb::Transaction &tx, const Contexto &c, const ChequeAcerto &cheque, int64_t codigo)
 {
     const Settlement &a = c.acerto;
     inserir(tx, QStringLiteral("CHEQUE_PRE"),
             {
-                {QStringLiteral("CODIGO"), int64_t{codigo}},
+                {QStringLiteral("CODIGO"), codigo},
                 {QStringLiteral("CodCli"), inteiroDe(a.codCli)},
                 {QStringLiteral("Cliente"), a.nomeCli.left(50)},
                 {QStringLiteral("Datarecebi"), c.hoje},

@@ -54,19 +54,19 @@ void inserirContrecQuit(fb::Transaction &tx, const Contexto &c);
 fb::Row travarConta(fb::Transaction &tx, int contlanc);
 
 // The settled copy of the receivable `origem` (as travarConta read it).
-void inserirNotaPg(fb::Transaction &tx, const Contexto &c, const fb::Row &origem, int contlanc);
+void inserirNotaPg(fb::Transaction &tx, const Contexto &c, const fb::Row &origem, int64_t contlanc);
 
 // Deletes the settled receivable; ContaJaAcertada unless exactly one went.
 void apagarConta(fb::Transaction &tx, int contlanc);
 
 // A payment row (NCONTA only in mode Q).
-void inserirForpgto(fb::Transaction &tx, const Contexto &c, const PagamentoAcerto &pagamento, int nreg);
+void inserirForpgto(fb::Transaction &tx, const Contexto &c, const PagamentoAcerto &pagamento, int64_t nreg);
 
 // The bank-reconciliation row of a payment row; nothing when the account is
 // empty or 0. An account that is no number throws.
 void inserirBanc(fb::Transaction &tx, const Contexto &c, const PagamentoAcerto &pagamento);
 
-void inserirCheque(fb::Transaction &tx, const Contexto &c, const ChequeAcerto &cheque, int codigo);
+void inserirCheque(fb::Transaction &tx, const Contexto &c, const ChequeAcerto &cheque, int64_t codigo);
 
 // A new receivable: the rest of a part payment, or one instalment of a refinancing.
 struct NovaConta {

@@ -112,30 +112,35 @@ private:
         return r;
     }
 
-    // The numbers and keys, before the transaction, in the order of the
-    // steps they serve, so that a failed draw is reported as that step.
+    // The numbers and keys, in one short transaction before the settlement's.
     void sortear()
     {
-        sorteio(Passo::ContrecQuit, [&] { ctx_.numero = Retorna_NumContrecQuit(dm_); });
-        if (a_.modo != ModoAcerto::Financiar) {
-            pagamentos_ = pagamentosGravados(a_);
-            sorteio(Passo::Pagamento, [&] {
-                for (size_t i = 0; i < pagamentos_.size(); ++i) nregForpgto_.push_back(dm_.GERAR_SEQUENCIA(kNumForpgto));
-            });
-            cheques_ = chequesGravados(a_);
-            sorteio(Passo::Cheque, [&] {
-                // From the generator the sale program's cheques take theirs
-                // from, raised past the highest code first.
-                const shared::GeneratorTable &tabela = shared::generatorTable(QStringLiteral("CHEQUE_PRE"));
-                for (size_t i = 0; i < cheques_.size(); ++i)
-                    codigosCheque_.push_back(static_cast<int>(shared::drawKey(dm_.IBDatabaseAcerto(), tabela)));
-            });
+        marcar(Passo::ContrecQuit);
+        try {
+            if (a_.modo != ModoAcerto::Financiar) {
+                pagamentos_ = pagamentosGravados(a_);
+                cheques_ = chequesGravados(a_);
+            }
+            // The cheques' and the cash book's keys from the generators the
+            // sale program takes its keys from.
+            const std::vector<shared::NumberBlock> numeros = shared::drawNumbers(
+                dm_.IBDatabaseAcerto(),
+                {fonteNumContrecQuit(), dm_.counterSource(kNumForpgto, static_cast<int>(pagamentos_.size())),
+                 shared::NumberSource::generator(shared::generatorTable(QStringLiteral("CHEQUE_PRE")),
+                                                 static_cast<int>(cheques_.size())),
+                 dm_.counterSource(kNumNotasPg, static_cast<int>(a_.notas.size())),
+                 shared::NumberSource::generator(shared::generatorTable(QStringLiteral("LANCFUNC")),
+                                                 postsToCashDesk(a_) ? 1 : 0)},
+                [this] { dm_.resynchroniseNumContrec(); });
+            ctx_.numero = static_cast<int>(numeros[0][0]);
+            vNumContrecQuit = ctx_.numero;
+            nregForpgto_ = numeros[1];
+            codigosCheque_ = numeros[2];
+            contlancNotasPg_ = numeros[3];
+            nregLancFunc_ = numeros[4];
+        } catch (const std::exception &e) {
+            throw FalhaDePasso{Passo::ContrecQuit, vPosicao, mensagemDe(e), false};
         }
-        sorteio(Passo::NotasPg, [&] {
-            for (size_t i = 0; i < a_.notas.size(); ++i) contlancNotasPg_.push_back(dm_.GERAR_SEQUENCIA(kNumNotasPg));
-        });
-        if (postsToCashDesk(a_))
-            sorteio(Passo::LancFunc, [&] { nregLancFunc_ = drawCashBookKey(dm_.IBDatabaseAcerto()); });
     }
 
     void escrever(fb::Transaction &tx)
@@ -173,7 +178,7 @@ private:
     {
         passo(Passo::LancFunc, [&] {
             dm_.Status(QStringLiteral("Aguarde gravando dados LANCFUNC"));
-            insertCashBookRow(tx, a_, nregLancFunc_, ctx_.hoje);
+            insertCashBookRow(tx, a_, nregLancFunc_[0], ctx_.hoje);
         });
         passo(Passo::MovDiaFu, [&] {
             dm_.Status(QStringLiteral("Aguarde gravando dados MOVDIAFU"));
@@ -200,7 +205,7 @@ private:
     {
         for (size_t i = 0; i < pagamentos_.size(); ++i) {
             dm_.Status(status);
-            passo(Passo::Pagamento, [&] { inserirForpgto(tx, ctx_, pagamentos_[i], nregForpgto_[i]); });
+            passo(Passo::Pagamento, [&] { inserirForpgto(tx, ctx_, pagamentos_[i], nregForpgto_[static_cast<int>(i)]); });
             LancarBanco(tx, pagamentos_[i]);
         }
     }
@@ -226,7 +231,7 @@ private:
     void gravarCheques(fb::Transaction &tx)
     {
         for (size_t i = 0; i < cheques_.size(); ++i)
-            passo(Passo::Cheque, [&] { inserirCheque(tx, ctx_, cheques_[i], codigosCheque_[i]); });
+            passo(Passo::Cheque, [&] { inserirCheque(tx, ctx_, cheques_[i], codigosCheque_[static_cast<int>(i)]); });
     }
 
     void gravarNotasPg(fb::Transaction &tx)
@@ -234,7 +239,8 @@ private:
         for (size_t i = 0; i < a_.notas.size(); ++i) {
             if (a_.modo == ModoAcerto::Quitar) dm_.Status(QStringLiteral("Aguarde, gravando NOTAS_PG..."));
             const int contlanc = a_.notas[i].contlanc;
-            passo(Passo::NotasPg, [&] { inserirNotaPg(tx, ctx_, origens_.at(contlanc), contlancNotasPg_[i]); });
+            passo(Passo::NotasPg,
+                  [&] { inserirNotaPg(tx, ctx_, origens_.at(contlanc), contlancNotasPg_[static_cast<int>(i)]); });
         }
     }
 
@@ -265,18 +271,6 @@ private:
         } catch (const fb::Error &e) {
             if (e.isUpdateConflict()) throw;
             throw FalhaDePasso{p, vPosicao, mensagemDe(e), false};
-        } catch (const std::exception &e) {
-            throw FalhaDePasso{p, vPosicao, mensagemDe(e), false};
-        }
-    }
-
-    // A draw before the transaction: any failure is the step's.
-    template <class Work>
-    void sorteio(Passo p, Work &&work)
-    {
-        marcar(p);
-        try {
-            work();
         } catch (const std::exception &e) {
             throw FalhaDePasso{p, vPosicao, mensagemDe(e), false};
         }
@@ -322,10 +316,10 @@ private:
     Contexto ctx_;
     std::vector<PagamentoAcerto> pagamentos_;
     std::vector<ChequeAcerto> cheques_;
-    std::vector<int> nregForpgto_;
-    std::vector<int> codigosCheque_;
-    std::vector<int> contlancNotasPg_;
-    int64_t nregLancFunc_ = 0;
+    shared::NumberBlock nregForpgto_;
+    shared::NumberBlock codigosCheque_;
+    shared::NumberBlock contlancNotasPg_;
+    shared::NumberBlock nregLancFunc_;
     std::map<int, fb::Row> origens_;
     int contaEmCurso_ = 0;
     Passo passoAtual_ = Passo::ContrecQuit;

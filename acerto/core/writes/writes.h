@@ -6,8 +6,9 @@
 // locked row up to a time-out): the settlement record, its payment, bank
 // and cheque rows, new receivables, the settled copies, the deletes and
 // the cash-desk posting, committed once after the last row and rolled back
-// whole at the first failing step. The numbers and keys it needs are drawn before, each in a
-// short transaction of its own, and kept when the transaction runs again.
+// whole at the first failing step. The numbers and keys it needs are drawn
+// before, together in one short transaction of their own, and kept when the
+// transaction runs again.
 // Each marked receivable is read with a lock and must still be open: one
 // settled meanwhile by another station refuses the settlement. Another
 // station's update of the same rows (its interest run) makes the whole

@@ -28,7 +28,6 @@
 #include "platform/text/datetimeformat.h"
 #include "platform/text/numberparse.h"
 #include "shared/core/texts.h"
-#include "shared/ui/capslock.h"
 #include "shared/ui/forms.h"
 
 #include <QComboBox>
@@ -60,8 +59,8 @@ std::vector<NotaMarcada> markedNotes(const shared::TextGrid &grade)
         notas.push_back({text::StrToIntDef(grade.cell(coluna::kId, row), 0), grade.cell(coluna::kNota, row),
                          grade.cell(coluna::kFunc, row),
                          text::tryStrToDate(grade.cell(coluna::kVencimento, row)).value_or(QDate()),
-                         valorDoCampo(grade.cell(coluna::kValor, row)).value_or(text::Currency()),
-                         valorDoCampo(grade.cell(coluna::kValorJuros, row)).value_or(text::Currency())});
+                         text::tryParseNumber(grade.cell(coluna::kValor, row)).value_or(text::Currency()),
+                         text::tryParseNumber(grade.cell(coluna::kValorJuros, row)).value_or(text::Currency())});
     }
     return notas;
 }
@@ -197,7 +196,7 @@ bool TFormAcerto::employeeCodeKey(QKeyEvent *event, QLineEdit *code, const std::
         entered();
         return true;
     }
-    return fieldkeys::rejectsNonNumber(event, true, false);
+    return shared::ui::refusesAmountKey(event);
 }
 
 bool TFormAcerto::flagKey(QKeyEvent *event, QLineEdit *flag)
@@ -302,7 +301,6 @@ bool TFormAcerto::modeKey(QObject *watched, QKeyEvent *event)
 {
     if (watched == EDIR_Comissao) return flagKey(event, EDIR_Comissao);
     if (watched != EditOpcoes) return false;
-    CapsLock_ONOFF(false);
     if (fieldkeys::isBackspace(event)) {
         EditOpcoes->clear();
         return true;
@@ -311,9 +309,9 @@ bool TFormAcerto::modeKey(QObject *watched, QKeyEvent *event)
         showNotice(QStringLiteral("Preencha o campo antes de prosseguir."));
         return true;
     }
-    if (!isEnter(event) && fieldkeys::typedChar(event).isNull()) return false;
+    if (!isEnter(event) && shared::ui::typedCharacter(event).isNull()) return false;
     if (!isEnter(event)) {
-        const QChar letter = fieldkeys::typedChar(event).toUpper();
+        const QChar letter = shared::ui::typedCharacter(event).toUpper();
         if (letter != u'D' && letter != u'F' && letter != u'Q') return true;
         EditOpcoes->setText(QString(letter));
     }
@@ -326,7 +324,6 @@ void TFormAcerto::EditOpcoesEnter()
 {
     PanelBotoes->setEnabled(true);
     TabSheetF->setEnabled(true);
-    CapsLock_ONOFF(false);
 }
 
 void TFormAcerto::EditOpcoesExit()
@@ -569,11 +566,6 @@ void TFormAcerto::BotaoSairFinancClick()
     LimpaFormPrincipal();
     reconnect();
     close();
-}
-
-void TFormAcerto::CapsLock_ONOFF(bool State)
-{
-    shared::ui::setCapsLock(State);
 }
 
 }  // namespace acerto

@@ -66,7 +66,6 @@ public:
     bool BuscaFuncionario(const QString &Opcao, const QString &Func);
     void LimpaFormPrincipal();
     void LimparFormAcerto();
-    void CapsLock_ONOFF(bool State);
     QString Verificar_ConfTela(const QString &Sigla);
     // The mode shown decides which tab is filled, whatever the caller names.
     void PreencheValoresAcerto(const QString &Opcao_Acerto);

@@ -7,10 +7,12 @@
 #include "platform/dialogs/dialogs.h"
 #include "platform/text/conversionerror.h"
 #include "platform/text/numberformat.h"
+#include "platform/text/numberparse.h"
 #include "shared/ui/pix/pagamentopix.h"
 #include "shared/core/texts.h"
 #include "shared/ui/forms.h"
 #include "shared/ui/stringgrid.h"
+#include "shared/ui/warningbox.h"
 
 #include <QAbstractItemView>
 #include <QFrame>
@@ -32,7 +34,6 @@ namespace {
 
 // Six entries a row, two payments; a received "0" is an amount handed over.
 const shared::payment::SplitShape kSplitShape{6, 2, true};
-using shared::kAviso;
 
 constexpr int kIdColumn = 0;
 constexpr int kMethodColumn = 1;
@@ -64,10 +65,7 @@ void fillList(QTableWidget *lista, const std::vector<QStringList> &linhas)
     if (lista->rowCount() > 0) lista->setCurrentCell(0, 0);
 }
 
-void warn(const QString &texto)
-{
-    dialogs::messageBox(texto, kAviso, dialogs::Icon::Warning);
-}
+using shared::ui::warningBox;
 
 }  // namespace
 
@@ -250,7 +248,7 @@ std::vector<PagamentoAcerto> TFormFormasPagto::payments() const
     std::vector<PagamentoAcerto> lista;
     for (const QStringList &row : paymentRows()) {
         lista.push_back({row.value(kIdColumn), row.value(kMethodColumn), row.value(shared::payment::kValueColumn),
-                         shared::payment::readAmountOrZero(row.value(shared::payment::kValueColumn)),
+                         text::parseNumberOrZero(row.value(shared::payment::kValueColumn)),
                          row.value(kConditionIdColumn), row.value(kConditionColumn), row.value(kAccountColumn)});
     }
     return lista;
@@ -282,14 +280,7 @@ void TFormFormasPagto::keyPressEvent(QKeyEvent *event)
 
 bool TFormFormasPagto::filterAmountKey(QLineEdit *field, QKeyEvent *event)
 {
-    const QString typed = event->text();
-    if (typed.size() != 1 || !typed.at(0).isPrint()) return false;
-    const QChar c = typed.at(0);
-    if (c == u'.' || c == u',') {
-        field->insert(QStringLiteral(","));
-        return true;
-    }
-    return !(c.isDigit() || c == u'-');
+    return shared::ui::typesDecimalComma(event, field) || shared::ui::refusesAmountKey(event, {.minus = true});
 }
 
 bool TFormFormasPagto::eventFilter(QObject *watched, QEvent *event)
@@ -376,7 +367,7 @@ void TFormFormasPagto::EDVrRecebidoEnter()
     if (recebido.isEmpty()) return;
     try {
         EditVlrRecebido->setText(
-            text::FormatFloat(QStringLiteral("#####0.00"), shared::payment::readValue(EditVlrRecebido->text())));
+            text::FormatFloat(QStringLiteral("#####0.00"), text::parseNumber(EditVlrRecebido->text())));
         const shared::payment::ReceivedOutcome outcome =
             shared::payment::receivedEntered(recebido, EditVlrRecebido->text(), kSplitShape);
         if (outcome.kind == shared::payment::ReceivedOutcome::Kind::CopyAmount)
@@ -453,7 +444,7 @@ void TFormFormasPagto::addPayment()
         return;
     }
     if (shared::payment::rowLimitReached(paymentRows(), kSplitShape)) {
-        warn(shared::payment::rowLimitMessage(kSplitShape));
+        warningBox(shared::payment::rowLimitMessage(kSplitShape));
         return;
     }
     QListWidgetItem *forma = ListBoxFormasPagto->currentItem();
@@ -461,12 +452,12 @@ void TFormFormasPagto::addPayment()
     const QString valor =
         shared::payment::valueOrRest(EditValor->text(), LabelRestante->text(), EditVlrRecebido->text());
     if (zeroRefused_ && valor.startsWith(u'-')) {
-        warn(QStringLiteral("Valor não pode ser negativo! VERIFIQUE"));
+        warningBox(QStringLiteral("Valor não pode ser negativo! VERIFIQUE"));
         return;
     }
     Currency quantia;
     try {
-        quantia = shared::payment::readValue(valor);
+        quantia = text::parseNumber(valor);
     } catch (const text::ConversionError &e) {
         registrarFalhaNaoTratada(e);
         return;
@@ -489,7 +480,7 @@ void TFormFormasPagto::showTotals()
 {
     Currency aPagar;
     try {
-        aPagar = shared::payment::readValue(EditVlrRecebido->text());
+        aPagar = text::parseNumber(EditVlrRecebido->text());
     } catch (const text::ConversionError &e) {
         registrarFalhaNaoTratada(e);
         return;
@@ -506,16 +497,16 @@ void TFormFormasPagto::showTotals()
 void TFormFormasPagto::BitBtnConfirmarClick()
 {
     const PaymentRows rows = paymentRows();
-    vTotalPagto = shared::payment::readValue(LabelTotalParcial->text());
+    vTotalPagto = text::parseNumber(LabelTotalParcial->text());
     confirmed_ = true;
     for (QLineEdit *campo : {EDVrRecebido, EDTroco}) {
         if (campo->text().trimmed().isEmpty()) campo->setText(QStringLiteral("0"));
     }
     try {
         EDVrRecebido->setText(text::FormatFloat(QStringLiteral("#####0.00"),
-                                                shared::payment::readValue(EDVrRecebido->text())));
-        vRecebidoPagto = shared::payment::readValue(EDVrRecebido->text());
-        vTrocoPagto = shared::payment::readValue(EDTroco->text());
+                                                text::parseNumber(EDVrRecebido->text())));
+        vRecebidoPagto = text::parseNumber(EDVrRecebido->text());
+        vTrocoPagto = text::parseNumber(EDTroco->text());
     } catch (const text::ConversionError &e) {
         registrarFalhaNaoTratada(e);
         return;
@@ -525,7 +516,7 @@ void TFormFormasPagto::BitBtnConfirmarClick()
     vValorCheque = {};
     bool temPix = false;
     for (const QStringList &row : rows) {
-        const Currency valor = shared::payment::readValue(row.value(shared::payment::kValueColumn));
+        const Currency valor = text::parseNumber(row.value(shared::payment::kValueColumn));
         if (row.value(kMethodColumn) == QLatin1String("Cheque")) vValorCheque += valor;
         if (row.value(kConditionColumn) == QLatin1String("PIX") || row.value(kMethodColumn) == QLatin1String("PIX")) {
             temPix = true;

@@ -194,7 +194,7 @@ void TFrParcCheque::showRow(int row)
 
 void TFrParcCheque::EDVRChequeEnter()
 {
-    const std::optional<Currency> valor = valorDoCampo(EDVRCheque->text());
+    const std::optional<Currency> valor = text::tryParseNumber(EDVRCheque->text());
     if (!valor) {
         registrarFalhaNaoTratada(text::ConversionError(QStringLiteral("'%1' is not a valid floating point value")
                                                            .arg(EDVRCheque->text())));
@@ -217,11 +217,7 @@ Currency TFrParcCheque::chequesSum() const
 {
     const shared::TextGrid &grade = StringGridCheque->cells();
     Currency soma;
-    for (int row = 1; row < grade.rowCount(); ++row) {
-        const QString valor = grade.cell(kValueColumn, row);
-        if (valor.trimmed().isEmpty()) continue;
-        soma += text::parseNumber(valor);
-    }
+    for (int row = 1; row < grade.rowCount(); ++row) soma += text::parseNumberOrZero(grade.cell(kValueColumn, row));
     return soma;
 }
 
@@ -236,7 +232,7 @@ void TFrParcCheque::showSum()
 
 void TFrParcCheque::showDifference()
 {
-    const Currency soma = valorDoCampo(LBRECCheque->text()).value_or(Currency());
+    const Currency soma = text::tryParseNumber(LBRECCheque->text()).value_or(Currency());
     LBDif_Cheque->setText(shown(vValorCheque - soma));
     const bool diferente = LBDif_Cheque->text() != kZero;
     paint(LBDif_Cheque, diferente);
@@ -285,7 +281,7 @@ std::vector<ChequeAcerto> TFrParcCheque::cheques() const
     std::vector<ChequeAcerto> lista;
     for (int row = 1; row < grade.rowCount(); ++row) {
         lista.push_back({grade.cell(kNumberColumn, row), text::tryStrToDate(grade.cell(kDateColumn, row)),
-                         valorDoCampo(grade.cell(kValueColumn, row))});
+                         text::tryParseNumber(grade.cell(kValueColumn, row))});
     }
     return lista;
 }

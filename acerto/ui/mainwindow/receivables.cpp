@@ -32,8 +32,6 @@ namespace {
 constexpr int kRatePanelHiddenTop = -40;
 constexpr int kRatePanelStep = 4;
 
-QString money(text::Currency value) { return text::FormatFloat(QStringLiteral("#,##0.00"), value); }
-
 }  // namespace
 
 void TFormPrincipal::connectReceivables()
@@ -59,8 +57,8 @@ bool TFormPrincipal::BuscaContasReceber(const Selecao &selecao)
         StringGridContasCli->setEnabled(false);
         return false;
     }
-    Label20->setText(money(totais->valor));
-    Label23->setText(money(totais->valorJuros));
+    Label20->setText(text::moneyText(totais->valor));
+    Label23->setText(text::moneyText(totais->valorJuros));
     StringGridContasCli->setCurrentRow(1);
     return true;
 }

@@ -21,6 +21,7 @@
 #include "shared/core/db/connectionlost.h"
 #include "shared/core/texts.h"
 #include "shared/ui/forms.h"
+#include "shared/ui/warningbox.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -44,9 +45,7 @@ using shared::ui::Ampulheta;
 const QString kSim = QStringLiteral("SIM");
 const QString kAtencao = QStringLiteral("Atenção");
 
-QString money(text::Currency value) { return text::FormatFloat(QStringLiteral("#,##0.00"), value); }
-
-void warn(const QString &text) { dialogs::messageBox(text, kAviso, dialogs::Icon::Warning); }
+using shared::ui::warningBox;
 
 // Ctrl alone, whatever the keypad says.
 bool ctrlOnly(Qt::KeyboardModifiers modifiers)
@@ -306,7 +305,7 @@ void TFormPrincipal::customerNotFound(const QString &text)
 {
     EditCliCod->selectAll();
     EditCliCod->setFocus();
-    warn(text);
+    warningBox(text);
     LimpaDadosCliente();
 }
 
@@ -316,7 +315,7 @@ void TFormPrincipal::showPickList(std::vector<ClienteDaLista> list)
     QTableWidget &grid = *DBGridClientes;
     grid.setRowCount(static_cast<int>(pickList.size()));
     for (int row = 0; const ClienteDaLista &cliente : pickList) {
-        const QString cells[] = {cliente.codigo, cliente.nome, money(cliente.limite)};
+        const QString cells[] = {cliente.codigo, cliente.nome, text::moneyText(cliente.limite)};
         for (int column = 0; column < 3; ++column) grid.setItem(row, column, new QTableWidgetItem(cells[column]));
         ++row;
     }
@@ -336,8 +335,8 @@ void TFormPrincipal::showCustomer(const ClienteEncontrado &cliente, bool withLim
     vCodCli = cliente.codigo;
     EditCliNome->setText(cliente.nome);
     if (withLimit) {
-        EditCliLimite->setText(money(cliente.limite));
-        EditCliSaldo->setText(money(cliente.saldo()));
+        EditCliLimite->setText(text::moneyText(cliente.limite));
+        EditCliSaldo->setText(text::moneyText(cliente.saldo()));
     }
     EditNControle->setText(cliente.codigo);
     EditCliNome->show();

@@ -14,7 +14,7 @@ namespace {
 
 const QString kRule = QString(42, QLatin1Char('='));
 // The money mask of the page and the method receipt, and of the condition receipt.
-const QString kMask = QStringLiteral("#,##0.00");
+using text::kMoneyPattern;
 const QString kConditionMask = QStringLiteral("#,###,##0.00");
 constexpr int kMoneyWidth = 12;
 constexpr int kHistoryWidth = 30;
@@ -67,34 +67,36 @@ QStringList methodLines(const QString &mask, const MethodFigures &m)
 QStringList netSalesLines(const CashFigures &f)
 {
     const MethodFigures &m = f.metodos;
-    return methodLines(kMask, m.C + m.DC, m.Q + m.DQ, m.P + m.DP, m.K);
+    return methodLines(kMoneyPattern, m.C + m.DC, m.Q + m.DQ, m.P + m.DP, m.K);
 }
 
 QStringList returnLines(const MethodFigures &m)
 {
-    return {QStringLiteral("Dev. Dinheiro.:") + r12(kMask, m.DC), QStringLiteral("Dev.Cheque....:") + r12(kMask, m.DQ),
-            QStringLiteral("Dev Prazo.....:") + r12(kMask, m.DP)};
+    return {QStringLiteral("Dev. Dinheiro.:") + r12(kMoneyPattern, m.DC),
+            QStringLiteral("Dev.Cheque....:") + r12(kMoneyPattern, m.DQ),
+            QStringLiteral("Dev Prazo.....:") + r12(kMoneyPattern, m.DP)};
 }
 
 QStringList receiptLines(const ReceiptFigures &r)
 {
-    return {QStringLiteral("Dinheiro......:") + r12(kMask, r.RC), QStringLiteral("Cheque........:") + r12(kMask, r.RQ),
-            QStringLiteral("Cartão........:") + r12(kMask, r.RK)};
+    return {QStringLiteral("Dinheiro......:") + r12(kMoneyPattern, r.RC),
+            QStringLiteral("Cheque........:") + r12(kMoneyPattern, r.RQ),
+            QStringLiteral("Cartão........:") + r12(kMoneyPattern, r.RK)};
 }
 
 QString totalVendasLine(const MethodFigures &m)
 {
-    return QStringLiteral("TOTAL VENDAS..:") + r12(kMask, m.totalVendas());
+    return QStringLiteral("TOTAL VENDAS..:") + r12(kMoneyPattern, m.totalVendas());
 }
 
 QString totalLiquidoLine(const CashFigures &f)
 {
-    return QStringLiteral("TOTAL LIQUIDO.:") + r12(kMask, f.totalLiquido());
+    return QStringLiteral("TOTAL LIQUIDO.:") + r12(kMoneyPattern, f.totalLiquido());
 }
 
 QString saldoDinheiroLine(const CashFigures &f)
 {
-    return QStringLiteral("SALDO DINHEIRO:") + r12(kMask, f.saldoDinheiro());
+    return QStringLiteral("SALDO DINHEIRO:") + r12(kMoneyPattern, f.saldoDinheiro());
 }
 
 void placeLines(print::TextPage &page, int firstRow, int column, const QStringList &lines)
@@ -108,7 +110,7 @@ int placeWithdrawals(print::TextPage &page, int firstRow, const std::vector<Cash
     int row = firstRow;
     for (const CashMovementLine &line : withdrawals) {
         page.Imp(row, 4, historyLine(line));
-        page.Imp(row, 31, r12(kMask, -line.valor));
+        page.Imp(row, 31, r12(kMoneyPattern, -line.valor));
         ++row;
     }
     return row;
@@ -118,7 +120,7 @@ int placeWithdrawals(print::TextPage &page, int firstRow, const std::vector<Cash
 int placeSalesRows(print::TextPage &page, int L, const CashFigures &f)
 {
     page.Imp(L + 2, 20, QStringLiteral("VENDAS"));
-    placeLines(page, L + 4, 2, methodLines(kMask, f.metodos));
+    placeLines(page, L + 4, 2, methodLines(kMoneyPattern, f.metodos));
     page.Imp(L + 9, 2, totalVendasLine(f.metodos));
     page.Imp(L + 12, 20, QStringLiteral("DEVOLUCAO"));
     placeLines(page, L + 14, 2, returnLines(f.metodos));
@@ -203,8 +205,8 @@ int printSummaryPage(print::TextPage &page, const ReportHeading &heading, const 
     page.Imp(9, 1, kRule);
     page.Imp(10, 2, QStringLiteral("Caixa...:") + heading.caixa);
     page.Imp(11, 2, QStringLiteral("Funcion.:") + heading.codFunc + QLatin1Char('-') + heading.nomeFunc);
-    page.Imp(13, 2, QStringLiteral("Suprimento....:") + r12(kMask, figures.S));
-    page.Imp(14, 2, QStringLiteral("Sangria.......:") + r12(kMask, -figures.W));
+    page.Imp(13, 2, QStringLiteral("Suprimento....:") + r12(kMoneyPattern, figures.S));
+    page.Imp(14, 2, QStringLiteral("Sangria.......:") + r12(kMoneyPattern, -figures.W));
     const int L = isDetailed(heading) ? placeWithdrawals(page, 15, withdrawals) : 14;
     return placeSalesRows(page, L, figures);
 }
@@ -218,8 +220,8 @@ int printGeneralBalancePage(print::TextPage &page, const QDateTime &impressao, c
     page.Imp(5, 7, QStringLiteral("  ") + empresa.nomeFantasia);
     page.Imp(6, 7, empresa.endereco);
     page.Imp(7, 1, kRule);
-    page.Imp(9, 2, QStringLiteral("Suprimento....:") + r12(kMask, figures.S));
-    page.Imp(10, 2, QStringLiteral("Sangria.......:") + r12(kMask, -figures.W));
+    page.Imp(9, 2, QStringLiteral("Suprimento....:") + r12(kMoneyPattern, figures.S));
+    page.Imp(10, 2, QStringLiteral("Sangria.......:") + r12(kMoneyPattern, -figures.W));
     return placeSalesRows(page, placeWithdrawals(page, 11, withdrawals), figures);
 }
 
@@ -230,13 +232,14 @@ QStringList methodReceiptLines(const ReportHeading &heading, const MethodReceipt
                       QStringLiteral("Data do Movimento:  ") + text::dottedDate(heading.movimento),
                       heading.empresa.nomeFantasia, companyAddressLine(heading.empresa)};
     lines += identificationLines(heading);
-    lines += cashMovementBlock(heading, kMask, f.S, f.W, receipt.supplies, receipt.withdrawals);
+    lines += cashMovementBlock(heading, kMoneyPattern, f.S, f.W, receipt.supplies, receipt.withdrawals);
     lines << QString() << blanks(10) + QStringLiteral("FORMA DE PAGAMENTOS") << QString();
-    lines += methodLines(kMask, f.metodos);
+    lines += methodLines(kMoneyPattern, f.metodos);
     lines << QString() << totalVendasLine(f.metodos) << QString();
     if (receipt.porCondicao) {
         lines << blanks(10) + QStringLiteral("CONDIÇÃO DE PAGAMENTOS") << QString();
-        for (const ConditionSum &sum : receipt.condicoes) lines << conditionLabel(sum.descricao) + r12(kMask, sum.valor);
+        for (const ConditionSum &sum : receipt.condicoes)
+            lines << conditionLabel(sum.descricao) + r12(kMoneyPattern, sum.valor);
         lines << QString();
     }
     lines << blanks(10) + QStringLiteral("DEVOLUCAO") << QString();
@@ -247,9 +250,9 @@ QStringList methodReceiptLines(const ReportHeading &heading, const MethodReceipt
     lines += netSalesLines(f);
     lines << totalLiquidoLine(f) << saldoDinheiroLine(f) << QString();
     lines << blanks(2) + QStringLiteral("INFORMATIVO ( VALORES DO BALCAO )") << QString();
-    lines += methodLines(kMask, receipt.balcao);
+    lines += methodLines(kMoneyPattern, receipt.balcao);
     lines << QString() << blanks(2) + QStringLiteral("INFORMATIVO ( VALORES DA ENTREGA )") << QString();
-    lines += methodLines(kMask, receipt.entrega);
+    lines += methodLines(kMoneyPattern, receipt.entrega);
     lines << QString() << QString() << QString() << QString();
     return lines + kReceiptEnd;
 }

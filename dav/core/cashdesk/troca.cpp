@@ -174,10 +174,7 @@ void inserirParTroca(TextGrid &grid, const LadoTroca &entrada, const LadoTroca &
 Currency BuscaValorTroca(const TextGrid &grid)
 {
     Currency sum;
-    for (int row = 0; row < grid.rowCount(); ++row) {
-        const QString cell = grid.cell(kColDiferenca, row);
-        if (!cell.isEmpty()) sum += text::parseNumber(cell);
-    }
+    for (int row = 0; row < grid.rowCount(); ++row) sum += text::parseNumberOrZero(grid.cell(kColDiferenca, row));
     return sum;
 }
 

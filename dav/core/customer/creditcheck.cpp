@@ -6,13 +6,10 @@
 #include "dav/core/datamodule/datamodule.h"
 #include "dav/core/datamodule/tracedsql.h"
 #include "dav/core/program/connection.h"
-#include "dav/core/program/errors.h"
 #include "dav/core/program/operator.h"
 #include "dav/core/program/texts.h"
 #include "platform/clock/clock.h"
-#include "platform/dialogs/dialogs.h"
 #include "platform/fb/query.h"
-#include "platform/fb/retry.h"
 #include "platform/text/numberparse.h"
 
 #include <algorithm>
@@ -144,20 +141,12 @@ bool BuscarCompra90DIAS(TDM_NEW &dm, const QString &codcli)
     return !compra.has_value();
 }
 
-void AtualizarDataCompra_Cliente(TDM_NEW &dm, const QString &codcli, const QString &)
+void AtualizarDataCompra_Cliente(fb::Transaction &tx, const QString &codcli, const QString &)
 {
     vPosicao = QStringLiteral("POS4621");
-    // A sale without a customer has nobody to stamp.
     if (codcli.trimmed().isEmpty()) return;
-    try {
-        const int codigo = text::StrToInt(codcli);
-        fb::retryOnConflict(dm.IBDatabaseGolm(), txOptions(TxKind::General), [&](fb::Transaction &tx) {
-            fb::execute(tx, traced(QStringLiteral("UPDATE CLIENTES SET DATACOMPRA = ? WHERE CODIGO = ?")),
-                        {wallclock::today(), int64_t{codigo}});
-        });
-    } catch (const std::exception &e) {
-        dialogs::messageDlg(errorMessage(e), dialogs::DlgType::Warning, dialogs::Button::Ok);
-    }
+    fb::execute(tx, traced(QStringLiteral("UPDATE CLIENTES SET DATACOMPRA = ? WHERE CODIGO = ?")),
+                {wallclock::today(), int64_t{text::StrToInt(codcli)}});
 }
 
 }  // namespace dav

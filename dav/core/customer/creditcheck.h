@@ -8,6 +8,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace fb {
+class Transaction;
+}
+
 namespace dav {
 
 class TDM_NEW;
@@ -41,9 +45,10 @@ CreditCheck verificarCliente(TDM_NEW &dm, const QString &codigoCliente, text::Cu
 // to today. Failures throw.
 bool BuscarCompra90DIAS(TDM_NEW &dm, const QString &codcli);
 
-// Stamps today as the customer's CLIENTES.DATACOMPRA (the second argument is
-// not used). A failure is shown as a warning with the database's message and
-// the caller goes on.
-void AtualizarDataCompra_Cliente(TDM_NEW &dm, const QString &codcli, const QString &datacompra);
+// Stamps today as the customer's CLIENTES.DATACOMPRA in the caller's
+// transaction (the second argument is not used); a sale without a customer
+// stamps nobody. Sets vPosicao "POS4621". Failures throw, a code that is no
+// number too.
+void AtualizarDataCompra_Cliente(fb::Transaction &tx, const QString &codcli, const QString &datacompra);
 
 }  // namespace dav

@@ -45,14 +45,19 @@ int TDM_NEW::GERAR_SEQUENCIA(const QString &titulo)
         const bool created = shared::createCounter(IBDatabaseGolm_, titulo);
         const int number = shared::stepCounter(IBDatabaseGolm_, titulo, floor).value_or(0);
         if (!created) return number;
-        vPosicao = QStringLiteral("POS479");
-        ATUALIZAR_SEQUENCIA(kNumContrec, QString::number(SETAR_GENERATOR(QStringLiteral("CONTREC"), QStringLiteral("N"))));
+        resynchroniseNumContrec();
         if (titulo != kNumContrec) return number;
         const auto row = auxRow(IBDatabaseGolm_, titulo);
         return row ? static_cast<int>(row->value(1).asInt64()) : 0;
     } catch (const std::exception &) {
         return 0;
     }
+}
+
+void TDM_NEW::resynchroniseNumContrec()
+{
+    vPosicao = QStringLiteral("POS479");
+    ATUALIZAR_SEQUENCIA(kNumContrec, QString::number(SETAR_GENERATOR(QStringLiteral("CONTREC"), QStringLiteral("N"))));
 }
 
 int TDM_NEW::ATUALIZAR_SEQUENCIA(const QString &titulo, const QString &SEQ)

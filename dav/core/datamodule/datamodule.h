@@ -117,6 +117,9 @@ public:
     // Sets a counter's SEQUENCIA and VAL_RETORNO to SEQ; a missing row is not
     // created. Failures are ignored; the result is 0.
     int ATUALIZAR_SEQUENCIA(const QString &titulo, const QString &SEQ);
+    // What follows the creation of a missing counter: NUM_CONTREC set from
+    // SETAR_GENERATOR("CONTREC", "N") (vPosicao "POS479").
+    void resynchroniseNumContrec();
     // status "ADICIONAR" stores val_retorno (creating the row), answering
     // empty; "BUSCAR" answers the stored value, "0" when missing or empty
     // (a missing row is created holding val_retorno); any other status does

@@ -148,7 +148,7 @@ void AlimentarItens_Venda(TDM_NEW &dm, const TextGrid &lista, TamanhoTaca taca, 
         }
         itens.setCell(ColDescricao, r, coluna1);
         itens.setCell(ColQtde, r, QStringLiteral("1"));
-        const QString preco = text::FormatFloat(QStringLiteral("#,##0.00"), pvenda);
+        const QString preco = text::moneyText(pvenda);
         itens.setCell(ColVrUnit, r, preco);
         itens.setCell(ColVrTotal, r, preco);
         itens.setRowCount(r + 1);

@@ -55,15 +55,13 @@ ProductCosts readProductCosts(TDM_NEW &dm, const QString &codigo)
     return c;
 }
 
-QString grouped2(Currency value) { return text::FormatFloat(QStringLiteral("#,##0.00"), value); }
-
 // An empty cell counts 0 (no discount, no profit worked out yet).
 Currency amountOrZero(const QString &cell) { return cell.trimmed().isEmpty() ? Currency() : cellAmount(cell); }
 
 void writeMargin(TextGrid &lucro, int row, const TVRetornoLucrativ &margem)
 {
-    lucro.setCell(LucPerc, row, grouped2(margem.Lucro_Perc) + u'%');
-    lucro.setCell(LucValor, row, grouped2(margem.Lucro_VR));
+    lucro.setCell(LucPerc, row, text::moneyText(margem.Lucro_Perc) + u'%');
+    lucro.setCell(LucValor, row, text::moneyText(margem.Lucro_VR));
 }
 
 }  // namespace
@@ -125,7 +123,7 @@ bool BucarItemLucro(TDM_NEW &dm, const TextGrid &itens, TextGrid &lucro)
                                                 cellAmount(itens.cell(ColVrUnit, item)),
                                                 amountOrZero(itens.cell(ColDesconto, item)));
         contabil = contabil || m.custoContabil;
-        lucro.setCell(LucCusto, row, grouped2(m.custoBase));
+        lucro.setCell(LucCusto, row, text::moneyText(m.custoBase));
         writeMargin(lucro, row, m.retorno);
         ++row;
     }
@@ -152,7 +150,7 @@ bool recomputeProfitRow(TDM_NEW &dm, TextGrid &lucro, int row)
     vCodigoProduto = codigo;
     const TVRetornoLucrativ margem = CalcularMargem(dm, codigo, cellAmount(qtde), cellAmount(preco),
                                                     amountOrZero(lucro.cell(LucDesconto, row)));
-    lucro.setCell(LucVrTotal, row, grouped2(margem.Total_VR));
+    lucro.setCell(LucVrTotal, row, text::moneyText(margem.Total_VR));
     writeMargin(lucro, row, margem);
     return true;
 }

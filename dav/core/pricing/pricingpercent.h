@@ -24,11 +24,4 @@ inline text::Currency lessPercent(text::Currency amount, text::Currency percent)
         text::divRoundHalfEven(text::Int128(amount.raw()) * (kHundredPercentRaw - percent.raw()), kHundredPercentRaw));
 }
 
-// `amount` less `percent` percent as shown: worked out exactly and rounded
-// once to cents, half away from zero.
-inline text::Currency lessPercentShown(text::Currency amount, text::Currency percent)
-{
-    return text::roundShown(text::Int128(amount.raw()) * (kHundredPercentRaw - percent.raw()), 10, 2);
-}
-
 }  // namespace dav

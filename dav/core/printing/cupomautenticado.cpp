@@ -120,7 +120,7 @@ private:
     void amount(const QString &label, text::Currency value)
     {
         line(1, label);
-        line(23, rightAligned(money(value), 12));
+        line(23, rightAligned(text::moneyText(value), 12));
     }
 
     void totals()

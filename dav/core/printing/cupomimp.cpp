@@ -122,9 +122,9 @@ private:
             compressed(1, QString::number(item.codP));
             compressed(7, item.descricao.left(descriptionLength) + (aboveStock ? QStringLiteral("*") : QString()));
             compressed(26, generalNumber(item.qtdeMov));
-            compressed(27, rightAligned(money(item.valorUnit), 7));
+            compressed(27, rightAligned(text::moneyText(item.valorUnit), 7));
             // What was charged for the item, also for a quantity by weight.
-            compressed(33, rightAligned(money(item.valorTotal), 6));
+            compressed(33, rightAligned(text::moneyText(item.valorTotal), 6));
             ++row();
         }
     }
@@ -132,7 +132,7 @@ private:
     void amountRow(const QString &label, text::Currency value, print::Styles labelStyles = {})
     {
         page_.ImpF(row(), 1, label, labelStyles);
-        page_.Imp(row(), 23, rightAligned(money(value), 12));
+        page_.Imp(row(), 23, rightAligned(text::moneyText(value), 12));
     }
 
     void totals()

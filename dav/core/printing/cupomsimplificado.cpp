@@ -54,12 +54,12 @@ public:
             compressed(row(), 23, formatted(kQuantity, item.qtdeMov, 9));
             compressed(row(), 29, formatted(QStringLiteral("#,##0.000"), item.valorUnit, 9));
             // What was charged for the item, also for a quantity by weight.
-            compressed(row(), 35, rightAligned(money(item.valorTotal), 6));
+            compressed(row(), 35, rightAligned(text::moneyText(item.valorTotal), 6));
         }
         compressed(28, 5, QStringLiteral("Qtde de Itens:"));
         compressed(28, 15, itemCountText());
         compressed(28, 25, QStringLiteral("Total R$:"));
-        compressed(28, 31, rightAligned(money(printState.vTotalLiquido), 12));
+        compressed(28, 31, rightAligned(text::moneyText(printState.vTotalLiquido), 12));
         page_.Imp(30, 5, QString(31, QLatin1Char('_')));
         row() = 32;
         if (customerBlock) {
@@ -96,8 +96,8 @@ public:
             compressed(row(), 1, QString::number(item.codP));
             compressed(row(), 5, item.descricao.left(35));
             compressed(row(), 23, formatted(kQuantity, item.qtdeMov, 8));
-            compressed(row(), 29, rightAligned(money(cash), 8));
-            compressed(row(), 34, rightAligned(money(credit), 8));
+            compressed(row(), 29, rightAligned(text::moneyText(cash), 8));
+            compressed(row(), 34, rightAligned(text::moneyText(credit), 8));
             cashTotal += cash;
             creditTotal += credit;
             ++row();
@@ -105,8 +105,8 @@ public:
         compressed(25, 5, QStringLiteral("Qtde de Itens:"));
         compressed(25, 15, itemCountText());
         compressed(25, 20, QStringLiteral("Total R$:"));
-        compressed(25, 26, rightAligned(money(cashTotal), 12));
-        compressed(25, 32, rightAligned(money(creditTotal), 12));
+        compressed(25, 26, rightAligned(text::moneyText(cashTotal), 12));
+        compressed(25, 32, rightAligned(text::moneyText(creditTotal), 12));
         page_.Imp(28, 5, QString(31, QLatin1Char('_')));
         compressed(31, 1, empresa_.rodapeCupom);
         const print::Styles headerLine = Style::negrito | Style::comp12;

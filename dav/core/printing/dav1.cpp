@@ -256,8 +256,8 @@ private:
         }
         page_.Imp(row(), discount ? 90 : 103, formatted(quantity, unit, 10));
         if (discount && !atCost())
-            page_.Imp(row(), 104, formatted(QStringLiteral("#,##0.00"), item.descMax, 10) + QStringLiteral(" %"));
-        page_.Imp(row(), 123, rightAligned(money(value), 12));
+            page_.Imp(row(), 104, formatted(text::kMoneyPattern, item.descMax, 10) + QStringLiteral(" %"));
+        page_.Imp(row(), 123, rightAligned(text::moneyText(value), 12));
         printState.vValorItens += value;
     }
 
@@ -306,7 +306,7 @@ private:
         const DavPayment p = paymentLeft() ? dav_.formasPagto[payment_] : DavPayment{};
         ++payment_;
         page_.ImpF(at, 50, p.descricaoControle, Style::negrito);
-        page_.ImpF(at, 60, rightAligned(money(p.valor), 12), Style::negrito);
+        page_.ImpF(at, 60, rightAligned(text::moneyText(p.valor), 12), Style::negrito);
     }
 
     void totals()
@@ -329,16 +329,16 @@ private:
             page_.Imp(t, 42,
                       QStringLiteral("Val. Orc.: ") +
                           (dav_.parcelas.empty() ? QString() : text::DateToStr(dav_.parcelas.front().data)));
-        page_.Imp(t, 78, s.vRotuloAcrescDesc + formatted(QStringLiteral("#,##0.00"), s.vDesconto, 10));
+        page_.Imp(t, 78, s.vRotuloAcrescDesc + formatted(text::kMoneyPattern, s.vDesconto, 10));
         page_.Imp(t, 107, QStringLiteral("TOTAL.......: "));
-        page_.Imp(t, 123, rightAligned(money(s.vValorItens), 12));
+        page_.Imp(t, 123, rightAligned(text::moneyText(s.vValorItens), 12));
 
         nextPayment(t + 1);
         if (mov_.condPgtp != QLatin1String("A VISTA") && mov_.deuPoConta > text::Currency())
             page_.Imp(t + 1, 78,
-                      QStringLiteral("ENTRADA....:") + formatted(QStringLiteral("#,##0.00"), s.vDeuPorConta, 10));
+                      QStringLiteral("ENTRADA....:") + formatted(text::kMoneyPattern, s.vDeuPorConta, 10));
         page_.Imp(t + 1, 107, QStringLiteral("VALOR TOTAL.: "));
-        if (const auto due = amountDue(mov_)) page_.Imp(t + 1, 123, rightAligned(money(*due), 12));
+        if (const auto due = amountDue(mov_)) page_.Imp(t + 1, 123, rightAligned(text::moneyText(*due), 12));
 
         nextPayment(t + 2);
         const bool fourth = paymentLeft();
@@ -366,7 +366,7 @@ private:
                 i = 0;
             }
             page_.Imp(row(), dateColumns[i], QLatin1Char('[') + text::DateToStr(p.data));
-            page_.Imp(row(), valueColumns[i], formatted(QStringLiteral("#,##0.00"), p.valor, 10) + QLatin1Char(']'));
+            page_.Imp(row(), valueColumns[i], formatted(text::kMoneyPattern, p.valor, 10) + QLatin1Char(']'));
             ++i;
         }
         page_.ImpF(++row(), 2, QStringLiteral("É VEDADA A AUTENTICACAO DESTE DOCUMENTO"), Style::negrito);

@@ -22,11 +22,6 @@ QString formatted(const QString &pattern, text::Currency value, int width)
     return rightAligned(text::FormatFloat(pattern, value), width);
 }
 
-QString money(text::Currency value)
-{
-    return text::FormatFloat(QStringLiteral("#,##0.00"), value);
-}
-
 QString zeroPadded(int number, int width)
 {
     return shared::FormataNumeroZeros(width, 0, text::Currency::fromUnits(number));
@@ -125,7 +120,7 @@ QStringList promissoryNote(const QDate &due, const QString &creditor, const QStr
 {
     return {QStringLiteral("Aos ") + shared::DataPorExtenso(due) + QStringLiteral(", pagarei  por  esta única"),
             QStringLiteral("via de NOTA PROMISSRORIA ao ") + creditor,
-            QStringLiteral("CGC:") + cpfCgc + QStringLiteral(" ou a sua ordem a quantia de ") + money(amount),
+            QStringLiteral("CGC:") + cpfCgc + QStringLiteral(" ou a sua ordem a quantia de ") + text::moneyText(amount),
             shared::ValorPorExtenso(amount).trimmed()};
 }
 

@@ -46,8 +46,6 @@ inline const QString kRotuloDesconto = QStringLiteral("DESCONTO...:");
 QString rightAligned(const QString &text, int width);
 // `value` with `pattern` (FormatFloat), right-aligned in `width`.
 QString formatted(const QString &pattern, text::Currency value, int width);
-// "#,##0.00", the money of the layouts.
-QString money(text::Currency value);
 // The number in `width` digits with leading zeros.
 QString zeroPadded(int number, int width);
 // A quantity in the general number form: decimals only when present, no

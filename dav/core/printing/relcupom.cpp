@@ -10,6 +10,7 @@
 #include "dav/core/program/texts.h"
 #include "platform/print/textpage.h"
 #include "platform/text/datetimeformat.h"
+#include "platform/text/numberformat.h"
 #include "shared/core/utils.h"
 
 namespace dav {
@@ -66,19 +67,19 @@ public:
             page_.Imp(row(), 2, zeroPadded(item.codP, 5));
             page_.Imp(row(), 11, description + (aboveStock ? QStringLiteral("..") : QString()));
             page_.Imp(row(), 66, formatted(QStringLiteral("#,##0.000"), item.qtdeMov, 10));
-            page_.Imp(row(), 86, rightAligned(money(item.valorUnit), 10));
-            page_.Imp(row(), 109, rightAligned(money(value), 12));
+            page_.Imp(row(), 86, rightAligned(text::moneyText(item.valorUnit), 10));
+            page_.Imp(row(), 109, rightAligned(text::moneyText(value), 12));
             itemTotal += value.rounded(2);
         }
         page_.Imp(++row(), 2, kRule);
         ++row();
         page_.Imp(row(), 80, QStringLiteral("TOTAL....: "));
-        page_.Imp(row(), 109, rightAligned(money(itemTotal), 12));
+        page_.Imp(row(), 109, rightAligned(text::moneyText(itemTotal), 12));
         ++row();
-        page_.Imp(row(), 2, QStringLiteral("Vr a Pagar: ") + rightAligned(money(s.vSubTotal), 10));
-        page_.Imp(row(), 35, s.vRotuloAcrescDesc + rightAligned(money(s.vDesconto), 10));
-        page_.Imp(row(), 75, QStringLiteral("Deu por Conta: ") + rightAligned(money(s.vDeuPorConta), 10));
-        page_.Imp(row(), 110, QStringLiteral("Restante: ") + rightAligned(money(restante), 10));
+        page_.Imp(row(), 2, QStringLiteral("Vr a Pagar: ") + rightAligned(text::moneyText(s.vSubTotal), 10));
+        page_.Imp(row(), 35, s.vRotuloAcrescDesc + rightAligned(text::moneyText(s.vDesconto), 10));
+        page_.Imp(row(), 75, QStringLiteral("Deu por Conta: ") + rightAligned(text::moneyText(s.vDeuPorConta), 10));
+        page_.Imp(row(), 110, QStringLiteral("Restante: ") + rightAligned(text::moneyText(restante), 10));
         row() += 3;
         page_.Imp(row(), 48, QString(45, QLatin1Char('_')));
         page_.Fechar();

@@ -47,7 +47,7 @@ QStringList noteLines(const LoadedDav &dav, const DavInstalment &parcela, int n,
                       QStringLiteral("esta unica via de NOTA PROMISSRORIA ao "),
                       payee + QStringLiteral(" CNPJ:") + e.cpfCgc +
                           QStringLiteral(" ou a  sua ordem a quantia de ") +
-                          text::FormatFloat(QStringLiteral("#,##0.00"), parcela.valor),
+                          text::moneyText(parcela.valor),
                       shared::ValorPorExtenso(parcela.valor).trimmed(),
                       QString(),
                       QString(),

@@ -60,7 +60,7 @@ QStringList descriptionLines(const DavItem &item, const DavProduct &product, con
 QString amountLine(const DavItem &item)
 {
     return rightAligned(text::FormatFloat(QStringLiteral("###0.000"), item.qtdeMov), 8) + QStringLiteral("   X    ") +
-           rightAligned(money(item.valorUnit), 12) + rightAligned(money(item.valorTotal), 15);
+           rightAligned(text::moneyText(item.valorUnit), 12) + rightAligned(text::moneyText(item.valorTotal), 15);
 }
 
 struct ItemTotals {
@@ -153,7 +153,7 @@ void addFooterLines(const LoadedDav &dav, QStringList &lines)
         if (!dav.parcelas.empty()) lines += QStringLiteral("         Data_Venc    Valor");
         for (const DavInstalment &parcela : dav.parcelas)
             lines += QString(9, QLatin1Char(' ')) + text::DateToStr(parcela.data) + QString(4, QLatin1Char(' ')) +
-                     text::FormatFloat(QStringLiteral("#,##0.00"), parcela.valor);
+                     text::moneyText(parcela.valor);
     }
     lines += {QString(),
               centred(QString(36, QLatin1Char('_')), 45),

@@ -147,7 +147,7 @@ DecodedLabel DecodificarEtiquetaBalanca(TDM_NEW &dm, const QString &label, const
     } else {
         // The price goes through its shown text, which a price of 1.000,00
         // or more carries with a thousands separator that does not read back.
-        const QString shown = text::FormatFloat(QStringLiteral("#,##0.00"), unitPrice);
+        const QString shown = text::moneyText(unitPrice);
         const auto value = text::tryStrToCurr(shown);
         if (!value) throw ScaleLabelError(QStringLiteral("Preço do produto na etiqueta de balança inválido: ") + shown);
         decoded.value = *value;

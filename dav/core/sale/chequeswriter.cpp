@@ -8,8 +8,11 @@
 #include "platform/fb/error.h"
 #include "platform/fb/query.h"
 #include "platform/fb/retry.h"
+#include "platform/text/numberparse.h"
 #include "shared/core/db/generators.h"
 #include "shared/core/db/keys.h"
+
+#include <utility>
 
 namespace dav {
 
@@ -47,6 +50,16 @@ void insertWithFreshKey(Draw &&draw, Insert &&insert)
     }
 }
 
+// The cheque rows written: the dated ones of a closed sale, in grid order.
+std::vector<int> linhasGravadas(const VendaParcelada &venda)
+{
+    std::vector<int> linhas;
+    if (venda.operacao != QLatin1String("V") || venda.statusDav != QLatin1String("FECHADO")) return linhas;
+    for (int i = 0; i < static_cast<int>(venda.cheques.size()); ++i)
+        if (!venda.cheques[i].data.isEmpty()) linhas.push_back(i);
+    return linhas;
+}
+
 fb::Value numeroDoCheque(const QString &numero)
 {
     const QString typed = numero.trimmed();
@@ -56,21 +69,26 @@ fb::Value numeroDoCheque(const QString &numero)
 
 }  // namespace
 
+int chequesAGravar(const VendaParcelada &venda) { return static_cast<int>(linhasGravadas(venda).size()); }
+
 void EnviaControleCheque(fb::Transaction &tx, TDM_NEW &dm, const VendaParcelada &venda)
 {
-    if (venda.operacao != QLatin1String("V") || venda.statusDav != QLatin1String("FECHADO")) return;
+    const std::vector<int> linhas = linhasGravadas(venda);
+    if (linhas.empty()) return;
     vPosicao = QStringLiteral("POS3483");
     const int codcli = codigoDoCliente(venda.codCliente);
     const QDate hoje = wallclock::today();
     const shared::GeneratorTable &chequePre = shared::generatorTable(QStringLiteral("CHEQUE_PRE"));
-    for (int i = 0; i < static_cast<int>(venda.cheques.size()); ++i) {
+    for (int k = 0; k < static_cast<int>(linhas.size()); ++k) {
+        const int i = linhas[k];
         const LinhaCheque &cheque = venda.cheques[i];
-        if (cheque.data.isEmpty()) continue;
         const fb::Value vencimento = dataDaLinha(cheque.data);
-        const text::Currency valor = valorDaLinha(cheque.valor);
+        const text::Currency valor = text::parseNumberOrZero(cheque.valor);
         const QString obs = QString::number(venda.numDav) + QLatin1Char('/') + QString::number(i + 1);
         dm.Status(kGravandoCheque);
-        insertWithFreshKey([&] { return shared::drawKey(dm.IBDatabaseGolm(), chequePre); },
+        bool sorteado = true;
+        insertWithFreshKey([&] { return std::exchange(sorteado, false) ? venda.codigosCheque[k]
+                                                                       : shared::drawKeys(tx, chequePre, 1); },
                            [&](int64_t codigo) {
                                fb::execute(tx, kInsertCheque,
                                            {codigo, codcli, venda.nomeCliente.left(kMaxCliente),

@@ -135,8 +135,8 @@ PartesDoPagamento somarPrazoECheque(const PaymentSplit &split)
 {
     PartesDoPagamento partes;
     for (const PaymentRow &row : split.rows()) {
-        if (row.descricao == QLatin1String("Prazo")) partes.prazo += shared::payment::readValue(row.valor);
-        else if (row.descricao == QLatin1String("Cheque")) partes.cheque += shared::payment::readValue(row.valor);
+        if (row.descricao == QLatin1String("Prazo")) partes.prazo += text::parseNumber(row.valor);
+        else if (row.descricao == QLatin1String("Cheque")) partes.cheque += text::parseNumber(row.valor);
     }
     return partes;
 }

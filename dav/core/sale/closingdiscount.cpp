@@ -11,6 +11,7 @@
 namespace dav {
 
 using text::Currency;
+using text::parseNumberOrZero;
 
 namespace {
 
@@ -36,11 +37,6 @@ Direcao direcaoDe(const QString &acresDesc)
     if (acresDesc == QLatin1String("A")) return Direcao::Acrescimo;
     if (acresDesc == QLatin1String("D")) return Direcao::Desconto;
     return Direcao::Nenhuma;
-}
-
-Currency valorDoCampo(const QString &texto)
-{
-    return texto.trimmed().isEmpty() ? Currency() : text::parseNumber(texto);
 }
 
 Currency valorAPagar(Currency total, Currency acresDesc, Direcao direcao)
@@ -90,20 +86,21 @@ RecusaAcresDesc recusaAcresDesc(Direcao direcao, Currency percentual, Currency v
 RodapeRecalculado recalcularRodape(const Rodape &r)
 {
     const RecusaAcresDesc recusa =
-        recusaAcresDesc(r.direcao, valorDoCampo(r.percentTexto), valorDoCampo(r.valorTexto), r.teto, true);
+        recusaAcresDesc(r.direcao, parseNumberOrZero(r.percentTexto), parseNumberOrZero(r.valorTexto), r.teto, true);
     if (recusa == RecusaAcresDesc::Negativo || (recusa == RecusaAcresDesc::AcimaDoTeto && !r.liberado))
         return {true, {}, {}, {}, {}};
     RodapeRecalculado out{false, r.percentTexto, r.valorTexto, {}, {}};
     if (!r.percentTexto.isEmpty()) {
-        const Currency valor = r.calculado.isPositive() ? r.calculado.of(r.total)
-                                                        : valorDoPercentual(r.total, valorDoCampo(r.percentTexto)).valor;
+        const Currency valor = r.calculado.isPositive()
+                                   ? r.calculado.of(r.total)
+                                   : valorDoPercentual(r.total, parseNumberOrZero(r.percentTexto)).valor;
         out.valorTexto = money2(valor);
     }
     if (!r.percentTexto.trimmed().isEmpty())
-        out.percentTexto = text::FormatFloat(QStringLiteral("####0.0000"), valorDoCampo(r.percentTexto));
+        out.percentTexto = text::FormatFloat(QStringLiteral("####0.0000"), parseNumberOrZero(r.percentTexto));
     if (r.direcao == Direcao::Desconto && out.valorTexto.isEmpty()) out.valorTexto = QStringLiteral("0");
     out.acresDescTexto = out.valorTexto;
-    out.aPagar = valorAPagar(r.total, valorDoCampo(out.acresDescTexto), r.direcao);
+    out.aPagar = valorAPagar(r.total, parseNumberOrZero(out.acresDescTexto), r.direcao);
     return out;
 }
 
@@ -141,11 +138,12 @@ void reprecificarPorIndice(TextGrid &grid, const QString &modelo, bool usarIndic
         if (pedido && grid.cell(c.base, row).isEmpty()) grid.setCell(c.base, row, grid.cell(c.preco, row));
         const QString base = grid.cell(c.base, row);
         if (!base.isEmpty()) {
-            const Currency preco = usarIndice ? valorDoCampo(base) * fator : valorDoCampo(base);
+            const Currency preco = usarIndice ? parseNumberOrZero(base) * fator : parseNumberOrZero(base);
             grid.setCell(c.preco, row, money2(preco));
         }
         grid.setCell(c.total, row,
-                     money2(rowTotal(valorDoCampo(grid.cell(c.quantidade, row)), valorDoCampo(grid.cell(c.preco, row)))));
+                     money2(rowTotal(parseNumberOrZero(grid.cell(c.quantidade, row)),
+                                     parseNumberOrZero(grid.cell(c.preco, row)))));
     }
 }
 
@@ -160,7 +158,8 @@ void aplicarRespeitarPromocao(TDM_NEW &dm, TextGrid &pdv, bool respeitar)
                         respeitar ? money2(BuscarPV(dm, codigo, quantidade)) : Buscar_PVENDA(dm, codigo));
         }
         pdv.setCell(kPdv.total, row,
-                    money2(rowTotal(valorDoCampo(pdv.cell(kPdv.quantidade, row)), valorDoCampo(pdv.cell(kPdv.preco, row)))));
+                    money2(rowTotal(parseNumberOrZero(pdv.cell(kPdv.quantidade, row)),
+                                    parseNumberOrZero(pdv.cell(kPdv.preco, row)))));
     }
 }
 

@@ -23,10 +23,6 @@ class TDM_NEW;
 enum class Direcao { Acrescimo, Desconto, Nenhuma };
 Direcao direcaoDe(const QString &acresDesc);
 
-// An amount of a field or label: every "." dropped, decimal comma; a blank
-// text is 0. Throws text::ConversionError for any other text that is no number.
-text::Currency valorDoCampo(const QString &texto);
-
 // The amount to pay: total plus the surcharge, less the discount, or the
 // total without a direction; "####0.00" for both amount-to-pay labels.
 text::Currency valorAPagar(text::Currency total, text::Currency acresDesc, Direcao direcao);

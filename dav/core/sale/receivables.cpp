@@ -112,7 +112,7 @@ bool Validar_DataVenc_repetida(const TextGrid &grid, const QString &data)
 text::Currency somaValores(const TextGrid &grid)
 {
     text::Currency soma;
-    for (int row = 1; row < grid.rowCount(); ++row) soma += valorDaLinha(grid.cell(kColValor, row));
+    for (int row = 1; row < grid.rowCount(); ++row) soma += text::parseNumberOrZero(grid.cell(kColValor, row));
     return soma;
 }
 

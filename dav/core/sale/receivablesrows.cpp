@@ -11,11 +11,6 @@ fb::Value dataDaLinha(const QString &data)
     return text::StrToDate(data);
 }
 
-text::Currency valorDaLinha(const QString &valor)
-{
-    return valor.trimmed().isEmpty() ? text::Currency{} : text::parseNumber(valor);
-}
-
 int codigoDoCliente(const QString &codigo)
 {
     return codigo.trimmed().isEmpty() ? 0 : text::StrToInt(codigo);

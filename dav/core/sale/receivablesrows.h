@@ -11,9 +11,6 @@ namespace dav {
 // A due-date cell: null when empty, else the date; a text that is no date
 // throws text::ConversionError.
 fb::Value dataDaLinha(const QString &data);
-// A value cell: thousands dots dropped, an empty cell 0; a text that is no
-// amount throws text::ConversionError.
-text::Currency valorDaLinha(const QString &valor);
 // CODIGO_CLIENTE: empty is customer 0; a text that is no whole number throws
 // text::ConversionError.
 int codigoDoCliente(const QString &codigo);

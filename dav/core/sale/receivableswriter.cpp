@@ -6,12 +6,13 @@
 #include "dav/core/program/errors.h"
 #include "dav/core/program/operator.h"
 #include "dav/core/program/texts.h"
+#include "dav/core/sale/chequeswriter.h"
 #include "dav/core/sale/receivablesrows.h"
 #include "platform/clock/clock.h"
 #include "platform/fb/query.h"
 #include "platform/text/numberparse.h"
 
-#include <stdexcept>
+#include <algorithm>
 
 namespace dav {
 
@@ -34,13 +35,18 @@ constexpr int kDiasParcelaUnica = 30;
 constexpr int kMaxNome = 40;
 constexpr int kMaxNomeFunc = 35;
 
-// One PARCELAS row to write: `ordem` is its grid row (1 for the whole term part).
+// One PARCELAS row to write: `ordem` is its grid row (1 for the whole term
+// part); a row that becomes a receivable carries its two markers.
 struct Parcela {
     fb::Value data;
     text::Currency valor;
     QString tipopar;
     QString qtdedia;
     int ordem = 1;
+    QString conf = kNaoEnviada;
+    QString posicao = QStringLiteral("PARCELAS");
+    bool recebivel = false;
+    QString posVerificacao, posGravacao;
 };
 
 bool operacaoAPrazo(const QString &op)
@@ -64,7 +70,64 @@ bool receberLinha(const VendaParcelada &venda)
 
 Parcela daLinha(const LinhaParcela &linha, int ordem)
 {
-    return {dataDaLinha(linha.data), valorDaLinha(linha.valor), QString::number(ordem), linha.dias, ordem};
+    Parcela parcela;
+    parcela.data = dataDaLinha(linha.data);
+    parcela.valor = text::parseNumberOrZero(linha.valor);
+    parcela.tipopar = QString::number(ordem);
+    parcela.qtdedia = linha.dias;
+    parcela.ordem = ordem;
+    return parcela;
+}
+
+// The tab's rows stand for the term part only when it was used.
+bool comLinhasDatadas(const VendaParcelada &venda)
+{
+    if (!venda.abaParcelas) return false;
+    for (const LinhaParcela &linha : venda.parcelas) {
+        if (!linha.data.isEmpty()) return true;
+    }
+    return false;
+}
+
+// The PARCELAS rows the sale writes, in order.
+std::vector<Parcela> parcelasDa(const VendaParcelada &venda, const QDate &hoje)
+{
+    std::vector<Parcela> parcelas;
+    if (venda.operacao == QLatin1String("C")) {
+        if (!venda.abaParcelas) return parcelas;
+        for (int i = 0; i < static_cast<int>(venda.parcelas.size()); ++i) {
+            const LinhaParcela &linha = venda.parcelas[i];
+            if (linha.valor.trimmed().isEmpty()) continue;
+            Parcela parcela = daLinha(linha, i + 1);
+            parcela.conf = kEnviada;
+            parcela.posicao = QStringLiteral("PARCELAS CONDIC.");
+            parcelas.push_back(parcela);
+        }
+        return parcelas;
+    }
+    if (!operacaoAPrazo(venda.operacao) || !enviar(venda)) return parcelas;
+    if (comLinhasDatadas(venda)) {
+        for (int i = 0; i < static_cast<int>(venda.parcelas.size()); ++i) {
+            const LinhaParcela &linha = venda.parcelas[i];
+            if (linha.data.isEmpty()) continue;
+            Parcela parcela = daLinha(linha, i + 1);
+            parcela.recebivel = receberLinha(venda);
+            parcela.posVerificacao = QStringLiteral("POS9959");
+            parcela.posGravacao = QStringLiteral("POS3372");
+            parcelas.push_back(parcela);
+        }
+    } else if (!venda.somaPrazo.isZero()) {
+        Parcela parcela;
+        parcela.data = hoje.addDays(kDiasParcelaUnica);
+        parcela.valor = venda.somaPrazo;
+        parcela.qtdedia = QString::number(kDiasParcelaUnica);
+        // Like the tab's rows, only a closed DAV owes it, and only once.
+        parcela.recebivel = venda.envContrec && fechada(venda);
+        parcela.posVerificacao = QStringLiteral("POS9995");
+        parcela.posGravacao = QStringLiteral("contrec01");
+        parcelas.push_back(parcela);
+    }
+    return parcelas;
 }
 
 class Escritor {
@@ -76,65 +139,33 @@ public:
 
     void escrever()
     {
-        if (venda_.operacao == QLatin1String("C")) {
-            if (!venda_.abaParcelas) return;
-            for (int i = 0; i < static_cast<int>(venda_.parcelas.size()); ++i) {
-                const LinhaParcela &linha = venda_.parcelas[i];
-                if (!linha.valor.trimmed().isEmpty())
-                    gravarParcela(daLinha(linha, i + 1), kEnviada, QStringLiteral("PARCELAS CONDIC."));
-            }
-            return;
-        }
-        if (!operacaoAPrazo(venda_.operacao) || !enviar(venda_)) return;
-        if (comLinhasDatadas()) {
-            for (int i = 0; i < static_cast<int>(venda_.parcelas.size()); ++i) {
-                const LinhaParcela &linha = venda_.parcelas[i];
-                if (linha.data.isEmpty()) continue;
-                const Parcela parcela = daLinha(linha, i + 1);
-                const int nreg = gravarParcela(parcela, kNaoEnviada, QStringLiteral("PARCELAS"));
-                if (receberLinha(venda_))
-                    gravarRecebivel(parcela, nreg, QStringLiteral("POS9959"), QStringLiteral("POS3372"));
-            }
-        } else if (!venda_.somaPrazo.isZero()) {
-            const Parcela parcela{agora_.date().addDays(kDiasParcelaUnica), venda_.somaPrazo, QString(),
-                                  QString::number(kDiasParcelaUnica), 1};
-            const int nreg = gravarParcela(parcela, kNaoEnviada, QStringLiteral("PARCELAS"));
-            // Like the tab's rows, only a closed DAV owes it, and only once.
-            if (venda_.envContrec && fechada(venda_))
-                gravarRecebivel(parcela, nreg, QStringLiteral("POS9995"), QStringLiteral("contrec01"));
+        const std::vector<Parcela> parcelas = parcelasDa(venda_, agora_.date());
+        for (int i = 0; i < static_cast<int>(parcelas.size()); ++i) {
+            const Parcela &parcela = parcelas[i];
+            const int64_t nreg = venda_.nregParcelas[i];
+            gravarParcela(parcela, nreg);
+            if (parcela.recebivel) gravarRecebivel(parcela, nreg);
         }
     }
 
 private:
-    // The tab's rows stand for the term part only when it was used.
-    bool comLinhasDatadas() const
-    {
-        if (!venda_.abaParcelas) return false;
-        for (const LinhaParcela &linha : venda_.parcelas) {
-            if (!linha.data.isEmpty()) return true;
-        }
-        return false;
-    }
-
-    int gravarParcela(const Parcela &parcela, const QString &conf, const QString &posicao)
+    void gravarParcela(const Parcela &parcela, int64_t nreg)
     {
         dm_.Status(QStringLiteral("Aguarde, gravando dados PARCELAS"));
-        const int nreg = dm_.GERAR_SEQUENCIA(QStringLiteral("NUM_PARCELAS"));
-        if (nreg == 0) throw std::runtime_error("o contador NUM_PARCELAS não deu um número para a parcela");
-        vPosicao = posicao;
+        vPosicao = parcela.posicao;
         fb::execute(tx_, kInsertParcela,
                     {nreg, venda_.numDav, parcela.data, parcela.valor, parcela.tipopar, parcela.qtdedia, agora_.date(),
-                     conf});
-        return nreg;
+                     parcela.conf});
     }
 
-    void gravarRecebivel(const Parcela &parcela, int nreg, const QString &posVerificacao, const QString &posGravacao)
+    // CONTREC's generator, which numbers the row, was raised to the table
+    // with the sale's other numbers.
+    void gravarRecebivel(const Parcela &parcela, int64_t nreg)
     {
-        vPosicao = posVerificacao;
+        vPosicao = parcela.posVerificacao;
         const QDate vencimento = parcela.data.asDate();
         if (VerificaContrec(tx_, dm_, venda_.numDav, codcli_, vencimento, parcela.valor)) return;
-        dm_.SETAR_GENERATOR(QStringLiteral("CONTREC"), QString());
-        vPosicao = posGravacao;
+        vPosicao = parcela.posGravacao;
         dm_.Status(QStringLiteral("Aguarde, gravando dados CONTREC: ") + venda_.codCliente);
         const QString numero = QString::number(venda_.numDav);
         const text::Currency zero;
@@ -155,6 +186,21 @@ private:
 };
 
 }  // namespace
+
+std::vector<shared::NumberSource> fontesDasChaves(const VendaParcelada &venda)
+{
+    using shared::NumberSource;
+    const std::vector<Parcela> parcelas = parcelasDa(venda, wallclock::today());
+    std::vector<NumberSource> fontes{
+        NumberSource::counter(QStringLiteral("NUM_PARCELAS"),
+                              shared::KeyFloor{QStringLiteral("PARCELAS"), QStringLiteral("NREG")},
+                              static_cast<int>(parcelas.size())),
+        NumberSource::generator(shared::generatorTable(QStringLiteral("CHEQUE_PRE")), chequesAGravar(venda)),
+    };
+    if (std::any_of(parcelas.begin(), parcelas.end(), [](const Parcela &p) { return p.recebivel; }))
+        fontes.push_back(NumberSource::generator(shared::generatorTable(QStringLiteral("CONTREC")), 0));
+    return fontes;
+}
 
 void EnviaContasReceber(fb::Transaction &tx, TDM_NEW &dm, const VendaParcelada &venda)
 {

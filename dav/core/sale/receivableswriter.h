@@ -7,6 +7,7 @@
 // save rolls back whole and the sale stays on screen.
 
 #include "platform/text/currency.h"
+#include "shared/core/db/davnumbers.h"
 
 #include <QDate>
 #include <QString>
@@ -35,9 +36,9 @@ struct LinhaCheque {
     QString valor;   // "Valor", decimal comma
 };
 
-// What the two writers read of the sale. The save fills `numDav` and
-// `statusDav` when it has decided them; the rest is the main window's copy
-// of the screen as the seller left it.
+// What the two writers read of the sale. The save fills `numDav`,
+// `statusDav` and the keys when it has decided them; the rest is the main
+// window's copy of the screen as the seller left it.
 struct VendaParcelada {
     int numDav = 0;            // n, the DAV being saved (vNumDAV)
     QString statusDav;         // "ABERTO" or "FECHADO" as the save stores it (vStatusDAV)
@@ -58,7 +59,18 @@ struct VendaParcelada {
     bool envContrec = false;             // CONFTELA T_DAV_ENV_CONTREC "SIM"
 
     std::vector<LinhaCheque> cheques;  // StringGridCheque rows 1.., in order
+
+    // Drawn with the DAV's other numbers before the save's transaction.
+    shared::NumberBlock nregParcelas;   // PARCELAS.NREG, from NUM_PARCELAS
+    shared::NumberBlock codigosCheque;  // CHEQUE_PRE.CODIGO, from cheque_pre_codigo_gen
 };
+
+// Where the writers' keys for the sale come from, to be drawn with the DAV's
+// other numbers, in this order: NUM_PARCELAS for its instalments
+// (`nregParcelas`), cheque_pre_codigo_gen for its cheques (`codigosCheque`),
+// and, when it writes receivables, CONTREC's generator raised to its
+// table's highest key (the database numbers them from it).
+std::vector<shared::NumberSource> fontesDasChaves(const VendaParcelada &venda);
 
 // EnviaContasReceber: for "V", "3" and "T" (unless the seller answered
 // "NAO" to ComboBox1 outside supermarket mode) one PARCELAS row per dated
@@ -68,7 +80,7 @@ struct VendaParcelada {
 // instalment in 30 days, turned into a receivable the same way. A
 // receivable the DAV already has (VerificaContrec) is not written again.
 // "C" records each valued row with CONF "<" and no receivable; other
-// operations write nothing. NREG comes from the counter NUM_PARCELAS.
+// operations write nothing. NREG is taken in order from `nregParcelas`.
 void EnviaContasReceber(fb::Transaction &tx, TDM_NEW &dm, const VendaParcelada &venda);
 
 // Whether CONTREC holds the receivable of DAV `numero` for customer `codcli`

@@ -9,9 +9,9 @@
 #include "dav/core/program/errors.h"
 #include "dav/core/program/operator.h"
 #include "dav/core/program/printing.h"
+#include "dav/core/customer/creditcheck.h"
 #include "dav/core/sale/chequeswriter.h"
 #include "dav/core/sale/saveitems.h"
-#include "dav/core/sale/savesql.h"
 #include "dav/core/sale/totals.h"
 #include "platform/fb/query.h"
 #include "platform/clock/clock.h"
@@ -20,14 +20,19 @@
 #include "platform/ini/inifile.h"
 #include "platform/paths/paths.h"
 #include "platform/text/numberparse.h"
-#include "shared/core/db/counters.h"
+#include "shared/core/db/davnumbers.h"
 #include "shared/core/db/generators.h"
 #include "shared/core/db/keys.h"
+#include "shared/core/db/rows.h"
 #include "shared/core/db/suitedb.h"
 
 #include <optional>
 
 namespace dav {
+
+using shared::bestEffort;
+using shared::Column;
+using shared::insertRow;
 
 namespace {
 
@@ -46,20 +51,6 @@ int64_t integerOr(const QString &text, int64_t empty)
     return trimmed.isEmpty() ? empty : text::StrToInt(trimmed);
 }
 
-// The first of `count` numbers of a counter whose step never falls to or
-// below the highest key of `floor`; a missing counter is created.
-int drawNumbers(fb::Database &db, const QString &titulo, const shared::KeyFloor &floor, int count)
-{
-    std::optional<int> last = shared::stepCounter(db, titulo, floor, count);
-    if (!last) {
-        shared::createCounter(db, titulo);
-        last = shared::stepCounter(db, titulo, floor, count);
-    }
-    if (!last || *last - count + 1 <= 0)
-        throw std::runtime_error(QStringLiteral("O contador %1 não deu número").arg(titulo).toStdString());
-    return *last - count + 1;
-}
-
 // The payments the save writes: those with a value and a condition.
 std::vector<const PaymentRow *> writablePayments(const SaleToSave &venda)
 {
@@ -69,29 +60,13 @@ std::vector<const PaymentRow *> writablePayments(const SaleToSave &venda)
     return rows;
 }
 
-// The keys the save draws once and keeps across its tries.
-struct SaveKeys {
-    int firstCodlanc = 0;
-    int firstForpgto = 0;
-};
-
-SaveKeys drawKeys(fb::Database &db, const SaleToSave &venda)
-{
-    SaveKeys keys;
-    if (const int items = countItems(venda); items > 0)
-        keys.firstCodlanc =
-            drawNumbers(db, QStringLiteral("NUM_MOVPROD"), {QStringLiteral("MOVPROD"), QStringLiteral("CODLANC")}, items);
-    if (const int payments = static_cast<int>(writablePayments(venda).size()); payments > 0)
-        keys.firstForpgto =
-            drawNumbers(db, QStringLiteral("NUM_FORPGTO"), {QStringLiteral("FORPGTO"), QStringLiteral("NREG")}, payments);
-    return keys;
-}
-
 // A DAV taken over from the open-DAV search is replaced only while its
 // header is as it was taken over; else another station saved or cancelled
 // it meanwhile and writing it again would move its stock twice.
 void removeReopenedDav(fb::Transaction &tx, const SaleToSave &venda, int numero)
 {
+    // A refusal below rolls this back with the rest of the save.
+    retirarDoHistorico(tx, numero);
     uint64_t headers = 0;
     try {
         headers = fb::executeCount(
@@ -105,7 +80,6 @@ void removeReopenedDav(fb::Transaction &tx, const SaleToSave &venda, int numero)
     }
     if (headers != 1)
         throw SaveRefused(QStringLiteral("DAV %1 foi alterada em outra estação, VERIFIQUE!").arg(numero));
-    retirarDoHistorico(tx, numero);
     for (const char *sql : {"DELETE FROM MOVPROD WHERE NUMERO = ?", "DELETE FROM FORPGTO WHERE DAV = ?",
                             "DELETE FROM PARCELAS WHERE NDAV = ?", "DELETE FROM PARCELAS_CHEQUE WHERE NDOC = ?"})
         fb::execute(tx, QString::fromLatin1(sql), {int64_t{numero}});
@@ -163,7 +137,7 @@ void writeHeader(fb::Transaction &tx, const SaleToSave &venda, int numero, const
         {"VALORVENDA", venda.operacao == QLatin1String("3") ? -total : total},
         {"DESCONTO", desconto},
         {"VRTOTALDESCMAX", int64_t{0}},
-        {"PERC_COMISSAO", venda.comissao.trimmed().isEmpty() ? text::Currency{} : text::parseNumber(venda.comissao)},
+        {"PERC_COMISSAO", text::parseNumberOrZero(venda.comissao)},
         {"ENV_CONTREC", venda.envContrec},
         {"VERSAO_DAV", venda.versao},
         {"VR_PAGO", venda.valorRecebido},
@@ -200,14 +174,13 @@ void insertCashBookRow(fb::Transaction &tx, const std::vector<Column> &columns)
         insertRow(tx, QStringLiteral("LANCFUNC"), columns);
     } catch (const fb::Error &e) {
         if (e.isUpdateConflict() || !shared::isKeyClash(e)) throw;
-        const int64_t highest =
-            fb::queryValue(tx, QStringLiteral("SELECT COALESCE(MAX(NREG), 0) FROM LANCFUNC"))->asInt64();
-        shared::raiseGeneratorTo(tx.database(), shared::generatorTable(QStringLiteral("LANCFUNC")).generator, highest);
+        shared::drawKeys(tx, shared::generatorTable(QStringLiteral("LANCFUNC")), 0);
         insertRow(tx, QStringLiteral("LANCFUNC"), columns);
     }
 }
 
-void writePayments(fb::Transaction &tx, const SaleToSave &venda, int numero, int firstKey, SaveProgress &progress)
+void writePayments(fb::Transaction &tx, const SaleToSave &venda, int numero, const shared::NumberBlock &keys,
+                   SaveProgress &progress)
 {
     const std::vector<const PaymentRow *> rows = writablePayments(venda);
     if (rows.empty()) return;
@@ -216,13 +189,13 @@ void writePayments(fb::Transaction &tx, const SaleToSave &venda, int numero, int
         fb::queryValue(tx, QStringLiteral("SELECT NOME FROM FUNCION WHERE CODIGO = ?"),
                        {int64_t{text::StrToInt(venda.codVendedor)}});
     const QString nomeFunc = nome ? nome->asString().trimmed() : QString();
-    int key = firstKey;
+    int key = 0;
     for (const PaymentRow *row : rows) {
         const text::Currency valor = text::parseNumber(row->valor);
         progress.at(QStringLiteral("POS3716"));
         progress.show(QStringLiteral("Aguarde, gravando dados FORPGTO"));
         insertRow(tx, QStringLiteral("FORPGTO"),
-                  {{"NREG", int64_t{key++}},
+                  {{"NREG", keys[key++]},
                    {"ID_CONTROLE", int64_t{text::StrToInt(row->idControle)}},
                    {"DESCRICAO_CONTROLE", row->descricao},
                    {"DAV", int64_t{numero}},
@@ -282,9 +255,9 @@ void byWriter(SaveProgress &progress, const QString &marker, Write &&write)
     }
 }
 
-// The receivables and cheques of the sale, from the tabs' copy and the DAV.
-void writeTermParts(fb::Transaction &tx, TDM_NEW &dm, const SaleToSave &venda, int numero, const QString &status,
-                    SaveProgress &progress)
+// The tabs' copy with what the save decided: the DAV, its status and the
+// sale's customer and seller.
+VendaParcelada termPartsOf(const SaleToSave &venda, int numero, const QString &status)
 {
     VendaParcelada parcelada = venda.parcelada;
     parcelada.numDav = numero;
@@ -294,24 +267,35 @@ void writeTermParts(fb::Transaction &tx, TDM_NEW &dm, const SaleToSave &venda, i
     parcelada.nomeCliente = venda.cliNome;
     parcelada.codVendedor = venda.codVendedor;
     parcelada.nomeVendedor = venda.nomeVendedor;
+    return parcelada;
+}
+
+// The receivables and cheques of the sale.
+void writeTermParts(fb::Transaction &tx, TDM_NEW &dm, const SaleToSave &venda, const SaveNumbers &numeros,
+                    const QString &status, SaveProgress &progress)
+{
+    VendaParcelada parcelada = termPartsOf(venda, numeros.numero, status);
+    parcelada.nregParcelas = numeros.parcelas;
+    parcelada.codigosCheque = numeros.cheques;
     byWriter(progress, QStringLiteral("POS4110"), [&] { EnviaContasReceber(tx, dm, parcelada); });
     byWriter(progress, QStringLiteral("POS4114"), [&] { EnviaControleCheque(tx, dm, parcelada); });
 }
 
-void writeSale(fb::Transaction &tx, TDM_NEW &dm, const SaleToSave &venda, int numero, const QString &status,
-               const SaveKeys &keys, SaveProgress &progress)
+void writeSale(fb::Transaction &tx, TDM_NEW &dm, const SaleToSave &venda, const SaveNumbers &numeros,
+               const QString &status, SaveProgress &progress)
 {
+    const int numero = numeros.numero;
     if (venda.reaberta) removeReopenedDav(tx, venda, numero);
     progress.at(QStringLiteral("POS3599"));
     progress.show(QStringLiteral("Aguarde, gravando dados MOV"));
     writeHeader(tx, venda, numero, status);
     progress.at(QStringLiteral("POS3716"));
-    writePayments(tx, venda, numero, keys.firstForpgto, progress);
+    writePayments(tx, venda, numero, numeros.forpgto, progress);
     progress.at(QStringLiteral("POS3791"));
     progress.show(QStringLiteral("Aguarde, gravando dados MOVPROD"));
-    gravarItens(tx, venda, numero, status, keys.firstCodlanc, progress);
+    gravarItens(tx, venda, numero, status, static_cast<int>(numeros.codlanc.first), progress);
     markCouponUsed(tx, venda, numero);
-    writeTermParts(tx, dm, venda, numero, status, progress);
+    writeTermParts(tx, dm, venda, numeros, status, progress);
     if (venda.idLiberacao > 0)
         fb::execute(tx, QStringLiteral("UPDATE LIBERACAO_DAV SET NDAV = ? WHERE ID = ?"),
                     {int64_t{numero}, int64_t{venda.idLiberacao}});
@@ -322,22 +306,6 @@ void writeSale(fb::Transaction &tx, TDM_NEW &dm, const SaleToSave &venda, int nu
 
 const QString kOutraEstacaoGravando =
     QStringLiteral("outra estação está gravando os mesmos dados; a venda continua na tela, grave novamente.");
-
-void insertRow(fb::Transaction &tx, const QString &table, const std::vector<Column> &columns)
-{
-    QStringList names, marks;
-    std::vector<fb::Value> values;
-    values.reserve(columns.size());
-    for (const Column &c : columns) {
-        names << QString::fromLatin1(c.name);
-        marks << QStringLiteral("?");
-        values.push_back(c.value);
-    }
-    fb::execute(tx,
-                QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                    .arg(table, names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
-                values);
-}
 
 bool isKnownOperation(const QString &operacao)
 {
@@ -359,31 +327,36 @@ bool movesStock(const SaleToSave &venda, const QString &status)
     return closingOperation(venda.operacao) && status == kFechado;
 }
 
-int numerarDav(fb::Database &db, bool reaberta, int numeroAssumido)
+SaveNumbers numerarVenda(TDM_NEW &dm, const SaleToSave &venda, int numeroAssumido)
 {
-    if (reaberta) return numeroAssumido;
-    return drawNumbers(db, QStringLiteral("NUM_DAV"), {QStringLiteral("MOV"), QStringLiteral("NUMERO")}, 1);
+    std::vector<shared::NumberSource> others{shared::NumberSource::counter(
+        QStringLiteral("NUM_FORPGTO"), shared::KeyFloor{QStringLiteral("FORPGTO"), QStringLiteral("NREG")},
+        static_cast<int>(writablePayments(venda).size()))};
+    const std::vector<shared::NumberSource> termParts =
+        fontesDasChaves(termPartsOf(venda, numeroAssumido, statusFor(venda)));
+    others.insert(others.end(), termParts.begin(), termParts.end());
+    const shared::DavNumbers drawn = shared::drawDavNumbers(dm.IBDatabaseGolm(),
+                                                            {!venda.reaberta, countItems(venda), std::move(others)},
+                                                            [&] { dm.resynchroniseNumContrec(); });
+    return {venda.reaberta ? numeroAssumido : drawn.numero, drawn.items, drawn.others[0], drawn.others[1],
+            drawn.others[2]};
 }
 
-QString gravarVenda(TDM_NEW &dm, const SaleToSave &venda, int numero, SaveProgress &progress,
-                    const SaveOptions &options)
+QString gravarVenda(TDM_NEW &dm, const SaleToSave &venda, const SaveNumbers &numeros, SaveProgress &progress,
+                    const fb::RetryPolicy &retry)
 {
-    fb::Database &db = dm.IBDatabaseGolm();
     progress.at(QStringLiteral("POS3599"));
     if (!isKnownOperation(venda.operacao))
         throw SaveRefused(QStringLiteral("Operação inválida: ") + venda.operacao);
     const QString status = statusFor(venda);
-    const SaveKeys keys = drawKeys(db, venda);
-    fb::TxOptions tx = fb::TxOptions::readCommitted();
-    tx.lockTimeoutSeconds = options.lockTimeoutSeconds;
     fb::retryOnConflict(
-        db, tx, [&](fb::Transaction &t) { writeSale(t, dm, venda, numero, status, keys, progress); },
-        options.attempts);
+        dm.IBDatabaseGolm(), fb::TxOptions::readCommitted(),
+        [&](fb::Transaction &tx) { writeSale(tx, dm, venda, numeros, status, progress); }, retry);
     return status;
 }
 
 std::optional<SavedDav> salvarVenda(TDM_NEW &dm, const SaleToSave &venda, int numeroAssumido, SaveProgress &progress,
-                                    const SaveOptions &options)
+                                    const fb::RetryPolicy &retry)
 {
     auto fail = [&](const QString &texto, auto &&report) -> std::optional<SavedDav> {
         vPosicao = progress.posicao;
@@ -392,8 +365,8 @@ std::optional<SavedDav> salvarVenda(TDM_NEW &dm, const SaleToSave &venda, int nu
         return std::nullopt;
     };
     try {
-        const int numero = numerarDav(dm.IBDatabaseGolm(), venda.reaberta, numeroAssumido);
-        return SavedDav{numero, gravarVenda(dm, venda, numero, progress, options)};
+        const SaveNumbers numeros = numerarVenda(dm, venda, numeroAssumido);
+        return SavedDav{numeros.numero, gravarVenda(dm, venda, numeros, progress, retry)};
     } catch (const SaveRefused &e) {
         return fail(e.text(), [&] { TratarErro(e); });
     } catch (const fb::Error &e) {
@@ -404,18 +377,26 @@ std::optional<SavedDav> salvarVenda(TDM_NEW &dm, const SaleToSave &venda, int nu
     }
 }
 
-void storeLastDavNumber(TDM_NEW &dm, int numero)
+AfterCommit recordSavedDav(TDM_NEW &dm, const SavedDav &dav, bool reaberta, const QString &codCliente)
 {
-    dm.Verif_TabAuxiliar(QStringLiteral("NUM_DAV"), {}, QString::number(numero), QStringLiteral("ADICIONAR"));
-    try {
-        fb::retryOnConflict(dm.IBDatabaseGolm(), fb::TxOptions::readCommitted(), [&](fb::Transaction &tx) {
-            fb::execute(tx, QStringLiteral("UPDATE TAB_AUXILIAR SET SEQUENCIA = ? WHERE TITULO = 'NUM_VERIF'"),
-                        {int64_t{numero - 2}});
-        });
-    } catch (const std::exception &) {
-        // The DAV is committed: whatever kept the check number from moving,
-        // a conflict past the tries or a lost connection included, is passed over.
-    }
+    AfterCommit failed;
+    fb::retryOnConflict(dm.IBDatabaseGolm(), fb::TxOptions::readCommitted(), [&](fb::Transaction &tx) {
+        failed = {};
+        failed.lastNumber = bestEffort([&] { shared::storeLastDavNumber(tx, dav.numero); });
+        // The check number is a guard for the other writers of DAVs: the
+        // DAV stands without it.
+        bestEffort([&] { shared::storeCheckNumber(tx, dav.numero); });
+        // A DAV taken over kept its number: MOV's generator is already past it.
+        if (!reaberta)
+            failed.davGenerator = bestEffort([&] { shared::drawKeys(tx, shared::generatorTable(QStringLiteral("MOV")), 0); });
+        for (const char *tabela : {"FORPGTO", "MOVPROD", "CONTREC", "PARCELAS"}) {
+            const QString table = QString::fromLatin1(tabela);
+            if (const auto message = bestEffort([&] { shared::drawKeys(tx, shared::generatorTable(table), 0); }))
+                failed.generators << table + QStringLiteral(": ") + *message;
+        }
+        failed.lastPurchase = bestEffort([&] { AtualizarDataCompra_Cliente(tx, codCliente, {}); });
+    });
+    return failed;
 }
 
 text::Currency cashTakenToday(fb::Database &db, const QString &codFunc, const QDate &dia)
@@ -453,11 +434,6 @@ bool cashLimitExceeded(TDM_NEW &dm)
         // The indicator is a hint; it never stops the sale that asked for it.
         return false;
     }
-}
-
-void raiseDavGenerator(TDM_NEW &dm)
-{
-    shared::setarGenerator(dm.IBDatabaseGolm(), QStringLiteral("MOV"), false);
 }
 
 void recordLastDavInConf(int numero)

@@ -10,20 +10,18 @@
 #include "dav/core/program/payment.h"
 #include "dav/core/sale/receivableswriter.h"
 #include "dav/core/sale/textgrid.h"
+#include "platform/fb/retry.h"
 #include "platform/text/currency.h"
+#include "shared/core/db/davnumbers.h"
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
 #include <stdexcept>
 #include <vector>
-
-namespace fb {
-class Database;
-class Transaction;
-}  // namespace fb
 
 namespace dav {
 
@@ -117,28 +115,33 @@ struct SaveProgress {
     }
 };
 
-// The DAV's number: a reopened DAV keeps `numeroAssumido`; a new one steps
-// NUM_DAV, never to a number at or below the highest MOV.NUMERO (the step
-// commits at once). Throws when the counter gives no number.
-int numerarDav(fb::Database &db, bool reaberta, int numeroAssumido);
-
-// How often, and how long each time, the unit waits for rows another
-// station holds before the save fails.
-struct SaveOptions {
-    int attempts = 5;
-    int lockTimeoutSeconds = 3;
+// The numbers one save needs, drawn together before its transaction and
+// kept across its tries.
+struct SaveNumbers {
+    int numero = 0;                // the DAV's number
+    shared::NumberBlock codlanc;   // MOVPROD.CODLANC, one per item
+    shared::NumberBlock forpgto;   // FORPGTO.NREG, one per payment written
+    shared::NumberBlock parcelas;  // PARCELAS.NREG, one per instalment written
+    shared::NumberBlock cheques;   // CHEQUE_PRE.CODIGO, one per cheque written
 };
+// Draws them in one short transaction of their own, committed at once: a
+// new DAV's number from NUM_DAV, never at or below the highest MOV.NUMERO
+// (a reopened DAV keeps `numeroAssumido`), the keys from their counters
+// and generators, and CONTREC's generator raised to its table when the
+// sale writes receivables. Throws when a counter gives no number.
+SaveNumbers numerarVenda(TDM_NEW &dm, const SaleToSave &venda, int numeroAssumido);
 
-// Writes DAV `numero` from `venda` in one read-committed transaction on the
-// main attachment, with the sale's receivables, cheques and order pad, and
-// commits it; answers the status it was saved with. Keys are drawn once
-// and kept when the unit is tried again after an update conflict or a lock
-// time-out, up to `options.attempts` times. A failure rolls everything back
+// Writes DAV `numeros.numero` from `venda` in one read-committed
+// transaction on the main attachment, with the sale's receivables, cheques
+// and order pad, and commits it; answers the status it was saved with. The
+// unit is tried again whole after an update conflict or a lock time-out,
+// with the same numbers, as `retry` allows (by default for about two
+// seconds, each try waiting a bounded time for a row another station holds). A failure rolls everything back
 // and propagates, with progress.posicao at the failing step: fb::Error
 // (isUpdateConflict() once the tries are spent), SaveRefused, or the
 // conversion error of a field that is not a number.
-QString gravarVenda(TDM_NEW &dm, const SaleToSave &venda, int numero, SaveProgress &progress,
-                    const SaveOptions &options = {});
+QString gravarVenda(TDM_NEW &dm, const SaleToSave &venda, const SaveNumbers &numeros, SaveProgress &progress,
+                    const fb::RetryPolicy &retry = fb::RetryPolicy::wholeUnit());
 
 // The save as Fechamento runs it: the number, then the write unit. Answers
 // the number and status once committed. On a failure nothing is written:
@@ -149,13 +152,26 @@ struct SavedDav {
     QString status;
 };
 std::optional<SavedDav> salvarVenda(TDM_NEW &dm, const SaleToSave &venda, int numeroAssumido, SaveProgress &progress,
-                                    const SaveOptions &options = {});
+                                    const fb::RetryPolicy &retry = fb::RetryPolicy::wholeUnit());
 // The text shown when the tries are spent on rows another station holds.
 extern const QString kOutraEstacaoGravando;
 
-// After the commit: NUM_DAV's VAL_RETORNO (the number a reprint offers)
-// and NUM_VERIF := numero - 2; a failure of the latter is ignored.
-void storeLastDavNumber(TDM_NEW &dm, int numero);
+// What the database steps after the commit could not do, each failure's
+// message, for the form to report; the DAV stands whatever they say.
+struct AfterCommit {
+    std::optional<QString> lastNumber;    // NUM_DAV's VAL_RETORNO (logged)
+    std::optional<QString> davGenerator;  // MOV_NUMERO_GEN (to TratarErro)
+    QStringList generators;               // the other generators (logged)
+    std::optional<QString> lastPurchase;  // the customer's DATACOMPRA (a warning)
+};
+// After the commit, in one short transaction of its own: NUM_DAV's
+// VAL_RETORNO := the DAV's number (the number a reprint offers) and
+// NUM_VERIF := number - 2 (a failure ignored); MOV_NUMERO_GEN (not for a
+// reopened DAV) and the generators of FORPGTO, MOVPROD, CONTREC and
+// PARCELAS raised to their tables' highest keys; the customer's last
+// purchase stamped today. Each step that fails leaves no change and is
+// answered; a failure of the whole transaction throws.
+AfterCommit recordSavedDav(TDM_NEW &dm, const SavedDav &dav, bool reaberta, const QString &codCliente);
 
 // The money the operator `codFunc` took in on `dia`: the payments of the
 // closed, not cancelled DAVs saved by the operator that day, plus the
@@ -165,9 +181,6 @@ text::Currency cashTakenToday(fb::Database &db, const QString &codFunc, const QD
 // limit vLimiteSaque today; false with no limit (0 or less) and on any failure.
 bool cashLimitExceeded(TDM_NEW &dm);
 
-// MOV_NUMERO_GEN raised to the highest MOV.NUMERO, so that numbers the
-// database assigns follow the DAVs. Throws on a failure.
-void raiseDavGenerator(TDM_NEW &dm);
 // Conf.ini [DAV]: COMP_IMP_GRAFICO ("NAO" when missing or empty) read into
 // vCompImpGrafico, and NDAV := numero, the last DAV of this workstation.
 void recordLastDavInConf(int numero);

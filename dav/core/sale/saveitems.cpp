@@ -4,16 +4,19 @@
 #include "dav/core/pricing/pricingpercent.h"
 #include "dav/core/sale/itemgrid.h"
 #include "dav/core/sale/save.h"
-#include "dav/core/sale/savesql.h"
 #include "platform/fb/query.h"
 #include "platform/text/datetimeformat.h"
 #include "platform/text/numberparse.h"
 #include "shared/core/db/conftela.h"
 #include "shared/core/db/keys.h"
+#include "shared/core/db/rows.h"
 
 #include <optional>
 
 namespace dav {
+
+using shared::bestEffort;
+using shared::insertRow;
 
 namespace {
 
@@ -79,8 +82,7 @@ public:
           hoje_(venda.agora.date()),
           devolucao_(venda.operacao == QLatin1String("3")),
           percentual_(text::parseNumber(venda.acresDescPorcent)),
-          comissao_(venda.comissao.trimmed().isEmpty() ? std::nullopt
-                                                        : std::optional(text::parseNumber(venda.comissao)))
+          comissao_(text::parseNumberOrNone(venda.comissao))
     {
         if (moves_) {
             const QString es = shared::confTelaStatus(tx, QStringLiteral("DAV_ALIMENTAR_ES"));
@@ -360,9 +362,14 @@ void AtualizarHistorico(fb::Transaction &tx, const HistoryEntry &item, const QDa
 void retirarDoHistorico(fb::Transaction &tx, int numero)
 {
     bestEffort([&] {
-        const std::vector<fb::Row> itens =
-            fb::queryAll(tx, QStringLiteral("SELECT CODP, QTDEMOV, VALORTOTAL, DATAMOV FROM MOVPROD WHERE NUMERO = ?"),
-                         {int64_t{numero}});
+        // Only this program's save counted a DAV's items, and its header
+        // names the program's version; an order another program imported
+        // (its version empty) never was.
+        const std::vector<fb::Row> itens = fb::queryAll(
+            tx, QStringLiteral("SELECT P.CODP, P.QTDEMOV, P.VALORTOTAL, P.DATAMOV FROM MOVPROD P "
+                               "JOIN MOV M ON M.NUMERO = P.NUMERO "
+                               "WHERE P.NUMERO = ? AND TRIM(COALESCE(M.VERSAO_DAV, '')) <> ''"),
+            {int64_t{numero}});
         for (const fb::Row &item : itens) {
             const QDate dia = item["DATAMOV"].asDate();
             if (!dia.isValid() || item["CODP"].isNull()) continue;

@@ -46,7 +46,9 @@ void AtualizarHistorico(fb::Transaction &tx, const HistoryEntry &item, const QDa
 // Takes the items of DAV `numero`, about to be replaced by its save again,
 // out of the history they were counted in (a return's put back), so that
 // each sale counts once: from the slot of the month it was saved in, while
-// that slot still holds that year. Failures as AtualizarHistorico's.
+// that slot still holds that year. Only a DAV this program saved was
+// counted: one imported by another program is left out. Called while the
+// DAV's header is still there. Failures as AtualizarHistorico's.
 void retirarDoHistorico(fb::Transaction &tx, int numero);
 
 }  // namespace dav

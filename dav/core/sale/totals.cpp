@@ -76,7 +76,7 @@ text::Currency pdvCashTotal(TextGrid &grid, const PermittedDiscount &permitted)
         const QString codigo = grid.cell(kPdvColumns.codigo, row);
         if (!codigo.isEmpty()) {
             vDescPermitido = permitted(codigo);
-            amount = lessPercentShown(amount, vDescPermitido);
+            amount = rowTotal(quantidade, preco, vDescPermitido);
         }
         total += amount;
     }
@@ -106,7 +106,7 @@ CashTotal pedidoCashTotal(TDM_NEW &dm, TextGrid &grid, const CashTotalInputs &in
         const QString codigo = grid.cell(ColCodigo, row);
         if (!codigo.isEmpty()) {
             vDescPermitido = permitted(codigo);
-            amount = lessPercentShown(amount, vDescPermitido);
+            amount = rowTotal(quantidade, preco, vDescPermitido);
             bruto += exactProduct(quantidade, preco);
             liquido += amount;
             const text::Int128 desconto = bruto - text::Int128(liquido.raw()) * text::Currency::kScale;

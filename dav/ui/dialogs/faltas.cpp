@@ -474,8 +474,8 @@ void TFRFaltas::Edit10KeyEnter()
     std::vector<QStringList> rows;
     for (const ProdutoFalta &p : produtos_) {
         rows.push_back({QString::number(p.codigo), p.descricao, text::CurrToStr(p.est1), text::CurrToStr(p.estMedio),
-                        text::FormatFloat(QStringLiteral("#,##0.00"), p.preco),
-                        porNome ? text::FormatFloat(QStringLiteral("#,##0.00"), p.valocomrAcrescimo) : QString()});
+                        text::moneyText(p.preco),
+                        porNome ? text::moneyText(p.valocomrAcrescimo) : QString()});
     }
     showRecords(productList, rows);
     productList->show();

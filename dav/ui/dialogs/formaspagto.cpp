@@ -7,6 +7,7 @@
 #include "dav/core/program/texts.h"
 #include "dav/core/sale/closingpayment.h"
 #include "platform/dialogs/dialogs.h"
+#include "platform/text/numberparse.h"
 #include "shared/ui/forms.h"
 #include "shared/ui/stringgrid.h"
 #include "shared/core/utils.h"
@@ -46,16 +47,6 @@ QFrame *focusFrame(QWidget *parent, const QWidget *around)
     frame->lower();
     frame->hide();
     return frame;
-}
-
-// Digits, ",", "-" and the control keys; any other character is dropped.
-bool refusesAmountKey(const QEvent *event)
-{
-    if (event->type() != QEvent::KeyPress) return false;
-    const QString typed = static_cast<const QKeyEvent *>(event)->text();
-    if (typed.isEmpty() || !typed.front().isPrint()) return false;
-    const QChar c = typed.front();
-    return !(c >= u'0' && c <= u'9') && c != u',' && c != u'-';
 }
 
 bool isKey(const QEvent *event, int key)
@@ -231,7 +222,7 @@ bool TFormFormasPagto::eventFilter(QObject *watched, QEvent *event)
         const bool enter = isEnter(event);
         if (watched == EDVrRecebido) {
             if (enter) EDVrRecebidoKeyPress();
-            return enter || refusesAmountKey(event);
+            return enter || refusesAmountKey(event, {.minus = true});
         }
         if (watched == ListBoxFormasPagto) {
             if (isEntering(event)) {
@@ -262,7 +253,7 @@ bool TFormFormasPagto::eventFilter(QObject *watched, QEvent *event)
             if (isEntering(event)) EditValorEnter();
             if (enter) EditValorKeyPress();
             if (isKey(event, Qt::Key_Up)) ListBoxFormasPagto->setFocus();
-            return enter || isKey(event, Qt::Key_Up) || refusesAmountKey(event);
+            return enter || isKey(event, Qt::Key_Up) || refusesAmountKey(event, {.minus = true});
         }
     } catch (const std::exception &e) {
         TratarErro(e);
@@ -373,7 +364,7 @@ void TFormFormasPagto::EditValorKeyPress()
         return;
     }
     const QString operacao = janela_.EditOperacao();
-    Currency quantia = shared::payment::readValue(valor);
+    Currency quantia = text::parseNumber(valor);
     if (operacao == QLatin1String("V") && !daTroca_ && quantia.isNegative()) {
         dialogs::messageBox(QStringLiteral("O valor de venda não pode ser igual ou menor que 0,00!"), kAviso,
                             dialogs::Icon::Warning);
@@ -396,7 +387,7 @@ void TFormFormasPagto::EditValorKeyPress()
 void TFormFormasPagto::refreshTotals()
 {
     const shared::payment::SplitTotals totals =
-        shared::payment::totalsFor(paymentRows(), shared::payment::readValue(EditVlrRecebido->text()));
+        shared::payment::totalsFor(paymentRows(), text::parseNumber(EditVlrRecebido->text()));
     LabelTotalParcial->setText(totals.totalParcial);
     LabelRestante->setText(totals.restante);
     BitBtnConfirmar->setEnabled(totals.confirmEnabled);
@@ -409,8 +400,8 @@ void TFormFormasPagto::BitBtnConfirmarClick()
     for (QLineEdit *field : {EDVrRecebido, EDTroco})
         if (field->text().trimmed().isEmpty()) field->setText(QStringLiteral("0"));
     if (EDVrRecebido->text().startsWith(u'-')) EDVrRecebido->setText(shared::LimpaValorMoeda(EDVrRecebido->text()));
-    vValorRecebido = shared::payment::readAmountOrZero(EDVrRecebido->text());
-    vValorTroco = shared::payment::readAmountOrZero(EDTroco->text());
+    vValorRecebido = text::parseNumberOrZero(EDVrRecebido->text());
+    vValorTroco = text::parseNumberOrZero(EDTroco->text());
 
     const PaymentRows rows = paymentRows();
     std::vector<PaymentRow> split;
@@ -418,7 +409,7 @@ void TFormFormasPagto::BitBtnConfirmarClick()
     for (const QStringList &row : rows) {
         split.push_back({row[0], row[1], row[2], row[3], row[4]});
         if (row[1] == kPix || row[4] == kPix)
-            pix = pix.value_or(Currency()) + shared::payment::readValue(row[kColValor]);
+            pix = pix.value_or(Currency()) + text::parseNumber(row[kColValor]);
     }
     vFormasPagto.setRows(split);
     if (!pix || !dm_.switchOn(QStringLiteral("PIX_INTEGRA_BANCO"))) {

@@ -5,6 +5,7 @@
 #include "dav/core/program/errors.h"
 #include "dav/core/program/payment.h"
 #include "dav/core/program/texts.h"
+#include "dav/core/sale/itemgrid.h"
 #include "dav/ui/widgets/stringgrid.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/text/datetimeformat.h"
@@ -12,6 +13,7 @@
 #include "platform/text/numberparse.h"
 #include "shared/ui/forms.h"
 #include "shared/ui/stringgrid.h"
+#include "shared/ui/warningbox.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -62,11 +64,6 @@ void fillGrid(QTableWidget *grid, const std::vector<QStringList> &rows)
     if (grid->rowCount() > 0) grid->setCurrentCell(0, 0);
 }
 
-QString money(Currency value)
-{
-    return text::FormatFloat(QStringLiteral("#,##0.00"), value);
-}
-
 QString dateText(const QDate &date)
 {
     return text::DateToStr(date);
@@ -80,10 +77,7 @@ std::optional<Currency> amountOf(const QLineEdit *field)
     return text::tryParseNumber(text);
 }
 
-void warn(const QString &text)
-{
-    dialogs::messageBox(text, kAviso, dialogs::Icon::Warning);
-}
+using shared::ui::warningBox;
 
 // A labelled field at (x, y), the label above it.
 QLineEdit *field(QWidget *parent, const QString &caption, const QRect &geometry, bool editable)
@@ -305,7 +299,7 @@ void TFrTroca::BTBuscaClick()
     std::vector<QStringList> rows;
     for (const DavTroca &dav : davs_) {
         rows.push_back({QString::number(dav.numero), dateText(dav.data), QString::number(dav.codc), dav.nomeCli,
-                        money(dav.valor), QString::number(dav.codFunc), dav.status});
+                        text::moneyText(dav.valor), QString::number(dav.codFunc), dav.status});
     }
     fillGrid(DBGrid1, rows);
     fillHeader(davs_.empty() ? nullptr : &davs_.front());
@@ -315,7 +309,7 @@ void TFrTroca::fillHeader(const DavTroca *dav)
 {
     EdDavtroca->setText(dav ? QString::number(dav->numero) : QString());
     EDNomeCliDAV->setText(dav ? dav->nomeCli : QString());
-    Edit6->setText(dav ? money(dav->valor) : QString());
+    Edit6->setText(dav ? text::moneyText(dav->valor) : QString());
     Edit7->setText(dav ? dateText(dav->data) : QString());
     Edit12->setText(dav ? QString::number(dav->codFunc) : QString());
 }
@@ -410,7 +404,7 @@ void TFrTroca::BuscaPeloCampo()
     std::vector<QStringList> rows;
     for (const ProdutoPesquisa &p : produtos_) {
         rows.push_back({QString::number(p.codigo), p.codigoBarra, p.descricao, p.ref, text::CurrToStr(p.est1),
-                        money(p.pvenda), p.fabricante, p.nFabrica, p.nPeca, money(p.precoPromocao),
+                        text::moneyText(p.pvenda), p.fabricante, p.nFabrica, p.nPeca, text::moneyText(p.precoPromocao),
                         dateText(p.promoIni), dateText(p.promoFim)});
     }
     fillGrid(DBGrid4, rows);
@@ -430,17 +424,17 @@ void TFrTroca::ButtonConcluirClick()
 void TFrTroca::BTInserirClick()
 {
     if (!itemDevolvido_) {
-        warn(QStringLiteral("Escolha nos itens da DAV o item que volta, VERIFIQUE!"));
+        warningBox(QStringLiteral("Escolha nos itens da DAV o item que volta, VERIFIQUE!"));
         return;
     }
     const std::optional<Currency> devolvida = amountOf(EdQtde_E);
     const std::optional<Currency> levada = amountOf(EdQtde_S);
     if (!devolvida || !levada) {
-        warn(QStringLiteral("Quantidade inválida, VERIFIQUE!"));
+        warningBox(QStringLiteral("Quantidade inválida, VERIFIQUE!"));
         return;
     }
     if (const std::optional<QString> recusa = recusaQuantidade(*devolvida, itemDevolvido_->qtdeMov)) {
-        warn(*recusa);
+        warningBox(*recusa);
         EdQtde_E->setFocus();
         return;
     }
@@ -448,8 +442,10 @@ void TFrTroca::BTInserirClick()
     const Currency totalE = totalDevolvido(*devolvida, item.qtdeMov, item.valorTotal);
     EdTotal_E->setText(text::CurrToStr(totalE));
     const LadoTroca entrada{EDCodigo_E->text(), EDDescricao_E->text(), *devolvida, item.valorUnit, totalE};
-    const LadoTroca saida{EDCodigo_S->text(), EDDescricao_S->text(), *levada, amountOf(EDValor_S).value_or(Currency()),
-                          amountOf(EdTotal_S).value_or(Currency())};
+    // The pair's total from the exact product, not from the three decimals
+    // the field shows: one rounding, to the cents the grid keeps.
+    const Currency valorS = amountOf(EDValor_S).value_or(Currency());
+    const LadoTroca saida{EDCodigo_S->text(), EDDescricao_S->text(), *levada, valorS, rowTotal(*levada, valorS)};
     inserirParTroca(SGTroca->cells(), entrada, saida);
     LbDifTroca->setText(text::FormatFloat(kMask2, BuscaValorTroca()));
 }
@@ -481,7 +477,7 @@ void TFrTroca::Button1Click()
     if (!Button1->isEnabled()) return;
     const std::vector<MovimentoTroca> movimentos = movimentosTroca(SGTroca->cells());
     if (movimentos.empty()) {
-        warn(QStringLiteral("Nenhum item inserido para troca, VERIFIQUE!"));
+        warningBox(QStringLiteral("Nenhum item inserido para troca, VERIFIQUE!"));
         return;
     }
     if (!paymentConfirmed()) return;

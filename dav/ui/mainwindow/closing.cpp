@@ -30,6 +30,7 @@
 #include "platform/dialogs/dialogs.h"
 #include "platform/text/numberparse.h"
 #include "shared/ui/forms.h"
+#include "shared/ui/warningbox.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -59,16 +60,6 @@ QString typedPassword(const QLineEdit *field)
     return field->text().toUpper();
 }
 
-void avisoBox(const QString &texto) { dialogs::messageBox(texto, kAviso, dialogs::Icon::Warning); }
-
-bool refusesKey(const QEvent *event, bool comma)
-{
-    if (event->type() != QEvent::KeyPress) return false;
-    const QString typed = static_cast<const QKeyEvent *>(event)->text();
-    if (typed.isEmpty() || !typed.front().isPrint()) return false;
-    const QChar c = typed.front();
-    return !(c >= u'0' && c <= u'9') && !(comma && c == u',');
-}
 
 ClosingHandlers::ClosingHandlers(QObject *parent, std::initializer_list<QObject *> watched) : QObject(parent)
 {
@@ -202,7 +193,7 @@ private:
             focusAfterOperation(f_);
             return;
         }
-        avisoBox(QStringLiteral("Nenhuma operação encontrada!"));
+        shared::ui::warningBox(QStringLiteral("Nenhuma operação encontrada!"));
         if (focusFirstShown({f_.EDOP})) return;
         QLineEdit *again = f_.EditOperacao->isEnabled() ? f_.EditOperacao : f_.EditAcresDesc;
         again->setFocus();
@@ -301,7 +292,7 @@ private:
         else if (!codigo.isEmpty() && !nomeDoEntregador(dm_, codigo))
             recusa = QStringLiteral("Entregador não encontrado, VERIFIQUE!");
         if (recusa.isEmpty()) return true;
-        avisoBox(recusa);
+        shared::ui::warningBox(recusa);
         f_.EDCodProfiss->setFocus();
         return false;
     }
@@ -310,7 +301,7 @@ private:
     bool discountValue()
     {
         if (f_.EditAcrescDescValor->text().isEmpty()) f_.EditAcrescDescValor->setText(QStringLiteral("0"));
-        if (valorDoCampo(f_.EditAcrescDescValor->text()) > text::Currency() &&
+        if (text::parseNumberOrZero(f_.EditAcrescDescValor->text()) > text::Currency() &&
             !trimmed(f_.EditAcresDescPorcent).isEmpty())
             percentFromValue(w_);
         return true;
@@ -400,7 +391,7 @@ private:
             f_.EDSenhaCaixa->setFocus();
             return false;
         case Resultado::SemUsuario:
-            avisoBox(QStringLiteral("Nenhum caixa encontrado com este código!"));
+            shared::ui::warningBox(QStringLiteral("Nenhum caixa encontrado com este código!"));
             f_.EditCodCaixa->setFocus();
             f_.EditCodCaixa->selectAll();
             return false;
@@ -418,7 +409,7 @@ private:
                                   !trimmed(f_.EditCodCaixa).isEmpty(), typedPassword(f_.EditSenhaVendedor),
                                   vDigitarSenhaFunc, vSenhaFunc};
         if (senhaDoVendedorConfere(dm_, senha)) return true;
-        avisoBox(QStringLiteral("Senha do vendedor não confere com a de abertura!"));
+        shared::ui::warningBox(QStringLiteral("Senha do vendedor não confere com a de abertura!"));
         f_.EditSenhaVendedor->setFocus();
         f_.EditSenhaVendedor->selectAll();
         return false;

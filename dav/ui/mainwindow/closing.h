@@ -55,11 +55,6 @@ bool focusFirstShown(std::initializer_list<QWidget *> controls);
 // A password as it is compared: in capitals. The program leaves the
 // keyboard's Caps Lock alone, which is the whole desktop's.
 QString typedPassword(const QLineEdit *field);
-// Warning box titled "::: Aviso :::".
-void avisoBox(const QString &texto);
-// A typed character the field does not take: anything printable but the
-// digits (and "," when `comma`).
-bool refusesKey(const QEvent *event, bool comma);
 bool isCashierOrManager();
 
 // --- What "Avançar" uses of the surcharge and discount (closingdiscount.cpp) ---

@@ -16,6 +16,7 @@
 #include "dav/ui/mainwindow/pages/closingpage.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/text/numberformat.h"
+#include "platform/text/numberparse.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -94,7 +95,7 @@ private:
             if (vDigitarSenhaFunc == kSim) focusSellerPassword(f_);
             return;
         }
-        const text::Currency total = valorDoCampo(w_.LabelGeralVlrTotal->text());
+        const text::Currency total = text::parseNumberOrZero(w_.LabelGeralVlrTotal->text());
         f_.EditAcrescDescValor->setText(text::CurrToStr(descontoDoCupom(cupom.valor, total)));
         percentFromValue(w_);
         vPrecoLiberado = QStringLiteral("S");

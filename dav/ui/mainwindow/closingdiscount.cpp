@@ -22,6 +22,7 @@
 #include "platform/dialogs/dialogs.h"
 #include "platform/text/numberparse.h"
 #include "shared/ui/forms.h"
+#include "shared/ui/warningbox.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -34,13 +35,14 @@
 namespace dav {
 
 using text::Currency;
+using text::parseNumberOrZero;
 
 void applyAmountToPay(TFormPrincipal &w)
 {
     ClosingPage &f = *w.TabSheetFecha;
     const Direcao direcao = direcaoDe(f.EditAcresDesc->text());
-    const Currency aPagar = valorAPagar(valorDoCampo(w.LabelGeralVlrTotal->text()),
-                                        valorDoCampo(w.LabelGeralAcresDesc->text()), direcao);
+    const Currency aPagar = valorAPagar(parseNumberOrZero(w.LabelGeralVlrTotal->text()),
+                                        parseNumberOrZero(w.LabelGeralAcresDesc->text()), direcao);
     w.LabelGeralVlrPagar->setText(money2(aPagar));
     f.LabelGeralVlrPagar_NetBook->setText(money2(aPagar));
     QPalette colours = w.LabelGeralAcresDesc->palette();
@@ -53,8 +55,8 @@ void applyAmountToPay(TFormPrincipal &w)
 void percentFromValue(TFormPrincipal &w)
 {
     ClosingPage &f = *w.TabSheetFecha;
-    const Currency valor = valorDoCampo(f.EditAcrescDescValor->text());
-    const PercentualDoValor derivado = percentualDoValor(valorDoCampo(w.LabelGeralVlrTotal->text()), valor);
+    const Currency valor = parseNumberOrZero(f.EditAcrescDescValor->text());
+    const PercentualDoValor derivado = percentualDoValor(parseNumberOrZero(w.LabelGeralVlrTotal->text()), valor);
     vValorDescAcresc = valor;
     vPercCalculado = derivado.percentual;
     f.EditAcresDescPorcent->setText(derivado.percentTexto);
@@ -66,9 +68,9 @@ void percentFromValue(TFormPrincipal &w)
 bool refuseTypedAmount(TFormPrincipal &w, bool comTolerancia)
 {
     ClosingPage &f = *w.TabSheetFecha;
-    const Currency percentual = valorDoCampo(f.EditAcresDescPorcent->text());
+    const Currency percentual = parseNumberOrZero(f.EditAcresDescPorcent->text());
     const RecusaAcresDesc recusa = recusaAcresDesc(direcaoDe(f.EditAcresDesc->text()), percentual,
-                                                   valorDoCampo(f.EditAcrescDescValor->text()), vPercDescDAV,
+                                                   parseNumberOrZero(f.EditAcrescDescValor->text()), vPercDescDAV,
                                                    comTolerancia);
     if (recusa == RecusaAcresDesc::Nenhuma) return false;
     dialogs::showMessage(mensagemTeto(vPercDescDAV));
@@ -113,7 +115,7 @@ void focusSellerPassword(ClosingPage &f)
 bool TFormPrincipal::Calc_Desc_Rodape(const QString &Modelo_DAV)
 {
     ClosingPage &f = *TabSheetFecha;
-    Currency total = valorDoCampo(LabelGeralVlrTotal->text());
+    Currency total = parseNumberOrZero(LabelGeralVlrTotal->text());
     if (Modelo_DAV == QLatin1String("PEDIDO") || Modelo_DAV == QLatin1String("PDV")) {
         total = BuscaValorTotal(Modelo_DAV);
         LabelGeralVlrTotal->setText(money2(total));
@@ -163,14 +165,14 @@ protected:
             if (e.leaving && !movingToRelease()) CalcularAcrescDesc(QStringLiteral("valor"));
             if (e.enter) EditAcresDescPorcentKeyPress();
             if (e.up) f_.EditAcresDesc->setFocus();
-            return e.enter || e.up || refusesKey(e.event, true);
+            return e.enter || e.up || shared::ui::refusesAmountKey(e.event);
         }
         if (watched == f_.EditAcrescDescValor) {
             if (e.entering) vPrecoLiberado = QStringLiteral("N");
             if (e.leaving && !movingToRelease()) CalcularAcrescDesc(QStringLiteral("percentual"));
             if (e.enter) EditAcrescDescValorKeyPress();
             if (e.up) f_.EditAcresDescPorcent->setFocus();
-            return e.enter || e.up || refusesKey(e.event, true);
+            return e.enter || e.up || shared::ui::refusesAmountKey(e.event);
         }
         if (watched == f_.EDSenhaDescAcrec) {
             if (e.entering) {
@@ -203,7 +205,7 @@ private:
     {
         if (f_.EditAcresDesc->text().isEmpty()) f_.EditAcresDesc->setText(QStringLiteral("D"));
         if (direcao() != Direcao::Nenhuma) return true;
-        avisoBox(QStringLiteral("Campo Acrescimo ou Desconto tem que que ser D ou A,  VERIFIQUE"));
+        shared::ui::warningBox(QStringLiteral("Campo Acrescimo ou Desconto tem que que ser D ou A,  VERIFIQUE"));
         f_.EditAcresDesc->setFocus();
         return false;
     }
@@ -239,7 +241,7 @@ private:
     bool valueFromPercent()
     {
         const ValorDoPercentual derivado =
-            valorDoPercentual(w_.BuscaValorTotal(vModeloDAV), valorDoCampo(f_.EditAcresDescPorcent->text()));
+            valorDoPercentual(w_.BuscaValorTotal(vModeloDAV), parseNumberOrZero(f_.EditAcresDescPorcent->text()));
         f_.EditAcrescDescValor->setText(derivado.valorTexto);
         f_.EditAcresDescPorcent->setText(derivado.percentTexto);
         w_.LabelGeralAcresDesc->setText(derivado.valorTexto);

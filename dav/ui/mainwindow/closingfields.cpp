@@ -11,6 +11,7 @@
 #include "dav/ui/mainwindow/mainwindow.h"
 #include "dav/ui/mainwindow/pages/closingpage.h"
 #include "shared/ui/forms.h"
+#include "shared/ui/warningbox.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -40,7 +41,7 @@ protected:
             if (e.leaving) f_.DBBusca->hide();
             if (e.enter) EditCodVendedorKeyPress();
             if (e.up) f_.EditAcresDesc->setFocus();
-            return e.enter || e.up || refusesKey(e.event, true);
+            return e.enter || e.up || shared::ui::refusesAmountKey(e.event);
         }
         if (watched == f_.EditSenhaVendedor) {
             if (e.entering) f_.DBGridOperacao->hide();
@@ -54,7 +55,7 @@ protected:
             if (e.enter) EditCodCaixaKeyPress(watched == f_.EditCodCaixa);
             if (e.up && watched == f_.EditCodCaixa)
                 (f_.EditCodVendedor->isEnabled() ? f_.EditCodVendedor : f_.EditSenhaVendedor)->setFocus();
-            return e.enter || (e.up && watched == f_.EditCodCaixa) || refusesKey(e.event, true);
+            return e.enter || (e.up && watched == f_.EditCodCaixa) || shared::ui::refusesAmountKey(e.event);
         }
         if (watched == f_.EditComissao) {
             if (e.enter) f_.EditEntregar->setFocus();
@@ -73,12 +74,12 @@ protected:
             if (e.leaving) f_.DBBusca->hide();
             if (e.enter) EDCodProfissKeyPress();
             if (e.up) f_.EditEntregar->setFocus();
-            return e.enter || e.up || refusesKey(e.event, true);
+            return e.enter || e.up || shared::ui::refusesAmountKey(e.event);
         }
         if (watched == f_.EditNLote) {
             if (e.enter) EditNLoteKeyPress();
             if (e.up) f_.EditEntregar->setFocus();
-            return e.enter || e.up || refusesKey(e.event, false);
+            return e.enter || e.up || shared::ui::refusesAmountKey(e.event, {.comma = false});
         }
         if (watched == f_.EditObs1) {
             if (e.entering) EditObs1Enter();
@@ -116,12 +117,12 @@ private:
     {
         const QString codigo = f_.EditCodVendedor->text();
         if (codigo.isEmpty()) {
-            avisoBox(QStringLiteral("Preencha o campo com o código do vendedor!"));
+            shared::ui::warningBox(QStringLiteral("Preencha o campo com o código do vendedor!"));
             return;
         }
         const std::optional<QString> nome = nomeDoFuncionario(dm_, codigo);
         if (!nome) {
-            avisoBox(QStringLiteral("Nenhum vendedor encontrado com este código!"));
+            shared::ui::warningBox(QStringLiteral("Nenhum vendedor encontrado com este código!"));
             (f_.EditCodVendedor->isEnabled() ? f_.EditCodVendedor : f_.EditSenhaVendedor)->setFocus();
             return;
         }
@@ -138,7 +139,7 @@ private:
         }
         const std::optional<QString> nome = nomeDoFuncionario(dm_, codigo);
         if (!nome) {
-            avisoBox(QStringLiteral("Nenhum colaborador encontrado com este código!"));
+            shared::ui::warningBox(QStringLiteral("Nenhum colaborador encontrado com este código!"));
             f_.EditCodCaixa->setFocus();
             f_.EditCodCaixa->selectAll();
             return;
@@ -184,7 +185,7 @@ private:
         } else if (const std::optional<QString> nome = nomeDoEntregador(dm_, codigo)) {
             f_.EDNomeProfiss->setText(*nome);
         } else {
-            avisoBox(QStringLiteral("Nenhum entregador encontrado com o código: '") + codigo + u'\'');
+            shared::ui::warningBox(QStringLiteral("Nenhum entregador encontrado com o código: '") + codigo + u'\'');
             f_.EDCodProfiss->clear();
             f_.EDNomeProfiss->clear();
             return;
@@ -203,7 +204,7 @@ private:
         f_.ButtonConcluir->setEnabled(true);
         if (!deliveryPersonAsked() || f_.EditEntregar->text() != QLatin1String("S")) return;
         if (nomeDoEntregador(dm_, f_.EDCodProfiss->text())) return;
-        avisoBox(QStringLiteral("Entregador não encontrado, VERIFIQUE!"));
+        shared::ui::warningBox(QStringLiteral("Entregador não encontrado, VERIFIQUE!"));
         f_.EDCodProfiss->clear();
         f_.EDNomeProfiss->clear();
         f_.EDCodProfiss->setFocus();

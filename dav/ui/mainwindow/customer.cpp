@@ -24,6 +24,7 @@
 #include "platform/text/numberparse.h"
 #include "shared/ui/forms.h"
 #include "shared/core/utils.h"
+#include "shared/ui/warningbox.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -52,7 +53,7 @@ constexpr int kListaAbaixoDoCabecalho = 20;
 
 bool shown(const QWidget *widget) { return !widget->isHidden(); }
 
-void aviso(const QString &texto) { dialogs::messageBox(texto, kAviso, dialogs::Icon::Warning); }
+using shared::ui::warningBox;
 
 void showList(TFormPrincipal &w)
 {
@@ -138,7 +139,7 @@ void refuseName(ClosingPage &fecha, const QString &texto)
 {
     fecha.EditCliNome->selectAll();
     fecha.EditCliNome->setFocus();
-    aviso(texto);
+    warningBox(texto);
 }
 
 // The events of the customer controls, handed to the window's handlers.

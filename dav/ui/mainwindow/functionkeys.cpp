@@ -116,9 +116,9 @@ public:
 private:
     void escape();
     void f1();
-    void f2();
+    bool f2();
     void f3();
-    void f4();
+    bool f4();
     void f5();
     void f6();
     void f7();
@@ -157,7 +157,9 @@ bool FunctionKeys::key(const QKeyEvent &event)
     if (w_.LabelNomeEmpresa->text() == QLatin1String("CAIXA FECHADO")) return false;
     // A key the hub acts on is consumed, so that the focused field does not
     // also take it (Alt+B would leave a "B" before the next barcode). Esc
-    // goes on: the pages' lists and editors close on it too.
+    // goes on: the pages' lists and editors close on it too. F2 and F4 act
+    // only under some switches and pages; elsewhere they go on to the
+    // focused control (F2 opens a grid cell's editor, F4 drops a list down).
     if (alt && event.key() == Qt::Key_F4) return true;
     if (alt && event.key() == Qt::Key_B) {
         w_.Buscar_Peso();
@@ -172,9 +174,9 @@ bool FunctionKeys::key(const QKeyEvent &event)
     switch (event.key()) {
     case Qt::Key_Escape: escape(); return false;
     case Qt::Key_F1: f1(); return true;
-    case Qt::Key_F2: f2(); return true;
+    case Qt::Key_F2: return f2();
     case Qt::Key_F3: f3(); return true;
-    case Qt::Key_F4: f4(); return true;
+    case Qt::Key_F4: return f4();
     case Qt::Key_F5: f5(); return true;
     case Qt::Key_F6: f6(); return true;
     case Qt::Key_F7: f7(); return true;
@@ -261,11 +263,12 @@ void FunctionKeys::focusSale()
     else if (w_.PageControl->currentWidget() == w_.TSPDV) focusBarcode(w_);
 }
 
-void FunctionKeys::f2()
+bool FunctionKeys::f2()
 {
-    if (dm_.VerParamConfTela(QStringLiteral("HB_MEN_LELE")) == QLatin1String("NAO"))
-        openIfInstalled(dialogFactories().FRSituacaoCLiente, &w_);
+    const bool situacao = dm_.VerParamConfTela(QStringLiteral("HB_MEN_LELE")) == QLatin1String("NAO");
+    if (situacao) openIfInstalled(dialogFactories().FRSituacaoCLiente, &w_);
     if (isPdv()) w_.TSConfig->AbrirGaveta();
+    return situacao || isPdv();
 }
 
 void FunctionKeys::f3()
@@ -282,21 +285,22 @@ void FunctionKeys::f3()
     }
 }
 
-void FunctionKeys::f4()
+bool FunctionKeys::f4()
 {
     if (isPdv()) {
         startCalculadora();
-        return;
+        return true;
     }
-    if (!isPedido()) return;
+    if (!isPedido()) return false;
     if (dm_.VerParamConfTela(QStringLiteral("THAB_CART_FIDEL")) == kSim) {
         openIfInstalled(dialogFactories().FRCartaoFidelidade, &w_);
-        return;
+        return true;
     }
-    if (w_.PageControl->currentWidget() != w_.TabSheetItens) return;
+    if (w_.PageControl->currentWidget() != w_.TabSheetItens) return false;
     w_.setTabVisible(w_.TabSheetItens, false);
     w_.LBMSN_Senha->setText(QStringLiteral("Apuração Custo"));
     w_.showPasswordPanel();
+    return true;
 }
 
 void FunctionKeys::f5()

@@ -27,6 +27,7 @@
 #include "dav/ui/widgets/stringgrid.h"
 #include "platform/dialogs/dialogs.h"
 #include "shared/ui/forms.h"
+#include "shared/ui/warningbox.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -42,10 +43,7 @@ constexpr int kKeyUp = 38;
 constexpr int kKeyDown = 40;
 const QString kPedido = QStringLiteral("PEDIDO");
 
-void warn(const QString &text)
-{
-    dialogs::messageBox(text, kAviso, dialogs::Icon::Warning);
-}
+using shared::ui::warningBox;
 
 bool supermercado(TDM_NEW &dm)
 {
@@ -186,7 +184,7 @@ void ItemGridEntry::codeEntry()
         completeRow(r, true);
         return;
     case Outcome::BarcodeNotFound:
-        warn(QStringLiteral("Produto não encontrado!"));
+        warningBox(QStringLiteral("Produto não encontrado!"));
         grid_.setCell(ColDescricao, r, QString());
         return;
     case Outcome::Code:
@@ -196,7 +194,7 @@ void ItemGridEntry::codeEntry()
         return;
     case Outcome::CodeNotFound:
         if (dm_.switchOn(QStringLiteral("QTDE_PADRAO1"))) {
-            warn(QStringLiteral("Produto não encontrado!"));
+            warningBox(QStringLiteral("Produto não encontrado!"));
             grid_.setCell(ColDescricao, r, QString());
         } else {
             notFound(r);
@@ -224,7 +222,7 @@ void ItemGridEntry::codeEntry()
 
 void ItemGridEntry::notFound(int r)
 {
-    warn(QStringLiteral("Nenhum produto encontrado!"));
+    warningBox(QStringLiteral("Nenhum produto encontrado!"));
     grid_.setCell(ColDescricao, r, QString());
     DeletaLinha(grid_, r);
     openNewRow(ColDescricao);
@@ -323,7 +321,7 @@ void ItemGridEntry::quantityStep(bool enter)
     case QuantityStep::Outcome::Accepted: break;
     }
     if (!totalCabe) {
-        warn(QStringLiteral("Confira a quantidade e o preço unitário deste item!"));
+        warningBox(QStringLiteral("Confira a quantidade e o preço unitário deste item!"));
         refuseQuantity(r);
         return;
     }
@@ -554,7 +552,7 @@ void endItemList(TFormPrincipal &w, TDM_NEW &dm, bool fromPanel)
     ItemsPage &itens = *w.TabSheetItens;
     if (fromPanel && w.VerificarEstoqueItens(kPedido) && vOperacao != QStringLiteral("Orçamento") &&
         vOperacao != QStringLiteral("Devolução")) {
-        warn(QStringLiteral("Produto(s) sem estoque suficiente codigo(s): \n") + vListaCodigos);
+        warningBox(QStringLiteral("Produto(s) sem estoque suficiente codigo(s): \n") + vListaCodigos);
         return;
     }
     const QString revisar = dm.VerParamConfTela(QStringLiteral("DAV_REVISAR_VALORES"));
@@ -564,14 +562,14 @@ void endItemList(TFormPrincipal &w, TDM_NEW &dm, bool fromPanel)
         dm.Status({});
         if (!revisado) {
             // A stopped pass has shown its own message; the group discounts say which rows here.
-            if (!vListaCodigos.isEmpty()) warn(QStringLiteral("Desconto inválido nos iten(s) ") + vListaCodigos);
+            if (!vListaCodigos.isEmpty()) warningBox(QStringLiteral("Desconto inválido nos iten(s) ") + vListaCodigos);
             return;
         }
     }
     StringGrid &view = *itens.StringGridItem;
     TextGrid &grid = view.cells();
     if (grid.rowCount() == 1) {
-        warn(QStringLiteral("Não exite itens nesta venda ainda!"));
+        warningBox(QStringLiteral("Não exite itens nesta venda ainda!"));
         return;
     }
     if (fromPanel) itens.EdDesc->clear();
@@ -684,7 +682,7 @@ RowTotalOutcome TFormPrincipal::Recalcular()
     if (view.cells().cell(view.currentColumn(), row).isEmpty()) return RowTotalOutcome::Written;
     const RowTotalOutcome outcome = recalcularRow(view.cells(), row, COLUNA_DESCONTO == kSim);
     if (outcome == RowTotalOutcome::Unreadable)
-        warn(QStringLiteral("Confira a quantidade e o preço unitário deste item!"));
+        warningBox(QStringLiteral("Confira a quantidade e o preço unitário deste item!"));
     if (outcome == RowTotalOutcome::Written) RecalculaValores(kPedido);
     return outcome;
 }

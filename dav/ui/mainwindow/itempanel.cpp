@@ -24,9 +24,9 @@
 #include "dav/ui/widgets/focusreason.h"
 #include "dav/ui/widgets/productlistmodel.h"
 #include "dav/ui/widgets/stringgrid.h"
-#include "platform/dialogs/dialogs.h"
 #include "platform/text/numberformat.h"
 #include "shared/ui/forms.h"
+#include "shared/ui/warningbox.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -48,10 +48,7 @@ const QString kCampoDesconto = QStringLiteral("DESCONTO");
 constexpr int kPanelRow = 0;
 const QPoint kListTopLeft(101, 118);
 
-void warn(const QString &text)
-{
-    dialogs::messageBox(text, kAviso, dialogs::Icon::Warning);
-}
+using shared::ui::warningBox;
 
 bool isCab()
 {
@@ -182,7 +179,7 @@ void PanelEntry::codeEntry()
     const CodeEntry entry = identifyProduct(dm_, itens_.EdDesc->text().trimmed(), rules);
     const auto qtdePadrao = [this] { return dm_.switchOn(QStringLiteral("QTDE_PADRAO1")); };
     const auto notFound = [this](const QString &message) {
-        warn(message);
+        warningBox(message);
         itens_.EdDesc->clear();
         refuse();
     };
@@ -226,7 +223,7 @@ void PanelEntry::codeEntry()
         return;
     case Outcome::TextHits: showList(entry.hits); return;
     case Outcome::TextNotFound:
-        warn(QStringLiteral("Nenhum produto encontrado!"));
+        warningBox(QStringLiteral("Nenhum produto encontrado!"));
         refreshTotals();
         refuse();
         return;
@@ -307,7 +304,7 @@ void PanelEntry::quantityStep()
     try {
         totalItemPanel(w_);
     } catch (const std::exception &) {
-        warn(QStringLiteral("Confira a quantidade e o preço unitário deste item!"));
+        warningBox(QStringLiteral("Confira a quantidade e o preço unitário deste item!"));
         refuse();
         return;
     }
@@ -388,7 +385,7 @@ bool panelChecked(TFormPrincipal &w, TDM_NEW &dm, bool alwaysPrice)
     }
     if (VerificarDescontoGrupo(dm, w.TabSheetItens->EdCodigo->text(), w.TabSheetItens->EDDesconto->text()))
         return true;
-    warn(QStringLiteral("Desconto inexistente no GRUPO,VERIFIQUE!"));
+    warningBox(QStringLiteral("Desconto inexistente no GRUPO,VERIFIQUE!"));
     w.TabSheetItens->EdLB->clear();
     w.TabSheetItens->EDDesconto->setFocus();
     return false;
@@ -398,12 +395,12 @@ bool panelChecked(TFormPrincipal &w, TDM_NEW &dm, bool alwaysPrice)
 bool panelFilled(ItemsPage &itens, bool focusQuantity)
 {
     if (itens.EdCodigo->text().isEmpty()) {
-        warn(QStringLiteral("Produto não informado,VERIFIQUE!"));
+        warningBox(QStringLiteral("Produto não informado,VERIFIQUE!"));
         itens.EdDesc->setFocus();
         return false;
     }
     if (itens.EDQuant->text().isEmpty()) {
-        warn(QStringLiteral("Quantidade não informado,VERIFIQUE!"));
+        warningBox(QStringLiteral("Quantidade não informado,VERIFIQUE!"));
         if (focusQuantity) itens.EDQuant->setFocus();
         return false;
     }
@@ -461,7 +458,7 @@ void panelFieldEntered(TFormPrincipal &w, TDM_NEW &dm, QObject *field)
         if (dm.switchOn(QStringLiteral("HABVI_DAV_CL")) && w.CODIGO_CLIENTE.isEmpty()) {
             w.EDCLIENTE->selectAll();
             w.EDCLIENTE->setFocus();
-            warn(QStringLiteral("Nenhum cliente encontrado, VERIFIQUE!"));
+            warningBox(QStringLiteral("Nenhum cliente encontrado, VERIFIQUE!"));
             w.EDCLIENTE->clear();
             return;
         }

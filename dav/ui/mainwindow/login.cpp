@@ -22,6 +22,7 @@
 #include "dav/ui/widgets/stringgrid.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/text/numberparse.h"
+#include "shared/ui/warningbox.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -39,7 +40,7 @@ constexpr int kMaxSenhaSupervisor = 20;
 
 using AccessCodeCheck = std::optional<std::pair<QString, bool>>;
 
-void warn(const QString &text) { dialogs::messageBox(text, kAviso, dialogs::Icon::Warning); }
+using shared::ui::warningBox;
 
 bool isAccessCode(AccessCodeCheck &lastCheck, const QString &entry)
 {
@@ -149,7 +150,7 @@ void clearSaleOnScreen(TFormPrincipal &w, TDM_NEW &dm)
 void reentry(TFormPrincipal &w, TDM_NEW &dm, const QString &entry)
 {
     if (entry != vSenhaFunc) {
-        warn(QStringLiteral("Senha não confere com a senha inicial. Tente novamente!"));
+        warningBox(QStringLiteral("Senha não confere com a senha inicial. Tente novamente!"));
         w.EditSenhaEntrada->clear();
         hidePasswordPanel(w);
         w.PageControl->setEnabled(true);
@@ -197,7 +198,7 @@ void placeAfterLogin(TFormPrincipal &w, TDM_NEW &dm)
 void firstLogin(TFormPrincipal &w, TDM_NEW &dm, const QString &entry)
 {
     if (entry.isEmpty()) {
-        warn(QStringLiteral("Preencha o campo com sua senha!"));
+        warningBox(QStringLiteral("Preencha o campo com sua senha!"));
         w.LBMSN_Senha->setText(kSenhaEntrada);
         w.showPasswordPanel();
         return;
@@ -205,7 +206,7 @@ void firstLogin(TFormPrincipal &w, TDM_NEW &dm, const QString &entry)
     vCargoFunc.clear();
     const std::optional<LoginUser> user = findUserByPassword(dm, entry);
     if (!user) {
-        warn(QStringLiteral("Nenhum vendedor encontrado com esta senha!"));
+        warningBox(QStringLiteral("Nenhum vendedor encontrado com esta senha!"));
         w.LBMSN_Senha->setText(kSenhaEntrada);
         w.showPasswordPanel();
         return;
@@ -278,7 +279,7 @@ void TFormPrincipal::EditSenhaEntradaExit()
 bool TFormPrincipal::VerificarFechado()
 {
     if (!registerClosedToday()) return false;
-    warn(QStringLiteral("CAIXA FECHADO!"));
+    warningBox(QStringLiteral("CAIXA FECHADO!"));
     TabSheetItens->StringGridItem->setEnabled(false);
     LabelNomeEmpresa->setText(QStringLiteral("CAIXA FECHADO"));
     return true;

@@ -59,7 +59,7 @@ QStringList listRow(const OpenDavRow &r)
             r.condpgtp,
             r.status,
             QString::number(r.codfunc),
-            text::FormatFloat(QStringLiteral("#,##0.00"), r.valorvenda),
+            text::moneyText(r.valorvenda),
             r.obs,
             numberOrEmpty(r.ndavFvenda)};
 }

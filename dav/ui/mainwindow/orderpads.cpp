@@ -34,8 +34,6 @@ namespace {
 
 bool isPdv() { return vModeloDAV == QLatin1String("PDV"); }
 
-QString grouped2(text::Currency value) { return text::FormatFloat(QStringLiteral("#,##0.00"), value); }
-
 class OrderPads : public QObject {
 public:
     OrderPads(TFormPrincipal &w, TDM_NEW &dm) : QObject(&w), w_(w), dm_(dm), page_(*w.TSComanda) {}
@@ -86,7 +84,7 @@ void OrderPads::loadOpenOrderPads()
     std::vector<QStringList> texts;
     texts.reserve(pads.size());
     for (const OpenOrderPad &pad : pads)
-        texts.push_back({QString::number(pad.comanda), pad.nomeCliente, grouped2(pad.valorTotal)});
+        texts.push_back({QString::number(pad.comanda), pad.nomeCliente, text::moneyText(pad.valorTotal)});
     QComandas.open(std::move(pads));
     page_.Comandas->setRows(std::move(texts));
     if (QComandas.current()) page_.DBGrid1->setCurrentIndex(page_.Comandas->index(0, 0));
@@ -108,8 +106,8 @@ void OrderPads::BuscarItensComanda()
     std::vector<QStringList> texts;
     texts.reserve(items.size());
     for (const OrderPadItem &item : items)
-        texts.push_back({item.descricao, item.obsOpcional, text::CurrToStr(item.qtde), grouped2(item.valor),
-                         grouped2(item.total)});
+        texts.push_back({item.descricao, item.obsOpcional, text::CurrToStr(item.qtde), text::moneyText(item.valor),
+                         text::moneyText(item.total)});
     QItensComanda.open(std::move(items));
     page_.ItensComanda->setRows(std::move(texts));
     page_.DBMemo1->setPlainText(pad->endereco);

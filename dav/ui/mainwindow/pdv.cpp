@@ -25,10 +25,10 @@
 #include "dav/ui/mainwindow/pages/productsearchpage.h"
 #include "dav/ui/widgets/productlistmodel.h"
 #include "dav/ui/widgets/stringgrid.h"
-#include "platform/dialogs/dialogs.h"
 #include "platform/text/numberformat.h"
 #include "platform/text/numberparse.h"
 #include "shared/ui/forms.h"
+#include "shared/ui/warningbox.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -47,10 +47,7 @@ const QString kPdv = QStringLiteral("PDV");
 const QString kZero = QStringLiteral("0,00");
 const QSize kListSize(907, 300);
 
-void warn(const QString &text)
-{
-    dialogs::messageBox(text, kAviso, dialogs::Icon::Warning);
-}
+using shared::ui::warningBox;
 
 // The product query changed: both lists that show it read it again.
 void reloadProductLists(TFormPrincipal &w)
@@ -257,7 +254,7 @@ void PdvEntry::showPanel(const QString &title)
 
 void PdvEntry::notFound()
 {
-    warn(QStringLiteral("Nenhum produto encontrado!"));
+    warningBox(QStringLiteral("Nenhum produto encontrado!"));
     DeletaLinha(grid_, lastRow());
     if (!grid_.cell(PdvColCodigo, lastRow()).isEmpty()) grid_.insertRow(grid_.rowCount());
     selectLastRow();
@@ -453,7 +450,7 @@ void TFormPrincipal::DeletaLinhaPDV(int Linha)
     StringGrid &view = *TSPDV->SG_PDV;
     TextGrid &grid = view.cells();
     if (!removePdvItem(grid, Linha)) {
-        warn(QStringLiteral("Item não encontrado, VERIFIQUE!"));
+        warningBox(QStringLiteral("Item não encontrado, VERIFIQUE!"));
         return;
     }
     view.setCurrentCell(grid.rowCount() - 1, PdvColCodigo);

@@ -132,7 +132,7 @@ void PriceRelease::confirm()
 
     vQuantidadeItem = cellAmount(cells.cell(ColQtde, row));
     vPrecoUnitario = cellAmount(cells.cell(ColVrUnit, row));
-    vTotalItem = vQuantidadeItem * vPrecoUnitario;
+    vTotalItem = rowTotal(vQuantidadeItem, vPrecoUnitario);
     cells.setCell(ColVrTotal, row, money2(vTotalItem));
     cells.setCell(ColLB, row, QStringLiteral("LB"));
     w_.PanelLiberacao->hide();

@@ -15,6 +15,7 @@
 #include "platform/dialogs/dialogs.h"
 #include "platform/text/numberformat.h"
 #include "shared/ui/forms.h"
+#include "shared/ui/warningbox.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -26,7 +27,7 @@ namespace dav {
 
 namespace {
 
-void warn(const QString &text) { dialogs::messageBox(text, kAviso, dialogs::Icon::Warning); }
+using shared::ui::warningBox;
 
 // Only the unit price and the discount may be typed; codes and
 // descriptions align left, amounts right.
@@ -162,15 +163,16 @@ void ProfitTab::enter()
     switch (view_.currentColumn()) {
     case LucDescricao:
         if (cell == QLatin1String("0")) {
-            if (grid_.rowCount() == 1) warn(QStringLiteral("Não exite itens nesta venda ainda!"));
+            if (grid_.rowCount() == 1) warningBox(QStringLiteral("Não exite itens nesta venda ainda!"));
             else grid_.setCell(LucDescricao, r, QString());
         } else if (cell.isEmpty()) {
-            warn(QStringLiteral("Coloque o código ou a descrição do produto.\n\nOu coloque 0 (zero) e tecle ENTER!"));
+            warningBox(
+                QStringLiteral("Coloque o código ou a descrição do produto.\n\nOu coloque 0 (zero) e tecle ENTER!"));
         }
         return;
     case LucQtde:
         if (cell.isEmpty() || cell == QLatin1String("0")) {
-            warn(QStringLiteral("Quantidade é obrigatório e tem que ser maior que 0!"));
+            warningBox(QStringLiteral("Quantidade é obrigatório e tem que ser maior que 0!"));
             return;
         }
         break;
@@ -179,7 +181,7 @@ void ProfitTab::enter()
         preco.replace(u'.', u',');
         grid_.setCell(LucVrUnit, r, preco);
         if (preco.isEmpty() || preco == QLatin1String("0")) {
-            warn(QStringLiteral("Valor unitário é obrigatório e tem que ser maior que 0,00!"));
+            warningBox(QStringLiteral("Valor unitário é obrigatório e tem que ser maior que 0,00!"));
             return;
         }
         try {
@@ -205,11 +207,11 @@ void ProfitTab::deleteRow()
 {
     const int r = row();
     if (grid_.cell(LucDescricao, r).isEmpty()) {
-        warn(QStringLiteral("Nenhum produto para deletar!"));
+        warningBox(QStringLiteral("Nenhum produto para deletar!"));
         return;
     }
     if (grid_.rowCount() == 1) {
-        warn(QStringLiteral("A venda deve possuir pelo menos um item!"));
+        warningBox(QStringLiteral("A venda deve possuir pelo menos um item!"));
         return;
     }
     if (dialogs::messageBox(QStringLiteral("Confirma exclusão do item selecionada?"), kAviso, dialogs::Icon::Question,

@@ -3,7 +3,6 @@
 // committed DAV (generators, the customer's last purchase, Conf.ini, the
 // screen reset, the print hand-over, the next sale or the end); and the
 // cash limit indicator the save refreshes.
-#include "dav/core/customer/creditcheck.h"
 #include "dav/core/datamodule/datamodule.h"
 #include "dav/core/program/connection.h"
 #include "dav/core/program/errors.h"
@@ -24,7 +23,7 @@
 #include "dav/ui/mainwindow/pages/receivablespage.h"
 #include "dav/ui/widgets/stringgrid.h"
 #include "platform/clock/clock.h"
-#include "platform/text/datetimeformat.h"
+#include "platform/dialogs/dialogs.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -125,6 +124,10 @@ public:
     void run();
 
 private:
+    // Says what the database steps after the commit could not do, each as
+    // its step does: the MOV generator to TratarErro, the other steps to
+    // the log, the last purchase as a warning.
+    void reportAfterCommit(const AfterCommit &failed);
     void resetTotals();
     // Answers false when the main form closed and the save ends here.
     bool print();
@@ -147,12 +150,10 @@ void AfterSave::run()
     vNDAVFVenda = 0;
     vIdLiberacao = 0;
     vDescLiberado = 0;
-    // Ahead of the marker: the counter store sets a marker of its own.
-    storeLastDavNumber(dm_, dav_.numero);
     vPosicao = QStringLiteral("POS4063");
     vNumeroDAV = numero;
     w_.LabelUltDav->setText(QStringLiteral("Número DAV: ") + numero);
-    if (!reaberta_) guarded([&] { raiseDavGenerator(dm_); });
+    guarded([&] { reportAfterCommit(recordSavedDav(dm_, dav_, reaberta_, w_.CODIGO_CLIENTE)); });
 
     ClosingPage &fecha = *w_.TabSheetFecha;
     if (dm_.switchOn(QStringLiteral("CUPOM_DESCONTO"))) {
@@ -171,17 +172,27 @@ void AfterSave::run()
     w_.Status(QStringLiteral("Finalizando "));
     w_.VerificarLimite_Saque_Caixa();
     vItemPDV = 1;
-    for (const char *tabela : {"FORPGTO", "MOVPROD", "CONTREC", "PARCELAS", "ERROS"})
-        dm_.SETAR_GENERATOR(QString::fromLatin1(tabela), QStringLiteral("N"));
 
-    vPosicao = QStringLiteral("POS4621");
-    AtualizarDataCompra_Cliente(dm_, w_.CODIGO_CLIENTE, text::DateToStr(wallclock::today()));
     vPosicao = QStringLiteral("POS4624");
     guarded([&] { recordLastDavInConf(dav_.numero); });
 
     vPosicao = QStringLiteral("POS010649");
     resetTotals();
     if (print()) endOfSale();
+}
+
+void AfterSave::reportAfterCommit(const AfterCommit &failed)
+{
+    if (failed.lastNumber) dm_.LogError(QStringLiteral("NUM_DAV"), *failed.lastNumber);
+    if (failed.davGenerator) {
+        vPosicao = QStringLiteral("POS4063");
+        TratarErro(*failed.davGenerator);
+    }
+    for (const QString &generator : failed.generators) dm_.LogError(QStringLiteral("SETAR_GENERATOR"), generator);
+    if (failed.lastPurchase) {
+        vPosicao = QStringLiteral("POS4621");
+        dialogs::messageDlg(*failed.lastPurchase, dialogs::DlgType::Warning, dialogs::Button::Ok);
+    }
 }
 
 void AfterSave::resetTotals()

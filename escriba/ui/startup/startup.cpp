@@ -1,6 +1,8 @@
 #include "escriba/ui/startup/startup.h"
 
 #include "escriba/core/datamodule/scratch.h"
+#include "escriba/ui/dialogs/dialogfactories.h"
+#include "escriba/ui/dialogs/frsintegr.h"
 #include "platform/dialogs/dialogs.h"
 #include "shared/core/termination.h"
 
@@ -51,6 +53,7 @@ Escriba::Escriba(const QStringList &arguments)
 {
     connectDatabases(dtm04, arguments.value(1));
     prepareScratchTable();
+    dialogFactories().FrSintegr = TFrSintegr::openModal;
     window = std::make_unique<TPrinc>(dtm04);
 }
 

@@ -38,22 +38,31 @@ bool hasRow(fb::Database &db, const QString &titulo)
 
 }  // namespace
 
+std::optional<int> stepCounter(fb::Transaction &tx, const QString &titulo, const std::optional<KeyFloor> &floor,
+                               int count, CounterColumn column)
+{
+    if (count < 1) throw std::invalid_argument("stepCounter: count below 1");
+    const QString held = column == CounterColumn::Sequencia
+                             ? QStringLiteral("COALESCE(SEQUENCIA, 0)")
+                             : QStringLiteral("COALESCE(CAST(NULLIF(TRIM(VAL_RETORNO), '') AS BIGINT), 0)");
+    QString next = (floor ? QStringLiteral("MAXVALUE(%1, %2)").arg(held, highestOf(*floor)) : held) +
+                   QStringLiteral(" + CAST(? AS BIGINT)");
+    const QString target = column == CounterColumn::Sequencia ? QStringLiteral("SEQUENCIA") : QStringLiteral("VAL_RETORNO");
+    if (column == CounterColumn::ValRetorno) next = QStringLiteral("CAST(%1 AS VARCHAR(20))").arg(next);
+    const QString sql = recorded(QStringLiteral("UPDATE TAB_AUXILIAR SET %1 = %2 WHERE %3 RETURNING %1")
+                                     .arg(target, next, kCounterRow));
+    const std::optional<fb::Value> stored = fb::queryValue(tx, sql, {int64_t{count}, titulo});
+    if (!stored || stored->isNull()) return std::nullopt;
+    return column == CounterColumn::Sequencia ? static_cast<int>(stored->asInt64())
+                                              : static_cast<int>(text::StrToInt(stored->asString()));
+}
+
 std::optional<int> stepCounter(fb::Database &db, const QString &titulo, const std::optional<KeyFloor> &floor,
                                int count)
 {
-    if (count < 1) throw std::invalid_argument("stepCounter: count below 1");
-    const QString next = floor ? QStringLiteral("MAXVALUE(COALESCE(SEQUENCIA, 0), %1) + ?").arg(highestOf(*floor))
-                               : QStringLiteral("COALESCE(SEQUENCIA, 0) + ?");
-    const QString sql = recorded(
-        QStringLiteral("UPDATE TAB_AUXILIAR SET SEQUENCIA = %1 WHERE %2 RETURNING SEQUENCIA").arg(next, kCounterRow));
     return fb::retryOnConflict(
         db, fb::TxOptions::readCommitted(),
-        [&](fb::Transaction &tx) -> std::optional<int> {
-            const std::optional<fb::Value> stored = fb::queryValue(tx, sql, {int64_t{count}, titulo});
-            if (!stored || stored->isNull()) return std::nullopt;
-            return static_cast<int>(stored->asInt64());
-        },
-        kCounterAttempts);
+        [&](fb::Transaction &tx) { return stepCounter(tx, titulo, floor, count); }, kCounterAttempts);
 }
 
 void setCounter(fb::Database &db, const QString &titulo, const QString &seq)
@@ -125,10 +134,12 @@ QString fetchAuxValue(fb::Database &db, const QString &titulo, const QString &de
     return QStringLiteral("0");
 }
 
-bool createCounter(fb::Database &db, const QString &titulo)
+bool createCounter(fb::Database &db, const QString &titulo, CounterColumn column)
 {
-    return createAuxRow(db, {titulo, QStringLiteral("NUMERO DA TAB. ") + titulo, QStringLiteral("1"),
-                             QStringLiteral("ADICIONAR"), int64_t{0}});
+    const QString descricao = QStringLiteral("NUMERO DA TAB. ") + titulo;
+    if (column == CounterColumn::ValRetorno)
+        return createAuxRow(db, {titulo, descricao, QStringLiteral("0"), QStringLiteral("ADICIONAR"), fb::Value()});
+    return createAuxRow(db, {titulo, descricao, QStringLiteral("1"), QStringLiteral("ADICIONAR"), int64_t{0}});
 }
 
 }  // namespace shared

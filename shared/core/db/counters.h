@@ -13,7 +13,8 @@
 
 namespace fb {
 class Database;
-}
+class Transaction;
+}  // namespace fb
 
 namespace shared {
 
@@ -24,12 +25,22 @@ struct KeyFloor {
     QString column;
 };
 
+// Where a counter keeps its value: SEQUENCIA, as most do, or VAL_RETORNO
+// as a text (the settlement counter NUM_CONTREC_QUIT; an empty text counts
+// as 0).
+enum class CounterColumn { Sequencia, ValRetorno };
+
 // Adds `count` to the counter (raised first, in the same statement, to the
 // floor's highest key) and answers the value stored: the last of the
 // `count` numbers handed out, which run from it - count + 1. nullopt when
-// the title has no row.
+// the title has no row. In a short transaction of its own, committed at
+// once; the row stays locked only for it.
 std::optional<int> stepCounter(fb::Database &db, const QString &titulo,
                                const std::optional<KeyFloor> &floor = std::nullopt, int count = 1);
+// The same step inside the caller's transaction, which then holds the
+// counter's row until it ends: keep that transaction short.
+std::optional<int> stepCounter(fb::Transaction &tx, const QString &titulo, const std::optional<KeyFloor> &floor,
+                               int count, CounterColumn column = CounterColumn::Sequencia);
 
 // Sets SEQUENCIA and VAL_RETORNO of the title's rows to `seq`; a missing row
 // is not created.
@@ -59,9 +70,11 @@ void storeAuxValue(fb::Database &db, const QString &titulo, const QString &descr
 // still answers "0".
 QString fetchAuxValue(fb::Database &db, const QString &titulo, const QString &descricao, const QString &padrao);
 
-// Creates a missing counter: "NUMERO DA TAB. " and the title, VAL_RETORNO
-// "1", STATUS "ADICIONAR", with nothing counted yet, so that the step that
-// follows hands out its first number (1, or its floor). False as above.
-bool createCounter(fb::Database &db, const QString &titulo);
+// Creates a missing counter: "NUMERO DA TAB. " and the title, STATUS
+// "ADICIONAR", with nothing counted yet, so that the step that follows
+// hands out its first number (1, or its floor): SEQUENCIA 0 and VAL_RETORNO
+// "1" for a counter in SEQUENCIA, VAL_RETORNO "0" for one kept there.
+// False as above.
+bool createCounter(fb::Database &db, const QString &titulo, CounterColumn column = CounterColumn::Sequencia);
 
 }  // namespace shared

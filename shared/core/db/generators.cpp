@@ -100,10 +100,16 @@ int64_t resynchroniseContrec(fb::Database &db, bool plusOne)
     return value;
 }
 
-int64_t drawKey(fb::Database &db, const GeneratorTable &table)
+int64_t drawKeys(fb::Transaction &tx, const GeneratorTable &table, int count)
 {
-    raiseGeneratorTo(db, table.generator, highestKey(db, table.table, table.keyColumn));
-    return stepGenerator(db, table.generator, 1);
+    if (count < 0) throw std::invalid_argument("drawKeys: count below 0");
+    // The inner GEN_ID reads the generator before the outer one moves it:
+    // a raise by another station in between can only take it further up.
+    const QString sql = recorded(
+        QStringLiteral("SELECT GEN_ID(%1, MAXVALUE(0, (SELECT COALESCE(MAX(%2), 0) FROM %3) - GEN_ID(%1, 0)) "
+                       "+ CAST(? AS BIGINT)) FROM RDB$DATABASE")
+            .arg(table.generator, table.keyColumn, table.table));
+    return fb::queryValue(tx, sql, {int64_t{count}})->asInt64();
 }
 
 }  // namespace shared

@@ -11,7 +11,8 @@
 
 namespace fb {
 class Database;
-}
+class Transaction;
+}  // namespace fb
 
 namespace shared {
 
@@ -44,9 +45,13 @@ std::optional<int64_t> setarGenerator(fb::Database &db, const QString &tabela, b
 // then that value, else 0. A failed read throws; a failed raise answers 0.
 int64_t resynchroniseContrec(fb::Database &db, bool plusOne);
 
-// A new key for the table: its generator raised past the table's highest
-// key first, so that rows numbered as the highest key plus one by other
-// programs never collide with it.
-int64_t drawKey(fb::Database &db, const GeneratorTable &table);
+// New keys for the table, inside the caller's transaction, in one
+// statement: the table's generator raised to the table's highest key when
+// below it, so that rows numbered as the highest key plus one by other
+// programs never collide with its keys, then moved on by `count` (0 only
+// raises it). Answers the generator's value: the last of the `count` keys
+// drawn. Generators stand outside transactions: the keys stay drawn
+// whatever becomes of `tx`.
+int64_t drawKeys(fb::Transaction &tx, const GeneratorTable &table, int count);
 
 }  // namespace shared

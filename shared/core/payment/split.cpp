@@ -14,22 +14,12 @@ QString formatValue(Currency value)
     return text::FormatFloat(QStringLiteral("###0.00"), value);
 }
 
-Currency readValue(const QString &text)
-{
-    return text::parseNumber(text);
-}
-
-Currency readAmountOrZero(const QString &text)
-{
-    return text.trimmed().isEmpty() ? Currency() : readValue(text);
-}
-
 Currency SomaPagamentos(const PaymentRows &rows)
 {
     Currency sum;
     for (const QStringList &row : rows) {
         const QString value = row.value(kValueColumn);
-        if (!value.isEmpty()) sum += readValue(value);
+        if (!value.isEmpty()) sum += text::parseNumber(value);
     }
     return sum;
 }
@@ -40,7 +30,7 @@ SplitTotals totalsFor(const PaymentRows &rows, Currency amountToPay)
     SplitTotals totals;
     totals.totalParcial = formatValue(sum);
     totals.restante = formatValue(amountToPay - sum);
-    totals.confirmEnabled = amountToPay == readValue(totals.totalParcial);
+    totals.confirmEnabled = amountToPay == text::parseNumber(totals.totalParcial);
     return totals;
 }
 
@@ -66,7 +56,7 @@ ReceivedOutcome receivedEntered(const QString &received, const QString &amountTo
     const bool asksForAmount =
         received == QLatin1String("0,00") || (!shape.receivedZeroIsAmount && received == QLatin1String("0"));
     if (asksForAmount) return {ReceivedOutcome::Kind::CopyAmount, {}};
-    return {ReceivedOutcome::Kind::Change, formatValue(readValue(received) - readValue(amountToPay))};
+    return {ReceivedOutcome::Kind::Change, formatValue(text::parseNumber(received) - text::parseNumber(amountToPay))};
 }
 
 QStringList packRows(const PaymentRows &rows, const SplitShape &shape)

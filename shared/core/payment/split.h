@@ -35,11 +35,6 @@ inline constexpr int kMaxEntryLength = 255;
 
 // An amount the form shows: "###0.00", decimal comma, no grouping.
 QString formatValue(text::Currency value);
-// An amount typed or shown: every "." removed, decimal comma. Throws
-// text::ConversionError for a text that is not a number.
-text::Currency readValue(const QString &text);
-// As readValue, but a blank text is 0 (the received and change fields).
-text::Currency readAmountOrZero(const QString &text);
 
 // The sum of the values of the rows, empty values skipped.
 text::Currency SomaPagamentos(const PaymentRows &rows);

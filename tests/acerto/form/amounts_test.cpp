@@ -4,6 +4,7 @@
 #include "acerto/core/settlement/amounts.h"
 #include "acerto/core/settlement/lookups.h"
 #include "acerto/core/settlement/settlement.h"
+#include "platform/text/numberparse.h"
 #include "tests/support/printers.h"
 #include "tests/support/suitedb_test.h"
 
@@ -78,7 +79,7 @@ TEST(SettlementAdjustment, TypedPercentageGivesTheAmountAndTheReceivedAmount)
         atual.acresDesc = QString::fromLatin1(c.kind);
         atual.vlrAcres = atual.vlrDesc = QStringLiteral("0");
         const AjusteQ ajuste =
-            AplicaPercentual(atual, *valorDoCampo(QString::fromLatin1(c.porcent)), money(c.total));
+            AplicaPercentual(atual, *text::tryParseNumber(QString::fromLatin1(c.porcent)), money(c.total));
         EXPECT_EQ(ajuste.recebido, QString::fromLatin1(c.recebido)) << c.kind << c.porcent;
         EXPECT_EQ(ajuste.vlrPorcent, QString::fromLatin1(c.valor));
         EXPECT_EQ(atual.acresDesc == QLatin1String("A") ? ajuste.vlrAcres : ajuste.vlrDesc,

@@ -1,6 +1,5 @@
 // The settlement number and the generators the confirmation brings up.
 #include "acerto/core/program/state.h"
-#include "acerto/core/writes/numbering.h"
 #include "tests/acerto/writes/writesfixture.h"
 
 #include <gtest/gtest.h>
@@ -26,11 +25,21 @@ TEST_P(SettlementNumber, IsStoredAndNeverFallsOnARecordedSettlement)
              {titulo, QString::fromLatin1(*c.stored)});
     if (c.highest) exec(QStringLiteral("INSERT INTO CONTREC_QUIT (NREG) VALUES (?)"), {int64_t{c.highest}});
 
-    EXPECT_EQ(acerto::Retorna_NumContrecQuit(dm), c.expected);
+    auto settle = [&] {
+        const acerto::RespostaAcerto r =
+            writes.ConfirmaQuitar(quitar({addReceivable({QDate(2026, 5, 10), "10.00"})}, "10.00"));
+        EXPECT_TRUE(r.ok);
+        return r.numero;
+    };
+    EXPECT_EQ(settle(), c.expected);
     EXPECT_EQ(acerto::vNumContrecQuit, c.expected);
     const fb::Row stored = *auxRow(titulo);
     EXPECT_EQ(stored["VAL_RETORNO"].asString(), QString::number(c.expected));
-    EXPECT_EQ(acerto::Retorna_NumContrecQuit(dm), c.expected + 1);
+    EXPECT_EQ(row(QStringLiteral("SELECT NREG FROM CONTREC_QUIT WHERE NREG = ?"), {int64_t{c.expected}})
+                  ->value(0)
+                  .asInt64(),
+              c.expected);
+    EXPECT_EQ(settle(), c.expected + 1);
     if (!c.stored) {
         EXPECT_EQ(stored["DESCRICAO"].asString(), QStringLiteral("NUMERO DA TAB. NUM_CONTREC_QUIT"));
         EXPECT_EQ(stored["STATUS"].asString(), QStringLiteral("ADICIONAR"));

@@ -98,4 +98,28 @@ TEST_F(Posting, NothingWhenTheTabSaysNoOrForARefinancing)
     EXPECT_EQ(count(QStringLiteral("MOVDIAFU")), 0);
 }
 
+// Each commit through a server is a round trip and a wait for the disk:
+// the numbers in one short transaction, the settlement with its posting in
+// its own, however many receivables, payments and cheques it has.
+TEST_F(Posting, ASettlementWithItsPostingCommitsTwice)
+{
+    acerto::Settlement a = quitar(threeReceivables(), "100.00");
+    a.desconto = text::Currency();
+    a.pagamentos = {pagamento(QStringLiteral("Dinheiro"), "40.00"), pagamento(QStringLiteral("Cheque"), "60.00")};
+    a.valorCheque = money("60");
+    a.cheques = {{QStringLiteral("1"), QDate(2026, 6, 15), money("30")},
+                 {QStringLiteral("2"), QDate(2026, 7, 15), money("30")}};
+    auto settleCounted = [&](const acerto::Settlement &s) {
+        const uint64_t before = dm.IBDatabaseAcerto().writeCommits();
+        EXPECT_TRUE(writes.ConfirmaQuitar(s).ok);
+        return dm.IBDatabaseAcerto().writeCommits() - before;
+    };
+    // The first creates the counters a new database lacks.
+    settleCounted(quitar({addReceivable({QDate(2026, 5, 10), "10.00"})}, "10.00"));
+    EXPECT_EQ(settleCounted(a), 2u);
+    EXPECT_EQ(count(QStringLiteral("LANCFUNC")), 2);
+    EXPECT_EQ(count(QStringLiteral("CHEQUE_PRE")), 2);
+    EXPECT_EQ(count(QStringLiteral("NOTAS_PG")), 4);
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "dav/core/sale/closingcoupon.h"
 #include "dav/core/sale/closingdiscount.h"
 #include "dav/core/sale/itemgrid.h"
+#include "platform/text/numberparse.h"
 #include "tests/dav/support/davtest.h"
 #include "tests/support/printers.h"
 
@@ -16,7 +17,7 @@ namespace {
 using dav::Direcao;
 using text::Currency;
 
-Currency cur(const char *texto) { return dav::valorDoCampo(QString::fromUtf8(texto)); }
+Currency cur(const char *texto) { return text::parseNumberOrZero(QString::fromUtf8(texto)); }
 
 TEST(ClosingAmounts, AValueGivesItsPercentageAndTheAmountToPay)
 {

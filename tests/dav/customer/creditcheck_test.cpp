@@ -3,6 +3,7 @@
 #include "dav/core/customer/creditcheck.h"
 #include "dav/core/program/connection.h"
 #include "dav/core/program/operator.h"
+#include "platform/fb/transaction.h"
 #include "tests/dav/customer/customer_rows.h"
 
 #include <gtest/gtest.h>
@@ -178,20 +179,17 @@ TEST_F(CreditCheckTest, WithoutDetailsTheListKeepsTheChequeSeparatorTheNinetyDay
     EXPECT_TRUE(r.restricao);
 }
 
-TEST_F(CreditCheckTest, TheLastPurchaseStampIsTodayAndAFailureOnlyWarns)
+TEST_F(CreditCheckTest, TheLastPurchaseStampIsToday)
 {
     addCliente({.codigo = 60, .nome = QStringLiteral("COMPRADOR"), .dataCompra = diasAtras(300)});
 
-    dav::AtualizarDataCompra_Cliente(dm, QStringLiteral("60"), QStringLiteral("01/01/2000"));
+    fb::Transaction tx(dm.IBDatabaseGolm(), fb::TxOptions::readCommitted());
+    dav::AtualizarDataCompra_Cliente(tx, QStringLiteral("60"), QStringLiteral("01/01/2000"));
+    EXPECT_EQ(dav::vPosicao, "POS4621");
+    EXPECT_THROW(dav::AtualizarDataCompra_Cliente(tx, QStringLiteral("6O"), {}), std::exception);
+    tx.commit();
     EXPECT_EQ(row(QStringLiteral("SELECT DATACOMPRA FROM CLIENTES WHERE CODIGO = 60"))->value(0).asDate(),
               kHojeCliente);
-    EXPECT_TRUE(dialogs->shown().empty());
-
-    dav::AtualizarDataCompra_Cliente(dm, QStringLiteral("6O"), {});
-    ASSERT_EQ(dialogs->shown().size(), 1u);
-    EXPECT_EQ(dialogs->shown()[0].icon, dialogs::Icon::Warning);
-    EXPECT_TRUE(dialogs->shown()[0].text.contains(QLatin1String("6O"))) << dialogs->shown()[0].text.toStdString();
-    EXPECT_EQ(dav::vPosicao, "POS4621");
 }
 
 }  // namespace

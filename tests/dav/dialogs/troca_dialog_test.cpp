@@ -140,6 +140,26 @@ TEST_F(TrocaDialogTest, TwoPairsSettledOnAccount)
     EXPECT_TRUE(dialog.isVisible());
 }
 
+// 1,005 × 0,99 is 0,99495: the field shows 0,995, the pair takes 0,99,
+// rounded once from the product, and its difference follows.
+TEST_F(TrocaDialogTest, TheOutgoingTotalOfThePairIsItsExactProductRoundedOnce)
+{
+    insertProduct({.codigo = 30, .descricao = QStringLiteral("BALA"), .pvenda = money("0.99"), .est1 = money("10")});
+    chooseDav();
+    dialog.DBGrid2->setCurrentCell(0, 0);
+    QTest::keyClick(dialog.DBGrid2, Qt::Key_Return);
+    dialog.EdQtde_E->setText(QStringLiteral("1"));
+    dialog.EDCodigo_S->setFocus();
+    QTest::keyClicks(dialog.EDCodigo_S, QStringLiteral("30"));
+    QTest::keyClick(dialog.EDCodigo_S, Qt::Key_Return);
+    dialog.EdQtde_S->selectAll();
+    QTest::keyClicks(dialog.EdQtde_S, QStringLiteral("1,005"));
+    EXPECT_EQ(dialog.EdTotal_S->text(), QStringLiteral("0,995"));
+    dialog.BTInserir->click();
+    EXPECT_EQ(dialog.SGTroca->cells().row(1), (QStringList{"30", "S", "BALA", "1,01", "0,99", "0,99", "-29,01"}));
+    EXPECT_EQ(dialog.LbDifTroca->text(), QStringLiteral("-29,01"));
+}
+
 TEST_F(TrocaDialogTest, InsertingRefusesAQuantityNotAboveZeroOrAboveTheSoldOne)
 {
     chooseDav();

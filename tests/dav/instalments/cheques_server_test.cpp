@@ -4,6 +4,7 @@
 #include "dav/core/datamodule/datamodule.h"
 #include "dav/core/datamodule/transactions.h"
 #include "dav/core/sale/chequeswriter.h"
+#include "dav/core/sale/receivableswriter.h"
 #include "platform/fb/query.h"
 #include "platform/fb/retry.h"
 #include "platform/fb/transaction.h"
@@ -35,6 +36,7 @@ TEST(ChequeStation, SavesChequeSales)
     std::vector<int> saved;
     for (int i = 1; i <= kSaves; ++i) {
         venda.numDav = stations::name().toInt() * 1000 + i;
+        venda.codigosCheque = shared::drawNumbers(dm.IBDatabaseGolm(), dav::fontesDasChaves(venda))[1];
         fb::retryOnConflict(dm.IBDatabaseGolm(), dav::txOptions(dav::TxKind::General),
                             [&](fb::Transaction &tx) { dav::EnviaControleCheque(tx, dm, venda); });
         saved.push_back(venda.numDav);

@@ -36,10 +36,14 @@ class WritersTest : public DavTest {
 protected:
     WritersTest() : DavTest(QDateTime(kHoje, QTime(9, 15, 30))) {}
 
-    // The save's transaction around one writer, committed when it succeeds.
+    // The save's transaction around one writer, committed when it succeeds,
+    // with the keys drawn before it as the save draws them.
     template <class Writer>
-    void save(Writer write, const VendaParcelada &v)
+    void save(Writer write, VendaParcelada v)
     {
+        const auto keys = shared::drawNumbers(dm.IBDatabaseGolm(), dav::fontesDasChaves(v));
+        v.nregParcelas = keys[0];
+        v.codigosCheque = keys[1];
         fb::Transaction tx(dm.IBDatabaseGolm(), dav::txOptions(dav::TxKind::General));
         write(tx, dm, v);
         tx.commit();

@@ -357,7 +357,7 @@ TEST(InputSenha, TheTypedPasswordInCapitalsOrTheValueGivenWhenCancelled)
     dialogs->answerText(QStringLiteral("segredo"));
     dialogs->answerCancel();
 
-    // Offscreen, Caps Lock cannot be switched on for the user.
+    // Taken in capitals, as passwords are compared.
     EXPECT_EQ(dav::InputBoxPass(QStringLiteral("Senha"), QStringLiteral("Digite a senha"), {}), "SEGREDO");
     EXPECT_EQ(dav::InputBoxPass(QStringLiteral("Senha"), QStringLiteral("Digite a senha"), QStringLiteral("X")), "X");
     ASSERT_EQ(dialogs->shown().size(), 2u);

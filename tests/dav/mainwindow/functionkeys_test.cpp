@@ -16,7 +16,9 @@
 #include "tests/support/fake_launcher.h"
 #include "tests/support/printers.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -372,6 +374,30 @@ TEST_F(FunctionKeys, AKeyThatTheFocusedFieldLeavesAloneActsOnce)
     dialogs->answer(dialogs::Button::No);
     QTest::keyClick(window->TabSheetFecha->EditCliNome, Qt::Key_Escape);
     EXPECT_EQ(dialogs->shownTexts(), QStringList{"Deseja voltar a tela dos itens?"});
+}
+
+// F2 and F4 act only under some switches and on some pages; where they do
+// nothing they reach the focused control, which has its own use for them.
+TEST_F(FunctionKeys, AnF2OrF4ThatDoesNothingHereReachesTheFocusedControl)
+{
+    setCompany({{QStringLiteral("USARINDICEFINANCEIRO"), QStringLiteral("SIM")}});
+    login();
+    showActive(window.get());
+    dav::StringGrid *grid = window->TabSheetItens->StringGridItem;
+    grid->setFocus();
+    grid->setCurrentCell(0, dav::ColDescricao);
+    QTest::keyClick(grid, Qt::Key_F2);
+    EXPECT_NE(window->focusWidget(), grid) << "F2 opens the cell's editor";
+
+    window->showPage(window->TabSheetFecha);
+    QComboBox *indice = window->TabSheetFecha->ComboBoxUsarIndice;
+    ASSERT_TRUE(indice->isVisible());
+    indice->setFocus();
+    QTest::keyClick(indice, Qt::Key_F4);
+    EXPECT_TRUE(indice->view()->isVisible()) << "F4 drops the list down";
+    indice->hidePopup();
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(launched().isEmpty());
 }
 
 TEST_F(FunctionKeys, F11ClosesTheSaleForTheFinalConsumer)

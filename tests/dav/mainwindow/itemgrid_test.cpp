@@ -252,6 +252,14 @@ TEST_F(ItemGrid, ALoweredPriceWaitsForTheSupervisor)
     EXPECT_EQ(dav::vPrecoLiberado, "N");
 }
 
+TEST_F(ItemGrid, AReleasedRowsTotalIsTheExactProductRoundedOnce)
+{
+    // 0,333 × 51,036 is 16,994988: 16,99 (16,9950 at four decimals would show 17,00).
+    item(QStringLiteral("30"), QStringLiteral("0,333"), QStringLiteral("51,036"));
+    releaseWith(QStringLiteral("chefe"));
+    EXPECT_EQ(cell(ColVrTotal, 0), "16,99");
+}
+
 TEST_F(ItemGrid, AWrongOrEmptyPasswordPutsTheRegularPriceBack)
 {
     item(QStringLiteral("30"), QStringLiteral("1"), QStringLiteral("80"));

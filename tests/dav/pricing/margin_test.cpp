@@ -106,27 +106,26 @@ TEST_F(DavPricingTest, MarginExamplesAsTheProfitTabShowsThem)
     ProductRow p = costed();
     p.codigo = 1;
     insertProduct(p);
-    const auto shown = [](Currency value) { return text::FormatFloat(QStringLiteral("#,##0.00"), value); };
 
     dav::vFormacaoPreco = QStringLiteral("COMUM");
     const dav::TVRetornoLucrativ comum =
         dav::CalcularMargem(dm, QStringLiteral("1"), money("2"), money("100"), Currency());
-    EXPECT_EQ(shown(comum.Lucro_Perc) + "%", "66,67%");
-    EXPECT_EQ(shown(comum.Lucro_VR), "80,00");
-    EXPECT_EQ(shown(comum.Total_VR), "200,00");
+    EXPECT_EQ(text::moneyText(comum.Lucro_Perc) + "%", "66,67%");
+    EXPECT_EQ(text::moneyText(comum.Lucro_VR), "80,00");
+    EXPECT_EQ(text::moneyText(comum.Total_VR), "200,00");
 
     dav::vFormacaoPreco = QStringLiteral("SEBRAE");
     const dav::TVRetornoLucrativ sebrae =
         dav::CalcularMargem(dm, QStringLiteral("1"), money("2"), money("100"), Currency());
-    EXPECT_EQ(shown(sebrae.Lucro_Perc) + "%", "40,00%");
-    EXPECT_EQ(shown(sebrae.Lucro_VR), "40,00");
+    EXPECT_EQ(text::moneyText(sebrae.Lucro_Perc) + "%", "40,00%");
+    EXPECT_EQ(text::moneyText(sebrae.Lucro_VR), "40,00");
 
     // Rice costing 25,7182 sold at 29,14 earns 13,30497 % over its cost.
     insertProduct({.codigo = 2, .custoMedio = money("25.7182")});
     dav::vFormacaoPreco = QStringLiteral("COMUM");
     const dav::TVRetornoLucrativ arroz =
         dav::CalcularMargem(dm, QStringLiteral("2"), money("1"), money("29.14"), Currency());
-    EXPECT_EQ(shown(arroz.Lucro_Perc) + "%", "13,30%");
+    EXPECT_EQ(text::moneyText(arroz.Lucro_Perc) + "%", "13,30%");
 
     EXPECT_THROW(dav::CalcularMargem(dm, QStringLiteral("1A"), money("1"), money("1"), Currency()),
                  text::ConversionError);

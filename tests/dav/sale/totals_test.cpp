@@ -3,6 +3,7 @@
 #include "dav/core/program/connection.h"
 #include "dav/core/program/sale.h"
 #include "dav/core/sale/itemgrid.h"
+#include "dav/core/sale/pdventry.h"
 #include "dav/core/sale/textgrid.h"
 #include "dav/core/sale/totals.h"
 #include "tests/dav/support/davtest.h"
@@ -59,6 +60,17 @@ TEST_F(TotalsTest, EachCashAmountIsRoundedOnce)
     EXPECT_EQ(cash.total, money("10"));
     EXPECT_EQ(cash.descontoValor, "R$ 0,01");
     EXPECT_EQ(cash.descontoPerc, "0,10%");
+
+    // 0,112 × 19,99 less 10 % is 2,014992: 2,01, where the product shown
+    // first (2,24) less 10 % gives 2,02. Both layouts.
+    insertProduct({.codigo = 4, .descricao = QStringLiteral("GOMA"), .pvenda = money("19.99"), .descMax = money("10")});
+    row(2, {"4", "GOMA", "0,112", "19,99"});
+    EXPECT_EQ(dav::BuscaValorTotalAVista(dm, grid, QStringLiteral("PEDIDO"), {}).total, money("12.01"));
+    dav::TextGrid pdv(1, dav::kPdvGridColumns);
+    pdv.setCell(dav::PdvColCodigo, 0, QStringLiteral("4"));
+    pdv.setCell(dav::PdvColQtde, 0, QStringLiteral("0,112"));
+    pdv.setCell(dav::PdvColVrUnit, 0, QStringLiteral("19,99"));
+    EXPECT_EQ(dav::BuscaValorTotalAVista(dm, pdv, QStringLiteral("PDV"), {}).total, money("2.01"));
 }
 
 TEST_F(TotalsTest, TheTermTotalRaisesTheBasePricesByTheIndexOfThePaymentCount)

@@ -1,7 +1,9 @@
-// Several stations saving sales of the same products at once through a
-// Firebird server, each a process of its own, as DAV programs on separate
-// machines: every sale commits under its own number and every stock move
-// counts; and two stations re-saving one reopened DAV.
+// Several stations saving sales of the same products back to back through
+// a Firebird server, each a process of its own, as DAV programs on separate
+// machines: every save goes through (the unit is tried again as the save
+// does when another station holds its rows), every sale commits under its
+// own number and every stock move counts; and two stations re-saving one
+// reopened DAV.
 #include "dav/core/datamodule/datamodule.h"
 #include "dav/core/sale/save.h"
 #include "platform/fb/query.h"
@@ -11,10 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace {
 
+constexpr int kStations = 6;
 constexpr int kSales = 25;
 constexpr int kOpenSales = 10;
 const QStringList kProducts{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
@@ -42,8 +46,6 @@ dav::SaleToSave saleOf(int quantidade)
     return venda;
 }
 
-dav::SaveOptions patient() { return {.attempts = 20, .lockTimeoutSeconds = 5}; }
-
 void attachStation(dav::TDM_NEW &dm) { dm.attach(TestServer::running().params(stations::database())); }
 
 // Runs only when started by the tests below.
@@ -56,9 +58,14 @@ TEST(SaleStation, SavesSales)
     std::vector<int> numbers;
     for (int i = 0; i < kSales; ++i) {
         dav::SaveProgress progress;
-        const int numero = dav::numerarDav(dm.IBDatabaseGolm(), false, 0);
-        dav::gravarVenda(dm, saleOf(1 + i % 2), numero, progress, patient());
-        numbers.push_back(numero);
+        const dav::SaleToSave venda = saleOf(1 + i % 2);
+        try {
+            const dav::SaveNumbers numeros = dav::numerarVenda(dm, venda, 0);
+            dav::gravarVenda(dm, venda, numeros, progress);
+            numbers.push_back(numeros.numero);
+        } catch (const std::exception &) {
+            numbers.push_back(0);  // a save the seller would have to try again
+        }
     }
     stations::report(numbers);
 }
@@ -75,7 +82,7 @@ TEST(OpenDavStation, SavesOpenDavs)
         dav::SaveProgress progress;
         dav::SaleToSave venda = saleOf(1 + i % 2);
         venda.operacao = QStringLiteral("O");
-        dav::gravarVenda(dm, venda, dav::numerarDav(dm.IBDatabaseGolm(), false, 0), progress, patient());
+        dav::gravarVenda(dm, venda, dav::numerarVenda(dm, venda, 0), progress);
     }
     stations::report({kOpenSales});
 }
@@ -91,7 +98,7 @@ TEST(ReopenStation, ResavesDav900)
     ASSERT_TRUE(stations::startTogether());
     dav::SaveProgress progress;
     try {
-        dav::gravarVenda(dm, venda, 900, progress, patient());
+        dav::gravarVenda(dm, venda, dav::numerarVenda(dm, venda, 900), progress);
         stations::report({1});
     } catch (const dav::SaveRefused &) {
         stations::report({0});
@@ -124,25 +131,29 @@ protected:
     fb::Database db;
 };
 
-TEST_F(SaleStations, FourStationsSellTheSameProducts)
+TEST_F(SaleStations, SixStationsSellTheSameProductsBackToBack)
 {
-    const QStringList names{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")};
+    QStringList names;
+    for (int i = 1; i <= kStations; ++i) names << QString::number(i);
     const auto received = stations::run(QStringLiteral("SaleStation.*"), file.path(), names);
 
     std::set<int> numeros;
-    for (const auto &[station, numbers] : received) numeros.insert(numbers.begin(), numbers.end());
-    EXPECT_EQ(numeros.size(), 4u * kSales);
-    EXPECT_EQ(rows("SELECT COUNT(*) FROM MOV")[0].value(0).asInt64(), 4 * kSales);
+    for (const auto &[station, numbers] : received) {
+        EXPECT_EQ(std::count(numbers.begin(), numbers.end(), 0), 0) << "saves lost by station " << station.toStdString();
+        numeros.insert(numbers.begin(), numbers.end());
+    }
+    EXPECT_EQ(numeros.size(), size_t{kStations * kSales});
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM MOV")[0].value(0).asInt64(), kStations * kSales);
 
     // Each station sold 13 sales of 1 and 12 of 2 units of every product.
-    const int64_t vendido = 4 * (13 * 1 + 12 * 2);
+    const int64_t vendido = kStations * (13 * 1 + 12 * 2);
     for (const fb::Row &p : rows("SELECT EST1 FROM PRODUTO ORDER BY CODIGO"))
         EXPECT_EQ(p.value(0).asCurrency(), text::Currency::fromUnits(1000 - vendido));
     for (const fb::Row &es : rows("SELECT ESTANTERIOR - QTDEES - ESTOQUE FROM ES"))
         EXPECT_TRUE(es.value(0).asCurrency().isZero());
     // Each product's moves chain: the stock after one is the stock before the next.
     for (const fb::Row &p : rows("SELECT CODES, COUNT(*), MIN(ESTOQUE), MAX(ESTANTERIOR) FROM ES GROUP BY CODES")) {
-        EXPECT_EQ(p.value(1).asInt64(), 4 * kSales);
+        EXPECT_EQ(p.value(1).asInt64(), kStations * kSales);
         EXPECT_EQ(p.value(2).asCurrency(), text::Currency::fromUnits(1000 - vendido));
         EXPECT_EQ(p.value(3).asCurrency(), text::Currency::fromUnits(1000));
     }

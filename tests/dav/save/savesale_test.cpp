@@ -56,6 +56,7 @@ protected:
         venda.fechaDavCaixa = QStringLiteral("SIM");
         venda.envContrec = QStringLiteral("NAO");
         venda.agora = kAgora;
+        venda.versao = QStringLiteral("v 1.0.0.0");
         venda.itens = dav::TextGrid(0, 9);
         return venda;
     }
@@ -69,9 +70,9 @@ protected:
     int save(const SaleToSave &venda, int numeroAssumido = 0)
     {
         dav::SaveProgress progress;
-        const int numero = dav::numerarDav(db(), venda.reaberta, numeroAssumido);
-        status = dav::gravarVenda(dm, venda, numero, progress, options);
-        return numero;
+        const dav::SaveNumbers numeros = dav::numerarVenda(dm, venda, numeroAssumido);
+        status = dav::gravarVenda(dm, venda, numeros, progress, options);
+        return numeros.numero;
     }
     Currency est1(int codigo)
     {
@@ -79,7 +80,7 @@ protected:
     }
 
     QString status;
-    dav::SaveOptions options{.attempts = 3, .lockTimeoutSeconds = 1};
+    fb::RetryPolicy options{.attempts = 3, .lockTimeoutSeconds = 1};
 };
 
 TEST_F(SaveSale, AClosedSaleWritesHeaderPaymentsItemsStockAndHistory)
@@ -289,7 +290,7 @@ TEST_F(SaveSale, TheStatusWindowFollowsTheItemSteps)
     addItem(venda, {"20", "KIT ESCOLAR", "1", "30,00", "", "30,00"});
     QStringList texts;
     dav::SaveProgress progress{[&](const QString &t) { texts << t; }, {}};
-    dav::gravarVenda(dm, venda, dav::numerarDav(db(), false, 0), progress, options);
+    dav::gravarVenda(dm, venda, dav::numerarVenda(dm, venda, 0), progress, options);
 
     const QStringList itemSteps = texts.mid(texts.indexOf("Aguarde, gravando dados MOVPROD") + 1);
     EXPECT_EQ(itemSteps, (QStringList{"Aguarde - POS3791 gravando dados MOVPROD: 10",
@@ -394,6 +395,58 @@ TEST_F(SaveSale, AReopenedDavIsReplacedUnderItsNumber)
     EXPECT_EQ(est1(10), money("7"));
 }
 
+// Each commit through a server is a round trip and a wait for the disk:
+// the numbers in one short transaction, the sale in its own, and the
+// numbers and generators stored after it, however many rows the sale has.
+TEST_F(SaveSale, ASaveCommitsThreeTimes)
+{
+    SaleToSave venda = sale();
+    addItem(venda, {"10", "CANETA AZUL", "2", "5,00", "", "10,00"});
+    addItem(venda, {"20", "KIT ESCOLAR", "1", "30,00", "", "30,00"});
+    venda.pagamentos = {{"1", "Dinheiro", "10,00", "0", ""}, {"4", "Prazo", "15,00", "0", ""},
+                        {"3", "Cheque", "15,00", "0", ""}};
+    venda.parcelada.somaPrazo = money("15");
+    venda.parcelada.abaParcelas = true;
+    venda.parcelada.envContrec = true;
+    venda.parcelada.parcelas = {{"30", "14/04/2026", "5,00"}, {"60", "14/05/2026", "5,00"}, {"90", "13/06/2026", "5,00"}};
+    venda.parcelada.cheques = {{"1", "14/04/2026", "7,50"}, {"2", "14/05/2026", "7,50"}};
+    auto saveCounted = [&] {
+        const uint64_t before = dm.IBDatabaseGolm().writeCommits();
+        dav::SaveProgress progress;
+        const std::optional<dav::SavedDav> saved = dav::salvarVenda(dm, venda, 0, progress, options);
+        EXPECT_TRUE(saved);
+        if (saved) dav::recordSavedDav(dm, *saved, false, venda.codigoCliente);
+        return dm.IBDatabaseGolm().writeCommits() - before;
+    };
+    saveCounted();  // creates the counters a new database lacks
+    EXPECT_EQ(saveCounted(), 3u);
+    EXPECT_EQ(count(QStringLiteral("CONTREC")), 6);
+    EXPECT_EQ(count(QStringLiteral("CHEQUE_PRE")), 4);
+    EXPECT_EQ(count(QStringLiteral("MOVPROD")), 4);
+}
+
+// Another program's import (a field order) leaves an open DAV whose items
+// its history never counted: closed here, they count once.
+TEST_F(SaveSale, AnImportedOrderClosedHereCountsInTheHistoryOnce)
+{
+    SaleToSave venda = sale();
+    addItem(venda, {"10", "CANETA AZUL", "5", "5,00", "", "25,00"});
+    venda.pagamentos = {{"1", "Dinheiro", "25,00", "0", ""}};
+    save(venda);
+    exec(QStringLiteral("INSERT INTO MOV (NUMERO, STATUS, CONDPGTP, VERSAO_DAV) VALUES (900, 'ABERTO', 'ROMANEIO', '')"));
+    exec(QStringLiteral("INSERT INTO MOVPROD (CODLANC, NUMERO, CODP, QTDEMOV, VALORTOTAL, DATAMOV) "
+                        "VALUES (900, 900, 10, 2, 10, '2026-03-15')"));
+
+    SaleToSave fechada = sale();
+    fechada.reaberta = true;
+    fechada.statusAssumido = QStringLiteral("ABERTO");
+    addItem(fechada, {"10", "CANETA AZUL", "2", "5,00", "", "10,00"});
+    fechada.pagamentos = {{"1", "Dinheiro", "10,00", "0", ""}};
+    EXPECT_EQ(save(fechada, 900), 900);
+    EXPECT_EQ(row(QStringLiteral("SELECT QTDEVENDA_3 FROM HISTORIC WHERE CODPRO = '10'"))->value(0).asCurrency(),
+              money("7"));
+}
+
 TEST_F(SaveSale, ANumberSkipsPastDavsOthersWrote)
 {
     exec(QStringLiteral("INSERT INTO MOV (NUMERO) VALUES (41)"));
@@ -401,7 +454,7 @@ TEST_F(SaveSale, ANumberSkipsPastDavsOthersWrote)
     addItem(venda, {"10", "CANETA AZUL", "1", "5,00", "", "5,00"});
     const int n = save(venda);
     EXPECT_EQ(n, 42);
-    dav::storeLastDavNumber(dm, n);
+    dav::recordSavedDav(dm, {n, status}, false, venda.codigoCliente);
     EXPECT_EQ((*auxRow(QStringLiteral("NUM_DAV")))["SEQUENCIA"].asInt64(), 42);
     EXPECT_EQ((*auxRow(QStringLiteral("NUM_DAV")))["VAL_RETORNO"].asString(), "42");
 }

@@ -76,9 +76,10 @@ TEST_F(Startup, AConnectedStartShowsTheMainWindowAndRunsTheLoop)
 TEST_F(Startup, AFailureEscapingAnEventHandlerGoesToTheCentralHandler)
 {
     dav::vPosicao = QStringLiteral("POS10");
-    const bool delivered = shared::deliverGuarded(
-        []() -> bool { throw fb::Error(fb::ErrorKind::Database, QStringLiteral("conversion error: not a valid date")); },
-        dav::handleEscapedFailure);
+    const auto escapingHandler = []() -> bool {
+        throw fb::Error(fb::ErrorKind::Database, QStringLiteral("conversion error: not a valid date"));
+    };
+    const bool delivered = shared::deliverGuarded(escapingHandler, dav::handleEscapedFailure);
 
     EXPECT_FALSE(delivered);
     EXPECT_EQ(dialogs->shownTexts(), QStringList{QStringLiteral("Data inválida, VERIFIQUE!")});

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <thread>
@@ -155,9 +156,12 @@ TEST_F(FbTransactions, AWriteThatWaitedOnADeleteIsAConflict)
     }
 }
 
-TEST_F(FbTransactions, OnlyCommitsThatMayWriteAreCounted)
+TEST_F(FbTransactions, OnlyCommitsThatMayWriteAreCountedOnTheirAttachment)
 {
-    const uint64_t before = fb::writeCommits();
+    fb::Database other = file().attach();
+    fb::Transaction elsewhere(other, TxOptions::readCommitted());
+    elsewhere.commit();
+    const uint64_t before = db().writeCommits();
     fb::Transaction reader(db(), TxOptions::readOnlyCommitted());
     reader.commit();
     fb::Transaction writer(db(), TxOptions::readCommitted());
@@ -165,7 +169,8 @@ TEST_F(FbTransactions, OnlyCommitsThatMayWriteAreCounted)
     writer.commit();
     fb::Transaction abandoned(db());
     abandoned.rollback();
-    EXPECT_EQ(fb::writeCommits() - before, 2u);
+    EXPECT_EQ(db().writeCommits() - before, 2u);
+    EXPECT_EQ(other.writeCommits(), 1u);
 }
 
 TEST_F(FbTransactions, DdlAndSetGeneratorRunAsStatements)
@@ -224,6 +229,50 @@ TEST_F(FbTransactions, RetryGivesUpAfterItsAttemptsAndNeverRepeatsOtherErrors)
     fb::Transaction tx(db());
     EXPECT_EQ(countRows(tx), 1);
     EXPECT_EQ(committedN(), 0);
+}
+
+TEST_F(FbTransactions, RetryPausesGrowAtRandomWithinTheirBoundsAndStopWhenSpent)
+{
+    const fb::RetryPolicy unit = fb::RetryPolicy::wholeUnit();
+    for (int attempt = 1; attempt <= 8; ++attempt) {
+        const auto ceiling = std::min<long long>(unit.firstPause.count() << (attempt - 1), unit.longestPause.count());
+        for (int draw = 0; draw < 20; ++draw) {
+            const long long pause = unit.pauseAfter(attempt).count();
+            EXPECT_GE(pause, ceiling / 2) << attempt;
+            EXPECT_LE(pause, ceiling) << attempt;
+        }
+    }
+
+    // Pauses of exactly 1 ms, 3 ms in all: a fourth try, then no more.
+    int calls = 0;
+    const fb::RetryPolicy spent{.attempts = 100,
+                                .firstPause = std::chrono::milliseconds(1),
+                                .longestPause = std::chrono::milliseconds(1),
+                                .totalPause = std::chrono::milliseconds(3)};
+    auto conflict = [&](fb::Transaction &) {
+        ++calls;
+        throw fb::Error(fb::ErrorKind::UpdateConflict, QStringLiteral("update conflicts with concurrent update"));
+    };
+    EXPECT_THROW(fb::retryOnConflict(db(), TxOptions::readCommitted(), conflict, spent), fb::Error);
+    EXPECT_EQ(calls, 4);
+}
+
+TEST_F(FbTransactions, RetryWaitsForALockedRowAsLongAsItsPolicySays)
+{
+    fb::Database other = file().attach();
+    fb::Transaction competitor(other);
+    fb::execute(competitor, QStringLiteral("UPDATE T SET N = 100 WHERE ID = 1"));
+    // Without the policy's time-out the try would wait for the competitor forever.
+    try {
+        fb::retryOnConflict(
+            db(), TxOptions::readCommitted(),
+            [](fb::Transaction &tx) { fb::execute(tx, QStringLiteral("UPDATE T SET N = 1 WHERE ID = 1")); },
+            fb::RetryPolicy{.attempts = 1, .lockTimeoutSeconds = 1});
+        ADD_FAILURE() << "no error";
+    } catch (const fb::Error &e) {
+        EXPECT_TRUE(e.isUpdateConflict()) << e.what();
+    }
+    competitor.rollback();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 using text::Currency;
@@ -65,6 +66,19 @@ TEST(NumberRead, StrictAndShownAmountReaders)
     }
 }
 
+TEST(NumberRead, AFieldLeftBlankReadsAsZeroOrAsNoAmount)
+{
+    for (const char *blank : {"", "   ", "\t"}) {
+        EXPECT_EQ(text::parseNumberOrZero(blank), Currency()) << blank;
+        EXPECT_EQ(text::parseNumberOrNone(blank), std::nullopt) << blank;
+    }
+    EXPECT_EQ(text::parseNumberOrZero("R$ 1.000,50"), c("1000.5"));
+    EXPECT_EQ(text::parseNumberOrNone(" 0,00 "), Currency());
+    EXPECT_EQ(conversionMessage([] { text::parseNumberOrZero("1,2,3"); }),
+              "'1,2,3' is not a valid floating point value");
+    EXPECT_EQ(conversionMessage([] { text::parseNumberOrNone("abc"); }), "'abc' is not a valid floating point value");
+}
+
 TEST(NumberRead, FailuresNameTheText)
 {
     EXPECT_EQ(conversionMessage([] { text::StrToCurr("1.234,56"); }),
@@ -98,6 +112,32 @@ TEST(NumberRead, Integers)
         EXPECT_FALSE(text::tryStrToInt(bad).has_value());
     }
     EXPECT_EQ(text::StrToIntDef("abc", 10), 10);
+}
+
+TEST(NumberRead, DoublesReadAsMoneyFromTheirShortestDecimal)
+{
+    const struct {
+        double value;
+        const char *money;
+    } cases[] = {
+        // The net value of a coupon item: 10,00 - (1,00 + 0,50) + 0,20 is
+        // 8,6999... in binary, which a cut at four decimals would keep.
+        {10.0 - (1.0 + 0.5) + 0.2, "8.7"},
+        {0.1 + 0.2, "0.3"},
+        {-12.34, "-12.34"},
+        {2.675, "2.675"},
+        {25000000.0, "25000000"},
+        {0.00005, "0"},       // half of the fourth decimal: to the even digit
+        {0.00015, "0.0002"},
+        {0.0, "0"},
+    };
+    for (const auto &tc : cases) {
+        SCOPED_TRACE(tc.money);
+        EXPECT_EQ(text::currencyOfDouble(tc.value), c(tc.money));
+    }
+    for (const double beyond : {1e15, -1e300, std::numeric_limits<double>::infinity(),
+                                std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_THROW(text::currencyOfDouble(beyond), std::overflow_error);
 }
 
 }  // namespace

@@ -48,7 +48,8 @@ TEST_F(LogAppender, WritesEachLineInTheFilesEncodingAndLineEndAfterWhatIsThere)
         QByteArray expected;
     } cases[] = {
         {"win1252-lf.log", LogFile::Encoding::Win1252, LogFile::LineEnd::Lf, "antes\nA\xe7\xe3o\n\nfim\n"},
-        {"utf8-crlf.log", LogFile::Encoding::Utf8, LogFile::LineEnd::CrLf, "antes\r\nA\xc3\xa7\xc3\xa3o\r\n\r\nfim\r\n"},
+        {"utf8-crlf.log", LogFile::Encoding::Utf8, LogFile::LineEnd::CrLf,
+         "antes\r\nA\xc3\xa7\xc3\xa3o\r\n\r\nfim\r\n"},
     };
     for (const auto &c : cases) {
         const LogFile log{.path = path(QString::fromLatin1(c.name)), .encoding = c.encoding, .lineEnd = c.lineEnd};

@@ -1,6 +1,7 @@
 #include "shared/core/payment/split.h"
 
 #include "platform/text/conversionerror.h"
+#include "platform/text/numberparse.h"
 #include "tests/support/printers.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ using text::Currency;
 constexpr SplitShape kDav{5, 4, false};
 constexpr SplitShape kAcerto{6, 2, true};
 
-Currency money(const char *value) { return readValue(QString::fromUtf8(value)); }
+Currency money(const char *value) { return text::parseNumber(QString::fromUtf8(value)); }
 
 QStringList row(const char *id, const char *name, const char *value)
 {
@@ -83,8 +84,6 @@ TEST(PaymentSplitReceived, ChangeOrTheAmountToPayByTheProgramsReadingOfZero)
         EXPECT_EQ(outcome.kind, c.kind) << c.received;
         EXPECT_EQ(outcome.troco, QString::fromUtf8(c.troco)) << c.received;
     }
-    EXPECT_EQ(readAmountOrZero("  "), Currency());
-    EXPECT_EQ(readAmountOrZero("R$ 1.000,00"), money("1000"));
 }
 
 TEST(PaymentSplitPacking, RowsFillTheListFromTheFirstEntryAndTheRestStaysEmpty)

@@ -12,6 +12,7 @@
 #include "acerto/ui/dialogs/formaspagto.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/text/numberformat.h"
+#include "platform/text/numberparse.h"
 #include "shared/core/texts.h"
 #include "shared/ui/forms.h"
 
@@ -112,7 +113,7 @@ void ConfirmationPanel::BitBtnConfirmarClick()
         return;
     }
     if (tabQ.EditQPorcent->text().trimmed().isEmpty()) tabQ.EditQPorcent->setText(QStringLiteral("0"));
-    if (!valorDoCampo(tabF.EditFReajustePorc->text())) tabF.EditFReajustePorc->setText(QStringLiteral("0"));
+    if (!text::tryParseNumber(tabF.EditFReajustePorc->text())) tabF.EditFReajustePorc->setText(QStringLiteral("0"));
     if (!tabQ.EditQTotalNotas->text().isEmpty() && zeroRefused && amountOf(tabQ.EditQTotalNotas) < Currency()) {
         warn(QStringLiteral("Detectado um crédito, favor usar o DEU POR conta\rpara gerar um restante do crédito."));
         return;
@@ -145,7 +146,7 @@ void ConfirmationPanel::BitBtnConfirmarClick()
     // The split must pay the amount the settlement records.
     if (modo == QLatin1String("Q") || modo == QLatin1String("D")) {
         const std::optional<Currency> recebido =
-            valorDoCampo((modo == QLatin1String("D") ? tabD.EditDVlrRecebido : tabQ.EditQVlrRecebido)->text());
+            text::tryParseNumber((modo == QLatin1String("D") ? tabD.EditDVlrRecebido : tabQ.EditQVlrRecebido)->text());
         if (recebido && *recebido != vTotalPagto) {
             warn(QStringLiteral("Valor das formas de pagamento diferente do valor recebido, VERIFIQUE!"));
             if (modo == QLatin1String("D")) tabD.ImageDFormasPagtoClick();

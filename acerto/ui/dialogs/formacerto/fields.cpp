@@ -2,6 +2,7 @@
 
 #include "acerto/core/settlement/amounts.h"
 #include "platform/text/numberformat.h"
+#include "platform/text/numberparse.h"
 #include "shared/ui/forms.h"
 
 #include <QLabel>
@@ -47,7 +48,7 @@ QLineEdit *passwordField(QWidget *parent, const QRect &geometry)
 
 void showInCents(QLineEdit *field)
 {
-    if (const std::optional<text::Currency> amount = valorDoCampo(field->text()))
+    if (const std::optional<text::Currency> amount = text::tryParseNumber(field->text()))
         field->setText(text::FormatFloat(QStringLiteral("##,##0.00"), *amount));
 }
 
@@ -58,7 +59,7 @@ QString notAnAmount(const QString &text)
 
 text::Currency amountOf(const QLineEdit *field)
 {
-    return valorDoCampo(field->text()).value_or(text::Currency());
+    return text::tryParseNumber(field->text()).value_or(text::Currency());
 }
 
 }  // namespace acerto

@@ -80,7 +80,7 @@ bool PartPaymentTab::keyPressed(QObject *watched, QKeyEvent *event)
             EditDVlrRecebidoKey();
             return true;
         }
-        return fieldkeys::typeDecimalComma(event, EditDVlrRecebido);
+        return shared::ui::typesDecimalComma(event, EditDVlrRecebido);
     }
     if (!isEnter(event)) return false;
     if (watched == EditDSenhaFunc) {
@@ -179,9 +179,9 @@ void PartPaymentTab::EditDVlrRecebidoKey()
 
 std::optional<PartPaymentTab::Amounts> PartPaymentTab::amounts()
 {
-    const std::optional<Currency> recebido = valorDoCampo(EditDVlrRecebido->text());
-    const std::optional<Currency> totalNotas = valorDoCampo(EditDTotalNotas->text());
-    const std::optional<Currency> totalComJuros = valorDoCampo(EditDTotalCJuros->text());
+    const std::optional<Currency> recebido = text::tryParseNumber(EditDVlrRecebido->text());
+    const std::optional<Currency> totalNotas = text::tryParseNumber(EditDTotalNotas->text());
+    const std::optional<Currency> totalComJuros = text::tryParseNumber(EditDTotalCJuros->text());
     if (!recebido || !totalNotas || !totalComJuros) {
         form_.reportInvalidValues(notAnAmount(EditDVlrRecebido->text()));
         return std::nullopt;
@@ -274,10 +274,10 @@ void PartPaymentTab::readInto(Settlement &s) const
     s.totalNotas = amountOf(EditDTotalNotas);
     s.juros = amountOf(EditDJuros);
     s.totalComJuros = amountOf(EditDTotalCJuros);
-    s.vlrRecebido = valorDoCampo(EditDVlrRecebido->text());
+    s.vlrRecebido = text::tryParseNumber(EditDVlrRecebido->text());
     s.obs = EditDObs->text();
     s.restComJuros = ComboBoxDRestCJuros->currentText();
-    s.vlrRestante = valorDoCampo(EditDVlrRest->text());
+    s.vlrRestante = text::tryParseNumber(EditDVlrRest->text());
     s.dataRestante = text::tryStrToDate(MaskEditDDataRest->text());
 }
 

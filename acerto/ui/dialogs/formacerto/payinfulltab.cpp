@@ -82,7 +82,6 @@ bool PayInFullTab::keyPressed(QObject *watched, QKeyEvent *event)
     }
     if (watched == EditQIrCaixa) return form_.flagKey(event, EditQIrCaixa);
     if (watched == EditQAcresDesc) {
-        form_.CapsLock_ONOFF(false);
         if (fieldkeys::isBackspace(event)) {
             EditQAcresDesc->clear();
             return true;
@@ -98,14 +97,14 @@ bool PayInFullTab::keyPressed(QObject *watched, QKeyEvent *event)
             EditQPorcentKey();
             return true;
         }
-        return fieldkeys::rejectsNonNumber(event, true, false);
+        return shared::ui::refusesAmountKey(event);
     }
     if (watched == EditQVlrRecebido) {
         if (isEnter(event)) {
             EditQVlrRecebidoKey();
             return true;
         }
-        return fieldkeys::typeDecimalComma(event, EditQVlrRecebido);
+        return shared::ui::typesDecimalComma(event, EditQVlrRecebido);
     }
     if (watched == EditQObs && isEnter(event)) {
         QPushButton *confirmar = form_.PanelBotoes->BitBtnConfirmar;
@@ -117,8 +116,7 @@ bool PayInFullTab::keyPressed(QObject *watched, QKeyEvent *event)
 
 void PayInFullTab::entered(QObject *watched)
 {
-    if (watched == EditQAcresDesc) form_.CapsLock_ONOFF(false);
-    else if (watched == EditQVlrRecebido) EditQVlrRecebidoEnter();
+    if (watched == EditQVlrRecebido) EditQVlrRecebidoEnter();
 }
 
 void PayInFullTab::left(QObject *watched)
@@ -209,7 +207,7 @@ void PayInFullTab::EditQPorcentKey()
         EditQVlrRecebido->setFocus();
         return;
     }
-    const std::optional<Currency> porcent = valorDoCampo(EditQPorcent->text());
+    const std::optional<Currency> porcent = text::tryParseNumber(EditQPorcent->text());
     if (!porcent) {
         form_.reportInvalidValues(notAnAmount(EditQPorcent->text()));
         return;
@@ -301,8 +299,8 @@ void PayInFullTab::EditQVlrRecebidoKey()
     }
     // As in the part payment: the amount is taken in cents.
     showInCents(EditQVlrRecebido);
-    const std::optional<Currency> total = valorDoCampo(EditQTotalNotas->text());
-    const std::optional<Currency> recebido = valorDoCampo(EditQVlrRecebido->text());
+    const std::optional<Currency> total = text::tryParseNumber(EditQTotalNotas->text());
+    const std::optional<Currency> recebido = text::tryParseNumber(EditQVlrRecebido->text());
     // An amount that does not read leaves everything as it was.
     if (!total || !recebido) return;
     showAdjustment(ajusteDoRecebido(adjustment(), *total, *recebido));
@@ -314,8 +312,8 @@ void PayInFullTab::EditQVlrRecebidoKey()
 void PayInFullTab::EditQVlrRecebidoExit()
 {
     EditQVlrRecebido->setEnabled(true);
-    const std::optional<Currency> total = valorDoCampo(EditQTotalNotas->text());
-    const std::optional<Currency> recebido = valorDoCampo(EditQVlrRecebido->text());
+    const std::optional<Currency> total = text::tryParseNumber(EditQTotalNotas->text());
+    const std::optional<Currency> recebido = text::tryParseNumber(EditQVlrRecebido->text());
     // A blank amount is no amount yet: nothing to compute.
     if (EditQVlrRecebido->text().trimmed().isEmpty()) return;
     if (!total || !recebido) {
@@ -373,7 +371,7 @@ bool PayInFullTab::ImageQFormasPagtoClick()
 
 void PayInFullTab::releaseAdjustment(bool reapplyPercentage)
 {
-    if (const std::optional<Currency> recebido = valorDoCampo(EditQVlrRecebido->text()))
+    if (const std::optional<Currency> recebido = text::tryParseNumber(EditQVlrRecebido->text()))
         EditQVlrRecebido->setText(text::FormatFloat(QStringLiteral("###,##0.00"), *recebido));
     if (reapplyPercentage) AplicaPercentual(QStringLiteral("True"));
     form_.vDescLiberado = QStringLiteral("S");
@@ -396,8 +394,8 @@ void PayInFullTab::dropAdjustment()
 void PayInFullTab::followReceivedAmount()
 {
     if (form_.LIBEROU) return;
-    const std::optional<Currency> total = valorDoCampo(EditQTotalNotas->text());
-    const std::optional<Currency> recebido = valorDoCampo(EditQVlrRecebido->text());
+    const std::optional<Currency> total = text::tryParseNumber(EditQTotalNotas->text());
+    const std::optional<Currency> recebido = text::tryParseNumber(EditQVlrRecebido->text());
     if (total && recebido) showAdjustment(ajusteDoRecebido(adjustment(), *total, *recebido));
 }
 
@@ -419,12 +417,12 @@ void PayInFullTab::readInto(Settlement &s) const
     s.totalNotas = amountOf(EditQTotalNotas);
     s.juros = amountOf(EditQJuros);
     s.totalComJuros = amountOf(EditQTotalCJuros);
-    s.vlrRecebido = valorDoCampo(EditQVlrRecebido->text());
+    s.vlrRecebido = text::tryParseNumber(EditQVlrRecebido->text());
     s.obs = EditQObs->text();
     s.acresDesc = EditQAcresDesc->text();
     s.porcent = amountOf(EditQPorcent);
-    s.desconto = valorDoCampo(EditQVlrDesc->text());
-    s.acrescimo = valorDoCampo(EditQVlrAcres->text());
+    s.desconto = text::tryParseNumber(EditQVlrDesc->text());
+    s.acrescimo = text::tryParseNumber(EditQVlrAcres->text());
     s.liberou = form_.LIBEROU;
 }
 

@@ -76,26 +76,26 @@ bool RefinancingTab::keyPressed(QObject *watched, QKeyEvent *event)
 {
     if (watched == EditFCodFunc)
         return TFormAcerto::employeeCodeKey(event, EditFCodFunc, [this] { employeeCodeEntered(); });
-    if (watched == EditFValor) return fieldkeys::typeDecimalComma(event, EditFValor);
+    if (watched == EditFValor) return shared::ui::typesDecimalComma(event, EditFValor);
     if (watched == EditFNParcelas) {
         if (isEnter(event)) EditFNParcelasKey();
-        return isEnter(event) || fieldkeys::rejectsNonNumber(event, false, false);
+        return isEnter(event) || shared::ui::refusesAmountKey(event, {.comma = false});
     }
     if (watched == EditFReajustePorc) {
         if (isEnter(event)) EditFReajustePorcKey();
-        return isEnter(event) || fieldkeys::rejectsNonNumber(event, true, true);
+        return isEnter(event) || shared::ui::refusesAmountKey(event, {.minus = true});
     }
     if (watched == EditFVlrReajuste) {
         if (isEnter(event)) EditFVlrReajusteKey();
-        return isEnter(event) || fieldkeys::rejectsNonNumber(event, true, false);
+        return isEnter(event) || shared::ui::refusesAmountKey(event);
     }
     if (watched == EditF1Venc) {
         if (isEnter(event)) EditF1VencKey();
-        return isEnter(event) || fieldkeys::rejectsNonNumber(event, true, false);
+        return isEnter(event) || shared::ui::refusesAmountKey(event);
     }
     if (watched == EDValor) {
         if (isEnter(event)) EDValorKey();
-        return isEnter(event) || fieldkeys::typeDecimalComma(event, EDValor);
+        return isEnter(event) || shared::ui::typesDecimalComma(event, EDValor);
     }
     if (!isEnter(event)) return false;
     if (watched == EditFSenhaFunc) {
@@ -177,8 +177,8 @@ void RefinancingTab::EditFReajustePorcKey()
         EditFVlrReajuste->setFocus();
         return;
     }
-    const std::optional<Currency> valor = valorDoCampo(EditFValor->text());
-    const std::optional<Currency> porcent = valorDoCampo(EditFReajustePorc->text());
+    const std::optional<Currency> valor = text::tryParseNumber(EditFValor->text());
+    const std::optional<Currency> porcent = text::tryParseNumber(EditFReajustePorc->text());
     if (!valor || !porcent) {
         form_.reportInvalidValues(notAnAmount(EditFReajustePorc->text()));
         return;
@@ -189,7 +189,7 @@ void RefinancingTab::EditFReajustePorcKey()
 
 void RefinancingTab::EditFVlrReajusteKey()
 {
-    const std::optional<Currency> reajustado = valorDoCampo(EditFVlrReajuste->text());
+    const std::optional<Currency> reajustado = text::tryParseNumber(EditFVlrReajuste->text());
     if (!reajustado) {
         form_.dm().GravarErros(notAnAmount(EditFVlrReajuste->text()));
         TFormAcerto::showNotice(QStringLiteral("Valor inválido."));
@@ -209,8 +209,8 @@ void RefinancingTab::EditFVlrReajusteExit()
         form_.moveFocus(EditFVlrReajuste);
         return;
     }
-    const std::optional<Currency> valor = valorDoCampo(EditFValor->text());
-    const std::optional<Currency> reajustado = valorDoCampo(EditFVlrReajuste->text());
+    const std::optional<Currency> valor = text::tryParseNumber(EditFValor->text());
+    const std::optional<Currency> reajustado = text::tryParseNumber(EditFVlrReajuste->text());
     if (!valor || !reajustado) {
         form_.reportInvalidValues(notAnAmount(EditFVlrReajuste->text()));
         return;
@@ -234,7 +234,7 @@ void RefinancingTab::EditF1VencKey()
 
 void RefinancingTab::GeraParcelas()
 {
-    const std::optional<Currency> total = valorDoCampo(EditFVlrReajuste->text());
+    const std::optional<Currency> total = text::tryParseNumber(EditFVlrReajuste->text());
     if (!total) {
         form_.dm().GravarErros(notAnAmount(EditFVlrReajuste->text()));
         TFormAcerto::showNotice(QStringLiteral("Valor reajustado inválido."));
@@ -292,7 +292,7 @@ void RefinancingTab::StringGridFinanciarSelectCell(int row)
 void RefinancingTab::EDValorKey()
 {
     const int current = StringGridFinanciar->currentRow();
-    const std::optional<Currency> valor = valorDoCampo(EDValor->text());
+    const std::optional<Currency> valor = text::tryParseNumber(EDValor->text());
     if (current < 1) return;
     if (!valor) {
         registrarFalhaNaoTratada(text::ConversionError(notAnAmount(EDValor->text())));
@@ -311,7 +311,7 @@ void RefinancingTab::showDifference()
 {
     // The sum label shows what the rows really add up to.
     const std::optional<Currency> soma = somaParcelas(instalments());
-    const std::optional<Currency> total = valorDoCampo(LBTotal_Financ->text());
+    const std::optional<Currency> total = text::tryParseNumber(LBTotal_Financ->text());
     if (!soma || !total) {
         LabelValorParcelas->clear();
         LBDifFinanc->clear();
@@ -328,7 +328,7 @@ void RefinancingTab::showDifference()
 bool RefinancingTab::ValidarData()
 {
     const std::optional<int> parcelas = text::tryStrToInt(EditFNParcelas->text());
-    const std::optional<Currency> reajustado = valorDoCampo(EditFVlrReajuste->text());
+    const std::optional<Currency> reajustado = text::tryParseNumber(EditFVlrReajuste->text());
     if (parcelas && reajustado && acerto::ValidarData(instalments(), *parcelas, *reajustado)) return true;
     TFormAcerto::showNotice(QStringLiteral("Parcelas não conferem com o valor reajustado, VERIFIQUE!"));
     return false;
@@ -339,7 +339,7 @@ bool RefinancingTab::ValidarData()
 void RefinancingTab::releaseReadjustment()
 {
     form_.moveFocus(EditF1Venc);
-    if (const std::optional<Currency> reajustado = valorDoCampo(EditFVlrReajuste->text()))
+    if (const std::optional<Currency> reajustado = text::tryParseNumber(EditFVlrReajuste->text()))
         EditFVlrReajuste->setText(text::FormatFloat(QStringLiteral("###,##0.00"), *reajustado));
     form_.LIBEROU = true;
 }
@@ -370,11 +370,11 @@ void RefinancingTab::readInto(Settlement &s) const
     s.totalNotas = amountOf(EditFValor);
     s.nParcelas = EditFNParcelas->text();
     s.reajustePorc = amountOf(EditFReajustePorc);
-    s.vlrReajuste = valorDoCampo(EditFVlrReajuste->text());
+    s.vlrReajuste = text::tryParseNumber(EditFVlrReajuste->text());
     s.primeiroVenc = EditF1Venc->text();
     for (const ParcelaGrade &row : instalments()) {
         s.parcelas.push_back({text::tryStrToDate(row.vencimento).value_or(QDate()), row.vencimento,
-                              valorDoCampo(row.valor).value_or(Currency()), row.valor});
+                              text::tryParseNumber(row.valor).value_or(Currency()), row.valor});
     }
 }
 

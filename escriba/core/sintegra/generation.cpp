@@ -1,0 +1,47 @@
+#include "escriba/core/sintegra/generation.h"
+
+#include "escriba/core/program/errors.h"
+
+#include <algorithm>
+#include <numeric>
+#include <stdexcept>
+
+namespace escriba {
+
+size_t Counters::slotOf(int type)
+{
+    const auto found = std::find(kTypes.begin(), kTypes.end(), type);
+    if (found == kTypes.end()) throw std::logic_error("no counter for register " + std::to_string(type));
+    return size_t(found - kTypes.begin());
+}
+
+void Counters::add(int type) { ++slots_[slotOf(type)]; }
+
+int64_t Counters::count(int type) const { return slots_[slotOf(type)]; }
+
+int64_t Counters::total() const { return std::accumulate(slots_.begin(), slots_.end(), int64_t(0)); }
+
+Generation::Generation(TDtm04 &dm, const GenerationInput &input, GenerationView &view, fb::Row empresa,
+                       OutputFile &file)
+    : dm(dm), input(input), view(view), empresa(std::move(empresa)), file_(file)
+{
+}
+
+QString Generation::company(const char *column) const { return empresa.value(column).asString(); }
+
+void Generation::writeLine()
+{
+    file_.writeLine(linha.bytes());
+    linha.limpaLinha();
+}
+
+void Generation::stepFailed(const QString &text)
+{
+    view.addMessage(text);
+    logError(text);
+    failures_ << text;
+}
+
+QString yyyymmdd(const QDate &date) { return date.toString(QStringLiteral("yyyyMMdd")); }
+
+}  // namespace escriba

@@ -1,0 +1,277 @@
+// Register 75: one record per product code of the scratch table, its
+// description, unit and NCM found through the suite's products and
+// barcodes and, for codes of the PDV text exports, the SINTEGRA database.
+#include "escriba/core/datamodule/datamodule.h"
+#include "escriba/core/sintegra/generation.h"
+#include "escriba/core/sintegra/registers.h"
+#include "platform/fb/statement.h"
+#include "platform/text/numberparse.h"
+#include "shared/core/utils.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+
+#include <optional>
+
+namespace escriba {
+
+namespace {
+
+struct Produto {
+    QString descricao;
+    QString ref;
+    QString nbm;
+};
+
+QString withoutTrailingBlanks(const QString &text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == u' ') --end;
+    return text.left(end);
+}
+
+// Keeps the first value of a key, as the first row of a query.
+template <class Key, class Value>
+void insertFirst(QHash<Key, Value> &hash, const Key &key, const Value &value)
+{
+    if (!hash.contains(key)) hash.insert(key, value);
+}
+
+constexpr qsizetype kCodeLength = 14;
+
+// The code read as a number and written back: without its leading zeros.
+QString withoutLeadingZeros(const QString &code)
+{
+    return QString::number(text::StrToCurr(code).truncToUnits());
+}
+
+// A scratch row's code as the record writes it: read as a number and
+// written with 14 digits, which leaves a code of 14 digits as it is.
+QString codeOf(const QString &codigo)
+{
+    const bool digits = std::all_of(codigo.begin(), codigo.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (digits && codigo.size() == kCodeLength) return codigo;
+    return shared::FormataNumeroZeros(int(kCodeLength), 0, text::StrToCurr(codigo));
+}
+
+// The suite's products and barcodes, read as two sets, answering the
+// look-ups of a code as the register's queries would: a product whose
+// barcode is LIKE the code (the same text) or equal to it (trailing blanks
+// aside), a product by its code, the product of the first barcode row LIKE
+// a code. Where several rows answer, the one of the lowest key does. Of
+// the rows read, only those that can answer for a code of the scratch
+// table are kept.
+class ProductLookups {
+public:
+    ProductLookups(TDtm04 &dm, const ScratchProducts &scratch)
+    {
+        // The look-ups after an empty description: the barcode rows of these
+        // codes, and the products of their short codes.
+        QSet<QString> undescribed;
+        QSet<int64_t> wanted;
+        scratch.forEach([&](const ScratchProduct &row) {
+            if (!row.descricao.trimmed().isEmpty()) return;
+            const QString code = codeOf(row.codigo);
+            undescribed.insert(code);
+            if (const QString shortCode = withoutLeadingZeros(code); shortCode.size() < 8)
+                wanted.insert(shortCode.toLongLong());
+        });
+        dm.inSuite([&](fb::Transaction &tx) {
+            fb::Statement barcodes(tx, QStringLiteral("SELECT CODBARRA, CODPRO FROM BARRA ORDER BY CODBARRA, CODPRO"));
+            barcodes.execute(tx);
+            while (barcodes.fetch()) {
+                const QString codbarra = barcodes["CODBARRA"].asString();
+                if (!undescribed.contains(codbarra) &&
+                    !(codbarra.startsWith(u'1') && undescribed.contains(codbarra.mid(1))))
+                    continue;
+                const int64_t codpro = barcodes["CODPRO"].asInt64();
+                insertFirst(barra_, codbarra, codpro);
+                wanted.insert(codpro);
+            }
+            fb::Statement products(
+                tx, QStringLiteral("SELECT CODIGO, CODIGOBARRA, DESCRICAO, REF, NBM FROM PRODUTO ORDER BY CODIGO"));
+            products.execute(tx);
+            while (products.fetch()) {
+                const int64_t codigo = products["CODIGO"].asInt64();
+                const QString barcode = products["CODIGOBARRA"].asString();
+                const QString trimmed = withoutTrailingBlanks(barcode);
+                // Only a barcode of a code's length can be a code.
+                const bool isCode = trimmed.size() == kCodeLength;
+                if (!isCode && !wanted.contains(codigo)) continue;
+                byCodigo_.insert(codigo, {products["DESCRICAO"].asString(), products["REF"].asString(),
+                                          products["NBM"].asString()});
+                if (!isCode) continue;
+                if (barcode.size() == kCodeLength) insertFirst(byBarcode_, barcode, codigo);
+                insertFirst(byBarcodeEqual_, trimmed, codigo);
+            }
+        });
+    }
+
+    const Produto *byCodigo(int64_t codigo) const
+    {
+        const auto found = byCodigo_.constFind(codigo);
+        return found == byCodigo_.cend() ? nullptr : &*found;
+    }
+    const Produto *byBarcodeLike(const QString &code) const { return productOf(byBarcode_, code); }
+    const Produto *byBarcodeEqual(const QString &code) const
+    {
+        return productOf(byBarcodeEqual_, withoutTrailingBlanks(code));
+    }
+    // The product code of the first barcode row of `code`, if any.
+    std::optional<int64_t> barraOf(const QString &code) const
+    {
+        const auto found = barra_.constFind(code);
+        return found == barra_.cend() ? std::nullopt : std::optional<int64_t>(*found);
+    }
+
+private:
+    const Produto *productOf(const QHash<QString, int64_t> &codes, const QString &code) const
+    {
+        const auto found = codes.constFind(code);
+        return found == codes.cend() ? nullptr : byCodigo(*found);
+    }
+
+    QHash<int64_t, Produto> byCodigo_;
+    QHash<QString, int64_t> byBarcode_;
+    QHash<QString, int64_t> byBarcodeEqual_;
+    QHash<QString, int64_t> barra_;
+};
+
+// The descriptions of the SINTEGRA database's TIPO75, read as one set the
+// first time one is asked for. When that read fails there are none, and
+// the generation goes on, telling the failure at its end.
+class SintegraDescriptions {
+public:
+    explicit SintegraDescriptions(Generation &g) : g_(g) {}
+
+    QString of(const QString &code)
+    {
+        if (!descriptions_) load();
+        return descriptions_->value(withoutTrailingBlanks(code));
+    }
+
+private:
+    void load()
+    {
+        descriptions_.emplace();
+        try {
+            g_.dm.inSintegra([this](fb::Transaction &tx) {
+                fb::Statement rows(tx, QStringLiteral("SELECT CODIGOPRODUTO, DESCRICAO FROM TIPO75 ORDER BY NLANC"));
+                rows.execute(tx);
+                while (rows.fetch())
+                    insertFirst(*descriptions_, withoutTrailingBlanks(rows["CODIGOPRODUTO"].asString()),
+                                rows["DESCRICAO"].asString());
+            });
+        } catch (const std::exception &e) {
+            // The records then carry "Produto", as for a code found nowhere.
+            descriptions_->clear();
+            g_.stepFailed(g_.tag + QStringLiteral(" - ") + QString::fromUtf8(e.what()));
+        }
+    }
+
+    Generation &g_;
+    std::optional<QHash<QString, QString>> descriptions_;
+};
+
+struct Found {
+    QString descricao;
+    QString unidade;
+
+    void take(const Produto *produto)
+    {
+        if (!produto) return;
+        descricao = produto->descricao;
+        unidade = produto->ref;
+    }
+};
+
+// The look-ups that follow, in order, while a code has no description.
+void lookFurther(const ProductLookups &products, const QString &code, Found &found)
+{
+    std::optional<int64_t> codpro = products.barraOf(code);
+    if (!codpro) codpro = products.barraOf(QStringLiteral("1") + code);
+    if (codpro) found.take(products.byCodigo(*codpro));
+    if (found.descricao.isEmpty()) found.take(products.byBarcodeEqual(code));
+    if (!found.descricao.isEmpty()) return;
+    const QString shortCode = withoutLeadingZeros(code);
+    if (shortCode.size() < 8) found.take(products.byCodigo(shortCode.toLongLong()));
+}
+
+// "0000" when the rate is empty or no number (a code such as "FF").
+QString aliquota(const QString &aliq)
+{
+    if (aliq.isEmpty()) return QStringLiteral("0000");
+    const std::optional<text::Currency> rate = text::tryStrToCurr(aliq);
+    return rate ? TZero(4, *rate) : QStringLiteral("0000");
+}
+
+class ProductRecords {
+public:
+    explicit ProductRecords(Generation &g)
+        : g_(g), products_(g.dm, g.scratch), sintegra_(g), inicio_(yyyymmdd(g.inicio)), fim_(yyyymmdd(g.fim)),
+          asksSintegra_(g.input.registers.tipo60 && !g.company("CAMINHO_SINTEGRA").isEmpty())
+    {
+    }
+
+    void write(const ScratchProduct &row)
+    {
+        g_.view.rowDone();
+        const QString code = codeOf(row.codigo);
+        g_.view.itemLabel(code);
+        g_.counters.add(75);
+        const Produto *first = products_.byBarcodeLike(code);
+        Found found{row.descricao.trimmed(), row.ref.trimmed()};
+        if (found.descricao.isEmpty() && first) found.descricao = first->descricao;
+        if (found.unidade.isEmpty() && first) found.unidade = first->ref;
+        const QString nbm = first ? first->nbm.trimmed() : QString();
+        if (found.descricao.isEmpty()) lookFurther(products_, code, found);
+        if (found.descricao.isEmpty() && asksSintegra_) found.descricao = sintegraDescription(code);
+
+        const QString unidade = found.unidade.trimmed();
+        RecordBuffer &l = g_.linha;
+        l.MontaLinha(1, QStringLiteral("75"));
+        l.MontaLinha(3, inicio_);
+        l.MontaLinha(11, fim_);
+        l.MontaLinha(19, code);
+        l.MontaLinha(33, nbm.isEmpty() ? QStringLiteral("00000000") : nbm);
+        l.MontaLinha(41, (found.descricao.isEmpty() ? QStringLiteral("Produto") : found.descricao.left(40).trimmed()) +
+                             Space(13));
+        l.MontaLinha(94, unidade.isEmpty() ? QStringLiteral("UND   ") : unidade.left(3) + Space(3));
+        // No IPI rate, no reduction of the base, no substitution base.
+        l.MontaLinha(100, QStringLiteral("00000"));
+        l.MontaLinha(105, aliquota(row.aliq));
+        l.MontaLinha(109, QStringLiteral("00000"));
+        l.MontaLinha(114, QStringLiteral("0000000000000"));
+        g_.writeLine();
+    }
+
+private:
+    QString sintegraDescription(const QString &code)
+    {
+        const QString found = sintegra_.of(code);
+        return found.isEmpty() ? sintegra_.of(withoutLeadingZeros(code)) : found;
+    }
+
+    Generation &g_;
+    ProductLookups products_;
+    SintegraDescriptions sintegra_;
+    const QString inicio_;
+    const QString fim_;
+    const bool asksSintegra_;
+};
+
+}  // namespace
+
+void writeRegister75(Generation &g)
+{
+    const int64_t rows = g.scratch.count();
+    g.view.progressStart(rows);
+    if (rows == 0) return;
+    g.tag = QStringLiteral("TIPO75");
+    ProductRecords records(g);
+    g.scratch.forEach([&records](const ScratchProduct &row) { records.write(row); });
+}
+
+}  // namespace escriba

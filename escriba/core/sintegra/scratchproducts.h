@@ -1,0 +1,43 @@
+#pragma once
+// The scratch product table of one generation (TBTipo75): one row per
+// product code, added by the steps that write product codes (74 here; 54,
+// 60D, 60I and 61R in their turn), the first step that meets a code
+// deciding its description, unit and rates; register 75 reads it in code
+// order. It lives in memory for the generation: a row a line of the file
+// would cost a local table's write, several times the line itself.
+
+#include "platform/text/currency.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+
+namespace escriba {
+
+struct ScratchProduct {
+    QString codigo;     // 14 digits
+    QString descricao;  // may be empty
+    QString ref;        // the unit, as the suite stores it
+    QString aliq;       // the ICMS rate as text, "0" when none
+    text::Currency ipi;
+};
+
+class ScratchProducts {
+public:
+    // Adds the product unless a row of its code (trimmed, any case) is
+    // there, its texts cut to the table's field sizes.
+    void add(const ScratchProduct &product);
+
+    int64_t count() const { return int64_t(rows_.size()); }
+    // Every row in the order of the code.
+    void forEach(const std::function<void(const ScratchProduct &)> &each) const;
+
+private:
+    static QString keyOf(const QString &codigo);
+
+    std::map<QString, ScratchProduct> rows_;
+};
+
+}  // namespace escriba

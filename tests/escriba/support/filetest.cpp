@@ -1,0 +1,93 @@
+#include "tests/escriba/support/filetest.h"
+
+#include "escriba/core/datamodule/scratch.h"
+#include "escriba/core/sintegra/period.h"
+#include "platform/fb/script.h"
+#include "platform/text/codepage.h"
+
+#include <QFile>
+
+QString monthFolder() { return QStringLiteral(ESCRIBA_MONTH_DIR); }
+
+EscribaFileTest::EscribaFileTest(std::optional<QDateTime> now) : EscribaTest(SintegraSchema::Patched, now)
+{
+    escriba::TDM().create();
+    connect();
+}
+
+void EscribaFileTest::loadMonth()
+{
+    fb::runScript(db(), fb::readScriptFile(monthFolder() + QStringLiteral("/suite.sql")));
+    fb::Database sintegraDb = sintegra.attach();
+    fb::runScript(sintegraDb, fb::readScriptFile(monthFolder() + QStringLiteral("/sintegra.sql")));
+}
+
+escriba::GenerationInput EscribaFileTest::march2024()
+{
+    escriba::GenerationInput input;
+    input.dataInicial = QStringLiteral("01/03/2024");
+    input.dataFinal = QStringLiteral("31/03/2024");
+    input.registers.tipo74 = true;
+    input.dataInventario = QStringLiteral("31/12/2023");
+    return input;
+}
+
+escriba::GenerationInput EscribaFileTest::march2024MasterOnly()
+{
+    escriba::GenerationInput input = march2024();
+    input.registers = {.tipo10 = true,
+                       .tipo11 = true,
+                       .tipo50 = false,
+                       .tipo54 = false,
+                       .tipo60 = false,
+                       .tipo60D = false,
+                       .tipo60I = false,
+                       .tipo61 = false,
+                       .tipo70 = false,
+                       .tipo74 = false,
+                       .tipo75 = false,
+                       .tipo90 = true};
+    return input;
+}
+
+escriba::GenerationResult EscribaFileTest::generate(const escriba::GenerationInput &input)
+{
+    return escriba::gerarSintegra(dm, input, view);
+}
+
+QString EscribaFileTest::monthFile() const
+{
+    return escriba::sintegraFilePath(QStringLiteral("01/03/2024"),
+                                     QStringLiteral("EMPÓRIO AÇÃO VALE COMÉRCIO DE ALIMENTOS LTDA"),
+                                     QStringLiteral("47.391.826/0001-92"));
+}
+
+QStringList EscribaFileTest::fileLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "no file " << path.toStdString();
+        return {};
+    }
+    QList<QByteArray> records = file.readAll().split('\n');
+    EXPECT_TRUE(records.last().isEmpty()) << "the last line ends in CR LF";
+    records.removeLast();
+    QStringList lines;
+    for (QByteArray &record : records) {
+        EXPECT_TRUE(record.endsWith('\r')) << "line " << lines.size() + 1 << " ends in CR LF";
+        record.chop(1);
+        EXPECT_EQ(record.size(), 126) << "line " << lines.size() + 1;
+        EXPECT_FALSE(record.contains('\r')) << "line " << lines.size() + 1;
+        lines << text::fromWin1252(record);
+    }
+    return lines;
+}
+
+QStringList EscribaFileTest::linesOf(const QString &path, const QString &type)
+{
+    QStringList found;
+    for (const QString &line : fileLines(path)) {
+        if (line.startsWith(type)) found << line;
+    }
+    return found;
+}

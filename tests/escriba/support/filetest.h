@@ -1,0 +1,69 @@
+#pragma once
+// The SINTEGRA file generator's fixture: the Escriba fixture started as the
+// program starts, with its scratch table, the month of tests/escriba/month
+// to load, a view that records what a generation shows, and the lines of
+// the files it writes.
+
+#include "escriba/core/sintegra/generator.h"
+#include "tests/escriba/support/escribatest.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class RecordingView : public escriba::GenerationView {
+public:
+    void Status(const QString &text) override { statuses << text; }
+    void clearMessages() override { messages.clear(); }
+    void addMessage(const QString &text) override { messages << text; }
+    void warning(const QString &text) override { warnings << text; }
+    void fileNamed(const QString &path) override { files << path; }
+    void stepLabel(const QString &text) override { stepLabels << text; }
+    void itemLabel(const QString &text) override { itemLabels << text; }
+    void progressStart(int64_t rows) override { progressRows << rows; }
+    void rowDone() override
+    {
+        ++rowsDone;
+        if (atRow) atRow();
+    }
+
+    QStringList statuses, messages, warnings, files, stepLabels, itemLabels;
+    QList<int64_t> progressRows;
+    int64_t rowsDone = 0;
+    // What happens at each row, as a user acting during the generation.
+    std::function<void()> atRow;
+};
+
+class EscribaFileTest : public EscribaTest {
+protected:
+    // `now`: where the clock stands (the form proposes the month before it).
+    explicit EscribaFileTest(std::optional<QDateTime> now = std::nullopt);
+
+    // tests/escriba/month: the company, its transport documents, its
+    // inventory and products in the suite database, the PDV text exports'
+    // products in the SINTEGRA database.
+    void loadMonth();
+
+    // The file of March 2024 with every box as the form shows it and 74
+    // ticked with the inventory of 31/12/2023.
+    static escriba::GenerationInput march2024();
+    // The same with only registers 10, 11 and 90.
+    static escriba::GenerationInput march2024MasterOnly();
+
+    escriba::GenerationResult generate(const escriba::GenerationInput &input);
+
+    // The path of March 2024's file of the month's company.
+    QString monthFile() const;
+    // The file's lines decoded from WIN1252, after checking that each is 126
+    // bytes and ends in CR LF.
+    QStringList fileLines(const QString &path);
+    // The lines of one register type ("70", "75").
+    QStringList linesOf(const QString &path, const QString &type);
+
+    RecordingView view;
+};
+
+// The folder of the month's fixture and its golden file.
+QString monthFolder();
