@@ -13,6 +13,7 @@
 #include "platform/fb/retry.h"
 #include "platform/text/numberparse.h"
 #include "shared/core/db/generators.h"
+#include "shared/core/db/rows.h"
 #include "shared/core/utils.h"
 
 #include <QRegularExpression>
@@ -50,20 +51,6 @@ std::optional<int64_t> codigoOf(fb::Transaction &tx, const QString &code)
     return found->asInt64();
 }
 
-void insertCustomer(fb::Transaction &tx, int64_t codigo, const std::vector<std::pair<const char *, fb::Value>> &columns)
-{
-    QStringList names{QStringLiteral("CODIGO")};
-    std::vector<fb::Value> values{codigo};
-    for (const auto &[name, value] : columns) {
-        names << QLatin1String(name);
-        values.push_back(value);
-    }
-    fb::execute(tx,
-                QStringLiteral("INSERT INTO CLIENTES (%1) VALUES (%2)")
-                    .arg(names.join(u','), QStringList(names.size(), QStringLiteral("?")).join(u',')),
-                values);
-}
-
 // The customer's local code: the one it has under its CODE, or the code of
 // the row inserted for it. Under the importers' lock, so that two stations
 // reading one answer insert it once.
@@ -73,13 +60,19 @@ struct Registered {
 };
 Registered registerCustomer(fb::Database &db, const FieldCustomer &customer, const QDate &hoje)
 {
-    return fb::retryOnConflict(db, fb::TxOptions::readCommitted(), [&](fb::Transaction &tx) {
-        lockImports(tx);
-        if (const auto existing = codigoOf(tx, customer.value("id"))) return Registered{*existing, false};
-        const int64_t codigo = shared::drawKey(db, shared::generatorTable(QStringLiteral("CLIENTES")));
-        insertCustomer(tx, codigo, customerColumns(customer, hoje));
-        return Registered{codigo, true};
-    });
+    const std::vector<shared::Column> columns = customerColumns(customer, hoje);
+    return fb::retryOnConflict(
+        db, fb::TxOptions::readCommitted(),
+        [&](fb::Transaction &tx) {
+            lockImports(tx);
+            if (const auto existing = codigoOf(tx, customer.value("id"))) return Registered{*existing, false};
+            const int64_t codigo = shared::drawKeys(tx, shared::generatorTable(QStringLiteral("CLIENTES")), 1);
+            std::vector<shared::Column> row{{"CODIGO", codigo}};
+            row.insert(row.end(), columns.begin(), columns.end());
+            shared::insertRow(tx, QStringLiteral("CLIENTES"), row);
+            return Registered{codigo, true};
+        },
+        fb::RetryPolicy::wholeUnit());
 }
 
 // Tells the field side the customer's local code; a failure only leaves
@@ -116,7 +109,7 @@ std::vector<FieldCustomer> readFieldCustomers(const QStringList &lines)
     return customers;
 }
 
-std::vector<std::pair<const char *, fb::Value>> customerColumns(const FieldCustomer &c, const QDate &hoje)
+std::vector<shared::Column> customerColumns(const FieldCustomer &c, const QDate &hoje)
 {
     const QString observacao = c.value("observacao");
     const bool temObservacao = !observacao.isEmpty() && observacao != QLatin1String("null") &&

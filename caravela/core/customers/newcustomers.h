@@ -2,14 +2,13 @@
 // The customers that salespeople register in the field become rows of the
 // suite's CLIENTES, and the field side learns their local codes.
 
-#include "platform/fb/value.h"
+#include "shared/core/db/rows.h"
 
 #include <QDate>
 #include <QHash>
 #include <QString>
 #include <QStringList>
 
-#include <utility>
 #include <vector>
 
 namespace caravela {
@@ -31,7 +30,7 @@ struct FieldCustomer {
 std::vector<FieldCustomer> readFieldCustomers(const QStringList &lines);
 
 // The columns of the customer's CLIENTES row but CODIGO, and their values.
-std::vector<std::pair<const char *, fb::Value>> customerColumns(const FieldCustomer &customer, const QDate &hoje);
+std::vector<shared::Column> customerColumns(const FieldCustomer &customer, const QDate &hoje);
 
 // BuscarClientesNovos: the field customers not yet reported back, each
 // inserted unless its CODE is there already, and its local code sent back.

@@ -2,6 +2,7 @@
 #include "caravela/ui/mainwindow/mainwindow.h"
 
 #include "caravela/core/datamodule/datamodule.h"
+#include "caravela/core/orders/import.h"
 #include "caravela/core/program/state.h"
 #include "caravela/core/program/trace.h"
 #include "caravela/ui/mainwindow/orders.h"
@@ -46,6 +47,7 @@ TFrPrincipal::TFrPrincipal(TDM &dm, QWidget *parent)
     PageControl1->addTab(TSSinc, QStringLiteral("Sincronizar"));
     connect(TSSinc->ChHabilitarLog, &QCheckBox::toggled, this, [](bool on) { setLogHabilitado(on); });
     bindOrderGrids(*this);
+    passos.importarPedidos = [this] { Importar_Pedido(dm_, pedidos_, opcoesBusca_, ImportMode::Todos); };
     passos.buscarPedidos = [this] { BuscarPedidos(dm_, pedidos_, opcoesBusca_); };
 
     Memo5 = new QPlainTextEdit(this);

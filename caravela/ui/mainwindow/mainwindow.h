@@ -48,6 +48,10 @@ public:
 
     // "Buscar Pedidos": the fetch of the pending orders, as a job.
     void Button10Click();
+    // "Importar Pedido": the selected order ("Selecionado", asking first
+    // whether one marked "SIM" is to be written again) or every listed
+    // order ("Todos"), as a job.
+    void Button11Click();
     // A click on an order of the order grid: its items, as a job.
     void StringGrid1Click();
 

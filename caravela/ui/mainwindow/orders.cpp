@@ -3,13 +3,18 @@
 
 #include "caravela/core/datamodule/datamodule.h"
 #include "caravela/core/orders/fetch.h"
+#include "caravela/core/orders/import.h"
 #include "caravela/core/program/state.h"
 #include "caravela/ui/mainwindow/mainwindow.h"
 #include "caravela/ui/mainwindow/pages/sincronizar.h"
+#include "platform/dialogs/dialogs.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyledItemDelegate>
+
+#include <algorithm>
 
 namespace caravela {
 
@@ -51,6 +56,7 @@ void bindOrderGrids(TFrPrincipal &window)
     SincronizarPage &page = *window.TSSinc;
     page.StringGrid1->setItemDelegate(new OrderCellDelegate(page.StringGrid1));
     QObject::connect(page.Button10, &QPushButton::clicked, &window, &TFrPrincipal::Button10Click);
+    QObject::connect(page.Button11, &QPushButton::clicked, &window, &TFrPrincipal::Button11Click);
     QObject::connect(page.StringGrid1, &QAbstractItemView::clicked, &window, &TFrPrincipal::StringGrid1Click);
 }
 
@@ -59,6 +65,27 @@ void TFrPrincipal::Button10Click()
     runJob([this](std::stop_token) {
         dm_.ConectarBanco();
         BuscarPedidos(dm_, pedidos_, opcoesBusca_);
+    });
+}
+
+void TFrPrincipal::Button11Click()
+{
+    if (TSSinc->RDTodos->isChecked()) {
+        runJob([this](std::stop_token) {
+            dm_.ConectarBanco();
+            Importar_Pedido(dm_, pedidos_, opcoesBusca_, ImportMode::Todos);
+        });
+        return;
+    }
+    // The header row is fixed: with none chosen, the first order is the selected one.
+    const int row = std::max(TSSinc->StringGrid1->currentRow(), 1);
+    const bool marcado = TSSinc->StringGrid1->cells().cell(kColImportado, row) == QLatin1String("SIM");
+    if (marcado && dialogs::messageBox(kPerguntaJaImportado, kTituloImportando, dialogs::Icon::Question,
+                                       dialogs::Button::Yes | dialogs::Button::No) != dialogs::Button::Yes)
+        return;
+    runJob([this, row, marcado](std::stop_token) {
+        dm_.ConectarBanco();
+        Importar_Pedido(dm_, pedidos_, opcoesBusca_, ImportMode::Selecionado, row, marcado);
     });
 }
 

@@ -100,4 +100,39 @@ TEST_F(OrderGrids, AClickOnTheEmptyRowLeavesTheItemGridEmpty)
     EXPECT_EQ(statusTexts().first(), QStringLiteral("Buscando Pedidos, aguarde...")) << "the button's fetch is not quiet";
 }
 
+TEST_F(OrderGrids, ImportingTheSelectedOrderMarkedImportedAsksFirst)
+{
+    exec(QStringLiteral("INSERT INTO MOV (NUMERO, NDAV_FVENDA) VALUES (480, 501)"));
+    server.addOrder({.id = QStringLiteral("501"), .codigoUsuario = QStringLiteral("3"),
+                     .codigoCliente = QStringLiteral("12"), .totalPedido = QStringLiteral("1"),
+                     .totalDesconto = QStringLiteral("0"), .datahora = QStringLiteral("2024-05-12 10:00:00"),
+                     .itens = {{.codigo = QStringLiteral("12"), .qtde = QStringLiteral("1"),
+                                .valorNominal = QStringLiteral("1"), .descValor = QStringLiteral("0"),
+                                .totalLiquido = QStringLiteral("1")}}});
+    fetch();
+    ASSERT_EQ(orderGrid().cells().cell(9, 1), QStringLiteral("SIM"));
+    orderGrid().setCurrentCell(1, 0);
+
+    dialogs->answer(dialogs::Button::No);
+    QTest::mouseClick(window->TSSinc->Button11, Qt::LeftButton);
+    ASSERT_TRUE(waitForIdle());
+    EXPECT_EQ(count(QStringLiteral("MOV")), 1);
+    ASSERT_EQ(dialogs->shown().size(), 1u);
+    const ShownDialog &asked = dialogs->shown()[0];
+    EXPECT_EQ(asked.text, QStringLiteral("ATENÇÃO: PEDIDO JÁ IMPORTADO!\n\nDeseja IMPORTAR NOVAMENTE?"));
+    EXPECT_EQ(asked.title, QStringLiteral("Importando pedido"));
+    EXPECT_EQ(asked.icon, dialogs::Icon::Question);
+    EXPECT_EQ(asked.buttons, dialogs::Button::Yes | dialogs::Button::No);
+
+    dialogs->answer(dialogs::Button::Yes);
+    QTest::mouseClick(window->TSSinc->Button11, Qt::LeftButton);
+    ASSERT_TRUE(waitForIdle());
+    EXPECT_EQ(rows(QStringLiteral("SELECT NDAV_FVENDA FROM MOV WHERE NDAV_FVENDA = 501")).size(), 2u)
+        << "a second DAV of the order";
+    const QStringList status = statusTexts();
+    EXPECT_TRUE(status.contains(QStringLiteral("Importando Pedido: 501")));
+    EXPECT_EQ(status.filter(QStringLiteral("Buscando Pedidos, aguarde...")).size(), 2)
+        << "the button's fetch and the import's closing one show their progress";
+}
+
 }  // namespace
