@@ -5,10 +5,15 @@
 #include "caravela/core/orders/writeorder.h"
 #include "caravela/core/program/state.h"
 #include "caravela/core/program/trace.h"
+#include "platform/fb/query.h"
+#include "platform/fb/transaction.h"
 #include "platform/text/conversionerror.h"
 #include "tests/caravela/support/caravelatest.h"
 
 #include <QRegularExpression>
+
+#include <chrono>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -151,6 +156,28 @@ TEST_F(WrittenRows, NumbersFollowTheCounterNeverAtOrBelowTheHighestDav)
         EXPECT_EQ(auxRow(QStringLiteral("NUM_DAV"))->value("SEQUENCIA").asInt64(), row.expected) << row.numDav;
         EXPECT_EQ(auxRow(QStringLiteral("NUM_VERIF"))->value("SEQUENCIA").asInt64(), row.expected - 2) << row.numDav;
     }
+}
+
+TEST_F(WrittenRows, ANumberAnotherProgramTookMeanwhileIsDrawnAgain)
+{
+    setAux(QStringLiteral("NUM_DAV"), int64_t{500});
+    items.setCell(kItemValor, 2, QStringLiteral("1"));
+    items.setCell(kItemDescontoPct, 2, QStringLiteral("0,00"));
+    // A DAV numbered 501 by another program, not yet committed when the
+    // order's number is drawn.
+    fb::Database suite = database.attach();
+    fb::Transaction other(suite, fb::TxOptions::readCommitted());
+    fb::execute(other, QStringLiteral("INSERT INTO MOV (NUMERO) VALUES (501)"));
+    std::jthread commitLater([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        other.commit();
+    });
+
+    const WrittenOrder written = writeOrder(dm, toWrite(ImportMode::Todos));
+
+    EXPECT_EQ(written.numero, 502);
+    EXPECT_EQ(auxRow(QStringLiteral("NUM_DAV"))->value("SEQUENCIA").asInt64(), 502);
+    EXPECT_EQ(count(QStringLiteral("MOVPROD")), 2);
 }
 
 TEST_F(WrittenRows, EveryColumnOfTheDavAsEachModeWritesIt)
