@@ -48,12 +48,6 @@ protected:
         }
         return sent;
     }
-    QStringList traced() const
-    {
-        QStringList lines;
-        for (const QString &line : bridge.traced()) lines << line.mid(19);
-        return lines;
-    }
 
     FakeFieldSales server;
 };
@@ -95,7 +89,7 @@ TEST_F(NewCustomers, BecomeRowsUnderNewCodesThatGoBackToTheField)
     EXPECT_EQ(customer(42), (QStringList{"902", "BAR DO ZÉ", "", "12345678909", "", "", "", "", "", "", "", "", "",
                                          "", "", "", "CADASTRADO PELO FV", "<null>", "1", "NORMAL", "2024-05-10"}));
     EXPECT_EQ(codesSentBack(), (QStringList{"901=41", "902=42"}));
-    EXPECT_EQ(traced(), (QStringList{" - Verificando Novos Clientes...",
+    EXPECT_EQ(bridge.tracedTexts(), (QStringList{" - Verificando Novos Clientes...",
                                      " - Novo Cliente Cadastrado: 901-MERCADO SÃO JOSÉ LTDA - SÃO JOSÉ",
                                      " - Novo Cliente Cadastrado: 902- - BAR DO ZÉ"}));
     EXPECT_EQ(statusTexts(), (QStringList{"Aguarde, cadastrando Novo(s) Cliente(s)...", ""}));
@@ -113,7 +107,7 @@ TEST_F(NewCustomers, OneAlreadyThereIsOnlyReportedBackUnderItsCode)
 
     EXPECT_EQ(count(QStringLiteral("CLIENTES")), 2);
     EXPECT_EQ(codesSentBack(), QStringList{QStringLiteral("901=7")});
-    EXPECT_EQ(traced(), QStringList{QStringLiteral(" - Verificando Novos Clientes...")});
+    EXPECT_EQ(bridge.tracedTexts(), QStringList{QStringLiteral(" - Verificando Novos Clientes...")});
 }
 
 TEST_F(NewCustomers, EachTakesOnlyItsOwnMembers)
@@ -140,7 +134,7 @@ TEST_F(NewCustomers, OneThatFailsIsToldAndTheNextGoesOn)
     BuscarClientesNovos(dm);
 
     EXPECT_EQ(codesSentBack(), QStringList{QStringLiteral("902=42")});
-    const QStringList shown = traced();
+    const QStringList shown = bridge.tracedTexts();
     ASSERT_EQ(shown.size(), 3);
     EXPECT_TRUE(shown[1].startsWith(QStringLiteral(" - Erro ao Cadastrar Cliente: 901-LONGO -  - "))) << shown[1].toStdString();
     const QStringList log = BridgeEnvironment::logLines();

@@ -116,28 +116,13 @@ protected:
         vIdEmpresa = FakeFieldSales::kEmpresa;
     }
 
-    void setStamp(const QString &valor)
-    {
-        exec(QStringLiteral("UPDATE OR INSERT INTO TAB_AUXILIAR (NREG, TITULO, DESCRICAO, VAL_RETORNO, STATUS) "
-                            "VALUES ((SELECT COALESCE(MAX(NREG), 0) + 1 FROM TAB_AUXILIAR), 'FV_DTSIC_PEDIDO', "
-                            "'ATUALIZAÇÃO PEDIDO FV', ?, 'ADICIONAR') MATCHING (TITULO)"),
-             {valor});
-    }
-    // The trace lines after their date and time.
-    QStringList traced() const
-    {
-        QStringList lines;
-        for (const QString &line : bridge.traced()) lines << line.mid(19);
-        return lines;
-    }
-
     FakeFieldSales server;
     FetchedOrders orders;
 };
 
 TEST_F(Fetch, ListsTheOrdersSinceTheStampWithTheFirstOnesItems)
 {
-    setStamp(QStringLiteral("2024-05-10 14:22:05"));
+    setAux(QStringLiteral("FV_DTSIC_PEDIDO"), QStringLiteral("2024-05-10 14:22:05"));
     exec(QStringLiteral("INSERT INTO MOV (NUMERO, NDAV_FVENDA) VALUES (480, 502)"));
     server.addOrder({.id = QStringLiteral("501"),
                      .razaoSocial = QStringLiteral("MERCADO SÃO JOSÉ"),
@@ -162,7 +147,7 @@ TEST_F(Fetch, ListsTheOrdersSinceTheStampWithTheFirstOnesItems)
     EXPECT_EQ(orders.orderGrid.cell(kColNomeCliente, 1), QStringLiteral("MERCADO SÃO JOSÉ"));
     EXPECT_EQ(orders.itemGrid.row(1), (QStringList{"501", "12", "", "2", "10.00", "5,00", "19.00"}));
     EXPECT_EQ(orders.startStamp, QStringLiteral("2024-05-10 14:22:05"));
-    EXPECT_EQ(traced(), (QStringList{" - Verificando Novos Clientes...", " - Verificando Novos Pedidos:",
+    EXPECT_EQ(bridge.tracedTexts(), (QStringList{" - Verificando Novos Clientes...", " - Verificando Novos Pedidos:",
                                      " - Pedido(s) não Importado(s): 3", " - Finalizou Busca de Pedidos..."}));
     EXPECT_EQ(statusTexts(), (QStringList{"Buscando Pedidos, aguarde...", ""}));
     EXPECT_EQ(BridgeEnvironment::logLines(), QStringList()) << "logging is not ticked";
@@ -181,7 +166,7 @@ TEST_F(Fetch, WithoutAStampRowItReachesBackFromTheFirstStampAndMakesTheRow)
     EXPECT_EQ(created->value("STATUS").asString(), QStringLiteral("BUSCAR"));
     EXPECT_EQ(orders.orderGrid.rowCount(), 2);
     EXPECT_TRUE(server.requests(QStringLiteral("get_ped_item")).empty()) << "no order, no items asked for";
-    EXPECT_TRUE(traced().contains(QStringLiteral(" - Nenhum Pedido Pendente...")));
+    EXPECT_TRUE(bridge.tracedTexts().contains(QStringLiteral(" - Nenhum Pedido Pendente...")));
     EXPECT_EQ(statusTexts(), QStringList{QString()}) << "quiet: only closed";
 }
 
@@ -213,11 +198,11 @@ TEST_F(Fetch, AFailedOrUnreadableListingLeavesOneEmptyRow)
     EXPECT_EQ(orders.orderGrid.row(1), QStringList(11, QString()));
     EXPECT_TRUE(server.requests(QStringLiteral("get_ped_item")).empty());
 
-    setStamp(QStringLiteral("ontem"));
+    setAux(QStringLiteral("FV_DTSIC_PEDIDO"), QStringLiteral("ontem"));
     const size_t asked = server.requests(QStringLiteral("get_pedido")).size();
     BuscarPedidos(dm, orders, {true, 2});
     EXPECT_EQ(server.requests(QStringLiteral("get_pedido")).size(), asked) << "an unreadable stamp asks nothing";
-    EXPECT_EQ(traced().last(), QStringLiteral(" - Data da última busca de pedidos ilegível: ontem"));
+    EXPECT_EQ(bridge.tracedTexts().last(), QStringLiteral(" - Data da última busca de pedidos ilegível: ontem"));
 }
 
 }  // namespace

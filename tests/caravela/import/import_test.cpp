@@ -71,15 +71,9 @@ protected:
         BridgeEnvironment::useServer(server);
         vIdEmpresa = FakeFieldSales::kEmpresa;
         vSilencioso = true;
-        exec(QStringLiteral("INSERT INTO TAB_AUXILIAR (NREG, TITULO, SEQUENCIA) VALUES (901, 'NUM_VERIF', 0)"));
+        setAux(QStringLiteral("NUM_VERIF"), {}, 0);
     }
 
-    void setAux(const QString &titulo, const fb::Value &sequencia, const QString &valor = {})
-    {
-        exec(QStringLiteral("UPDATE OR INSERT INTO TAB_AUXILIAR (NREG, TITULO, SEQUENCIA, VAL_RETORNO) VALUES "
-                            "((SELECT COALESCE(MAX(NREG), 0) + 1 FROM TAB_AUXILIAR), ?, ?, ?) MATCHING (TITULO)"),
-             {titulo, sequencia, valor});
-    }
     void fetch() { BuscarPedidos(dm, orders, {true, 2}); }
     void importAll() { Importar_Pedido(dm, orders, {true, 2}, ImportMode::Todos); }
     // NDAV_FVENDA of every DAV, by number.
@@ -98,12 +92,6 @@ protected:
         return ids;
     }
     QString stamp() { return auxRow(QStringLiteral("FV_DTSIC_PEDIDO"))->value("VAL_RETORNO").asString(); }
-    QStringList traced() const
-    {
-        QStringList lines;
-        for (const QString &line : bridge.traced()) lines << line.mid(19);
-        return lines;
-    }
 
     FakeFieldSales server;
     FetchedOrders orders;
@@ -146,7 +134,7 @@ TEST_F(WrittenRows, NumbersFollowTheCounterNeverAtOrBelowTheHighestDav)
         exec(QStringLiteral("DELETE FROM MOVPROD"));
         exec(QStringLiteral("DELETE FROM MOV"));
         exec(QStringLiteral("INSERT INTO MOV (NUMERO) VALUES (480)"));
-        setAux(QStringLiteral("NUM_DAV"), int64_t{row.numDav}, QString::number(row.numDav));
+        setAux(QStringLiteral("NUM_DAV"), QString::number(row.numDav), row.numDav);
         items.setCell(kItemValor, 2, QStringLiteral("1"));
         items.setCell(kItemDescontoPct, 2, QStringLiteral("0,00"));
 
@@ -160,7 +148,7 @@ TEST_F(WrittenRows, NumbersFollowTheCounterNeverAtOrBelowTheHighestDav)
 
 TEST_F(WrittenRows, ANumberAnotherProgramTookMeanwhileIsDrawnAgain)
 {
-    setAux(QStringLiteral("NUM_DAV"), int64_t{500});
+    setAux(QStringLiteral("NUM_DAV"), {}, 500);
     items.setCell(kItemValor, 2, QStringLiteral("1"));
     items.setCell(kItemDescontoPct, 2, QStringLiteral("0,00"));
     // A DAV numbered 501 by another program, not yet committed when the
@@ -182,8 +170,8 @@ TEST_F(WrittenRows, ANumberAnotherProgramTookMeanwhileIsDrawnAgain)
 
 TEST_F(WrittenRows, EveryColumnOfTheDavAsEachModeWritesIt)
 {
-    setAux(QStringLiteral("NUM_DAV"), int64_t{40});
-    setAux(QStringLiteral("NUM_MOVPROD"), int64_t{700});
+    setAux(QStringLiteral("NUM_DAV"), {}, 40);
+    setAux(QStringLiteral("NUM_MOVPROD"), {}, 700);
     const QString movSql = QStringLiteral(
         "SELECT NUMERO, FV_PEDIDO, NDAV_FVENDA, CODFUNC, CODC, NOMECLI, CONDPGTP, STATUS, DATACOND, DATAMOV, DATAVENC, "
         "HORA, VALORVENDA, VR_DAV_LIQ, ACRECDESCONT, DESCONTO, OBS, OBS1, OBS_PED, COD_EMPRESA, LOTE, PERC_COMISSAO, "
@@ -238,7 +226,7 @@ TEST_F(WrittenRows, EveryColumnOfTheDavAsEachModeWritesIt)
 
 TEST_F(Import, EveryListedOrderNotYetWrittenBecomesADavAndTheOrdersAreFetchedAgain)
 {
-    setAux(QStringLiteral("FV_DTSIC_PEDIDO"), {}, QStringLiteral("2024-05-09 08:00:00"));
+    setAux(QStringLiteral("FV_DTSIC_PEDIDO"), QStringLiteral("2024-05-09 08:00:00"));
     server.addOrder(order("501", {item("12"), item("13")}));
     FieldOrder segundo = order("502", {item("20")});
     segundo.importado = QStringLiteral("1");
@@ -255,7 +243,7 @@ TEST_F(Import, EveryListedOrderNotYetWrittenBecomesADavAndTheOrdersAreFetchedAga
     EXPECT_EQ(server.requests(QStringLiteral("get_pedido")).size(), 2u) << "fetched again at the end";
     EXPECT_EQ(stamp(), QStringLiteral("2024-05-10 14:22:05")) << "the listing's start";
     EXPECT_EQ(count(QStringLiteral("MOVPROD")), 3);
-    const QStringList shown = traced();
+    const QStringList shown = bridge.tracedTexts();
     EXPECT_TRUE(shown.contains(QStringLiteral(" - Importando pedido: 501")));
     EXPECT_TRUE(shown.contains(QStringLiteral("DAV: 8 Pedido: 501")));
     EXPECT_TRUE(shown.contains(QStringLiteral("Item codigo: 13")));
@@ -305,8 +293,7 @@ TEST_F(Import, AnOrderThatFailsIsLeftWholeUnwrittenAndHoldsTheStamp)
     for (const auto &row : rows) {
         FakeFieldSales service;
         BridgeEnvironment::useServer(service);
-        exec(QStringLiteral("DELETE FROM TAB_AUXILIAR WHERE TITULO = 'FV_DTSIC_PEDIDO'"));
-        setAux(QStringLiteral("FV_DTSIC_PEDIDO"), {}, QStringLiteral("2024-05-09 08:00:00"));
+        setAux(QStringLiteral("FV_DTSIC_PEDIDO"), QStringLiteral("2024-05-09 08:00:00"));
         exec(QStringLiteral("DELETE FROM MOVPROD"));
         exec(QStringLiteral("DELETE FROM MOV"));
         service.addOrder(order("601", row.itens));
@@ -325,8 +312,8 @@ TEST_F(Import, AnOrderThatFailsIsLeftWholeUnwrittenAndHoldsTheStamp)
             posted << r.params.at(QStringLiteral("pedido"));
         EXPECT_EQ(posted, QStringList{QStringLiteral("602")}) << row.what;
         EXPECT_EQ(vProcessando, 0) << row.what;
-        EXPECT_TRUE(traced().contains(QStringLiteral(" - Importando pedido: 601"))) << row.what;
-        EXPECT_EQ(traced().filter(QRegularExpression(QStringLiteral("^Except: "))).size(), ++failures) << row.what;
+        EXPECT_TRUE(bridge.tracedTexts().contains(QStringLiteral(" - Importando pedido: 601"))) << row.what;
+        EXPECT_EQ(bridge.tracedTexts().filter(QRegularExpression(QStringLiteral("^Except: "))).size(), ++failures) << row.what;
     }
 }
 

@@ -21,6 +21,10 @@ protected:
 
     // The texts the status window was given, in order (an empty one closes it).
     QStringList statusTexts() const;
+    // The TAB_AUXILIAR row of `titulo` as the suite left it (DESCRICAO
+    // "DA SUITE", STATUS "SUITE"), holding `valor` and `sequencia`; made
+    // when missing.
+    void setAux(const QString &titulo, const QString &valor, std::optional<int> sequencia = std::nullopt);
 
     BridgeEnvironment bridge;
 
