@@ -9,13 +9,11 @@ ALTER TABLE MOV ADD OBS_PED VARCHAR(500);
 -- Field customers' names reach 45 characters on a DAV's header.
 ALTER TABLE MOV ALTER COLUMN NOMECLI TYPE VARCHAR(45);
 
--- A field customer: its id on the field side, registration, contacts and
--- the salesman who registered it.
+-- A field customer: its id on the field side, its second phone, remarks
+-- and the salesman who registered it (registration, e-mail and contact:
+-- 71-caravela-export.sql).
 ALTER TABLE CLIENTES ADD CODE VARCHAR(20);
-ALTER TABLE CLIENTES ADD RG VARCHAR(20);
 ALTER TABLE CLIENTES ADD FAX VARCHAR(20);
-ALTER TABLE CLIENTES ADD EMAIL VARCHAR(100);
-ALTER TABLE CLIENTES ADD NOMECONTATO VARCHAR(60);
 ALTER TABLE CLIENTES ADD REFCOMERCIAL1 VARCHAR(100);
 ALTER TABLE CLIENTES ADD REFCOMERCIAL2 VARCHAR(100);
 ALTER TABLE CLIENTES ADD CODFUNC INTEGER;

@@ -133,7 +133,7 @@ QString GetInfor(const QString &url)
     return {};
 }
 
-void enviaAPI(const QString &url, const QString &json, const QString &metodo)
+bool enviaAPI(const QString &url, const QString &json, const QString &metodo)
 {
     MemoResposta.clear();
     if (logHabilitado()) {
@@ -143,6 +143,7 @@ void enviaAPI(const QString &url, const QString &json, const QString &metodo)
     ApiExchange exchange;
     exchange.url = url;
     exchange.json = json;
+    bool answered = false;
     try {
         const ApiSettings settings = lerApiSettings();
         const QString token = lerToken();
@@ -168,6 +169,7 @@ void enviaAPI(const QString &url, const QString &json, const QString &metodo)
             throw std::runtime_error("o servidor respondeu HTTP " + std::to_string(answer.status));
         // Taken as UTF-8 whatever the answer says.
         MemoResposta = prettyPrintJson(QString::fromUtf8(answer.body));
+        answered = true;
     } catch (const std::exception &e) {
         exchange.error = QString::fromUtf8(e.what());
         traceExcept(exchange.error);
@@ -176,6 +178,7 @@ void enviaAPI(const QString &url, const QString &json, const QString &metodo)
     exchange.pretty = MemoResposta;
     if (!vSilencioso && viewer()) viewer()(exchange);
     if (logHabilitado()) TDM::doSaveLog(now() + QStringLiteral(" - Fim EnviaAPI"));
+    return answered;
 }
 
 }  // namespace caravela

@@ -47,7 +47,7 @@ QString GetInfor(const QString &url);
 // configured bases, over HTTPS with the certificate checked, redirects
 // included. A failure (no token, another address, no answer, a status
 // outside 2xx) is traced " Except: " + why, clears vProcessando and leaves
-// MemoResposta empty.
-void enviaAPI(const QString &url, const QString &json, const QString &metodo);
+// MemoResposta empty. True when the answer came with a 2xx status.
+bool enviaAPI(const QString &url, const QString &json, const QString &metodo);
 
 }  // namespace caravela

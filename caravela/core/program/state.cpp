@@ -8,6 +8,8 @@ std::atomic<bool> vSincronizando = false;
 std::atomic<bool> vSilencioso = false;
 std::atomic<int> vProcessando = 0;
 QString vIdEmpresa;
+QString vIdTipoPV;
+bool tipoPvAvisado = false;
 QStringList MemoResposta;
 QStringList MemoPedido;
 QStringList MemoClientes;
@@ -18,6 +20,8 @@ void resetState()
     vSilencioso = false;
     vProcessando = 0;
     vIdEmpresa.clear();
+    vIdTipoPV.clear();
+    tipoPvAvisado = false;
     MemoResposta.clear();
     MemoPedido.clear();
     MemoClientes.clear();

@@ -21,6 +21,11 @@ extern std::atomic<bool> vSilencioso;
 extern std::atomic<int> vProcessando;
 // EMPRESA.FV_IDEMPRESA: the company's id on the field-sales server.
 extern QString vIdEmpresa;
+// The company's price-type id on the field-sales server, once the server
+// gave a valid one; kept for the run.
+extern QString vIdTipoPV;
+// "Empresa não encontrada no servidor." was said in this run.
+extern bool tipoPvAvisado;
 // The last answer of enviaAPI, pretty-printed, one member a line.
 extern QStringList MemoResposta;
 // The answer the order fetch reads: the orders, then an order's items.

@@ -6,12 +6,15 @@
 // only hides it, and only the tray's "Sair" ends the program.
 
 #include "caravela/core/cycle/tick.h"
+#include "caravela/core/export/export.h"
 #include "caravela/core/orders/fetch.h"
 #include "shared/core/jobrunner.h"
 
 #include <QWidget>
 
 #include <exception>
+#include <functional>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -22,8 +25,11 @@ class QTimer;
 
 namespace caravela {
 
+class DevPage;
+class ExportarPage;
 class SincronizarPage;
 class TDM;
+struct ApiExchange;
 
 class TFrPrincipal : public QWidget {
     Q_OBJECT
@@ -62,8 +68,25 @@ public:
     void Abrir1Click();
     void Sair1Click();
 
+    // "Exportar p/ FV": the progress bars to 0, the tab "Enviar Servidor"
+    // shown and made the current page.
+    void Button12Click();
+    // "Enviar Servidor": the export as a job that shows its progress.
+    void Button9Click();
+
+    // The form previews the keys: F12 asks for the support code, which
+    // switches support mode on for the rest of the run.
+    void FormKeyDown(int key);
+    // The buttons of the tab "Dev": the selected test, the JSON of Memo1 to
+    // the address of EdtUrl, and the marks of a first synchronisation.
+    void Button1Click();
+    void Button8Click();
+    void BTAtualizarDataClick();
+
     QTabWidget *PageControl1;
     SincronizarPage *TSSinc;
+    ExportarPage *TSExportar;  // "Enviar Servidor"
+    DevPage *TSEnviar;         // "Dev"
     QPlainTextEdit *Memo5;
     QTimer *Timer1;
     QTimer *TimerExecutaIncio;
@@ -82,9 +105,23 @@ protected:
 
 private:
     void FormShow();
+    // The tab "Enviar Servidor" and the tick's export.
+    void ligarExportacao();
+    // The export, on the job's thread.
+    void exportar();
+    void mostrarAbaExportar();
+    void concluirExportacao(bool modoSuporte);
+    void dizer(const std::vector<AvisoExportacao> &avisos);
+    // F12, the tab "Dev" and the memos that show the exchanges with the server.
+    void ligarModoSuporte();
+    void ativarModoSuporte();
+    void mostrarTroca(const ApiExchange &troca);
+    // A job of the tab "Dev"; what it throws is shown in an error box.
+    void runDevJob(std::function<void()> work);
     void appendTrace(const QString &line);
     void jobEnded(std::exception_ptr failure);
-    // The order and item grids and MemoPedido as the last job left them.
+    // The order and item grids, MemoPedido and MemoClientes as the last
+    // job left them.
     void showOrders();
 
     TDM &dm_;

@@ -6,6 +6,7 @@
 #include "caravela/core/orders/import.h"
 #include "caravela/core/program/state.h"
 #include "caravela/ui/mainwindow/mainwindow.h"
+#include "caravela/ui/mainwindow/pages/exportar.h"
 #include "caravela/ui/mainwindow/pages/sincronizar.h"
 #include "platform/dialogs/dialogs.h"
 
@@ -103,6 +104,7 @@ void TFrPrincipal::showOrders()
     showCells(pedidos_.orderGrid, TSSinc->StringGrid1->cells());
     showCells(pedidos_.itemGrid, TSSinc->StringGrid2->cells());
     TSSinc->MemoPedido->setPlainText(MemoPedido.join(u'\n'));
+    TSExportar->MemoClientes->setPlainText(MemoClientes.join(u'\n'));
 }
 
 }  // namespace caravela

@@ -55,6 +55,9 @@ public:
     int Verificar_Reg(const QString &Campo, const QString &Tabela);
     // "SIM" when the CONFTELA switch is "SIM", else "NAO". Failures throw.
     QString Verificar_ConfTela(const QString &Sigla);
+    // PARAMETROS VALOR of `sigla`; empty when the row is missing or holds
+    // none. Failures throw.
+    QString Parametro(const QString &sigla);
 
     // --- Settings ------------------------------------------------------------
     // Conf.ini, Mensageiro.ini and servicogolm.ini beside the programs:
