@@ -90,7 +90,9 @@ http::Response sendFollowingRedirects(http::Client &client, http::Request reques
         http::Response answer = client.send(request);
         if (!answer.completed() || !isRedirect(answer.status)) return answer;
         const QString target =
-            QUrl(request.url).resolved(QUrl(QString::fromUtf8(answer.header("Location")))).toString();
+            QUrl(request.url)
+                .resolved(QUrl(QString::fromUtf8(answer.header("Location"))))
+                .toString(QUrl::FullyEncoded);
         if (!underBase(target, settings))
             throw std::runtime_error("redirecionado para fora dos servidores configurados: " + target.toStdString());
         if (redirects >= kMaxRedirects) throw std::runtime_error("redirecionamentos demais");

@@ -92,6 +92,7 @@ TEST_F(SupportMode, TheCodeAllInLowerOrAllInUpperCaseSwitchesItOn)
         EXPECT_EQ(on(), row.on) << typed;
         const ExportarPage &p = exportTab();
         EXPECT_EQ(window->TSSinc->Label14->isHidden(), !row.on) << typed;
+        EXPECT_EQ(window->TSSinc->MemoPedido->isHidden(), !row.on) << typed;
         EXPECT_EQ(p.GP_ModoSuporte->isHidden(), !row.on) << typed;
         EXPECT_EQ(p.RBPrimeiraSinc->isHidden(), !row.on) << typed;
         EXPECT_EQ(p.PageControl2->isTabVisible(1), row.on) << typed;
