@@ -51,7 +51,8 @@ constexpr QuadroDoDataset kFatDia{"    - Fat_Dia ", " FAT DIA -", "=", true};
 constexpr QuadroDoDataset kSemana{"    - Fat_Semana ", " FATURAMENTO MES -", "="};
 constexpr QuadroDoDataset kMes{"    - Fat_Mes ", " FAT MES -", "&file=", true};
 constexpr QuadroDoDataset kVendedor{"    - Vendedor ", " VENDEDOR -", "=", true, Escapes::Totals};
-constexpr QuadroDoDataset kVendedorDia{"    - Colaborador dia ", " Colaborador -", "=", true, Escapes::None, false, true};
+constexpr QuadroDoDataset kVendedorDia{
+    "    - Colaborador dia ", " Colaborador -", "=", true, Escapes::None, false, true};
 constexpr QuadroDoDataset k20Produtos{"    - 20 Produtos mais vendidos ", " 20PRODUTOS -", "=", true, Escapes::Totals};
 // The accounts have no guard: their failure ends the cycle.
 constexpr QuadroDoDataset kContasPagar{"    - Contas a Pagar ", " CONTAS A PAGAR -", "=", false, Escapes::All};

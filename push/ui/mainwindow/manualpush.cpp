@@ -58,7 +58,10 @@ public:
     }
 
 private:
-    void later(std::function<void()> call) { QMetaObject::invokeMethod(&window_, std::move(call), Qt::QueuedConnection); }
+    void later(std::function<void()> call)
+    {
+        QMetaObject::invokeMethod(&window_, std::move(call), Qt::QueuedConnection);
+    }
 
     TFrmPrincipal &window_;
 };

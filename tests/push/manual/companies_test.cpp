@@ -25,7 +25,8 @@ protected:
     {
         ini::writeSecret(QStringLiteral("Firebird"), QStringLiteral("Password"), server.params({}).password);
         um = &company(QStringLiteral("111"), QStringLiteral("LOJA UM"), 7, QStringLiteral("'2026-03-05', '09:10:00'"));
-        dois = &company(QStringLiteral("222"), QStringLiteral("LOJA DOIS"), 12, QStringLiteral("'2026-03-04', '17:00:00'"));
+        dois = &company(QStringLiteral("222"), QStringLiteral("LOJA DOIS"), 12,
+                        QStringLiteral("'2026-03-04', '17:00:00'"));
         writeCompanyList({um->path(), dois->path()}, QStringLiteral("localhost/%1").arg(server.port()));
     }
 

@@ -28,12 +28,12 @@ protected:
                             "values (1, 'ANA PAULA', '(11) 5555-0101', 'RUA A, 10')"));
         exec(QStringLiteral("insert into clientes (codigo, nome, endereco) values (2, 'SEM FONE', 'RUA B')"));
         // The audit goes 90 days back: the event of that day alone, not the one before.
-        exec(QStringLiteral("insert into audito (nreq, codfunc, nomefunc, data, hora, origem, nnota, valor, historico1, "
-                            "historico2, informacao, nfp_t) values (6, 1, 'MARIA', '2025-12-05', '09:00:00', 'DAV', "
-                            "'1', 10, 'CANC', 'CANCELAMENTO DE DAV', 'noventa dias', 'N')"));
-        exec(QStringLiteral("insert into audito (nreq, codfunc, nomefunc, data, hora, origem, nnota, valor, historico1, "
-                            "historico2, informacao, nfp_t) values (7, 1, 'MARIA', '2025-12-04', '09:00:00', 'DAV', "
-                            "'2', 11, 'CANC', 'CANCELAMENTO DE DAV', 'um dia antes', 'N')"));
+        const QString evento = QStringLiteral(
+            "insert into audito (nreq, codfunc, nomefunc, data, hora, origem, nnota, valor, historico1, historico2, "
+            "informacao, nfp_t) values (?, 1, 'MARIA', ?, '09:00:00', 'DAV', ?, 10, 'CANC', 'CANCELAMENTO DE DAV', ?, "
+            "'N')");
+        exec(evento, {6, QDate(2025, 12, 5), QStringLiteral("1"), QStringLiteral("noventa dias")});
+        exec(evento, {7, QDate(2025, 12, 4), QStringLiteral("2"), QStringLiteral("um dia antes")});
     }
 };
 
@@ -52,9 +52,9 @@ TEST_F(Goldens, EachVariantPostsAsItsGoldenAndTheLogHoldsItsHeadings)
         for (const ReceivedPost &post : service.posts())
             if (post.endpoint == endpoint) files << post.file;
         if (lidoNoBanco(endpoint)) files = atDatabaseTime(files, inicio);
-        EXPECT_TRUE(matchesGolden(folder, QString(endpoint).remove(QStringLiteral(".php")).replace(QStringLiteral("?funcao="), QStringLiteral(".")) +
-                                              QStringLiteral(".json"),
-                                  files));
+        const QString golden =
+            QString(endpoint).remove(QStringLiteral(".php")).replace(QStringLiteral("?funcao="), QStringLiteral("."));
+        EXPECT_TRUE(matchesGolden(folder, golden + QStringLiteral(".json"), files));
     }
     QStringList log = agentLog();
     for (QString &line : log)

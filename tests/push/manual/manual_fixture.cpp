@@ -23,7 +23,8 @@ bool ManualTest::endStepRan() const
 QStringList ManualTest::progress() const
 {
     QStringList lines;
-    for (int row = 0; row < window->TSApi->ListBox1->count(); ++row) lines << window->TSApi->ListBox1->item(row)->text();
+    const QListWidget *list = window->TSApi->ListBox1;
+    for (int row = 0; row < list->count(); ++row) lines << list->item(row)->text();
     return lines;
 }
 

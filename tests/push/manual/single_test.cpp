@@ -23,7 +23,10 @@ protected:
     Single() { loadFixtureCompany(); }
 
     // NUM_DAV (8) already pushed.
-    void noNewSales() { exec(QStringLiteral("update tab_auxiliar set val_retorno = '8' where titulo = 'AG_ULTDAV_PROCESS'")); }
+    void noNewSales()
+    {
+        exec(QStringLiteral("update tab_auxiliar set val_retorno = '8' where titulo = 'AG_ULTDAV_PROCESS'"));
+    }
 };
 
 TEST_F(Single, WithoutNewSalesOnlyTheCompanyAndItsUsersGoAndForcarSendsEverything)
@@ -59,16 +62,16 @@ TEST_F(Single, TheFirstPushCreatesTheWatermarkRowsAndBringsTheAuditSince2022)
 {
     exec(QStringLiteral("delete from tab_auxiliar where titulo in ('AG_DT_GESTAO', 'AG_ULTDAV_PROCESS')"));
     for (const auto &[nreq, data] : {std::pair{8, "2022-01-01"}, {9, "2025-12-05"}, {10, "2025-12-06"}}) {
-        exec(QStringLiteral("insert into audito (nreq, codfunc, nomefunc, data, hora, origem, nnota, valor, historico1, "
-                            "nfp_t) values (?, 1, 'MARIA', ?, '09:00:00', 'DAV', '1', 10, 'CANC', 'N')"),
+        exec(QStringLiteral("insert into audito (nreq, codfunc, nomefunc, data, hora, origem, nnota, valor, "
+                            "historico1, nfp_t) values (?, 1, 'MARIA', ?, '09:00:00', 'DAV', '1', 10, 'CANC', 'N')"),
              {nreq, QDate::fromString(QString::fromLatin1(data), Qt::ISODate)});
     }
     openFullView();
     ASSERT_TRUE(push());
 
     const QString auditoria = posted(Auditoria).value(0);
-    EXPECT_TRUE(auditoria.contains(QStringLiteral(R"("nreq":"8")")) && auditoria.contains(QStringLiteral(R"("nreq":"9")")))
-        << auditoria.toStdString();
+    EXPECT_TRUE(auditoria.contains(QStringLiteral(R"("nreq":"8")"))) << "the first day: " << auditoria.toStdString();
+    EXPECT_TRUE(auditoria.contains(QStringLiteral(R"("nreq":"9")"))) << "90 days back: " << auditoria.toStdString();
     EXPECT_FALSE(auditoria.contains(QStringLiteral(R"("nreq":"10")"))) << "after the day 90 days back";
     QStringList descricoes;
     for (const fb::Row &row : rows(QStringLiteral("select descricao from tab_auxiliar where titulo in "
@@ -96,11 +99,12 @@ TEST_F(Single, TheMemoAndTheLogShowEachPostWithoutThePasswordsWhichGoWhole)
 
     const QString empresa = posted(Empresa).value(0);
     const QString endereco = push::pushHost() + QStringLiteral("/apimobile/post/");
+    const QString relacao = posted(Relacao).value(0);
     EXPECT_EQ(memo(), QStringList({empresa, endereco + "post_empresa.php?funcao=post_emp&file=" + empresa, kRegua,
                                    "Retorno:", kRegua,
                                    endereco + "post_usuario.php?funcao=post_usu&file=" + mostrado, kRegua, "Retorno:",
-                                   kRegua, endereco + "post_relacao.php?funcao=post_relacao=" + posted(Relacao).value(0),
-                                   kRegua, "Retorno:", kRegua}));
+                                   kRegua, endereco + "post_relacao.php?funcao=post_relacao=" + relacao, kRegua,
+                                   "Retorno:", kRegua}));
     EXPECT_EQ(agentLog(), QStringList({"05/03/2026 10:00:00 EMPRESA -", "", empresa, "",
                                        "2026-03-05 14:00:00 USUARIO -", "", mostrado, "", posted(Relacao).value(0), "",
                                        ""}));
@@ -186,7 +190,8 @@ TEST_F(Single, ACompanyThatCannotBeConnectedIsSaidAndEndsThePushAtItsPayables)
     writeCompanyList({root.filePath(QStringLiteral("nao/existe.fdb")), database.path()});
     openFullView();
     ASSERT_TRUE(push());
-    EXPECT_EQ(dialogs->shownTexts(), QStringList{QStringLiteral("Ocorreu uma Falha na configuração no Banco Firebird!")});
+    EXPECT_EQ(dialogs->shownTexts(),
+              QStringList{QStringLiteral("Ocorreu uma Falha na configuração no Banco Firebird!")});
     EXPECT_TRUE(endpointsPosted().isEmpty()) << "the second company was not served";
     EXPECT_TRUE(progress().last().startsWith(QStringLiteral("ERRO: ")));
     EXPECT_TRUE(endStepRan());
