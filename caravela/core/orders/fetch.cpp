@@ -100,9 +100,9 @@ QString now() { return stampYearFirst(wallclock::now()); }
 std::optional<QString> datasincFor(const QString &base, const FetchOptions &options)
 {
     const QString stamp = base.isEmpty() || base == QLatin1String("0") ? kFirstStamp : base;
+    if (!options.retroativo) return stamp;
     const std::optional<QDateTime> moment = parseStamp(stamp);
     if (!moment) return std::nullopt;
-    if (!options.retroativo) return stamp;
     return moment->date().addDays(-options.dias).toString(QStringLiteral("yyyy-MM-dd")) +
            QStringLiteral(" 01:00:00");
 }

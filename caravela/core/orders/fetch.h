@@ -67,7 +67,8 @@ inline const QString kFirstStamp = QStringLiteral("2023.11.01 01:09:54");
 
 // The datasinc sent for `base` (FV_DTSIC_PEDIDO as read; "0" or empty:
 // kFirstStamp): its date less the days at 01:00:00 when retroativo, else
-// the base as it is. nullopt when the base is no readable stamp.
+// the base as it is. nullopt when reaching back from a base that is no
+// readable stamp.
 std::optional<QString> datasincFor(const QString &base, const FetchOptions &options);
 
 // Alimentar_DBGrid: the header row, then one row per order of the answer's
