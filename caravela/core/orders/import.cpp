@@ -43,13 +43,13 @@ void importOrder(TDM &dm, FetchedOrders &orders, int row, ImportMode mode, bool 
     const bool todos = mode == ImportMode::Todos;
     const QStringList order = orders.orderGrid.row(row);
     const QString pedido = order[kColPedido];
-    trace(QStringLiteral(" - Importando pedido: ") + pedido);
     try {
-        if (!orderNumber(pedido)) throw std::invalid_argument("Pedido inválido: " + pedido.toStdString());
         if (!again && hasDav(dm, pedido)) {
             tellWrittenAgain(orders, pedido);
             return;
         }
+        trace(QStringLiteral(" - Importando pedido: ") + pedido);
+        if (!orderNumber(pedido)) throw std::invalid_argument("Pedido inválido: " + pedido.toStdString());
         const int items = CarregarItensPedido(pedido, orders);
         if (items == 0) throw std::runtime_error("Pedido " + pedido.toStdString() + " sem itens na resposta do servidor");
         const WrittenOrder written =

@@ -330,6 +330,7 @@ TEST_F(Import, AnOrderWhoseAnswerWasLostIsToldAgainNotWrittenAgain)
     importAll();  // the next tick
     EXPECT_EQ(davs(), QStringList{QStringLiteral("501")});
     EXPECT_EQ(posted(), (QStringList{"501", "501"}));
+    EXPECT_EQ(bridge.tracedTexts().count(QStringLiteral(" - Importando pedido: 501")), 1) << "only told again";
     EXPECT_EQ(server.order(QStringLiteral("501"))->importado, QStringLiteral("1"));
 }
 
