@@ -206,6 +206,7 @@ void BuscarPedidos(TDM &dm, FetchedOrders &orders, const FetchOptions &options)
     }
     if (!vSilencioso) dm.Status(QStringLiteral("Buscando Pedidos, aguarde..."));
     emptyBelowHeader(orders.orderGrid);
+    ++orders.listings;
     orders.markedImported.clear();
     logIfEnabled(QStringLiteral(" ** Buscando Pedidos - Posição codigo 221 **"));
     MemoPedido.clear();

@@ -53,6 +53,9 @@ struct FetchedOrders {
     QString startStamp;
     // Ids the server listed as imported already (`importado` "1").
     QSet<QString> markedImported;
+    // The fetches that emptied the order grid so far: each leaves its first
+    // order the selected one, as the items it lists are that order's.
+    int listings = 0;
 };
 
 // How far back the fetch asks: "Buscar pedidos retroativo " and the day

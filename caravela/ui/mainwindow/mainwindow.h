@@ -127,6 +127,8 @@ private:
     TDM &dm_;
     // What the fetches list and the imports read; only jobs change it.
     FetchedOrders pedidos_;
+    // pedidos_.listings when the order grid was last shown.
+    int listingsShown_ = 0;
     // The fetch's options as the tab had them when the job started.
     FetchOptions opcoesBusca_;
     shared::JobRunner runner_;

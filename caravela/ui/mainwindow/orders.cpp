@@ -16,6 +16,7 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <utility>
 
 namespace caravela {
 
@@ -102,6 +103,9 @@ void TFrPrincipal::StringGrid1Click()
 void TFrPrincipal::showOrders()
 {
     showCells(pedidos_.orderGrid, TSSinc->StringGrid1->cells());
+    // A fetch lists the first order's items: that order is the selected one.
+    if (std::exchange(listingsShown_, pedidos_.listings) != pedidos_.listings)
+        TSSinc->StringGrid1->setCurrentCell(1, 0);
     showCells(pedidos_.itemGrid, TSSinc->StringGrid2->cells());
     TSSinc->MemoPedido->setPlainText(MemoPedido.join(u'\n'));
     TSExportar->MemoClientes->setPlainText(MemoClientes.join(u'\n'));

@@ -90,6 +90,31 @@ TEST_F(OrderGrids, FetchingListsTheOrdersPaintedByWhetherTheyWereImported)
     EXPECT_EQ(itemCodes(), (QStringList{"20", "21"}));
 }
 
+TEST_F(OrderGrids, AfterAFetchTheFirstOrderIsTheSelectedOne)
+{
+    for (const char *id : {"501", "502", "503"}) {
+        const QString pedido = QString::fromLatin1(id);
+        server.addOrder({.id = pedido, .codigoUsuario = QStringLiteral("3"), .codigoCliente = QStringLiteral("12"),
+                         .totalPedido = QStringLiteral("1"), .totalDesconto = QStringLiteral("0"),
+                         .datahora = QStringLiteral("2024-05-12 10:00:00"),
+                         .itens = {{.codigo = pedido.right(2), .qtde = QStringLiteral("1"),
+                                    .valorNominal = QStringLiteral("1"), .descValor = QStringLiteral("0"),
+                                    .totalLiquido = QStringLiteral("1")}}});
+    }
+    fetch();
+    clickOrderRow(3);
+    ASSERT_EQ(itemCodes(), QStringList{QStringLiteral("03")});
+
+    fetch();
+    EXPECT_EQ(orderGrid().currentRow(), 1);
+    EXPECT_EQ(itemCodes(), QStringList{QStringLiteral("01")}) << "the fetch lists the first order's items";
+    QTest::mouseClick(window->TSSinc->Button11, Qt::LeftButton);
+    ASSERT_TRUE(waitForIdle());
+    EXPECT_EQ(rows(QStringLiteral("SELECT NDAV_FVENDA FROM MOV")).size(), 1u);
+    EXPECT_EQ(row(QStringLiteral("SELECT NDAV_FVENDA FROM MOV"))->value(0).asString(), QStringLiteral("501"))
+        << "the selected order is the one whose items were shown";
+}
+
 TEST_F(OrderGrids, AClickOnTheEmptyRowLeavesTheItemGridEmpty)
 {
     fetch();
