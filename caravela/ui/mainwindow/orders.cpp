@@ -10,6 +10,7 @@
 #include "caravela/ui/mainwindow/pages/sincronizar.h"
 #include "platform/dialogs/dialogs.h"
 
+#include <QItemSelectionModel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -59,7 +60,9 @@ void bindOrderGrids(TFrPrincipal &window)
     page.StringGrid1->setItemDelegate(new OrderCellDelegate(page.StringGrid1));
     QObject::connect(page.Button10, &QPushButton::clicked, &window, &TFrPrincipal::Button10Click);
     QObject::connect(page.Button11, &QPushButton::clicked, &window, &TFrPrincipal::Button11Click);
-    QObject::connect(page.StringGrid1, &QAbstractItemView::clicked, &window, &TFrPrincipal::StringGrid1Click);
+    // The grid's click is its move to another row, by mouse or by keyboard.
+    QObject::connect(page.StringGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, &window,
+                     &TFrPrincipal::StringGrid1Click);
 }
 
 void TFrPrincipal::Button10Click()

@@ -115,6 +115,28 @@ TEST_F(OrderGrids, AfterAFetchTheFirstOrderIsTheSelectedOne)
         << "the selected order is the one whose items were shown";
 }
 
+TEST_F(OrderGrids, MovingToAnotherOrderByKeyboardListsItsItems)
+{
+    for (const char *id : {"501", "502"}) {
+        const QString pedido = QString::fromLatin1(id);
+        server.addOrder({.id = pedido, .datahora = QStringLiteral("2024-05-12 10:00:00"),
+                         .itens = {{.codigo = pedido.right(2), .qtde = QStringLiteral("1"),
+                                    .valorNominal = QStringLiteral("1"), .descValor = QStringLiteral("0"),
+                                    .totalLiquido = QStringLiteral("1")}}});
+    }
+    fetch();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    orderGrid().setFocus();
+
+    QTest::keyClick(&orderGrid(), Qt::Key_Down);
+    ASSERT_TRUE(waitForIdle());
+    EXPECT_EQ(itemCodes(), QStringList{QStringLiteral("02")});
+    QTest::keyClick(&orderGrid(), Qt::Key_Up);
+    ASSERT_TRUE(waitForIdle());
+    EXPECT_EQ(itemCodes(), QStringList{QStringLiteral("01")});
+}
+
 TEST_F(OrderGrids, AClickOnTheEmptyRowLeavesTheItemGridEmpty)
 {
     fetch();
