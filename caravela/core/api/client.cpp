@@ -119,8 +119,13 @@ bool TemInternet()
 
 QString GetInfor(const QString &url)
 {
+    return getInforAnswer(url).value_or(QString());
+}
+
+std::optional<QString> getInforAnswer(const QString &url)
+{
     try {
-        if (!TemInternet()) return {};
+        if (!TemInternet()) return std::nullopt;
         if (isHttps(url)) {
             http::Client client(getInforSettings(lerApiSettings()));
             const http::Response answer = client.get(url);
@@ -130,7 +135,7 @@ QString GetInfor(const QString &url)
         // Said by the log line below, as every other failure.
     }
     TDM::doSaveLog(QStringLiteral("Erro esta no try do GetInfor "));
-    return {};
+    return std::nullopt;
 }
 
 bool enviaAPI(const QString &url, const QString &json, const QString &metodo)
@@ -161,6 +166,7 @@ bool enviaAPI(const QString &url, const QString &json, const QString &metodo)
         http::Client client(restSettings(settings, token));
         const http::Response answer = sendFollowingRedirects(client, request, settings);
         exchange.status = answer.status;
+        exchange.statusText = QString::fromUtf8(answer.reason);
         exchange.content = answer.body;
         exchange.contentType = QString::fromUtf8(answer.header("Content-Type"));
         exchange.headers = answer.headers;

@@ -159,8 +159,8 @@ int fillItemGrid(const QStringList &lines, shared::TextGrid &itemGrid)
             put(itemGrid, kItemValor, r, value);
         } else if (member == QLatin1String("desc_Valor")) {
             desconto = apiAmount(value);
-            put(itemGrid, kItemDescontoPct, r, text::FormatFloat(QStringLiteral("###0.00"),
-                                                                 discountPercent(desconto, valor, qtde)));
+            put(itemGrid, kItemDescontoPct, r,
+                text::FormatFloat(text::kPlainDecimalPattern, discountPercent(desconto, valor, qtde)));
         } else if (member == QLatin1String("Total_liquido")) {
             put(itemGrid, kItemTotalLiquido, r, value);
             ++r;

@@ -223,7 +223,7 @@ TEST_F(SupportMode, VendedorStoresEachSalesmansServerIdInMobile)
         ids << r.value(0).asString() + u'=' + r.value(1).asString();
     EXPECT_EQ(ids, (QStringList{QStringLiteral("7=70"), QStringLiteral("8=80"), QStringLiteral("9=")}));
     EXPECT_EQ(dev().EdtUrl->text(), server.restBase() + QStringLiteral("usuarios/31"));
-    EXPECT_TRUE(dev().Memo2->toPlainText().startsWith(server.restBase() + QStringLiteral("usuarios/31\n\n200\n")));
+    EXPECT_TRUE(dev().Memo2->toPlainText().startsWith(server.restBase() + QStringLiteral("usuarios/31\n\n200\nOK\n")));
 }
 
 TEST_F(SupportMode, ClientesSendsTheActiveCustomersChangedToEachSalesmansServerId)
@@ -281,7 +281,7 @@ TEST_F(SupportMode, EnviarUrlEMemo1SendsOnlyUnderTheConfiguredServers)
     const QStringList excepts = memo5().filter(QStringLiteral(" Except: "));
     ASSERT_EQ(excepts.size(), 1);
     EXPECT_TRUE(excepts[0].endsWith(QStringLiteral("endereço fora dos servidores configurados: ") + outro));
-    EXPECT_TRUE(dev().Memo2->toPlainText().startsWith(proprio + QStringLiteral("\n\n200\n")));
+    EXPECT_TRUE(dev().Memo2->toPlainText().startsWith(proprio + QStringLiteral("\n\n200\nOK\n")));
     EXPECT_TRUE(exportTab().MemoRetorno->toPlainText().contains(QStringLiteral(R"("status":"ok")")));
 }
 
