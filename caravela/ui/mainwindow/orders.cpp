@@ -84,13 +84,16 @@ void TFrPrincipal::Button11Click()
     }
     // The header row is fixed: with none chosen, the first order is the selected one.
     const int row = std::max(TSSinc->StringGrid1->currentRow(), 1);
-    const bool marcado = TSSinc->StringGrid1->cells().cell(kColImportado, row) == QLatin1String("SIM");
+    const shared::TextGrid &shown = TSSinc->StringGrid1->cells();
+    const QString pedido = shown.cell(kColPedido, row);
+    const bool marcado = shown.cell(kColImportado, row) == QLatin1String("SIM");
+    // The answer is about this order, wherever a fetch run meanwhile lists it.
     if (marcado && dialogs::messageBox(kPerguntaJaImportado, kTituloImportando, dialogs::Icon::Question,
                                        dialogs::Button::Yes | dialogs::Button::No) != dialogs::Button::Yes)
         return;
-    runJob([this, row, marcado](std::stop_token) {
+    runJob([this, pedido, marcado](std::stop_token) {
         dm_.ConectarBanco();
-        Importar_Pedido(dm_, pedidos_, opcoesBusca_, ImportMode::Selecionado, row, marcado);
+        Importar_Pedido(dm_, pedidos_, opcoesBusca_, ImportMode::Selecionado, pedido, marcado);
     });
 }
 

@@ -12,9 +12,26 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using namespace caravela;
+
+// Runs `meanwhile` while a question is open, as the window's timers may,
+// then answers as the test queued.
+class DialogsWithWork : public ScriptedDialogs {
+public:
+    explicit DialogsWithWork(std::function<void()> meanwhile) : meanwhile_(std::move(meanwhile)) {}
+    dialogs::Button ask(const dialogs::Message &message) override
+    {
+        meanwhile_();
+        return ScriptedDialogs::ask(message);
+    }
+
+private:
+    std::function<void()> meanwhile_;
+};
 
 class OrderGrids : public MainWindowTest {
 protected:
@@ -180,6 +197,45 @@ TEST_F(OrderGrids, ImportingTheSelectedOrderMarkedImportedAsksFirst)
     EXPECT_TRUE(status.contains(QStringLiteral("Importando Pedido: 501")));
     EXPECT_EQ(status.filter(QStringLiteral("Buscando Pedidos, aguarde...")).size(), 2)
         << "the button's fetch and the import's closing one show their progress";
+}
+
+TEST_F(OrderGrids, TheOrderAskedAboutIsTheOneWrittenAgainThoughTheListingChangedMeanwhile)
+{
+    exec(QStringLiteral("INSERT INTO MOV (NUMERO, NDAV_FVENDA) VALUES (480, 501)"));
+    exec(QStringLiteral("INSERT INTO MOV (NUMERO, NDAV_FVENDA) VALUES (481, 502)"));
+    for (const char *id : {"501", "502"}) {
+        const QString pedido = QString::fromLatin1(id);
+        server.addOrder({.id = pedido, .codigoUsuario = QStringLiteral("3"), .codigoCliente = QStringLiteral("12"),
+                         .totalPedido = QStringLiteral("1"), .totalDesconto = QStringLiteral("0"),
+                         .datahora = QStringLiteral("2024-05-12 10:00:00"),
+                         .itens = {{.codigo = pedido.right(2), .qtde = QStringLiteral("1"),
+                                    .valorNominal = QStringLiteral("1"), .descValor = QStringLiteral("0"),
+                                    .totalLiquido = QStringLiteral("1")}}});
+    }
+    fetch();
+    orderGrid().setCurrentCell(1, 0);
+    ASSERT_EQ(orderGrid().cells().cell(0, 1), QStringLiteral("501"));
+
+    // While the question waits, a fetch lists the orders the other way round.
+    auto *asking = new DialogsWithWork([&] {
+        server.answerWith(QStringLiteral("get_pedido"),
+                          R"([{"id":"502","codigo_usuario":"3","codigo_cliente":"12","total_pedido":"1",)"
+                          R"("total_desconto":"0","importado":"0"},)"
+                          R"({"id":"501","codigo_usuario":"3","codigo_cliente":"12","total_pedido":"1",)"
+                          R"("total_desconto":"0","importado":"0"}])");
+        window->Button10Click();
+        ASSERT_TRUE(waitForIdle());
+    });
+    asking->answer(dialogs::Button::Yes);
+    std::unique_ptr<dialogs::Dialogs> scripted = dialogs::install(std::unique_ptr<dialogs::Dialogs>(asking));
+    QTest::mouseClick(window->TSSinc->Button11, Qt::LeftButton);
+    const bool idle = waitForIdle();
+    dialogs::install(std::move(scripted));
+    ASSERT_TRUE(idle);
+
+    EXPECT_EQ(rows(QStringLiteral("SELECT NUMERO FROM MOV WHERE NDAV_FVENDA = 501")).size(), 2u)
+        << "the order the user said Yes to";
+    EXPECT_EQ(rows(QStringLiteral("SELECT NUMERO FROM MOV WHERE NDAV_FVENDA = 502")).size(), 1u);
 }
 
 }  // namespace
