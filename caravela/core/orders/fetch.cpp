@@ -176,6 +176,7 @@ int CarregarItensPedido(const QString &pedido, FetchedOrders &orders)
 {
     logIfEnabled(QStringLiteral("Alimentando grid2 com item(s)"));
     emptyBelowHeader(orders.itemGrid);
+    orders.itemsOf = pedido;
     MemoResposta.clear();
     if (pedido.isEmpty()) return 0;
     enviaAPI(FieldSalesUrls(lerApiSettings()).getPedItem(pedido), {}, QStringLiteral("GET"));

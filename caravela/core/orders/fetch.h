@@ -48,6 +48,8 @@ struct FetchedOrders {
     shared::TextGrid orderGrid{2, 11};
     // Header row and the items of one order; one empty row when none.
     shared::TextGrid itemGrid{2, 7};
+    // The order whose items itemGrid was last given; empty for none.
+    QString itemsOf;
     // When the fetch that listed orderGrid started ("yyyy-MM-dd hh:mm:ss");
     // empty before any fetch.
     QString startStamp;

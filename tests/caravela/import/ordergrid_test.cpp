@@ -154,6 +154,28 @@ TEST_F(OrderGrids, MovingToAnotherOrderByKeyboardListsItsItems)
     EXPECT_EQ(itemCodes(), QStringList{QStringLiteral("01")});
 }
 
+TEST_F(OrderGrids, MovingOnWhileAnOrdersItemsLoadEndsWithTheItemsOfTheOrderLeftSelected)
+{
+    for (const char *id : {"501", "502", "503"}) {
+        const QString pedido = QString::fromLatin1(id);
+        server.addOrder({.id = pedido, .datahora = QStringLiteral("2024-05-12 10:00:00"),
+                         .itens = {{.codigo = pedido.right(2), .qtde = QStringLiteral("1"),
+                                    .valorNominal = QStringLiteral("1"), .descValor = QStringLiteral("0"),
+                                    .totalLiquido = QStringLiteral("1")}}});
+    }
+    fetch();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    orderGrid().setFocus();
+
+    server.delayNext(QStringLiteral("get_ped_item"), std::chrono::milliseconds(300));
+    QTest::keyClick(&orderGrid(), Qt::Key_Down);
+    QTest::keyClick(&orderGrid(), Qt::Key_Down);
+    ASSERT_TRUE(waitForIdle());
+    ASSERT_EQ(orderGrid().currentRow(), 3);
+    EXPECT_EQ(itemCodes(), QStringList{QStringLiteral("03")});
+}
+
 TEST_F(OrderGrids, AClickOnTheEmptyRowLeavesTheItemGridEmpty)
 {
     fetch();
