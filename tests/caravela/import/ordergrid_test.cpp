@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 
 namespace {
 
@@ -63,6 +64,19 @@ protected:
         const QRect cell = orderGrid().visualRect(orderGrid().model()->index(row, 1));
         return shown.pixelColor(cell.bottomRight() - QPoint(3, 3));
     }
+    // Orders of one item each, the item's code the id's last two digits.
+    void addOrders(std::initializer_list<const char *> ids)
+    {
+        for (const char *id : ids) {
+            const QString pedido = QString::fromLatin1(id);
+            server.addOrder({.id = pedido, .codigoUsuario = QStringLiteral("3"), .codigoCliente = QStringLiteral("12"),
+                             .totalPedido = QStringLiteral("1"), .totalDesconto = QStringLiteral("0"),
+                             .datahora = QStringLiteral("2024-05-12 10:00:00"),
+                             .itens = {{.codigo = pedido.right(2), .qtde = QStringLiteral("1"),
+                                        .valorNominal = QStringLiteral("1"), .descValor = QStringLiteral("0"),
+                                        .totalLiquido = QStringLiteral("1")}}});
+        }
+    }
     QStringList itemCodes() const
     {
         QStringList codes;
@@ -109,15 +123,7 @@ TEST_F(OrderGrids, FetchingListsTheOrdersPaintedByWhetherTheyWereImported)
 
 TEST_F(OrderGrids, AfterAFetchTheFirstOrderIsTheSelectedOne)
 {
-    for (const char *id : {"501", "502", "503"}) {
-        const QString pedido = QString::fromLatin1(id);
-        server.addOrder({.id = pedido, .codigoUsuario = QStringLiteral("3"), .codigoCliente = QStringLiteral("12"),
-                         .totalPedido = QStringLiteral("1"), .totalDesconto = QStringLiteral("0"),
-                         .datahora = QStringLiteral("2024-05-12 10:00:00"),
-                         .itens = {{.codigo = pedido.right(2), .qtde = QStringLiteral("1"),
-                                    .valorNominal = QStringLiteral("1"), .descValor = QStringLiteral("0"),
-                                    .totalLiquido = QStringLiteral("1")}}});
-    }
+    addOrders({"501", "502", "503"});
     fetch();
     clickOrderRow(3);
     ASSERT_EQ(itemCodes(), QStringList{QStringLiteral("03")});
@@ -134,13 +140,7 @@ TEST_F(OrderGrids, AfterAFetchTheFirstOrderIsTheSelectedOne)
 
 TEST_F(OrderGrids, MovingToAnotherOrderByKeyboardListsItsItems)
 {
-    for (const char *id : {"501", "502"}) {
-        const QString pedido = QString::fromLatin1(id);
-        server.addOrder({.id = pedido, .datahora = QStringLiteral("2024-05-12 10:00:00"),
-                         .itens = {{.codigo = pedido.right(2), .qtde = QStringLiteral("1"),
-                                    .valorNominal = QStringLiteral("1"), .descValor = QStringLiteral("0"),
-                                    .totalLiquido = QStringLiteral("1")}}});
-    }
+    addOrders({"501", "502", "503"});
     fetch();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -152,28 +152,14 @@ TEST_F(OrderGrids, MovingToAnotherOrderByKeyboardListsItsItems)
     QTest::keyClick(&orderGrid(), Qt::Key_Up);
     ASSERT_TRUE(waitForIdle());
     EXPECT_EQ(itemCodes(), QStringList{QStringLiteral("01")});
-}
 
-TEST_F(OrderGrids, MovingOnWhileAnOrdersItemsLoadEndsWithTheItemsOfTheOrderLeftSelected)
-{
-    for (const char *id : {"501", "502", "503"}) {
-        const QString pedido = QString::fromLatin1(id);
-        server.addOrder({.id = pedido, .datahora = QStringLiteral("2024-05-12 10:00:00"),
-                         .itens = {{.codigo = pedido.right(2), .qtde = QStringLiteral("1"),
-                                    .valorNominal = QStringLiteral("1"), .descValor = QStringLiteral("0"),
-                                    .totalLiquido = QStringLiteral("1")}}});
-    }
-    fetch();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    orderGrid().setFocus();
-
+    // The second move comes while the first one's items still load.
     server.delayNext(QStringLiteral("get_ped_item"), std::chrono::milliseconds(300));
     QTest::keyClick(&orderGrid(), Qt::Key_Down);
     QTest::keyClick(&orderGrid(), Qt::Key_Down);
     ASSERT_TRUE(waitForIdle());
     ASSERT_EQ(orderGrid().currentRow(), 3);
-    EXPECT_EQ(itemCodes(), QStringList{QStringLiteral("03")});
+    EXPECT_EQ(itemCodes(), QStringList{QStringLiteral("03")}) << "the items of the order left selected";
 }
 
 TEST_F(OrderGrids, AClickOnTheEmptyRowLeavesTheItemGridEmpty)
@@ -225,15 +211,7 @@ TEST_F(OrderGrids, TheOrderAskedAboutIsTheOneWrittenAgainThoughTheListingChanged
 {
     exec(QStringLiteral("INSERT INTO MOV (NUMERO, NDAV_FVENDA) VALUES (480, 501)"));
     exec(QStringLiteral("INSERT INTO MOV (NUMERO, NDAV_FVENDA) VALUES (481, 502)"));
-    for (const char *id : {"501", "502"}) {
-        const QString pedido = QString::fromLatin1(id);
-        server.addOrder({.id = pedido, .codigoUsuario = QStringLiteral("3"), .codigoCliente = QStringLiteral("12"),
-                         .totalPedido = QStringLiteral("1"), .totalDesconto = QStringLiteral("0"),
-                         .datahora = QStringLiteral("2024-05-12 10:00:00"),
-                         .itens = {{.codigo = pedido.right(2), .qtde = QStringLiteral("1"),
-                                    .valorNominal = QStringLiteral("1"), .descValor = QStringLiteral("0"),
-                                    .totalLiquido = QStringLiteral("1")}}});
-    }
+    addOrders({"501", "502"});
     fetch();
     orderGrid().setCurrentCell(1, 0);
     ASSERT_EQ(orderGrid().cells().cell(0, 1), QStringLiteral("501"));
