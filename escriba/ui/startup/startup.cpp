@@ -2,7 +2,9 @@
 
 #include "escriba/core/datamodule/scratch.h"
 #include "escriba/ui/dialogs/dialogfactories.h"
+#include "escriba/ui/dialogs/frmanures.h"
 #include "escriba/ui/dialogs/frsintegr.h"
+#include "escriba/ui/dialogs/frzerarimportacao.h"
 #include "platform/dialogs/dialogs.h"
 #include "shared/core/termination.h"
 
@@ -54,6 +56,8 @@ Escriba::Escriba(const QStringList &arguments)
     connectDatabases(dtm04, arguments.value(1));
     prepareScratchTable();
     dialogFactories().FrSintegr = TFrSintegr::openModal;
+    dialogFactories().FrManuRes = TFrManuRes::openModal;
+    dialogFactories().FRZerarImportacao = TFRZerarImportacao::openModal;
     window = std::make_unique<TPrinc>(dtm04);
 }
 
