@@ -157,6 +157,20 @@ TEST_F(ReductionMaintenance, IncluirTakesTheSelectedTerminalsCodeCompanyAndSeria
     EXPECT_EQ(text::currencyOfDouble(added["VLVENDAB"].asDouble()), money("1000"));
 }
 
+TEST_F(ReductionMaintenance, ADayTheTerminalHasAlreadyReachesTheCentralHandlerAndStaysInEdit)
+{
+    reduction(1, "ECF001", kDay, "0");
+    open();
+    tab().BTIncluirClick();
+    tab().Data_Mov->setText("05/03/2024");
+    tab().BTOk->click();
+
+    ASSERT_FALSE(dialogs->shownTexts().isEmpty());
+    EXPECT_TRUE(dialogs->shownTexts().first().contains("PRIMARY")) << dialogs->shownTexts().first().toStdString();
+    EXPECT_TRUE(tab().Panel4->isEnabled());
+    EXPECT_EQ(countSintegra("RESUMOD"), 1);
+}
+
 TEST_F(ReductionMaintenance, DeletarOnAnEmptyListAndAfterYes)
 {
     reduction(2, "ECF002", kDay, "9");
