@@ -173,6 +173,11 @@ TEST_F(VitrineHandOff, ASecondHandOffOfTheSameDavIsRefused)
     EXPECT_EQ(dialogs->shown().back().icon, dialogs::Icon::Warning);
     EXPECT_EQ(countPdv("ORCAMENTO"), 1);
     EXPECT_EQ(countPdv("ITENS_ORCAMENTO"), 3);
+
+    // The terminal has it: its cash register number does not matter.
+    root.writeFile("frente/CONF.INI", "[ConfiguracaoLocal]\r\nCaixa=x\r\n");
+    enviar("500");
+    EXPECT_EQ(dialogs->shownTexts().back(), "Dav já enviada, VERIFIQUE!");
 }
 
 TEST_F(VitrineHandOff, AFailingItemLeavesNothingAndACleanRetrySendsTheWholeDav)
