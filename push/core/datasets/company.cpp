@@ -72,26 +72,27 @@ DatasetResult Empresa(const DatasetEnv &env, TurnContext &turn, const EmpresaOpt
     });
 }
 
-DatasetResult Usuario(const DatasetEnv &env, TurnContext &turn)
+DatasetResult Usuario(const DatasetEnv &env, TurnContext &turn, const UsuarioOptions &options)
 {
     return guarded(env, QStringLiteral("Exception Usuario: "), [&](Run &run) {
         run.log(QStringLiteral("Usuario -> ") + turn.vDataHora);
         const auto rows = run.dm().read([](fb::Transaction &tx) {
-            return fb::queryAll(tx, QStringLiteral("select e.cpf_cgc cnpj, f.codigo, f.nome, s.usuario, s.senha "
-                                                   "from funcion f inner join conspw s on s.codfunc = f.codigo "
+            return fb::queryAll(tx, QStringLiteral("select e.cpf_cgc cnpj, f.codigo, f.nome, s.usuario, s.senha, "
+                                                   "f.ativo from funcion f inner join conspw s on s.codfunc = f.codigo "
                                                    "cross join empresa e "
                                                    "where (f.ativo = 'SIM' or f.ativo is null) "
                                                    "and s.appgestao = 'True' order by f.codigo"));
         });
         Envelope envelope;
         for (const fb::Row &row : rows) {
+            QString senha = Md5Hex(texto(row, "SENHA"));
+            if (options.senhaSemZeroInicial && senha.startsWith(u'0')) senha.remove(0, 1);
             envelope.add(Item()
                              .add("cnpj", texto(row, "CNPJ"))
                              .add("nome", texto(row, "NOME"))
                              .add("usuario", texto(row, "USUARIO"))
-                             .add("senha", Md5Hex(texto(row, "SENHA")))
-                             // Only active employees are read.
-                             .add("Ativo", QStringLiteral("SIM")));
+                             .add("senha", senha)
+                             .add("Ativo", options.ativoComoGravado ? texto(row, "ATIVO") : QStringLiteral("SIM")));
             if (run.parar()) return;
         }
         run.postar(endpoints::Usuario, envelope);
@@ -187,8 +188,9 @@ DatasetResult Auditoria(const DatasetEnv &env, TurnContext &turn, const Auditori
 QString HistoricoDAV(fb::Transaction &tx, const QString &origem, const QString &nnota)
 {
     if (origem != QLatin1String("DAV")) return {};
+    // MOV.NUMERO is an INTEGER: a note beyond its range names no DAV.
     bool numero = false;
-    const qlonglong dav = nnota.trimmed().toLongLong(&numero);
+    const int dav = nnota.trimmed().toInt(&numero);
     if (!numero) return {};
     const auto historico =
         fb::queryValue(tx, QStringLiteral("select historico from mov where numero = ?"), {int64_t{dav}});

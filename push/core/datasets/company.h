@@ -23,9 +23,16 @@ struct EmpresaOptions {
 // DAVs) and vCNPJ the company's CPF_CGC.
 DatasetResult Empresa(const DatasetEnv &env, TurnContext &turn, const EmpresaOptions &options);
 
+struct UsuarioOptions {
+    // `senha` without a leading "0" of the digest (31 digits then).
+    bool senhaSemZeroInicial = false;
+    // `Ativo` the employee's column as stored (empty for null); otherwise
+    // "SIM", since only active employees are read.
+    bool ativoComoGravado = false;
+};
 // The active employees whose login may use the app, with their password's
 // digest.
-DatasetResult Usuario(const DatasetEnv &env, TurnContext &turn);
+DatasetResult Usuario(const DatasetEnv &env, TurnContext &turn, const UsuarioOptions &options = {});
 
 // Each unread notification and each audit message not yet sent, one post
 // each; a row is marked only once the service took its post.

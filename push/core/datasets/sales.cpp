@@ -1,6 +1,5 @@
 #include "push/core/datasets/sales.h"
 
-#include "platform/clock/clock.h"
 #include "platform/fb/query.h"
 #include "platform/fb/retry.h"
 #include "platform/fb/transaction.h"
@@ -151,8 +150,8 @@ void corrigirProdutos(Run &run)
 QString ordemDe(GrupoOptions::Ordem ordem)
 {
     switch (ordem) {
-    case GrupoOptions::Ordem::ValorDecrescente: return QStringLiteral(" order by 3 desc, 2");
-    case GrupoOptions::Ordem::Nome: return QStringLiteral(" order by 2");
+    case GrupoOptions::Ordem::ValorDecrescente: return QStringLiteral(" order by soma desc, nome");
+    case GrupoOptions::Ordem::Nome: return QStringLiteral(" order by nome");
     case GrupoOptions::Ordem::Nenhuma: break;
     }
     return {};
@@ -178,7 +177,6 @@ DatasetResult porGrupo(const DatasetEnv &env, TurnContext &turn, const Agrupamen
                                "%1 join %2 g on g.codigo = p.%3")
                                .arg(options.semGrupoConta ? QStringLiteral("left") : QStringLiteral("inner"),
                                     QLatin1String(a.tabela), QLatin1String(a.coluna));
-        const QString agora = dateTimeText(wallclock::now());
         Envelope envelope;
         const bool parou = run.dm().read([&](fb::Transaction &tx) {
             const text::Currency vrTotal = total(tx, kValorItem, de, mes, options.filtro);
@@ -189,17 +187,17 @@ DatasetResult porGrupo(const DatasetEnv &env, TurnContext &turn, const Agrupamen
             }
             Params params{mes.inicio, mes.fim};
             const QString sql = QStringLiteral(
-                                    "select e.cpf_cgc cnpj, g.descricao nome, %1 soma, round(%1, 2) valor "
-                                    "%2 cross join empresa e where i.datamov between ? and ?")
+                                    "select e.cpf_cgc cnpj, current_timestamp data, g.descricao nome, %1 soma, "
+                                    "round(%1, 2) valor %2 cross join empresa e where i.datamov between ? and ?")
                                     .arg(kValorItem, de) +
-                                condicoes(options.filtro, params) + QStringLiteral(" group by 1, 2") +
+                                condicoes(options.filtro, params) + QStringLiteral(" group by 1, 2, 3") +
                                 ordemDe(options.ordem);
             for (const fb::Row &row : fb::queryAll(tx, sql, params)) {
                 const QString nome = texto(row, "NOME");
                 const text::Currency soma = somaDe(row.value("SOMA"));
                 envelope.add(Item()
                                  .add("cnpj", texto(row, "CNPJ"))
-                                 .add("data", agora)
+                                 .add("data", texto(row, "DATA"))
                                  .add(a.chave, a.limpaNome ? semSeparadores(nome) : nome)
                                  .add("valor", texto(row, options.valorArredondado ? "VALOR" : "SOMA"))
                                  .add("perc", databaseText(percentual(soma, vrTotal)))
@@ -247,11 +245,14 @@ void porHora(Run &run, TurnContext &turn, const Periodo &periodo, bool doDia, co
 {
     Envelope envelope;
     const bool parou = run.dm().read([&](fb::Transaction &tx) {
-        // The total's bounds are on the DAV's day and on the item's.
+        // The month's total starts on the DAV's day and ends on the item's;
+        // the day's takes the DAVs of the day.
         Params totalParams{periodo.inicio, periodo.fim};
-        const QString totalSql = QStringLiteral("select sum(i.valortotal) %1 where c.datamov >= ? and i.datamov <= ?")
-                                     .arg(kItensComProduto) +
-                                 condicoes(kItensMantidos, totalParams);
+        const QString totalSql =
+            QStringLiteral("select sum(i.valortotal) %1 where %2")
+                .arg(kItensComProduto, doDia ? QStringLiteral("c.datamov between ? and ?")
+                                             : QStringLiteral("c.datamov >= ? and i.datamov <= ?")) +
+            condicoes(kItensMantidos, totalParams);
         const text::Currency vrTotal = somaDe(fb::queryValue(tx, totalSql, totalParams));
         Params params{periodo.inicio, periodo.fim};
         const QString sql =

@@ -17,6 +17,7 @@ QString goldenName(const QString &endpoint)
 TEST_F(DatasetsTest, ACycleWithNewSalesPostsEachEndpointAsItsGolden)
 {
     setGestaoDtSinc(QStringLiteral("02/03/2026"));
+    const QDateTime inicio = databaseNow();
     runCycle();
 
     const QStringList endpoints = endpointsPosted();
@@ -28,6 +29,10 @@ TEST_F(DatasetsTest, ACycleWithNewSalesPostsEachEndpointAsItsGolden)
         QStringList files;
         for (const ReceivedPost &same : service.posts())
             if (same.endpoint == post.endpoint) files << same.file;
+        // The subgroup and group items carry the moment the database computed them.
+        if (post.endpoint == push::endpointName(push::endpoints::Fat_Subgrupo) ||
+            post.endpoint == push::endpointName(push::endpoints::Fat_Grupo))
+            files = atDatabaseTime(files, inicio);
         EXPECT_TRUE(matchesGolden(goldenFolder(), goldenName(post.endpoint), files));
     }
     EXPECT_TRUE(matchesGolden(goldenFolder(), QStringLiteral("Sentinela.log.txt"), logMessages()));

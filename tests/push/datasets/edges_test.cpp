@@ -38,11 +38,17 @@ QString envelope(const QStringList &items)
 TEST_F(DatasetsTest, WithGestaoNfceOnTheDaysPaymentsComeFromTheFiscalNotes)
 {
     setSwitch(QStringLiteral("GESTAO_NFCE"), QStringLiteral("SIM"));
+    // Another sale paid by card as the first one was: two payments, both counted.
+    exec(QStringLiteral("insert into lancnfce1 (cod_ven, data_ven, nfce_data_aut, total_ven, chave_nfce, offline, "
+                        "cancelada_ven, nfce_cancelada) values (5, '2026-03-05', '2026-03-05 12:00:00', 10, "
+                        "'31260312345678000190650010000000051000000051', 0, 0, 'N')"));
+    exec(QStringLiteral(
+        "insert into lancnfce_pgto (nreg, cod_venda, descricao, tipo, valor) values (5, 5, 'Cartao', 'CC', 10)"));
     run(push::Dataset::Fat_FormaPGTO);
     const QString dia = QStringLiteral(R"("data":"05.03.2026","mes":"março")");
     EXPECT_EQ(posted(push::endpoints::Fat_FormaPGTO),
               QStringList{envelope({item(R"("forma_pgto":"Venda Boleto",)" + dia + R"(,"valor":"250")"),
-                                    item(R"("forma_pgto":"Venda Cartao",)" + dia + R"(,"valor":"10")"),
+                                    item(R"("forma_pgto":"Venda Cartao",)" + dia + R"(,"valor":"20")"),
                                     item(R"("forma_pgto":"Venda Dinheiro",)" + dia + R"(,"valor":"25")"),
                                     item(R"("forma_pgto":"Recebimento",)" + dia + R"(,"valor":"80,5")")})});
 }
@@ -97,6 +103,13 @@ TEST_F(DatasetsTest, EdgesOfTheSummaries)
          push::Dataset::MovContabil,
          push::endpoints::MovContabil,
          {}},
+        {"today's hours: the total takes today's DAVs whatever their items' day",
+         {QStringLiteral("insert into movprod (codlanc, numero, codp, qtdemov, valortotal, val_desc, codfunc, "
+                         "condpgto, datamov) values (23, 5, 4, 1, 10, 0, 1, 'VENDA', '2026-03-06')")},
+         push::Dataset::Fat_Horas_dia,
+         push::endpoints::Fat_Horas_dia,
+         {envelope(
+             {item(R"("data":"05.03.2026","horas":"9","valor":"105","perc":"100","ano":"2026","mes":"março")")})}},
     };
     for (const auto &c : cases) {
         for (const QString &sql : c.sql) exec(sql);
@@ -116,6 +129,22 @@ TEST_F(DatasetsTest, ASaleOnlyByNfcePostsTheYearOfItsMovement)
               QStringList{envelope({item(R"("ano":"2026","descricao":"Total Vendas","valor":"42,35")"),
                                     item(R"("ano":"2026","descricao":"Total Compras","valor":"523,45")"),
                                     item(R"("ano":"2026","descricao":"Saldo Geral","valor":"-481,10")")})});
+}
+
+TEST_F(DatasetsTest, ADavAuditRowWhoseNoteNamesNoDavIsPostedWithoutItsHistory)
+{
+    exec(QStringLiteral("delete from audito where nreq <> 1"));
+    exec(QStringLiteral(
+        "insert into audito (nreq, codfunc, nomefunc, data, hora, origem, nnota, valor, historico1, enviar_msn) "
+        "values (6, 1, 'MARIA', '2026-03-05', '15:00:00', 'DAV', '99999999999', 10, 'CANC', 1)"));
+    run(push::Dataset::Auditoria);
+    const QStringList posts = posted(push::endpoints::Auditoria);
+    ASSERT_EQ(posts.size(), 1) << logMessages().join(u'\n').toStdString();
+    EXPECT_TRUE(posts[0].contains(QStringLiteral(R"("informacao":"CANCELADO A PEDIDO")")));
+    EXPECT_TRUE(posts[0].contains(QStringLiteral(
+        R"("nreq":"6","codfunc":"1","nomefunc":"MARIA","hora":"15:00:00","origem":"DAV","nnota":"99999999999",)"
+        R"("ntitulo":"","valor":"10","historico1":"CANC","historico2":"","codcli":"","nomecli":"",)"
+        R"("informacao":"","nfp_t":"","data":"05/03/2026")")));
 }
 
 TEST_F(DatasetsTest, ThePreviousYearOncePushedIsOnlyLogged)
@@ -243,6 +272,7 @@ TEST_F(DatasetsTest, ADatasetWhoseTableIsGoneLogsItsFailureAndTheNextOneRuns)
 
 TEST_F(DatasetsTest, ThePanelsVariantsAreParametersOfTheSameRoutines)
 {
+    const QDateTime inicio = databaseNow();
     push::DatasetEnv panel = env();
     panel.log = nullptr;
     panel.parar = nullptr;
@@ -263,6 +293,8 @@ TEST_F(DatasetsTest, ThePanelsVariantsAreParametersOfTheSameRoutines)
                         .valorArredondado = true,
                         .corrigeProdutos = false});
     push::Empresa(panel, turn, {});
+    exec(QStringLiteral("update conspw set senha = 'joao42' where codfunc = 2"));
+    push::Usuario(panel, turn, {.senhaSemZeroInicial = true, .ativoComoGravado = true});
     push::Auditoria(panel, turn,
                     {.periodo = push::Periodo{QDate(2026, 3, 4), QDate(2026, 3, 5)}, .gravaDTAuditoria = false});
 
@@ -273,13 +305,18 @@ TEST_F(DatasetsTest, ThePanelsVariantsAreParametersOfTheSameRoutines)
     EXPECT_EQ(posted(push::endpoints::Fat_Vendedor),
               QStringList{envelope({item(R"("nome":"MARIA","valor":"107,5","perc":"100","mes":"março")")})});
     const QString mes = QStringLiteral(R"("ano":"2026","mes":"março")");
-    EXPECT_EQ(posted(push::endpoints::Fat_Subgrupo),
+    EXPECT_EQ(atDatabaseTime(posted(push::endpoints::Fat_Subgrupo), inicio),
               QStringList{envelope(
-                  {item(R"("data":"05/03/2026 14:30:00","subgrupo":"ABC","valor":"50","perc":"48,78",)" + mes),
-                   item(R"("data":"05/03/2026 14:30:00","subgrupo":"GRÃOS","valor":"52,5","perc":"51,22",)" + mes)})});
+                  {item(R"("data":"{agora do banco}","subgrupo":"ABC","valor":"50","perc":"48,78",)" + mes),
+                   item(R"("data":"{agora do banco}","subgrupo":"GRÃOS","valor":"52,5","perc":"51,22",)" + mes)})});
     EXPECT_EQ(column(QStringLiteral("select coalesce(subgrupo, -1) from produto where codigo = 5")), QStringList{"-1"});
     EXPECT_EQ(posted(push::endpoints::Empresa),
               QStringList{envelope({item(R"("nome":"Mercado \"São José\"","dtup":"2026-03-05 14:00:00")")})});
+    EXPECT_EQ(posted(push::endpoints::Usuario),
+              QStringList{envelope({item(R"("nome":"MARIA APARECIDA","usuario":"MARIA",)"
+                                         R"("senha":"F8461B554D59B3014E8FF5165DC62FAC","Ativo":"SIM")"),
+                                    item(R"("nome":"JOÃO CARLOS","usuario":"JOÃO",)"
+                                         R"("senha":"4E3624B8B69B987158FF54EDDD30F50","Ativo":"")")})});
     ASSERT_EQ(posted(push::endpoints::Auditoria).size(), 1);
     EXPECT_EQ(posted(push::endpoints::Auditoria)[0].count(QStringLiteral(R"("nreq":)")), 4) << "yesterday's too";
     EXPECT_EQ(dm.LeIni_Local(QStringLiteral("ServicoGOLM"), QStringLiteral("DTAuditoria")), QString());
