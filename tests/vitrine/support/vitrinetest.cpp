@@ -1,6 +1,8 @@
 #include "tests/vitrine/support/vitrinetest.h"
 
+#include "shared/ui/stringgrid.h"
 #include "vitrine/core/program/state.h"
+#include "vitrine/ui/mainwindow/pages/recebepage.h"
 
 #include <QTest>
 
@@ -32,6 +34,18 @@ vitrine::TFormPrincipal &VitrineTest::abrir(const QStringList &arguments)
 bool VitrineTest::esperarExecucao()
 {
     return QTest::qWaitFor([this] { return !window->executando(); }, 30000);
+}
+
+void VitrineTest::clicar(QAbstractButton *button)
+{
+    button->click();
+    ASSERT_TRUE(esperarExecucao());
+}
+
+void VitrineTest::clicarLinha(int row)
+{
+    shared::ui::StringGrid *grid = window->TabSheetRecebe->StringGrid1;
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(row, 1)).center());
 }
 
 void VitrineTest::addLoja(int codEmpresa, const MariaDbDatabase &db)

@@ -12,6 +12,7 @@
 #include "vitrine/core/datamodule/web.h"
 #include "vitrine/ui/mainwindow/mainwindow.h"
 
+#include <QAbstractButton>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -34,6 +35,10 @@ protected:
     vitrine::TFormPrincipal &abrir(const QStringList &arguments);
     // Lets events run until the window's run has ended.
     bool esperarExecucao();
+    // Clicks `button` and lets the run it starts end.
+    void clicar(QAbstractButton *button);
+    // Clicks row `row` of the Recebe page's order list.
+    void clicarLinha(int row);
 
     // A LOJAS row for `db` (its user and password, host 127.0.0.1) and the
     // MariaDB server's port in Conf.ini.

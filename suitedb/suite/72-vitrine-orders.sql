@@ -1,0 +1,39 @@
+-- What Vitrine's imports of shop orders and restaurant sales write into the
+-- suite database: customers, products with their groups and barcodes, and
+-- the DAVs (MOV, MOVPROD) of the orders.
+
+-- A customer's city by its IBGE code, birth date and the mark of a row
+-- written by a bridge.
+ALTER TABLE CLIENTES ADD CODCIDADE VARCHAR(10);
+ALTER TABLE CLIENTES ADD DATANAS DATE;
+ALTER TABLE CLIENTES ADD CLONE VARCHAR(1);
+
+-- The cities with their IBGE codes, found by name.
+CREATE TABLE CIDADES (
+  IBGE_CODIGO_CIDADE  VARCHAR(10),
+  NOMECIDADE          VARCHAR(60),
+  UF                  VARCHAR(2)
+);
+
+-- A product's sequence number, tax columns and registration day. The tax
+-- situation holds words ("ICMS", "SUBTRIBUTARIA").
+ALTER TABLE PRODUTO ADD NUMERO INTEGER;
+ALTER TABLE PRODUTO ADD CEST VARCHAR(10);
+ALTER TABLE PRODUTO ADD CFOP_DENTROUF VARCHAR(4);
+ALTER TABLE PRODUTO ADD CFOP_FORAUF VARCHAR(4);
+ALTER TABLE PRODUTO ADD CST VARCHAR(3);
+ALTER TABLE PRODUTO ADD CSOSN VARCHAR(3);
+ALTER TABLE PRODUTO ADD SEQUENCIA VARCHAR(2);
+ALTER TABLE PRODUTO ADD DATACADASTRO DATE;
+ALTER TABLE PRODUTO ADD CLONE VARCHAR(1);
+ALTER TABLE PRODUTO ALTER COLUMN SITTRIBUTARIA TYPE VARCHAR(20);
+CREATE UNIQUE INDEX UX_PRODUTO_NUMERO ON PRODUTO (NUMERO);
+
+-- A barcode row's own key and group.
+ALTER TABLE BARRA ADD NREG INTEGER;
+ALTER TABLE BARRA ADD GRUPO INTEGER;
+CREATE UNIQUE INDEX UX_BARRA_NREG ON BARRA (NREG);
+
+-- Imported orders carry their customer's name in 45 characters on the
+-- items too (the header's: 70-caravela.sql).
+ALTER TABLE MOVPROD ALTER COLUMN NOMECLI TYPE VARCHAR(45);
