@@ -37,3 +37,6 @@ CREATE UNIQUE INDEX UX_BARRA_NREG ON BARRA (NREG);
 -- Imported orders carry their customer's name in 45 characters on the
 -- items too (the header's: 70-caravela.sql).
 ALTER TABLE MOVPROD ALTER COLUMN NOMECLI TYPE VARCHAR(45);
+
+-- A product registered from a restaurant keeps 65 characters of its name.
+ALTER TABLE PRODUTO ALTER COLUMN DESCRICAO TYPE VARCHAR(65);
