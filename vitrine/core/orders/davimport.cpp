@@ -107,8 +107,12 @@ Importacao gravarDav(TDMLocal &dm, TDMWeb &web, int itens, const EscritaDav &esc
     for (int rodada = 1;; ++rodada) {
         std::optional<TransacaoWeb> naLoja;
         try {
+            // One snapshot: a customer another station committed between
+            // the look-up by document and the read of the highest code
+            // clashes on its key and is found on the next try, instead of
+            // being created twice.
             fb::retryOnConflict(
-                db, fb::TxOptions::readCommitted(),
+                db, fb::TxOptions::snapshot(),
                 [&](fb::Transaction &tx) {
                     try {
                         avisos.clear();

@@ -3,7 +3,7 @@
 // marked in its store once:
 // 1. the DAV's number and its items' keys are drawn first (the shared DAV
 //    numbering, one short counter transaction) and kept across the tries;
-// 2. in one suite transaction the writer puts its rows (customer, header,
+// 2. in one suite transaction (a snapshot) the writer puts its rows (customer, header,
 //    items, products);
 // 3. in a transaction of the store's database the order's row is read
 //    FOR UPDATE: when it is no longer pending another station imported it
