@@ -275,6 +275,29 @@ TEST_F(VitrineShop, AnOrderWithoutDocumentsIsRefusedAndOneWhoseCustomerTheShopLa
     EXPECT_EQ(estadoNaLoja(loja1, 12), 1);
 }
 
+TEST_F(VitrineShop, AFailingItemLeavesNothingAndTheOrderOpen)
+{
+    addShopCustomer(loja1, {.id = 4, .cpf = "1", .rg = "1"});
+    addShopOrder(loja1, {.id = 11, .cliente = 4, .cpf = "1"});
+    addShopItem(loja1, 11, 7, "Café 500g", 1, "25.00", "25.00");
+    addShopItem(loja1, 11, 8, "Pão", 1, "25.00", "25.00");
+    exec("CREATE EXCEPTION E_TESTE 'falha de teste'");
+    exec("CREATE TRIGGER ITEM_FALHA FOR MOVPROD BEFORE INSERT AS BEGIN IF (NEW.CODP = 8) THEN EXCEPTION E_TESTE; END");
+    abrir(linhaDeComando("recebe", ""));
+    importarTodos();
+
+    EXPECT_EQ(mostrados(),
+              QStringList{"Impossível continuar...Aconteceu um erro Na hora Inserir um do(s) Produto(s) da DAV!"});
+    for (const char *tabela : {"MOV", "MOVPROD", "CLIENTES"}) EXPECT_EQ(count(tabela), 0) << tabela;
+    EXPECT_EQ(estadoNaLoja(loja1, 11), 1);
+
+    exec("DROP TRIGGER ITEM_FALHA");
+    importarTodos();
+    EXPECT_EQ(count("MOV"), 1);
+    EXPECT_EQ(count("MOVPROD"), 2);
+    EXPECT_EQ(estadoNaLoja(loja1, 11), estadoImportado(loja1));
+}
+
 TEST_F(VitrineShop, TheButtonsSayWhatIsMissing)
 {
     addShopOrder(loja1, {.id = 11, .cpf = "1"});
