@@ -363,6 +363,16 @@ TEST_F(VitrineShop, TheDavNumberComesFromTheSharedCounter)
         EXPECT_EQ(auxRow("NUM_VERIF")->value("SEQUENCIA").asInt64(), c.numVerif.value_or(1));
     }
     EXPECT_TRUE(mostrados().isEmpty()) << mostrados().join('|').toStdString();
+
+    // A counter that gives no number fails the order before anything is written.
+    for (const char *table : {"MOVPROD", "MOV", "CLIENTES"}) exec(QStringLiteral("DELETE FROM %1").arg(table));
+    loja1.exec("UPDATE `order` SET order_status_id = 1");
+    exec("CREATE TRIGGER NUM_DAV_ZERO FOR TAB_AUXILIAR BEFORE UPDATE AS BEGIN "
+         "IF (NEW.TITULO = 'NUM_DAV') THEN NEW.SEQUENCIA = 0; END");
+    importarTodos();
+    EXPECT_EQ(mostrados(), QStringList{"Erro ao criar a DAV! O contador NUM_DAV não deu número"});
+    for (const char *table : {"MOV", "CLIENTES"}) EXPECT_EQ(count(table), 0) << table;
+    EXPECT_EQ(estadoNaLoja(loja1, 11), 1);
 }
 
 }  // namespace
