@@ -37,35 +37,13 @@ protected:
         addRestaurantProduct(loja1, {.id = 7, .code = "125", .name = "Marmita", .category = 3, .cfop = "6108"});
     }
 
-    vitrine::RecebePage &recebe() { return *window->TabSheetRecebe; }
-    QStringList linhaDaLista(int row) { return recebe().StringGrid1->cells().row(row); }
-
-    // The sale of row `row` listed, loaded and imported through the page,
-    // and the list made again after it.
-    void importarDaLista(int row)
-    {
-        clicar(recebe().BTVerificar);
-        clicarLinha(row);
-        clicar(recebe().BTCarregarPedido);
-        clicar(recebe().ButtonImpPed);
-        ASSERT_TRUE(esperarExecucao());
-    }
     void abrirRecebe() { abrir(linhaDeComando("recebe", "")); }
 
-    std::vector<fb::Row> rowsPdv(const QString &sql)
-    {
-        fb::Database db = pdv.attach();
-        fb::Transaction tx(db);
-        auto rows = fb::queryAll(tx, sql);
-        tx.commit();
-        return rows;
-    }
+    std::vector<fb::Row> rowsPdv(const QString &sql) { return rowsIn(pdv, sql); }
     QVariant nfNumero(const MariaDbDatabase &loja, int venda)
     {
         return loja.rows("SELECT nf_numero FROM tec_sales WHERE id = ?", {venda})[0].value(0);
     }
-    QStringList mostrados() const { return dialogs->shownTexts(); }
-
     MariaDbDatabase loja1{mysqlSchema("restaurant")};
     MariaDbDatabase loja2{mysqlSchema("restaurant")};
     TempDatabase pdv{TempDatabase::Content::Pdv};

@@ -25,17 +25,6 @@ class VitrineShop : public VitrineTest {
 protected:
     VitrineShop() : VitrineTest(kAgora) { addLoja(1, loja1); }
 
-    vitrine::RecebePage &recebe() { return *window->TabSheetRecebe; }
-    QStringList linhaDaLista(int row) { return recebe().StringGrid1->cells().row(row); }
-
-    // The order of row `row` listed, loaded and imported through the page.
-    void importarDaLista(int row)
-    {
-        clicar(recebe().BTVerificar);
-        clicarLinha(row);
-        clicar(recebe().BTCarregarPedido);
-        clicar(recebe().ButtonImpPed);
-    }
     // Every order in the chosen state, through the hidden "Importar Todos".
     void importarTodos() { clicar(recebe().ButtonImpAll); }
 
@@ -48,8 +37,6 @@ protected:
         const auto rows = loja.rows("SELECT order_status_id FROM order_status WHERE name = 'Importado para o Golm'");
         return rows.empty() ? -1 : rows[0].value(0).toInt();
     }
-    QStringList mostrados() const { return dialogs->shownTexts(); }
-
     MariaDbDatabase loja1{mysqlSchema("shop")};
 };
 

@@ -18,10 +18,20 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 #include <optional>
 
 // A schema of tests/vitrine/support/sql: "shop", "restaurant" or "online".
 QString mysqlSchema(const QString &name);
+
+// A statement and a read in another database of the test (a terminal's),
+// each committed at once.
+void execIn(const TempDatabase &db, const QString &sql);
+std::vector<fb::Row> rowsIn(const TempDatabase &db, const QString &sql);
+
+namespace vitrine {
+class RecebePage;
+}
 
 class VitrineTest : public SuiteDbTest {
 protected:
@@ -39,6 +49,15 @@ protected:
     void clicar(QAbstractButton *button);
     // Clicks row `row` of the Recebe page's order list.
     void clicarLinha(int row);
+
+    vitrine::RecebePage &recebe();
+    // The cells of row `row` of the order list.
+    QStringList linhaDaLista(int row);
+    // The order (or sale) of row `row` listed, chosen, loaded and imported
+    // through the Recebe page, and what the import starts after it waited for.
+    void importarDaLista(int row);
+    // The texts of the boxes shown so far.
+    QStringList mostrados() const;
 
     // A LOJAS row for `db` (its user and password, host 127.0.0.1) and the
     // MariaDB server's port in Conf.ini.

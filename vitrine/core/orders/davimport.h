@@ -55,6 +55,12 @@ void naEtapa(Etapa etapa, const std::function<void()> &passo);
 // key another station took still has the order tried again.
 std::optional<QString> aParte(Etapa etapa, const std::function<void()> &passo);
 
+// The suite's customer of a DAV: its code and the first 45 characters of its name.
+struct ClienteDav {
+    int64_t codigo = 0;
+    QString nome;
+};
+
 struct NumerosDav {
     int numero = 0;                // MOV.NUMERO
     shared::NumberBlock codlancs;  // MOVPROD.CODLANC of the items, in order

@@ -21,11 +21,6 @@ const QString kSelectItens = QStringLiteral(
     "(i.subtotal)Total,i.product_id from tec_sale_items i inner join tec_products p on p.id= i.product_id "
     "where i.sale_id =? order by i.id");
 
-struct ClienteDav {
-    int64_t codigo = 0;
-    QString nome;
-};
-
 // The tax columns of a product by its CFOP.
 struct Tributacao {
     fb::Value sittributaria, cst, aliq, aliqEcf, csosn, sequencia;

@@ -19,12 +19,6 @@ const QString kSelectLista = QStringLiteral(
     "select invoice_prefix,order_status_id,order_id, customer_id, firstname, lastname, email, cnpj, cpf, "
     "payment_city, total, date_added from `order` where order_status_id = ?");
 
-// The suite's customer of a DAV: its code and the first 45 characters of its name.
-struct ClienteDav {
-    int64_t codigo = 0;
-    QString nome;
-};
-
 ClienteLoja clienteDe(const QSqlRecord &r)
 {
     auto t = [&r](const char *campo) { return textoWeb(r, QString::fromLatin1(campo)); };
