@@ -93,6 +93,27 @@ std::optional<QString> aParte(Etapa etapa, const std::function<void()> &passo)
     return std::nullopt;
 }
 
+std::vector<shared::Column> colunasMov(const CabecalhoDav &c, const ClienteDav &cliente, int numero)
+{
+    std::vector<shared::Column> colunas{
+        {"NUMERO", int64_t{numero}},
+        {"CODC", cliente.codigo},
+        {"NOMECLI", cliente.nome},
+        {"DATAMOV", c.data},
+        {"DATACOND", c.data},
+        {"CONDPGTP", c.condpgtp},
+        {"CODFUNC", int64_t{0}},
+        {"VALORVENDA", c.total},
+        {"DESCONTO", c.desconto},
+        {"ACRECDESCONT", QStringLiteral("D")},
+        {"OBS1", c.obs1},
+        {"STATUS", c.status},
+        {"COD_EMPRESA", int64_t{1}},
+    };
+    if (c.obs) colunas.push_back({"OBS", *c.obs});
+    return colunas;
+}
+
 Importacao gravarDav(TDMLocal &dm, TDMWeb &web, int itens, const EscritaDav &escrever, const Marca &marca)
 {
     fb::Database &db = dm.IBDatabase();

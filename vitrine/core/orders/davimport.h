@@ -16,13 +16,18 @@
 #include "shared/core/db/davnumbers.h"
 #include "vitrine/core/orders/suiterows.h"
 
+#include "platform/text/currency.h"
+
+#include <QDate>
 #include <QSqlRecord>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace fb {
 class Transaction;
@@ -60,6 +65,20 @@ struct ClienteDav {
     int64_t codigo = 0;
     QString nome;
 };
+
+// What an imported DAV's header takes from its order or sale; the rest of
+// its columns are the same for both.
+struct CabecalhoDav {
+    QDate data;        // DATAMOV, DATACOND
+    QString condpgtp;  // the operation word
+    text::Currency total;
+    text::Currency desconto;
+    QString obs1;
+    QString status;
+    std::optional<QString> obs{};  // OBS: the shop's payment method
+};
+// The MOV row of DAV `numero` of `cliente`.
+std::vector<shared::Column> colunasMov(const CabecalhoDav &cabecalho, const ClienteDav &cliente, int numero);
 
 struct NumerosDav {
     int numero = 0;                // MOV.NUMERO

@@ -113,23 +113,10 @@ ClienteDav clienteDaVenda(fb::Transaction &tx, const VendaRestaurante &v, Linhas
     return *cliente;
 }
 
-std::vector<shared::Column> colunasMov(const VendaRestaurante &v, const ClienteDav &cliente, int numero)
+CabecalhoDav cabecalhoDe(const VendaRestaurante &v)
 {
-    return {
-        {"NUMERO", int64_t{numero}},
-        {"CODC", cliente.codigo},
-        {"NOMECLI", cliente.nome},
-        {"DATAMOV", v.data},
-        {"DATACOND", v.data},
-        {"CONDPGTP", QStringLiteral("VENDA")},
-        {"CODFUNC", int64_t{0}},
-        {"VALORVENDA", v.total},
-        {"DESCONTO", text::Currency()},
-        {"ACRECDESCONT", QStringLiteral("D")},
-        {"OBS1", QStringLiteral("Compra sem Cupom de desconto")},
-        {"STATUS", QStringLiteral("FECHADO")},
-        {"COD_EMPRESA", int64_t{1}},
-    };
+    return {v.data, QStringLiteral("VENDA"), v.total, text::Currency(), QStringLiteral("Compra sem Cupom de desconto"),
+            QStringLiteral("FECHADO")};
 }
 
 std::vector<shared::Column> colunasMovprod(const VendaRestaurante &v, const ItemVenda &item, int64_t codigo,
@@ -288,7 +275,7 @@ Importacao importarVenda(TDMLocal &dm, TDMWeb &web, const VendaRestaurante &v)
                                      QStringList &avisos) {
         const ClienteDav cliente = clienteDaVenda(tx, v, linhas);
         naEtapa(Etapa::Cabecalho,
-                [&] { linhas.inserir(tx, QStringLiteral("MOV"), colunasMov(v, cliente, numeros.numero)); });
+                [&] { linhas.inserir(tx, QStringLiteral("MOV"), colunasMov(cabecalhoDe(v), cliente, numeros.numero)); });
         for (int i = 0; i < static_cast<int>(v.itens.size()); ++i)
             escreverItem(tx, linhas, v, v.itens[i], cliente, numeros.numero, numeros.codlancs[i], avisos);
     };

@@ -121,25 +121,16 @@ ClienteDav clienteDoPedido(fb::Transaction &tx, const PedidoLoja &p, LinhasSuite
     return *cliente;
 }
 
-std::vector<shared::Column> colunasMov(const PedidoLoja &p, const ClienteDav &cliente, int numero)
+CabecalhoDav cabecalhoDe(const PedidoLoja &p)
 {
-    return {
-        {"NUMERO", int64_t{numero}},
-        {"CODC", cliente.codigo},
-        {"NOMECLI", cliente.nome},
-        {"DATAMOV", p.data},
-        {"DATACOND", p.data},
-        {"CONDPGTP", QStringLiteral("ROMANEIO")},
-        {"CODFUNC", int64_t{0}},
-        {"VALORVENDA", p.total},
-        {"OBS", p.formaPagamento},
-        {"DESCONTO", p.cupom ? -p.cupom->valor : text::Currency()},
-        {"ACRECDESCONT", QStringLiteral("D")},
-        {"OBS1", p.cupom ? QStringLiteral("Comprou com o Cupom: ") + p.cupom->titulo
-                         : QStringLiteral("Compra sem Cupom de desconto")},
-        {"STATUS", QStringLiteral("ABERTO")},
-        {"COD_EMPRESA", int64_t{1}},
-    };
+    return {p.data,
+            QStringLiteral("ROMANEIO"),
+            p.total,
+            p.cupom ? -p.cupom->valor : text::Currency(),
+            p.cupom ? QStringLiteral("Comprou com o Cupom: ") + p.cupom->titulo
+                    : QStringLiteral("Compra sem Cupom de desconto"),
+            QStringLiteral("ABERTO"),
+            p.formaPagamento};
 }
 
 std::vector<shared::Column> colunasMovprod(const ItemPedido &item, const ClienteDav &cliente, int numero,
@@ -277,7 +268,7 @@ Importacao importarPedido(TDMLocal &dm, TDMWeb &web, const PedidoLoja &p, int es
                                      QStringList &) {
         const ClienteDav cliente = clienteDoPedido(tx, p, linhas);
         naEtapa(Etapa::Cabecalho,
-                [&] { linhas.inserir(tx, QStringLiteral("MOV"), colunasMov(p, cliente, numeros.numero)); });
+                [&] { linhas.inserir(tx, QStringLiteral("MOV"), colunasMov(cabecalhoDe(p), cliente, numeros.numero)); });
         for (int i = 0; i < static_cast<int>(p.itens.size()); ++i)
             naEtapa(Etapa::Item, [&] {
                 linhas.inserir(tx, QStringLiteral("MOVPROD"),
