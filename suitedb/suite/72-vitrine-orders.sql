@@ -40,3 +40,9 @@ ALTER TABLE MOVPROD ALTER COLUMN NOMECLI TYPE VARCHAR(45);
 
 -- A product registered from a restaurant keeps 65 characters of its name.
 ALTER TABLE PRODUTO ALTER COLUMN DESCRICAO TYPE VARCHAR(65);
+
+-- The imports number customers, products and barcodes as the highest key
+-- plus one; a descending index answers that without reading the table.
+CREATE DESCENDING INDEX IX_DESC_CLIENTES_CODIGO ON CLIENTES (CODIGO);
+CREATE DESCENDING INDEX IX_DESC_PRODUTO_NUMERO ON PRODUTO (NUMERO);
+CREATE DESCENDING INDEX IX_DESC_BARRA_NREG ON BARRA (NREG);
