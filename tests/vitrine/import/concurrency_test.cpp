@@ -130,7 +130,8 @@ TEST_F(VitrineImportServer, EachOrderAndSaleBecomesOneDavWhileStationsRace)
         execServidor("INSERT INTO CLIENTES (CODIGO, NOME) VALUES (?, 'MESA')", {int64_t{cliente}});
     for (int venda = 1; venda <= kVendas; ++venda) {
         addRestaurantSale(restaurante, venda, 900 + venda % 3, "30.00");
-        for (int produto = 1; produto <= 3; ++produto) addRestaurantItem(restaurante, venda, produto, "1", "10.00", "10.00");
+        for (int produto = 1; produto <= 3; ++produto)
+            addRestaurantItem(restaurante, venda, produto, "1", "10.00", "10.00");
     }
 
     std::atomic<bool> parar{false};

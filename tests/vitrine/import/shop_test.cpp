@@ -196,8 +196,8 @@ TEST_F(VitrineShop, TheDavTakesTheOrderTheCouponAndTheItems)
 
 TEST_F(VitrineShop, TheCustomerIsWrittenAsTheShopKeepsIt)
 {
-    for (const auto &[cidade, codigo, nome] : {std::tuple{"2211001", "TERESINA", "PI"}, {"3304557", "RIO DE JANEIRO", "RJ"},
-                                               {"3304201", "RIO BONITO", "RJ"}})
+    for (const auto &[cidade, codigo, nome] :
+         {std::tuple{"2211001", "TERESINA", "PI"}, {"3304557", "RIO DE JANEIRO", "RJ"}, {"3304201", "RIO BONITO", "RJ"}})
         exec("INSERT INTO CIDADES (IBGE_CODIGO_CIDADE, NOMECIDADE, UF) VALUES (?, ?, ?)",
              {QString::fromUtf8(cidade), QString::fromUtf8(codigo), QString::fromUtf8(nome)});
     addShopCustomer(loja1, {.id = 1, .cpf = "111.111.111-11", .rg = "11"});
@@ -291,7 +291,8 @@ TEST_F(VitrineShop, TheButtonsSayWhatIsMissing)
     abrir(linhaDeComando("recebe", ""));
     clicar(recebe().BTCarregarPedido);
     clicar(recebe().ButtonImpPed);
-    EXPECT_EQ(mostrados(), (QStringList{"Favor selecionar um pedido!", "Selecione um Pedido abaixo para importar para DAV"}));
+    EXPECT_EQ(mostrados(),
+              (QStringList{"Favor selecionar um pedido!", "Selecione um Pedido abaixo para importar para DAV"}));
     EXPECT_EQ(dialogs->shown()[0].buttons, dialogs::Buttons(dialogs::Button::Yes));
 
     // Loaded, then moved on in the shop before the import.
@@ -336,11 +337,13 @@ TEST_F(VitrineShop, TheDavNumberComesFromTheSharedCounter)
                           Caso{"sem NUM_VERIF", std::nullopt, 100, 0, 101},
                           Caso{"contador atrás de MOV", 99, 100, 200, 201}}) {
         SCOPED_TRACE(c.caso);
-        for (const char *table : {"MOVPROD", "MOV", "CLIENTES", "TAB_AUXILIAR"}) exec(QStringLiteral("DELETE FROM %1").arg(table));
+        for (const char *table : {"MOVPROD", "MOV", "CLIENTES", "TAB_AUXILIAR"})
+            exec(QStringLiteral("DELETE FROM %1").arg(table));
         loja1.exec("UPDATE `order` SET order_status_id = 1");
         exec("INSERT INTO TAB_AUXILIAR (NREG, TITULO, SEQUENCIA) VALUES (1, 'NUM_DAV', ?)", {int64_t{c.numDav}});
         if (c.numVerif)
-            exec("INSERT INTO TAB_AUXILIAR (NREG, TITULO, SEQUENCIA) VALUES (2, 'NUM_VERIF', ?)", {int64_t{*c.numVerif}});
+            exec("INSERT INTO TAB_AUXILIAR (NREG, TITULO, SEQUENCIA) VALUES (2, 'NUM_VERIF', ?)",
+                 {int64_t{*c.numVerif}});
         if (c.maiorMov) exec("INSERT INTO MOV (NUMERO, STATUS) VALUES (?, 'FECHADO')", {int64_t{c.maiorMov}});
         importarTodos();
 

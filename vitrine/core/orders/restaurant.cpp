@@ -88,8 +88,9 @@ ClienteDav clienteDaVenda(fb::Transaction &tx, const VendaRestaurante &v, Linhas
         cliente = clientePorCodigo(tx, v.cliente);
         if (cliente) return;
         const ClienteRestaurante c = v.clienteLoja.value_or(ClienteRestaurante{});
-        const int64_t codigo =
-            v.cliente > 0 ? v.cliente : TDMLocal::Verificar_Reg(tx, QStringLiteral("CODIGO"), QStringLiteral("CLIENTES"));
+        const int64_t codigo = v.cliente > 0
+                                   ? v.cliente
+                                   : TDMLocal::Verificar_Reg(tx, QStringLiteral("CODIGO"), QStringLiteral("CLIENTES"));
         const QString nome = c.name.toUpper();
         linhas.inserir(tx, QStringLiteral("CLIENTES"),
                        {{"CODIGO", codigo},
@@ -274,8 +275,9 @@ Importacao importarVenda(TDMLocal &dm, TDMWeb &web, const VendaRestaurante &v)
     const EscritaDav escrever = [&v](fb::Transaction &tx, const NumerosDav &numeros, LinhasSuite &linhas,
                                      QStringList &avisos) {
         const ClienteDav cliente = clienteDaVenda(tx, v, linhas);
-        naEtapa(Etapa::Cabecalho,
-                [&] { linhas.inserir(tx, QStringLiteral("MOV"), colunasMov(cabecalhoDe(v), cliente, numeros.numero)); });
+        naEtapa(Etapa::Cabecalho, [&] {
+            linhas.inserir(tx, QStringLiteral("MOV"), colunasMov(cabecalhoDe(v), cliente, numeros.numero));
+        });
         for (int i = 0; i < static_cast<int>(v.itens.size()); ++i)
             escreverItem(tx, linhas, v, v.itens[i], cliente, numeros.numero, numeros.codlancs[i], avisos);
     };

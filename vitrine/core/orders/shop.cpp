@@ -267,8 +267,9 @@ Importacao importarPedido(TDMLocal &dm, TDMWeb &web, const PedidoLoja &p, int es
     const EscritaDav escrever = [&p](fb::Transaction &tx, const NumerosDav &numeros, LinhasSuite &linhas,
                                      QStringList &) {
         const ClienteDav cliente = clienteDoPedido(tx, p, linhas);
-        naEtapa(Etapa::Cabecalho,
-                [&] { linhas.inserir(tx, QStringLiteral("MOV"), colunasMov(cabecalhoDe(p), cliente, numeros.numero)); });
+        naEtapa(Etapa::Cabecalho, [&] {
+            linhas.inserir(tx, QStringLiteral("MOV"), colunasMov(cabecalhoDe(p), cliente, numeros.numero));
+        });
         for (int i = 0; i < static_cast<int>(p.itens.size()); ++i)
             naEtapa(Etapa::Item, [&] {
                 linhas.inserir(tx, QStringLiteral("MOVPROD"),

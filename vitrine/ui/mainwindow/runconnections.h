@@ -9,7 +9,10 @@
 namespace vitrine {
 
 struct ConexoesDoTrabalho {
-    explicit ConexoesDoTrabalho(const QString &caminhoBanco) { local.conectar(shared::suiteDatabaseName(caminhoBanco)); }
+    explicit ConexoesDoTrabalho(const QString &caminhoBanco)
+    {
+        local.conectar(shared::suiteDatabaseName(caminhoBanco));
+    }
 
     // The LOJAS row of `codigo`; before a store was chosen (0), the first
     // with a host, where QRLoja opens. An empty one without it, whose
