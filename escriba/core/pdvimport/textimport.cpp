@@ -1,6 +1,8 @@
 #include "escriba/core/pdvimport/textimport.h"
 
+#include "escriba/core/datamodule/datamodule.h"
 #include "escriba/core/program/errors.h"
+#include "escriba/core/program/state.h"
 #include "platform/fb/query.h"
 #include "platform/ini/inifile.h"
 #include "platform/paths/paths.h"
@@ -8,6 +10,7 @@
 #include "platform/text/conversionerror.h"
 #include "platform/text/datetimeformat.h"
 #include "platform/text/numberparse.h"
+#include "shared/core/db/suitedb.h"
 #include "shared/core/db/transaction.h"
 
 #include <QDir>
@@ -353,6 +356,35 @@ void Gravar_ESTOQUE_GOLM(fb::Database &suite, const QString &path, const ImportV
                         {QDate(2009, 12, 31), codigo, line.amount(25, 13, 3), line.at(11, 14)});
         });
     }
+}
+
+TextImport::TextImport(TDtm04 &dm) : dm_(dm) {}
+
+TextImport::~TextImport() = default;
+
+TextImport::Opening TextImport::open()
+{
+    db_.reset();
+    const std::optional<fb::Row> empresa = dm_.TQEmpresa();
+    const QString caminho = empresa ? empresa->value("CAMINHO_SINTEGRA").asString() : QString();
+    if (caminho.isEmpty()) return Opening::NoPath;
+    try {
+        db_ = std::make_unique<fb::Database>(fb::Database::attach(shared::suiteConnectParams(caminho)));
+    } catch (const std::exception &) {
+        return Opening::Failed;
+    }
+    return Opening::Opened;
+}
+
+void TextImport::importFile(const QString &path, const QString &nEcf, const ImportView &view)
+{
+    if (!numeroOrdemEcf) numeroOrdemEcf = nEcf;
+    Gravar_GDB(*db_, path, *numeroOrdemEcf, view);
+}
+
+void TextImport::importStock(const QString &path, const ImportView &view)
+{
+    Gravar_ESTOQUE_GOLM(dm_.suite(), path, view);
 }
 
 }  // namespace escriba

@@ -9,12 +9,15 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 namespace fb {
 class Database;
 }
 
 namespace escriba {
+
+class TDtm04;
 
 // Conf.ini [PDV] as the import reads it, each default written back when
 // the key is missing (Local_Envio_arq also when it is empty).
@@ -52,5 +55,27 @@ void Gravar_GDB(fb::Database &sintegra, const QString &path, QString &ordem, con
 // ESTOQUE_INI, for the products it does not list yet. Throws on a product
 // code that is no whole number.
 void Gravar_ESTOQUE_GOLM(fb::Database &suite, const QString &path, const ImportView &view);
+
+// The import form's own connection to the SINTEGRA database that
+// EMPRESA.CAMINHO_SINTEGRA names, with the same login as the data modules.
+class TextImport {
+public:
+    enum class Opening { Opened, NoPath, Failed };
+
+    explicit TextImport(TDtm04 &dm);
+    ~TextImport();
+
+    // Closes the connection and opens it again.
+    Opening open();
+    // Gravar_GDB on the connection, with the order number of the run
+    // (numeroOrdemEcf, from `nEcf` when no import has set it yet).
+    void importFile(const QString &path, const QString &nEcf, const ImportView &view);
+    // Gravar_ESTOQUE_GOLM on the suite database.
+    void importStock(const QString &path, const ImportView &view);
+
+private:
+    TDtm04 &dm_;
+    std::unique_ptr<fb::Database> db_;
+};
 
 }  // namespace escriba
