@@ -105,12 +105,18 @@ public:
         view_.progress(QStringLiteral("Conectando Banco de Dados"));
         for (const QString &text : linesOf(path)) {
             const Line line(text);
-            if (text.startsWith(QLatin1String("60M"))) master(line);
-            else if (text.startsWith(QLatin1String("60D"))) daily(line);
-            else if (text.startsWith(QLatin1String("60I"))) item(line);
-            else if (text.startsWith(QLatin1String("60R"))) monthly(line);
-            else if (text.startsWith(QLatin1String("60A"))) analytic(line);
-            else if (text.startsWith(QLatin1String("75"))) product(line);
+            if (text.startsWith(QLatin1String("60M")))
+                master(line);
+            else if (text.startsWith(QLatin1String("60D")))
+                daily(line);
+            else if (text.startsWith(QLatin1String("60I")))
+                item(line);
+            else if (text.startsWith(QLatin1String("60R")))
+                monthly(line);
+            else if (text.startsWith(QLatin1String("60A")))
+                analytic(line);
+            else if (text.startsWith(QLatin1String("75")))
+                product(line);
             view_.pump();
         }
     }
@@ -142,10 +148,11 @@ private:
         committed(db_, [this](fb::Transaction &tx) {
             if (fb::queryOne(tx, QStringLiteral("SELECT FIRST 1 1 FROM CONFIMP WHERE NSERIEECF = ?"), {serie_})) return;
             view_.progress(QStringLiteral("Exportando :CONFIGURAÇÃO IMPRESSORA"));
-            fb::execute(tx,
-                        QStringLiteral("INSERT INTO CONFIMP (REGISTRO, COD_TERMINAL, COD_EMPRESA, MODELODOCF, NSERIEMAQ, "
-                                       "NSERIEECF) VALUES (?, ?, 1, '2D', ?, ?)"),
-                        {terminal_, terminal_, serie_, serie_});
+            fb::execute(
+                tx,
+                QStringLiteral("INSERT INTO CONFIMP (REGISTRO, COD_TERMINAL, COD_EMPRESA, MODELODOCF, NSERIEMAQ, "
+                               "NSERIEECF) VALUES (?, ?, 1, '2D', ?, ?)"),
+                {terminal_, terminal_, serie_, serie_});
         });
     }
 
@@ -349,7 +356,8 @@ void Gravar_ESTOQUE_GOLM(fb::Database &suite, const QString &path, const ImportV
         const Line line(text);
         const int64_t codigo = line.number(11, 14);
         committed(suite, [&](fb::Transaction &tx) {
-            if (fb::queryOne(tx, QStringLiteral("SELECT FIRST 1 1 FROM ESTOQUE_INI WHERE CODIGO = ?"), {codigo})) return;
+            if (fb::queryOne(tx, QStringLiteral("SELECT FIRST 1 1 FROM ESTOQUE_INI WHERE CODIGO = ?"), {codigo}))
+                return;
             fb::execute(tx,
                         QStringLiteral("INSERT INTO ESTOQUE_INI (NREG, GRUPO, DATA_INV, CODIGO, ESTOQUE, CODIGOBARRA) "
                                        "VALUES (GEN_ID(ESTOQUE_INI_NREG_GEN, 1), '1', ?, ?, ?, ?)"),

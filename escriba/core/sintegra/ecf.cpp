@@ -5,6 +5,7 @@
 #include "escriba/core/sintegra/generation.h"
 #include "escriba/core/sintegra/registers.h"
 #include "platform/fb/query.h"
+#include "platform/fb/transaction.h"
 #include "platform/text/conversionerror.h"
 #include "platform/text/datetimeformat.h"
 #include "platform/text/numberparse.h"
@@ -51,7 +52,8 @@ Rate rateOf(const QString &text)
     const QString trimmed = text.trimmed();
     if (fourDigits.match(trimmed).hasMatch())
         return {trimmed, text::Currency::fromRaw(trimmed.toLongLong() * (text::Currency::kScale / 100))};
-    const text::Currency percent = text::StrToCurr(shared::TrocaCaractere(trimmed, QStringLiteral("."), QStringLiteral(",")));
+    const text::Currency percent =
+        text::StrToCurr(shared::TrocaCaractere(trimmed, QStringLiteral("."), QStringLiteral(",")));
     return {TZero(4, percent), percent};
 }
 
@@ -116,10 +118,17 @@ struct Reducao {
 
 Reducao reducaoOf(const fb::Row &row)
 {
-    Reducao r{row["NSERIEECF"].asString(),      row["DATA_MOV"].asDate(),     row["CRO_MOV"].asString(),
-              row.value("CRO").asString(),      row["SEQINI"].asInt64(),      row["SEQFIN"].asInt64(),
-              row["NREDUCOES"].asInt64(),       money(row["VLVENDAB"]),       money(row["VLTOTGERAL"]),
-              {},                               {}};
+    Reducao r{row["NSERIEECF"].asString(),
+              row["DATA_MOV"].asDate(),
+              row["CRO_MOV"].asString(),
+              row.value("CRO").asString(),
+              row["SEQINI"].asInt64(),
+              row["SEQFIN"].asInt64(),
+              row["NREDUCOES"].asInt64(),
+              money(row["VLVENDAB"]),
+              money(row["VLTOTGERAL"]),
+              {},
+              {}};
     for (size_t n = 0; n < 15; ++n) {
         r.t[n] = row[QStringLiteral("T%1").arg(n + 1)].asString();
         r.v[n] = money(row[QStringLiteral("V%1").arg(n + 1)]);
@@ -153,16 +162,21 @@ struct Produto {
 
 class Ecf {
 public:
+    // The step reads in one transaction on each database: a commit per
+    // query would cost a write of the database's header each.
     explicit Ecf(Generation &g)
-        : g_(g), sint60iVr_(g.dm.inSuite([](fb::Transaction &tx) {
-              return shared::confTelaStatus(tx, QStringLiteral("SINT_60I_VR"));
-          }) == shared::kSim)
+        : g_(g),
+          sintegra_(g.dm.sintegra(), fb::TxOptions::readOnlyCommitted()),
+          suite_(g.dm.suite(), fb::TxOptions::readOnlyCommitted()),
+          sint60iVr_(shared::confTelaStatus(suite_, QStringLiteral("SINT_60I_VR")) == shared::kSim)
     {
     }
 
     void write()
     {
         for (const Terminal &terminal : terminals()) writeTerminal(terminal);
+        sintegra_.commit();
+        suite_.commit();
     }
 
 private:
@@ -170,7 +184,8 @@ private:
     // printers the imports registered that have reductions in the period.
     std::vector<Terminal> terminals()
     {
-        const std::vector<fb::Row> rows = g_.dm.inSintegra([this](fb::Transaction &tx) {
+        const std::vector<fb::Row> rows = [this] {
+            fb::Transaction &tx = sintegra_;
             if (fb::queryOne(tx, QStringLiteral("SELECT FIRST 1 COD_TERMINAL FROM TERMINAL")))
                 return fb::queryAll(tx, QStringLiteral("SELECT COD_TERMINAL, NOME_TERMINAL FROM TERMINAL "
                                                        "WHERE DESATIVAR = 'NAO' OR DESATIVAR IS NULL "
@@ -180,31 +195,31 @@ private:
                                                "(SELECT 1 FROM RESUMOD R WHERE R.COD_TERMINAL = T.COD_TERMINAL "
                                                "AND R.DATA_MOV BETWEEN ? AND ?) ORDER BY T.COD_TERMINAL"),
                                 {g_.inicio, g_.fim});
-        });
+        }();
         std::vector<Terminal> found;
-        for (const fb::Row &row : rows) found.push_back({row["COD_TERMINAL"].asInt64(), row["NOME_TERMINAL"].asString()});
+        for (const fb::Row &row : rows)
+            found.push_back({row["COD_TERMINAL"].asInt64(), row["NOME_TERMINAL"].asString()});
         return found;
     }
 
     TerminalDays read(const Terminal &terminal)
     {
-        return g_.dm.inSintegra([&](fb::Transaction &tx) {
-            TerminalDays read;
-            if (const std::optional<fb::Row> confimp = fb::queryOne(
-                    tx,
-                    QStringLiteral("SELECT FIRST 1 NSERIEMAQ, MODELODOCF, ISSSEQUENCIA FROM CONFIMP "
-                                   "WHERE COD_TERMINAL = ? ORDER BY REGISTRO"),
-                    {terminal.codigo}))
-                read.confimp = {(*confimp)["NSERIEMAQ"].asString(), (*confimp)["MODELODOCF"].asString(),
-                                (*confimp)["ISSSEQUENCIA"].asString().trimmed()};
-            for (const fb::Row &row :
-                 fb::queryAll(tx,
-                              QStringLiteral("SELECT * FROM RESUMOD WHERE COD_TERMINAL = ? AND DATA_MOV BETWEEN ? AND ? "
-                                             "ORDER BY DATA_MOV, NSERIEECF"),
-                              {terminal.codigo, g_.inicio, g_.fim}))
-                read.days.push_back(reducaoOf(row));
-            return read;
-        });
+        fb::Transaction &tx = sintegra_;
+        TerminalDays read;
+        if (const std::optional<fb::Row> confimp =
+                fb::queryOne(tx,
+                             QStringLiteral("SELECT FIRST 1 NSERIEMAQ, MODELODOCF, ISSSEQUENCIA FROM CONFIMP "
+                                            "WHERE COD_TERMINAL = ? ORDER BY REGISTRO"),
+                             {terminal.codigo}))
+            read.confimp = {(*confimp)["NSERIEMAQ"].asString(), (*confimp)["MODELODOCF"].asString(),
+                            (*confimp)["ISSSEQUENCIA"].asString().trimmed()};
+        for (const fb::Row &row :
+             fb::queryAll(tx,
+                          QStringLiteral("SELECT * FROM RESUMOD WHERE COD_TERMINAL = ? AND DATA_MOV BETWEEN ? AND ? "
+                                         "ORDER BY DATA_MOV, NSERIEECF"),
+                          {terminal.codigo, g_.inicio, g_.fim}))
+            read.days.push_back(reducaoOf(row));
+        return read;
     }
 
     void writeTerminal(const Terminal &terminal)
@@ -291,23 +306,21 @@ private:
     // The terminal's coupon lines of the day, by coupon and item.
     std::vector<CouponLine> couponLines(const QDate &dia)
     {
-        const std::vector<fb::Row> rows = g_.dm.inSintegra([&](fb::Transaction &tx) {
-            return fb::queryAll(
-                tx,
-                QStringLiteral(
-                    "SELECT C.DATA, C.CUPOM, I.NITEM, I.CODBARRA, I.ALIQUOTA_IT, I.DESCR_IT, I.QUANTIDADE, I.TOTAL, "
-                    "I.PERC_DESC, I.RAT_DG, I.RAT_ACRES FROM CUPOM C JOIN CUPOM2 I ON I.CUPOM = C.CUPOM "
-                    "AND I.ORDEM = C.REGISTRO AND I.COD_TERMINAL = C.COD_TERMINAL AND I.COD_EMPRESA = C.COD_EMPRESA "
-                    "WHERE C.COD_EMPRESA = 1 AND C.COD_TERMINAL = ? AND C.DATA = ? ORDER BY C.DATA, C.CUPOM, I.NITEM"),
-                {terminal_, dia});
-        });
+        const std::vector<fb::Row> rows = fb::queryAll(
+            sintegra_,
+            QStringLiteral(
+                "SELECT C.DATA, C.CUPOM, I.NITEM, I.CODBARRA, I.ALIQUOTA_IT, I.DESCR_IT, I.QUANTIDADE, I.TOTAL, "
+                "I.PERC_DESC, I.RAT_DG, I.RAT_ACRES FROM CUPOM C JOIN CUPOM2 I ON I.CUPOM = C.CUPOM "
+                "AND I.ORDEM = C.REGISTRO AND I.COD_TERMINAL = C.COD_TERMINAL AND I.COD_EMPRESA = C.COD_EMPRESA "
+                "WHERE C.COD_EMPRESA = 1 AND C.COD_TERMINAL = ? AND C.DATA = ? ORDER BY C.DATA, C.CUPOM, I.NITEM"),
+            {terminal_, dia});
         std::vector<CouponLine> lines;
         for (const fb::Row &row : rows) {
-            lines.push_back({row["DATA"].asDate(), row["CUPOM"].asInt64(), int64_t(row["NITEM"].asDouble()),
-                             row["CODBARRA"].asString(), row["ALIQUOTA_IT"].asString().trimmed(),
-                             row["DESCR_IT"].asString(), money(row["QUANTIDADE"]),
-                             money(row["TOTAL"]) - (money(row["PERC_DESC"]) + money(row["RAT_DG"])) +
-                                 money(row["RAT_ACRES"])});
+            lines.push_back(
+                {row["DATA"].asDate(), row["CUPOM"].asInt64(), int64_t(row["NITEM"].asDouble()),
+                 row["CODBARRA"].asString(), row["ALIQUOTA_IT"].asString().trimmed(), row["DESCR_IT"].asString(),
+                 money(row["QUANTIDADE"]),
+                 money(row["TOTAL"]) - (money(row["PERC_DESC"]) + money(row["RAT_DG"])) + money(row["RAT_ACRES"])});
         }
         return lines;
     }
@@ -316,12 +329,10 @@ private:
     // imported.
     std::vector<fb::Row> storedRows(const char *table, const char *serieColumn, const Reducao &r)
     {
-        return g_.dm.inSintegra([&](fb::Transaction &tx) {
-            return fb::queryAll(tx,
-                                QStringLiteral("SELECT * FROM %1 WHERE %2 = ? AND DATAEMISSAO = ? ORDER BY NLANC")
-                                    .arg(QLatin1String(table), QLatin1String(serieColumn)),
-                                {r.serie.trimmed(), r.dia});
-        });
+        return fb::queryAll(sintegra_,
+                            QStringLiteral("SELECT * FROM %1 WHERE %2 = ? AND DATAEMISSAO = ? ORDER BY NLANC")
+                                .arg(QLatin1String(table), QLatin1String(serieColumn)),
+                            {r.serie.trimmed(), r.dia});
     }
 
     const std::optional<Produto> &produto(const QString &barcode)
@@ -329,16 +340,15 @@ private:
         const QString key = withoutTrailingBlanks(barcode);
         auto found = produtos_.find(key);
         if (found != produtos_.end()) return *found;
-        const std::optional<fb::Row> row = g_.dm.inSuite([&key](fb::Transaction &tx) {
-            return fb::queryOne(tx,
-                                QStringLiteral("SELECT FIRST 1 P.DESCRICAO, P.REF, P.ALIQ_ECF FROM BARRA B "
-                                               "JOIN PRODUTO P ON P.CODIGO = B.CODPRO WHERE B.CODBARRA = ? "
-                                               "ORDER BY B.CODPRO"),
-                                {key});
-        });
+        const std::optional<fb::Row> row =
+            fb::queryOne(suite_,
+                         QStringLiteral("SELECT FIRST 1 P.DESCRICAO, P.REF, P.ALIQ_ECF FROM BARRA B "
+                                        "JOIN PRODUTO P ON P.CODIGO = B.CODPRO WHERE B.CODBARRA = ? ORDER BY B.CODPRO"),
+                         {key});
         std::optional<Produto> produto;
-        if (row) produto = Produto{(*row)["DESCRICAO"].asString(), (*row)["REF"].asString(),
-                                   (*row)["ALIQ_ECF"].asString().trimmed()};
+        if (row)
+            produto = Produto{(*row)["DESCRICAO"].asString(), (*row)["REF"].asString(),
+                              (*row)["ALIQ_ECF"].asString().trimmed()};
         return *produtos_.insert(key, produto);
     }
 
@@ -382,8 +392,9 @@ private:
         };
         std::map<std::pair<QString, QString>, Group> groups;
         for (const CouponLine &line : couponLines(r.dia)) {
-            Group &group = groups.try_emplace({withoutTrailingBlanks(line.barcode), line.aliquota},
-                                              Group{line.dia, line.barcode, line.aliquota, line.descricao, {}, {}})
+            Group &group = groups
+                               .try_emplace({withoutTrailingBlanks(line.barcode), line.aliquota},
+                                            Group{line.dia, line.barcode, line.aliquota, line.descricao, {}, {}})
                                .first->second;
             group.quantidade += line.quantidade;
             group.liquido += line.liquido;
@@ -437,12 +448,18 @@ private:
         const QString code = barcodeCode(barcode);
         if (g_.scratch.contains(code)) return;
         if (!produto) {
-            g_.scratch.add({code, withDescription ? descricao.trimmed() : QString(), QStringLiteral("UND"),
-                            QStringLiteral("0"), {}});
+            g_.scratch.add({code,
+                            withDescription ? descricao.trimmed() : QString(),
+                            QStringLiteral("UND"),
+                            QStringLiteral("0"),
+                            {}});
             return;
         }
-        g_.scratch.add({code, withDescription ? produto->descricao : QString(), produto->ref,
-                        produto->aliqEcf.isEmpty() ? QStringLiteral("0") : produto->aliqEcf, {}});
+        g_.scratch.add({code,
+                        withDescription ? produto->descricao : QString(),
+                        produto->ref,
+                        produto->aliqEcf.isEmpty() ? QStringLiteral("0") : produto->aliqEcf,
+                        {}});
     }
 
     // VALOR of a stored 60I: as stored, or its unit value when the suite
@@ -455,7 +472,8 @@ private:
         const int64_t quantidade = wholeNumber(row["QUANTIDADE"].asString());
         if (quantidade == 0) throw std::domain_error("division by zero");
         // Hundredths over thousandths: the unit value in hundredths.
-        const QString unit = StrZero(text::divRoundHalfAwayFromZero(text::Int128(wholeNumber(valor)) * 1000, quantidade), 13);
+        const QString unit =
+            StrZero(text::divRoundHalfAwayFromZero(text::Int128(wholeNumber(valor)) * 1000, quantidade), 13);
         return unit == QString(13, u'0') ? kUm13 : unit;
     }
 
@@ -520,6 +538,8 @@ private:
     }
 
     Generation &g_;
+    fb::Transaction sintegra_;
+    fb::Transaction suite_;
     const bool sint60iVr_;
     Confimp confimp_;
     int64_t terminal_ = 0;

@@ -38,9 +38,10 @@ TFrProcessTXT::TFrProcessTXT(TDtm04 &dm, QWidget *parent) : QDialog(parent), imp
     GroupBox1 = new QGroupBox(this);
     GroupBox1->setGeometry(332, 160, 212, 92);
     int column = 0;
-    for (const char *kind : {"60 M (Mestre)", "60 A (Analítico)", "60 D (Diário)", "60 I (Item)",
-                             "60 R (Resumo Mensal)", "Tipo 75"}) {
-        QCheckBox *box = checkBox(GroupBox1, QString::fromUtf8(kind), QRect(8 + 104 * (column % 2), 6 + 28 * (column / 2), 104, 22));
+    for (const char *kind :
+         {"60 M (Mestre)", "60 A (Analítico)", "60 D (Diário)", "60 I (Item)", "60 R (Resumo Mensal)", "Tipo 75"}) {
+        QCheckBox *box =
+            checkBox(GroupBox1, QString::fromUtf8(kind), QRect(8 + 104 * (column % 2), 6 + 28 * (column / 2), 104, 22));
         box->setChecked(true);
         ++column;
     }
@@ -77,14 +78,17 @@ void TFrProcessTXT::FormShow()
     // The fixed drive of the original is this machine's root.
     Edit2->setText(settings_.localEnvioArq.isEmpty() ? QStringLiteral("/") : settings_.localEnvioArq);
     switch (import_.open()) {
-    case TextImport::Opening::NoPath:
-        return endProgram(QStringLiteral("Caminho do sintegra.gdb não encotrado\n"
-                                         "  - Verifique no parametro do golm aba conexão"));
-    case TextImport::Opening::Failed:
-        return endProgram(QStringLiteral("Não foi possível conectar ao SINTEGRA.GDB!\n"
-                                         "  -  Verifique se este conputador esta na rede\n"
-                                         "  -  Verifique se o servidor esta na rede"));
-    case TextImport::Opening::Opened: break;
+        case TextImport::Opening::NoPath:
+            return endProgram(
+                QStringLiteral("Caminho do sintegra.gdb não encotrado\n"
+                               "  - Verifique no parametro do golm aba conexão"));
+        case TextImport::Opening::Failed:
+            return endProgram(
+                QStringLiteral("Não foi possível conectar ao SINTEGRA.GDB!\n"
+                               "  -  Verifique se este conputador esta na rede\n"
+                               "  -  Verifique se o servidor esta na rede"));
+        case TextImport::Opening::Opened:
+            break;
     }
     ArqProcessarClick();
 }

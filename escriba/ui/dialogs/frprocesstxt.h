@@ -32,20 +32,20 @@ public:
     static void openModal(TPrinc &principal);
 
     void FormShow();
-    void ArqProcessarClick();    // "Arq. Processar"
-    void ArqProcessadoClick();   // "Arq. já Processado"
-    void Button1Click();         // "Processar TXT"
-    void EstoqueClick();         // the hidden stock import
+    void ArqProcessarClick();   // "Arq. Processar"
+    void ArqProcessadoClick();  // "Arq. já Processado"
+    void Button1Click();        // "Processar TXT"
+    void EstoqueClick();        // the hidden stock import
 
-    QLineEdit *Edit2;          // the folder
-    QLineEdit *Edit1;          // the current file's path
+    QLineEdit *Edit2;  // the folder
+    QLineEdit *Edit1;  // the current file's path
     QListWidget *FileListBox1;
     QPushButton *BtnArqProcessar;
     QPushButton *BtnArqProcessado;
     QPushButton *Button1;
-    QPushButton *BtnEstoque;   // hidden
-    QLabel *Label14;           // progress
-    QGroupBox *GroupBox1;      // the imported registers, disabled
+    QPushButton *BtnEstoque;  // hidden
+    QLabel *Label14;          // progress
+    QGroupBox *GroupBox1;     // the imported registers, disabled
 
 protected:
     void showEvent(QShowEvent *event) override;

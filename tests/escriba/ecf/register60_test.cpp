@@ -30,8 +30,9 @@ protected:
     void addDay(int terminal, const QString &serie, int day, double vendaBruta, const Filled &filled,
                 const fb::Value &croMov = int64_t{1})
     {
-        QString columns = QStringLiteral("COD_TERMINAL, NSERIEECF, COD_EMPRESA, DATA_MOV, SEQINI, SEQFIN, NREDUCOES, "
-                                         "VLVENDAB, VLTOTGERAL, CRO_MOV");
+        QString columns = QStringLiteral(
+            "COD_TERMINAL, NSERIEECF, COD_EMPRESA, DATA_MOV, SEQINI, SEQFIN, NREDUCOES, "
+            "VLVENDAB, VLTOTGERAL, CRO_MOV");
         QString marks = QStringLiteral("?, ?, 1, ?, 1, 2, 3, ?, 1000, ?");
         std::vector<fb::Value> params{terminal, serie, QDate(2024, 2, day), vendaBruta, croMov};
         for (const auto &[n, slot] : filled) {
@@ -45,10 +46,11 @@ protected:
 
     void addStored60D(const QString &serie, int day, const QString &codigo)
     {
-        execSintegra(QStringLiteral("INSERT INTO TIPO60D (DATAEMISSAO, NSERIEECF, CODIGOPRODUTO, QUANTIDADE, VALOR, BCI, "
-                                    "SIT_TRIB_ALIQ, VALORICMS) VALUES (?, ?, ?, '0000000001000', '0000000000001000', "
-                                    "'0000000000001000', '1800', '0000000000180')"),
-                     {QDate(2024, 2, day), serie, codigo});
+        execSintegra(
+            QStringLiteral("INSERT INTO TIPO60D (DATAEMISSAO, NSERIEECF, CODIGOPRODUTO, QUANTIDADE, VALOR, BCI, "
+                           "SIT_TRIB_ALIQ, VALORICMS) VALUES (?, ?, ?, '0000000001000', '0000000000001000', "
+                           "'0000000000001000', '1800', '0000000000180')"),
+            {QDate(2024, 2, day), serie, codigo});
     }
 
     void addStored60I(const QString &serie, int day, const QString &quantidade, const QString &valor)
@@ -124,8 +126,8 @@ TEST_F(SintegraEcf, TheAnalyticRecordsAddUpToTheGrossSalesWithinThreeReais)
     EXPECT_EQ(analytic(lines, 2), (QStringList{"1800|000000005400", "F   |000000005000"}));
     EXPECT_EQ(analytic(lines, 3), (QStringList{"1800|000000006000", "F   |000000005000"}));
     EXPECT_EQ(analytic(lines, 4), (QStringList{"F   |000000004900", "N   |000000000100"}));
-    EXPECT_EQ(analytic(lines, 5), (QStringList{"1800|000000001000", "1750|000000001000", "ISS |000000001000",
-                                               "1800|000000001000"}));
+    EXPECT_EQ(analytic(lines, 5),
+              (QStringList{"1800|000000001000", "1750|000000001000", "ISS |000000001000", "1800|000000001000"}));
 }
 
 TEST_F(SintegraEcf, EachDayTakesItsStoredRowsOrElseItsCoupons)
@@ -186,7 +188,8 @@ TEST_F(SintegraEcf, WithTerminalRowsOnlyTheActiveOnesAreWrittenAndOneThatCannotB
     addDay(12, serie2, 2, 10, {{1, {"1800", 1e300}}});
     addDay(13, "SERIE3", 2, 10, {{1, {"1800", 10}}});
     for (const auto &[codigo, nome, desativar] :
-         {std::tuple{12, "PDV2", fb::Value("NAO")}, std::tuple{11, "PDV1", fb::Value()}, std::tuple{13, "PDV3", fb::Value("SIM")}})
+         {std::tuple{12, "PDV2", fb::Value("NAO")}, std::tuple{11, "PDV1", fb::Value()},
+          std::tuple{13, "PDV3", fb::Value("SIM")}})
         execSintegra("INSERT INTO TERMINAL (COD_TERMINAL, NOME_TERMINAL, DESATIVAR) VALUES (?, ?, ?)",
                      {codigo, nome, desativar});
 

@@ -131,8 +131,7 @@ TEST_F(PdvTextImport, AnAnalyticLineWithoutItsDayStopsTheImportAndKeepsWhatCameB
     EXPECT_EQ(count("RESUMOD"), 1);
     EXPECT_EQ(count("TIPO60D"), 0);
 
-    EXPECT_THROW(import({line60M(kDia2, kSerie, "001", 1, 2, 1, 100, 100).left(60)}), std::exception)
-        << "a short line";
+    EXPECT_THROW(import({line60M(kDia2, kSerie, "001", 1, 2, 1, 100, 100).left(60)}), std::exception) << "a short line";
 }
 
 TEST_F(PdvTextImport, ProcessedFilesTakeTheirNewNameOnce)
@@ -149,9 +148,8 @@ TEST_F(PdvTextImport, TheStockImportAddsTheProductsTheInitialStockLacks)
 {
     exec("INSERT INTO ESTOQUE_INI (DATA_INV, CODIGO, ESTOQUE) VALUES ('2023-12-31', 124, 9)");
     const QString path = root.writeFile(
-        "pdv/estoque.txt",
-        file({record("7420231231000000000001230000000002500"), record("7420231231000000000001240000000001000"),
-              record("75 not a stock line")}));
+        "pdv/estoque.txt", file({record("7420231231000000000001230000000002500"),
+                                 record("7420231231000000000001240000000001000"), record("75 not a stock line")}));
     escriba::Gravar_ESTOQUE_GOLM(db(), path, view);
 
     const std::optional<fb::Row> added = row("SELECT * FROM ESTOQUE_INI WHERE CODIGO = 123");
