@@ -122,6 +122,15 @@ public:
     }
 
 private:
+    // A row written, committed, unless the look-up finds one already.
+    void addUnlessFound(const QString &lookup, const std::vector<fb::Value> &key, const QString &insert,
+                        const std::vector<fb::Value> &row)
+    {
+        committed(db_, [&](fb::Transaction &tx) {
+            if (!fb::queryOne(tx, lookup, key)) fb::execute(tx, insert, row);
+        });
+    }
+
     QString dayOf(const Line &line)
     {
         lastDay_ = text::DateToStr(line.date(4));
@@ -186,37 +195,27 @@ private:
     {
         const QDate day = line.date(4);
         view_.progress(QStringLiteral("Exportando TIPO 60D :") + dayOf(line) + u'-' + line.at(32, 14));
-        committed(db_, [&](fb::Transaction &tx) {
-            if (fb::queryOne(tx,
-                             QStringLiteral("SELECT FIRST 1 1 FROM TIPO60D WHERE DATAEMISSAO = ? AND NSERIEECF = ? "
-                                            "AND CODIGOPRODUTO = ?"),
-                             {day, serie_, line.at(32, 14)}))
-                return;
-            fb::execute(tx,
-                        QStringLiteral("INSERT INTO TIPO60D (DATAEMISSAO, NSERIEECF, CODIGOPRODUTO, QUANTIDADE, VALOR, "
-                                       "BCI, SIT_TRIB_ALIQ, VALORICMS) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                        {day, line.at(12, 20), line.at(32, 14), line.at(46, 13), line.at(59, 16), line.at(75, 16),
-                         line.at(91, 4), line.at(95, 13)});
-        });
+        addUnlessFound(QStringLiteral("SELECT FIRST 1 1 FROM TIPO60D WHERE DATAEMISSAO = ? AND NSERIEECF = ? "
+                                      "AND CODIGOPRODUTO = ?"),
+                       {day, serie_, line.at(32, 14)},
+                       QStringLiteral("INSERT INTO TIPO60D (DATAEMISSAO, NSERIEECF, CODIGOPRODUTO, QUANTIDADE, VALOR, "
+                                      "BCI, SIT_TRIB_ALIQ, VALORICMS) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                       {day, line.at(12, 20), line.at(32, 14), line.at(46, 13), line.at(59, 16), line.at(75, 16),
+                        line.at(91, 4), line.at(95, 13)});
     }
 
     void item(const Line &line)
     {
         const QDate day = line.date(4);
         view_.progress(QStringLiteral("Exportando TIPO 60I :") + dayOf(line) + u'-' + line.at(43, 15));
-        committed(db_, [&](fb::Transaction &tx) {
-            if (fb::queryOne(tx,
-                             QStringLiteral("SELECT FIRST 1 1 FROM TIPO60I WHERE DATAEMISSAO = ? AND NSERIEECFO = ? "
-                                            "AND NUMEROORDEM = ? AND NUMEROITEM = ?"),
-                             {day, serie_, line.at(34, 6), line.at(40, 3)}))
-                return;
-            fb::execute(tx,
-                        QStringLiteral("INSERT INTO TIPO60I (DATAEMISSAO, NSERIEECFO, MODELO, NUMEROORDEM, NUMEROITEM, "
-                                       "CODIGOPRODUTO, QUANTIDADE, VALOR, BCI, SIT_TRIB_ALIQ, VALORICMS) "
-                                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                        {day, line.at(12, 20), line.at(32, 2), line.at(34, 6), line.at(40, 3), line.at(43, 14),
-                         line.at(57, 13), line.at(70, 13), line.at(83, 12), line.at(95, 4), line.at(99, 12)});
-        });
+        addUnlessFound(QStringLiteral("SELECT FIRST 1 1 FROM TIPO60I WHERE DATAEMISSAO = ? AND NSERIEECFO = ? "
+                                      "AND NUMEROORDEM = ? AND NUMEROITEM = ?"),
+                       {day, serie_, line.at(34, 6), line.at(40, 3)},
+                       QStringLiteral("INSERT INTO TIPO60I (DATAEMISSAO, NSERIEECFO, MODELO, NUMEROORDEM, NUMEROITEM, "
+                                      "CODIGOPRODUTO, QUANTIDADE, VALOR, BCI, SIT_TRIB_ALIQ, VALORICMS) "
+                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                       {day, line.at(12, 20), line.at(32, 2), line.at(34, 6), line.at(40, 3), line.at(43, 14),
+                        line.at(57, 13), line.at(70, 13), line.at(83, 12), line.at(95, 4), line.at(99, 12)});
     }
 
     void monthly(const Line &line)
@@ -224,34 +223,24 @@ private:
         const QString mesAno = line.at(4, 6).trimmed();
         const QString produto = line.at(10, 14).trimmed();
         view_.progress(QStringLiteral("Exportando TIPO 60R :") + mesAno + u'-' + produto);
-        committed(db_, [&](fb::Transaction &tx) {
-            if (fb::queryOne(tx,
-                             QStringLiteral("SELECT FIRST 1 1 FROM TIPO60R WHERE MES_ANO = ? AND CODIGOPRODUTO = ?"),
-                             {mesAno, produto}))
-                return;
-            fb::execute(tx,
-                        QStringLiteral("INSERT INTO TIPO60R (MES_ANO, CODIGOPRODUTO, QUANTIDADE, VALOR, BCI, "
-                                       "SIT_TRIB_ALIQ) VALUES (?, ?, ?, ?, ?, ?)"),
-                        {mesAno, produto, line.at(24, 13), line.at(37, 16), line.at(53, 16), line.at(69, 4)});
-        });
+        addUnlessFound(QStringLiteral("SELECT FIRST 1 1 FROM TIPO60R WHERE MES_ANO = ? AND CODIGOPRODUTO = ?"),
+                       {mesAno, produto},
+                       QStringLiteral("INSERT INTO TIPO60R (MES_ANO, CODIGOPRODUTO, QUANTIDADE, VALOR, BCI, "
+                                      "SIT_TRIB_ALIQ) VALUES (?, ?, ?, ?, ?, ?)"),
+                       {mesAno, produto, line.at(24, 13), line.at(37, 16), line.at(53, 16), line.at(69, 4)});
     }
 
     void product(const Line &line)
     {
         const QDate first = line.date(3);
         view_.progress(QStringLiteral("Exportando TIPO 75 :") + lastDay_ + QStringLiteral(" -") + line.at(19, 14));
-        committed(db_, [&](fb::Transaction &tx) {
-            if (fb::queryOne(tx,
-                             QStringLiteral("SELECT FIRST 1 1 FROM TIPO75 WHERE DATAINICIAL = ? AND CODIGOPRODUTO = ?"),
-                             {first, line.at(19, 14)}))
-                return;
-            fb::execute(tx,
-                        QStringLiteral("INSERT INTO TIPO75 (DATAINICIAL, DATAFINAL, CODIGOPRODUTO, NCM, DESCRICAO, "
-                                       "UNIDADE_MEDIDA, ALIQ_IPI, ALIQ_ICMS, REDUZCAOBCI, BC_ICMS_ST) "
-                                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                        {first, line.date(11), line.at(19, 14), line.at(33, 8), line.at(41, 53), line.at(94, 6),
-                         line.at(100, 5), line.at(105, 4), line.at(109, 5), line.at(114, 13)});
-        });
+        addUnlessFound(QStringLiteral("SELECT FIRST 1 1 FROM TIPO75 WHERE DATAINICIAL = ? AND CODIGOPRODUTO = ?"),
+                       {first, line.at(19, 14)},
+                       QStringLiteral("INSERT INTO TIPO75 (DATAINICIAL, DATAFINAL, CODIGOPRODUTO, NCM, DESCRICAO, "
+                                      "UNIDADE_MEDIDA, ALIQ_IPI, ALIQ_ICMS, REDUZCAOBCI, BC_ICMS_ST) "
+                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                       {first, line.date(11), line.at(19, 14), line.at(33, 8), line.at(41, 53), line.at(94, 6),
+                        line.at(100, 5), line.at(105, 4), line.at(109, 5), line.at(114, 13)});
     }
 
     // A situation's total of the day's reduction: substitution, exempt,
