@@ -48,10 +48,11 @@ std::vector<fb::Row> lerSuite(TDMLocal &dm, const QString &sql)
     return dm.inSuite(TransBusca(), [&](fb::Transaction &tx) { return fb::queryAll(tx, sql); });
 }
 
-QString listaDe(const ColunasOnline &linha, const QString &forma, int primeira)
+// The columns from `primeira` on, each followed by `depois` (" = ?" or nothing).
+QString colunasDe(const ColunasOnline &linha, int primeira, const QString &depois)
 {
     QStringList partes;
-    for (size_t i = static_cast<size_t>(primeira); i < linha.size(); ++i) partes << forma.arg(linha[i].first);
+    for (size_t i = static_cast<size_t>(primeira); i < linha.size(); ++i) partes << linha[i].first + depois;
     return partes.join(QStringLiteral(", "));
 }
 
@@ -68,13 +69,13 @@ void gravarProdutoOnline(OnlineDb &online, const ColunasOnline &linha, bool exis
     if (existe) {
         QVariantList valores = valoresDe(linha, 1);
         valores << linha.front().second;
-        online.run(QStringLiteral("UPDATE produtos SET ") + listaDe(linha, QStringLiteral("%1 = ?"), 1) +
+        online.run(QStringLiteral("UPDATE produtos SET ") + colunasDe(linha, 1, QStringLiteral(" = ?")) +
                        QStringLiteral(" WHERE id = ?"),
                    valores);
         return;
     }
-    online.run(QStringLiteral("INSERT INTO produtos (") + listaDe(linha, QStringLiteral("%1"), 0) +
-                   QStringLiteral(") VALUES (") + listaDe(linha, QStringLiteral("?"), 0) + u')',
+    online.run(QStringLiteral("INSERT INTO produtos (") + colunasDe(linha, 0, {}) + QStringLiteral(") VALUES (") +
+                   QStringList(static_cast<qsizetype>(linha.size()), QStringLiteral("?")).join(u',') + u')',
                valoresDe(linha, 0));
 }
 
