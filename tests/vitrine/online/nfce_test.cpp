@@ -4,6 +4,7 @@
 #include "platform/fb/query.h"
 #include "tests/vitrine/online/onlinetest.h"
 
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 
@@ -57,10 +58,12 @@ protected:
         venda("APROVADO", "K3", 503, "3.3", "N", {{43, "1", "3.3"}}, kAtualizada.addDays(1));
     }
 
-    QStringList importar()
+    // With `descricao`, the hidden "Mostrar de Descrição" ticked first.
+    QStringList importar(bool descricao = false)
     {
         vitrine::NfcePage &page = abrirNoModo("T_HAB_GOLM_WEB");
         page.CheckBox2->setChecked(true);
+        if (descricao) page.CBDescao->click();
         return executar();
     }
 
@@ -97,7 +100,9 @@ TEST_F(VitrineNfce, EachUnexportedSaleBecomesATerminalSaleAfterTheHighest)
 {
     tresVendas();
     venda("APROVADO", "K0", 500, "9", "S", {{43, "1", "9"}});
-    EXPECT_EQ(importar(), QStringList{"Concluido!"});
+    EXPECT_EQ(importar(true), QStringList{"Concluido!"});
+    EXPECT_FALSE(window->TSNFCe_NF->LBDescricao->isHidden());
+    EXPECT_EQ(window->TSNFCe_NF->LBDescricao->text(), "VENDA: 503 -ITEM: 43-Pão de queijo");
 
     EXPECT_EQ(window->TSNFCe_NF->ProgressBar5->maximum(), 3);
     const auto vendas = rowsPdv("SELECT * FROM VENDAS WHERE COD_VEN > 120 ORDER BY COD_VEN");
