@@ -145,8 +145,10 @@ void gravarNoPdv(ExecucaoOnline &x, OnlineDb &online, const VendaOnline &venda)
 void importarVenda(ExecucaoOnline &x, const VendaOnline &venda)
 {
     OnlineDb online = x.online();
-    online.begin();
+    QString mensagem;
+    bool cadastro = false;  // the product's registration failed: said in a box too
     try {
+        online.begin();
         // Another station may have taken the sale since it was listed.
         if (online.value(QStringLiteral("SELECT id FROM venda_caixas WHERE id = ? AND ") + kNaoExportada +
                              QStringLiteral(" FOR UPDATE"),
@@ -157,21 +159,19 @@ void importarVenda(ExecucaoOnline &x, const VendaOnline &venda)
                        {QVariant::fromValue(venda.id)});
         }
         online.commit();
+        return;
     } catch (const FalhaCadastro &falha) {
-        online.rollback();
-        x.view.status({});
-        x.reconectar();
-        x.view.erro(QStringLiteral("Erro ") + falha.mensagem);
-        x.view.memo(falha.mensagem);
-        x.passou(QStringLiteral("venda %1").arg(venda.id), falha.mensagem);
+        mensagem = falha.mensagem;
+        cadastro = true;
     } catch (const std::exception &e) {
-        online.rollback();
-        x.view.status({});
-        x.reconectar();
-        const QString mensagem = QString::fromUtf8(e.what());
-        x.view.memo(mensagem);
-        x.passou(QStringLiteral("venda %1").arg(venda.id), mensagem);
+        mensagem = QString::fromUtf8(e.what());
     }
+    online.rollback();
+    x.view.status({});
+    x.reconectar();
+    if (cadastro) x.view.erro(QStringLiteral("Erro ") + mensagem);
+    x.view.memo(mensagem);
+    x.passou(QStringLiteral("venda %1").arg(venda.id), mensagem);
 }
 
 }  // namespace
