@@ -175,8 +175,9 @@ void Integrador_Grupo(ExecucaoOnline &x)
             try {
                 OnlineDb online = x.online();
                 const QString nome = TiraAcentos(descricao);
-                if (VerificarReg_GOLMONLINE(online, QStringLiteral("categorias"), QStringLiteral("id"), QVariant::fromValue(codigo)) ==
-                    QLatin1String("A"))
+                const bool existe = VerificarReg_GOLMONLINE(online, QStringLiteral("categorias"), QStringLiteral("id"),
+                                                            QVariant::fromValue(codigo)) == QLatin1String("A");
+                if (existe)
                     online.run(QStringLiteral("UPDATE categorias SET nome = ?, created_at = ?, updated_at = ? "
                                               "WHERE id = ?"),
                                {nome, hoje, hoje, QVariant::fromValue(codigo)});

@@ -73,8 +73,8 @@ void inserirVenda(fb::Transaction &tx, int64_t codVen, const VendaOnline &v)
             "COD_USU, CANCELADA_VEN, R04_CCF, R04_NOME_CLIENTE, R04_CNPJ_CLIENTE, COD_VEND, CODIFICACAO_FISCAL, CER, "
             "STATUS_EXPORTA, EXPORTA_CANCELADA, OFFLINE, CONSIGNADA, IMPORTADO_NFE, DATA_HORA_INS, NFCE_DATA_AUT, "
             "CHAVE_NFCE, NFCE_NUM, NFCE_SERIE, NFCE_PROTOCOLO, NFCE_CANCELADA, NFCE_STATUS) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-            "?, ?)"),
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+            "?, ?, ?, ?, ?)"),
         {codVen,
          v.data_registro.date(),
          int64_t{1},
@@ -112,19 +112,19 @@ void inserirVenda(fb::Transaction &tx, int64_t codVen, const VendaOnline &v)
          v.aprovada ? fb::Value("Autorizada") : fb::Value()});
 }
 
-// Writes the sale in `tx`; false when the terminal has its NFC-e already.
-bool gravarVenda(OnlineDb &online, fb::Transaction &tx, const VendaOnline &venda, OnlineView &view)
+// Writes the sale in `tx`, unless the terminal has its NFC-e already.
+void gravarVenda(OnlineDb &online, fb::Transaction &tx, const VendaOnline &venda, OnlineView &view)
 {
-    if (!venda.chave.isNull() &&
-        fb::queryValue(tx, QStringLiteral("SELECT FIRST 1 1 FROM VENDAS WHERE CHAVE_NFCE = ?"), {valorFb(venda.chave)}))
-        return false;
+    if (!venda.chave.isNull() && fb::queryValue(tx, QStringLiteral("SELECT FIRST 1 1 FROM VENDAS WHERE CHAVE_NFCE = ?"),
+                                                {valorFb(venda.chave)}))
+        return;
     const int64_t codVen =
         fb::queryValue(tx, QStringLiteral("SELECT COALESCE(MAX(COD_VEN), 0) FROM VENDAS"))->asInt64() + 1;
     inserirVenda(tx, codVen, venda);
     const QString nfcnumero = venda.nfcnumero.toString();
-    view.descricao(QStringLiteral("VENDA: ") + nfcnumero + u'-' + text::FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), venda.updated_at));
+    view.descricao(QStringLiteral("VENDA: ") + nfcnumero + u'-' +
+                   text::FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), venda.updated_at));
     Importar_Itens(online, tx, venda.id, codVen, nfcnumero, view);
-    return true;
 }
 
 // The sale in the terminal's database, tried again when the terminal took its key meanwhile.
