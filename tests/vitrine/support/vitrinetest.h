@@ -21,7 +21,8 @@
 #include <vector>
 #include <optional>
 
-// A schema of tests/vitrine/support/sql: "shop", "restaurant" or "online".
+// A schema of tests/vitrine/support/sql: "shop", "restaurant", "online" (its
+// cash sales) or "onlinecatalog" (the online catalogue).
 QString mysqlSchema(const QString &name);
 
 // A statement and a read in another database of the test (a terminal's),

@@ -36,17 +36,6 @@ QString probeFor(const QString &vParamModo)
                           "email, cnpj, cpf, payment_city, total, date_added from `order` where order_status_id = 1");
 }
 
-// `sql` run with `params` bound in order, amounts read as exact texts.
-QSqlQuery executada(const QSqlDatabase &db, const QString &sql, const QVariantList &params)
-{
-    QSqlQuery query(db);
-    query.setNumericalPrecisionPolicy(QSql::HighPrecision);
-    if (!query.prepare(sql)) throw MySqlError(messageOf(query.lastError()));
-    for (const QVariant &param : params) query.addBindValue(param);
-    if (!query.exec()) throw MySqlError(messageOf(query.lastError()));
-    return query;
-}
-
 }  // namespace
 
 QString ConexaoMySql::mensagem() const { return QStringLiteral("Erro na conexão com o site, VERIFIQUE! ") + causa; }
@@ -107,7 +96,7 @@ ConexaoMySql TDMWeb::Conexao_MySql(const Loja &loja, const QString &vParamModo)
 
 std::vector<QSqlRecord> TDMWeb::consultar(const QString &sql, const QVariantList &params) const
 {
-    QSqlQuery query = executada(FDConnection(), sql, params);
+    QSqlQuery query = OnlineDb(FDConnection()).run(sql, params);
     std::vector<QSqlRecord> rows;
     while (query.next()) rows.push_back(query.record());
     return rows;
@@ -115,12 +104,12 @@ std::vector<QSqlRecord> TDMWeb::consultar(const QString &sql, const QVariantList
 
 int TDMWeb::executar(const QString &sql, const QVariantList &params) const
 {
-    return executada(FDConnection(), sql, params).numRowsAffected();
+    return OnlineDb(FDConnection()).run(sql, params).numRowsAffected();
 }
 
 TransacaoWeb::TransacaoWeb(const TDMWeb &web) : db_(web.FDConnection())
 {
-    if (!db_.transaction()) throw MySqlError(messageOf(db_.lastError()));
+    db_.begin();
     aberta_ = true;
 }
 
@@ -132,7 +121,7 @@ TransacaoWeb::~TransacaoWeb()
 void TransacaoWeb::commit()
 {
     aberta_ = false;
-    if (!db_.commit()) throw MySqlError(messageOf(db_.lastError()));
+    db_.commit();
 }
 
 void TDMWeb::conectarTeste(const MySqlTestSettings &settings)

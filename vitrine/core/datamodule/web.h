@@ -5,6 +5,7 @@
 // between. The connection belongs to the thread that creates the module.
 
 #include "vitrine/core/datamodule/loja.h"
+#include "vitrine/core/online/onlinedb.h"
 #include "vitrine/core/program/settings.h"
 
 #include <QSqlDatabase>
@@ -93,7 +94,7 @@ public:
     void commit();
 
 private:
-    QSqlDatabase db_;
+    OnlineDb db_;
     bool aberta_ = false;
 };
 

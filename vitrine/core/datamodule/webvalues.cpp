@@ -1,20 +1,12 @@
 #include "vitrine/core/datamodule/webvalues.h"
 
-#include "platform/text/conversionerror.h"
 #include "platform/text/datetimeformat.h"
 #include "platform/text/numberformat.h"
+#include "vitrine/core/online/onlinedb.h"
 
 #include <QDateTime>
 
 namespace vitrine {
-
-text::Currency moedaWeb(const QVariant &value)
-{
-    if (value.isNull()) return {};
-    const QString text = value.toString().trimmed();
-    if (const auto amount = text::Currency::parse(text.toStdString())) return *amount;
-    throw text::ConversionError(QStringLiteral("'%1' is not a valid number").arg(text));
-}
 
 std::optional<int64_t> inteiroWeb(const QVariant &value)
 {
@@ -38,7 +30,7 @@ QString celulaWeb(const QSqlField &field)
     const QVariant value = field.value();
     if (value.isNull()) return {};
     switch (field.metaType().id()) {
-    case QMetaType::Double: return text::CurrToStr(moedaWeb(value));
+    case QMetaType::Double: return text::CurrToStr(decimalDe(value));
     case QMetaType::QDate: return text::DateToStr(value.toDate());
     case QMetaType::QDateTime: {
         const QDateTime moment = value.toDateTime();

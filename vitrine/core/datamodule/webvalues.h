@@ -1,10 +1,8 @@
 #pragma once
-// The values of a store's rows as the bridge takes them: amounts from the
-// exact decimal texts of their columns (never through a binary fraction),
+// The values of a store's rows as the bridge takes them (amounts through
+// decimalDe, from the exact decimal texts of their columns): whole numbers,
 // dates as dates, texts as the server sent them, and cells as a grid shows
 // them.
-
-#include "platform/text/currency.h"
 
 #include <QDate>
 #include <QSqlField>
@@ -16,9 +14,6 @@
 
 namespace vitrine {
 
-// An amount or a whole number of a column; 0 for null. A text that is no
-// number throws text::ConversionError.
-text::Currency moedaWeb(const QVariant &value);
 // A whole number, nullopt for null or a text that is no whole number.
 std::optional<int64_t> inteiroWeb(const QVariant &value);
 // The day of a DATE or DATETIME column; an invalid date for null.

@@ -7,6 +7,7 @@
 #include "vitrine/core/datamodule/local.h"
 #include "vitrine/core/datamodule/web.h"
 #include "vitrine/core/datamodule/webvalues.h"
+#include "vitrine/core/online/onlinedb.h"
 
 namespace vitrine {
 
@@ -60,8 +61,8 @@ ProdutoRestaurante lerProduto(const TDMWeb &web, int64_t id)
     const QSqlRecord &r = rows.front();
     auto t = [&r](const char *campo) { return textoWeb(r, QString::fromLatin1(campo)); };
     p = {t("name"),    inteiroWeb(r.value(QStringLiteral("CATEGORY_id"))).value_or(0),
-         {},           moedaWeb(r.value(QStringLiteral("price"))),
-         moedaWeb(r.value(QStringLiteral("cost"))),         moedaWeb(r.value(QStringLiteral("quantity"))),
+         {},           decimalDe(r.value(QStringLiteral("price"))),
+         decimalDe(r.value(QStringLiteral("cost"))),         decimalDe(r.value(QStringLiteral("quantity"))),
          t("details"), t("unit"), t("ncm"), t("cest"), t("cfop"), t("cfop2")};
     const auto categorias = web.consultar(QStringLiteral("SELECT * FROM tec_categories WHERE id = ? "),
                                           {QVariant::fromValue<qlonglong>(p.categoria)});
@@ -249,15 +250,15 @@ std::optional<VendaRestaurante> lerVenda(const TDMWeb &web, const QString &id)
     v.id = id;
     v.cliente = inteiroWeb(s.value(QStringLiteral("customer_id"))).value_or(0);
     v.data = dataWeb(s.value(QStringLiteral("date")));
-    v.total = moedaWeb(s.value(QStringLiteral("total")));
+    v.total = decimalDe(s.value(QStringLiteral("total")));
     v.clienteLoja = lerCliente(web, v.cliente);
     for (const QSqlRecord &r : web.consultar(kSelectItens, {id})) {
         const ItemVenda item{inteiroWeb(r.value(QStringLiteral("product_id"))).value_or(0),
                              textoWeb(r, QStringLiteral("codigo")),
                              textoWeb(r, QStringLiteral("Descricao")),
-                             moedaWeb(r.value(QStringLiteral("Qtde"))),
-                             moedaWeb(r.value(QStringLiteral("Valor"))),
-                             moedaWeb(r.value(QStringLiteral("Total")))};
+                             decimalDe(r.value(QStringLiteral("Qtde"))),
+                             decimalDe(r.value(QStringLiteral("Valor"))),
+                             decimalDe(r.value(QStringLiteral("Total")))};
         if (!v.produtos.contains(item.produtoId)) v.produtos.emplace(item.produtoId, lerProduto(web, item.produtoId));
         v.itens.push_back(item);
     }

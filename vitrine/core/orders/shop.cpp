@@ -4,6 +4,7 @@
 #include "vitrine/core/datamodule/local.h"
 #include "vitrine/core/datamodule/web.h"
 #include "vitrine/core/datamodule/webvalues.h"
+#include "vitrine/core/online/onlinedb.h"
 
 namespace vitrine {
 
@@ -236,7 +237,7 @@ PedidoLoja lerPedido(const TDMWeb &web, const QString &id)
     p.cliente = inteiroWeb(o.value(QStringLiteral("customer_id"))).value_or(0);
     p.cnpj = textoWeb(o, QStringLiteral("cnpj"));
     p.cpf = textoWeb(o, QStringLiteral("cpf"));
-    p.total = moedaWeb(o.value(QStringLiteral("total")));
+    p.total = decimalDe(o.value(QStringLiteral("total")));
     p.data = dataWeb(o.value(QStringLiteral("date_added")));
     p.formaPagamento = textoWeb(o, QStringLiteral("payment_method"));
     const auto cupons = web.consultar(
@@ -244,13 +245,13 @@ PedidoLoja lerPedido(const TDMWeb &web, const QString &id)
         {id, QStringLiteral("coupon")});
     if (!cupons.empty())
         p.cupom = Cupom{textoWeb(cupons.front(), QStringLiteral("title")),
-                        moedaWeb(cupons.front().value(QStringLiteral("value")))};
+                        decimalDe(cupons.front().value(QStringLiteral("value")))};
     for (const QSqlRecord &item :
          web.consultar(QStringLiteral("select * from order_product where order_id = ?"), {id}))
         p.itens.push_back({inteiroWeb(item.value(QStringLiteral("product_id"))).value_or(0),
-                           textoWeb(item, QStringLiteral("name")), moedaWeb(item.value(QStringLiteral("quantity"))),
-                           moedaWeb(item.value(QStringLiteral("price"))),
-                           moedaWeb(item.value(QStringLiteral("total")))});
+                           textoWeb(item, QStringLiteral("name")), decimalDe(item.value(QStringLiteral("quantity"))),
+                           decimalDe(item.value(QStringLiteral("price"))),
+                           decimalDe(item.value(QStringLiteral("total")))});
     p.clienteLoja = lerClienteLoja(web, p.cliente);
     return p;
 }

@@ -59,6 +59,7 @@ TFormPrincipal::TFormPrincipal(TDMLocal &local, TDMWeb &web, QStringList argumen
     connect(Button3, &QPushButton::clicked, this, &TFormPrincipal::Button3Click);
     connect(TabSheetRecebe->Button1, &QPushButton::clicked, this, &TFormPrincipal::Button1Click);
     ligarRecebe();
+    ligarNfce();
 }
 
 TFormPrincipal::~TFormPrincipal() { runner_.shutDown(); }

@@ -38,6 +38,7 @@ class TDMWeb;
 struct Entrega;
 struct Importacao;
 struct Loja;
+struct ResultadoOnline;
 
 class TFormPrincipal : public QMainWindow {
     Q_OBJECT
@@ -125,6 +126,12 @@ public:
     // to the terminal, as a run; then lists the sales again.
     void Import_Pedido_Rest(const QString &Pedido);
 
+    // --- The online system, page "NFCe / NFe" (online.cpp) ------------------------------
+    // The store run as a run, then "Concluido!" or why it stopped.
+    void SBGOLMOnLineClick();
+    // Shows LBDescricao when ticked.
+    void CBDescaoClick();
+
     // --- Runs (runs.cpp) ---------------------------------------------------------------
     // Runs `work` on the window's worker thread, with connections of its own:
     // the buttons that start runs are disabled until it ends, then `then`
@@ -181,6 +188,10 @@ private:
     void terminar();
     // connections.cpp: the window's close, both connections closed.
     void FormClose();
+
+    // online.cpp
+    void ligarNfce();
+    void concluirOnline(const ResultadoOnline &resultado);
 
     // runs.cpp
     void jobEnded(std::exception_ptr failure, const std::function<void()> &then);
