@@ -3,6 +3,7 @@
 #include "escriba/core/datamodule/scratch.h"
 #include "escriba/ui/dialogs/dialogfactories.h"
 #include "escriba/ui/dialogs/frmanures.h"
+#include "escriba/ui/dialogs/frprocesstxt.h"
 #include "escriba/ui/dialogs/frsintegr.h"
 #include "escriba/ui/dialogs/frzerarimportacao.h"
 #include "platform/dialogs/dialogs.h"
@@ -58,6 +59,7 @@ Escriba::Escriba(const QStringList &arguments)
     dialogFactories().FrSintegr = TFrSintegr::openModal;
     dialogFactories().FrManuRes = TFrManuRes::openModal;
     dialogFactories().FRZerarImportacao = TFRZerarImportacao::openModal;
+    dialogFactories().FrProcessTXT = TFrProcessTXT::openModal;
     window = std::make_unique<TPrinc>(dtm04);
 }
 
