@@ -288,6 +288,21 @@ TEST_F(VitrineNfce, ASaleTheTerminalHasAlreadyIsOnlyMarked)
     EXPECT_EQ(marcas(), (QStringList{"S", "S", "S"}));
 }
 
+TEST_F(VitrineNfce, SalesWithAnEmptyKeyAreEachWritten)
+{
+    // A sale of the terminal's own without a key does not stand for them either.
+    execPdv("INSERT INTO VENDAS (COD_VEN, CHAVE_NFCE) VALUES (119, '')");
+    venda("REJEITADA", "", 601, "5", QVariant(), {{43, "1", "5"}});
+    venda("REJEITADA", " ", 602, "6", QVariant(), {{43, "1", "6"}});
+    EXPECT_EQ(importar(), QStringList{"Concluido!"});
+    const auto vendas = rowsPdv("SELECT COD_VEN, NFCE_NUM FROM VENDAS WHERE COD_VEN > 120 ORDER BY COD_VEN");
+    ASSERT_EQ(vendas.size(), 2u);
+    EXPECT_EQ(vendas[0].value("NFCE_NUM").asInt64(), 601);
+    EXPECT_EQ(vendas[1].value("NFCE_NUM").asInt64(), 602);
+    EXPECT_EQ(countPdv("SELECT COUNT(*) FROM ITENS_VENDA"), 2);
+    EXPECT_EQ(marcas(), (QStringList{"S", "S"}));
+}
+
 TEST_F(VitrineNfce, ATerminalOutOfReachIsSaidAndNothingIsMarked)
 {
     tresVendas();

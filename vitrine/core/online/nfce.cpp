@@ -115,8 +115,9 @@ void inserirVenda(fb::Transaction &tx, int64_t codVen, const VendaOnline &v)
 // Writes the sale in `tx`, unless the terminal has its NFC-e already.
 void gravarVenda(OnlineDb &online, fb::Transaction &tx, const VendaOnline &venda, OnlineView &view)
 {
-    if (!venda.chave.isNull() && fb::queryValue(tx, QStringLiteral("SELECT FIRST 1 1 FROM VENDAS WHERE CHAVE_NFCE = ?"),
-                                                {valorFb(venda.chave)}))
+    // An empty key names no NFC-e: such sales are not told apart by it.
+    if (!venda.chave.toString().trimmed().isEmpty() &&
+        fb::queryValue(tx, QStringLiteral("SELECT FIRST 1 1 FROM VENDAS WHERE CHAVE_NFCE = ?"), {valorFb(venda.chave)}))
         return;
     const int64_t codVen =
         fb::queryValue(tx, QStringLiteral("SELECT COALESCE(MAX(COD_VEN), 0) FROM VENDAS"))->asInt64() + 1;
