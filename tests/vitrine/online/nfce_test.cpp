@@ -303,6 +303,22 @@ TEST_F(VitrineNfce, SalesWithAnEmptyKeyAreEachWritten)
     EXPECT_EQ(marcas(), (QStringList{"S", "S"}));
 }
 
+TEST_F(VitrineNfce, AProductNameLongerThanTheTerminalsIsCutToSixty)
+{
+    const QString nome = QStringLiteral("Kit ") + QString(70, u'x');
+    online.exec("INSERT INTO produtos (id, nome, cst_csosn, ncm) VALUES (44, ?, '102', '1905')", {nome});
+    venda("APROVADO", "K1", 501, "5", QVariant(), {{44, "1", "5"}});
+    EXPECT_EQ(importar(), QStringList{"Concluido!"});
+    const auto produto = rowsPdv("SELECT NOME_PRO, DESC_CUPOM FROM PRODUTO WHERE COD_PRO = 44");
+    ASSERT_EQ(produto.size(), 1u);
+    EXPECT_EQ(produto[0].value("NOME_PRO").asString(), nome.left(60));
+    EXPECT_EQ(produto[0].value("DESC_CUPOM").asString(), nome.left(60));
+    const auto itens = rowsPdv("SELECT NOME_PRO_V FROM ITENS_VENDA");
+    ASSERT_EQ(itens.size(), 1u);
+    EXPECT_EQ(itens[0].value("NOME_PRO_V").asString(), nome.left(60));
+    EXPECT_EQ(marcas(), QStringList{"S"});
+}
+
 TEST_F(VitrineNfce, ATerminalOutOfReachIsSaidAndNothingIsMarked)
 {
     tresVendas();
