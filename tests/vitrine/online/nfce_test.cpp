@@ -319,6 +319,24 @@ TEST_F(VitrineNfce, AProductNameLongerThanTheTerminalsIsCutToSixty)
     EXPECT_EQ(marcas(), QStringList{"S"});
 }
 
+TEST_F(VitrineNfce, ASaleWhoseMarkIsRefusedIsNotLeftInTheTerminal)
+{
+    // Without a key nothing in the terminal tells that the sale is there.
+    const int id = venda("REJEITADA", "", 601, "5", QVariant(), {{43, "1", "5"}});
+    online.exec("UPDATE venda_caixas SET chave = NULL WHERE id = ?", {id});
+    online.exec("CREATE TRIGGER t_marca_teste BEFORE UPDATE ON venda_caixas FOR EACH ROW "
+                "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'marca recusada'");
+    EXPECT_EQ(importar(), QStringList{"Concluido!\r1 registro(s) com erro, veja Vitrine.log"});
+    EXPECT_TRUE(window->TSNFCe_NF->Memo2->toPlainText().contains("marca recusada"));
+    EXPECT_EQ(countPdv("SELECT COUNT(*) FROM VENDAS WHERE COD_VEN > 120"), 0);
+    EXPECT_EQ(marcas(), QStringList{"-"});
+
+    online.exec("DROP TRIGGER t_marca_teste");
+    EXPECT_EQ(executar(), QStringList{"Concluido!"});
+    EXPECT_EQ(countPdv("SELECT COUNT(*) FROM VENDAS WHERE COD_VEN > 120"), 1);
+    EXPECT_EQ(marcas(), QStringList{"S"});
+}
+
 TEST_F(VitrineNfce, ATerminalOutOfReachIsSaidAndNothingIsMarked)
 {
     tresVendas();

@@ -157,9 +157,11 @@ void importarVenda(ExecucaoOnline &x, const VendaOnline &venda)
                              QStringLiteral(" FOR UPDATE"),
                          {QVariant::fromValue(venda.id)})
                 .isValid()) {
-            gravarNoPdv(x, online, venda);
+            // Marked before the terminal's commit, so that only the online
+            // commit itself can leave a sale there unmarked.
             online.run(QStringLiteral("UPDATE venda_caixas SET observacao = 'S' WHERE id = ?"),
                        {QVariant::fromValue(venda.id)});
+            gravarNoPdv(x, online, venda);
         }
         online.commit();
         return;
