@@ -69,6 +69,7 @@ TEST(HttpClient, AnHttpErrorStatusIsAnAnswer)
     const http::Response answer = client.get(server.url(QStringLiteral("/missing")));
     EXPECT_TRUE(answer.completed());
     EXPECT_EQ(answer.status, 404);
+    EXPECT_EQ(answer.statusText, "Not Found");
     EXPECT_EQ(answer.body, "nada");
 }
 
