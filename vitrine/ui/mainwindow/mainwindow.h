@@ -35,6 +35,9 @@ class SincOC4Page;
 class TDMLocal;
 class TDMWeb;
 struct Entrega;
+class ShopDb;
+struct Loja;
+struct ResultadoEnvio;
 
 class TFormPrincipal : public QMainWindow {
     Q_OBJECT
@@ -85,6 +88,34 @@ public:
     void Enviar_NFCe(const QString &vDAV, const QString &vCodFunc);
     // What a hand-off has to tell the user, in its box.
     static void mostrarEntrega(const Entrega &entrega);
+
+    // --- The catalogue upload, page "Envia" (catalogupload.cpp) -----------------------
+    // "Enviar": the upload as a run, then its box.
+    void ImageEnviarClick();
+    // "Cancelar": the panel emptied and the program ended.
+    void ImageCancelarClick();
+    void RBProdSelecionadoClick();
+    void RBTodosProdutosClick();
+    void RBSelecionarLojaClick();
+    void EdLojaEnter();
+    // The store of EdLoja becomes the current store row.
+    void EdLojaExit();
+    void ButtonSelImagemClick();
+    void BitBtn1Click();
+    void SpeedButton1Click();
+    void BTEstClick();
+
+    // --- The shop web API, page "Sincronizar OC4" (apisync.cpp) -------------------------
+    // "Enviar": groups, subgroups and products as the boxes say, as a run.
+    void Button2Click();
+    void RadioButton1Click();
+    void RadioButton2Click();
+
+    // --- A new shop's first loads, page " Configurações Iniciais " (initialconfig.cpp) --
+    void TabSheetConfigShow();
+    void ButtonConfEnviaEmpClick();
+    void ButtonConfEnviaGrupoClick();
+    void ButtonConfEnviaProdClick();
 
     // --- Runs (runs.cpp) ---------------------------------------------------------------
     // Runs `work` on the window's worker thread, with connections of its own:
@@ -140,6 +171,18 @@ private:
     void terminar();
     // connections.cpp: the window's close, both connections closed.
     void FormClose();
+
+    // catalogupload.cpp, apisync.cpp, initialconfig.cpp: the pages' handlers wired.
+    void ligarEnvia();
+    void ligarSincOC4();
+    void ligarConfig();
+    void concluirEnvio(const ResultadoEnvio &resultado);
+    // Runs `trabalho` with connections of its own: the suite's, and the
+    // shop database of the current store (the one the store chooser
+    // positioned, else the first), told in a box when it is not reached.
+    // `aoFim` follows on the window's thread, also after a failure.
+    using TrabalhoNaLoja = std::function<void(TDMLocal &dm, ShopDb &shop, const Loja &loja)>;
+    void executarNaLoja(TrabalhoNaLoja trabalho, std::function<void()> aoFim = {});
 
     // runs.cpp
     void jobEnded(std::exception_ptr failure, const std::function<void()> &then);
