@@ -90,17 +90,16 @@ size_t collectBody(char *data, size_t size, size_t count, void *target)
     return size * count;
 }
 
-// Keeps the status text and header lines of the latest answer only: each
-// status line (an interim answer or a redirect) starts them anew.
+// Keeps the status line's reason and the header lines of the latest answer
+// only: each status line (an interim answer or a redirect) starts anew.
 size_t collectHeader(char *data, size_t size, size_t count, void *target)
 {
     auto &response = *static_cast<Response *>(target);
     const QByteArray line = QByteArray(data, static_cast<qsizetype>(size * count)).trimmed();
     if (line.startsWith("HTTP/")) {
+        // "HTTP/1.1 200 OK": what follows the version and the code.
+        response.reason = line.split(' ').mid(2).join(' ');
         response.headers.clear();
-        // "HTTP/1.1 500 Internal Server Error": what follows the code.
-        const QList<QByteArray> parts = line.split(' ');
-        response.statusText = QString::fromLatin1(parts.mid(2).join(' '));
     } else if (const qsizetype colon = line.indexOf(':'); colon > 0) {
         response.headers.push_back({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
     }

@@ -90,7 +90,9 @@ http::Response sendFollowingRedirects(http::Client &client, http::Request reques
         http::Response answer = client.send(request);
         if (!answer.completed() || !isRedirect(answer.status)) return answer;
         const QString target =
-            QUrl(request.url).resolved(QUrl(QString::fromUtf8(answer.header("Location")))).toString();
+            QUrl(request.url)
+                .resolved(QUrl(QString::fromUtf8(answer.header("Location"))))
+                .toString(QUrl::FullyEncoded);
         if (!underBase(target, settings))
             throw std::runtime_error("redirecionado para fora dos servidores configurados: " + target.toStdString());
         if (redirects >= kMaxRedirects) throw std::runtime_error("redirecionamentos demais");
@@ -117,8 +119,13 @@ bool TemInternet()
 
 QString GetInfor(const QString &url)
 {
+    return getInforAnswer(url).value_or(QString());
+}
+
+std::optional<QString> getInforAnswer(const QString &url)
+{
     try {
-        if (!TemInternet()) return {};
+        if (!TemInternet()) return std::nullopt;
         if (isHttps(url)) {
             http::Client client(getInforSettings(lerApiSettings()));
             const http::Response answer = client.get(url);
@@ -128,7 +135,7 @@ QString GetInfor(const QString &url)
         // Said by the log line below, as every other failure.
     }
     TDM::doSaveLog(QStringLiteral("Erro esta no try do GetInfor "));
-    return {};
+    return std::nullopt;
 }
 
 bool enviaAPI(const QString &url, const QString &json, const QString &metodo)
@@ -159,6 +166,7 @@ bool enviaAPI(const QString &url, const QString &json, const QString &metodo)
         http::Client client(restSettings(settings, token));
         const http::Response answer = sendFollowingRedirects(client, request, settings);
         exchange.status = answer.status;
+        exchange.statusText = QString::fromUtf8(answer.reason);
         exchange.content = answer.body;
         exchange.contentType = QString::fromUtf8(answer.header("Content-Type"));
         exchange.headers = answer.headers;

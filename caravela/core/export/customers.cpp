@@ -67,8 +67,10 @@ void Exportacao::At_CLIENTES()
         lerLinhas(dm_, QStringLiteral("SELECT CODIGO FROM FUNCION WHERE CARGO = ? OR CARGO = ? ORDER BY CODIGO"),
                   {QStringLiteral("FORÇA VEND"), QStringLiteral("VENDEDOR")});
     for (const fb::Row &vendedor : vendedores) {
-        const QString idVendedor = BuscarIdVendedor(dm_, vendedor["CODIGO"].asString(), vIdEmpresa);
-        if (idVendedor.isEmpty()) continue;
+        const std::optional<QString> idVendedor = BuscarIdVendedor(dm_, vendedor["CODIGO"].asString(), vIdEmpresa);
+        // A salesman the server could not be asked about gets his customers next time.
+        enviados = idVendedor.has_value() && enviados;
+        if (!idVendedor || idVendedor->isEmpty()) continue;
         status(QStringLiteral("Buscando clientes..."));
         const auto clientes = clientesDoVendedor(dm_, alteradosDesde, vendedor["CODIGO"].asInt64());
         const int total = static_cast<int>(clientes.size());
@@ -78,7 +80,7 @@ void Exportacao::At_CLIENTES()
             status(QStringLiteral("Gerando dados do Clientes...") + cliente.codigo + u'-' + cliente.nome);
             const QString objeto = objetoCliente(cliente, dominios);
             trace(QStringLiteral(" - Aguarde, enviando: %1 clientes...").arg(k));
-            enviados = enviaAPI(urls.clientes(idVendedor), jsonArray({objeto}), QStringLiteral("POST")) && enviados;
+            enviados = enviaAPI(urls.clientes(*idVendedor), jsonArray({objeto}), QStringLiteral("POST")) && enviados;
             view_.progresso(Barra::Cliente, k, total);
         }
         dm_.Status({});

@@ -81,7 +81,7 @@ QString estoqueTexto(const std::optional<text::Currency> &est1)
 
 QString valorTexto(text::Currency valor)
 {
-    return text::FormatFloat(QStringLiteral("###0.00"), valor).replace(u',', u'.');
+    return text::FormatFloat(text::kPlainDecimalPattern, valor).replace(u',', u'.');
 }
 
 QString objetoCliente(const ClienteExportado &c, const DominiosEmail &dominios, const MembrosProprios &proprios)

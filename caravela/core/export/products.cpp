@@ -112,8 +112,9 @@ bool Exportacao::SincronizarStatusProdutos(const QDateTime &carimbo)
         const int total = static_cast<int>(linhas.size());
         view_.barraProduto(0, total);
         for (int i = 0; i < total; ++i) {
-            // The service answers every deactivation it took; silence is a failure.
-            enviados = !GetInfor(urls().getDesatProd(vIdEmpresa, linhas[i]["CODIGO"].asString())).isEmpty() && enviados;
+            // What the service answers is read by nobody: a deactivation arrived when it was answered.
+            enviados = getInforAnswer(urls().getDesatProd(vIdEmpresa, linhas[i]["CODIGO"].asString())).has_value() &&
+                       enviados;
             view_.barraProduto(i + 1, total);
         }
     } catch (const std::exception &) {

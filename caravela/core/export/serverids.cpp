@@ -55,13 +55,15 @@ QString BuscarIdFormaPagto(const QString &idEmpresa)
     return vIdTipoPV;
 }
 
-QString BuscarIdVendedor(TDM &dm, const QString &codigo, const QString &idEmpresa)
+std::optional<QString> BuscarIdVendedor(TDM &dm, const QString &codigo, const QString &idEmpresa)
 {
     const int64_t codfunc = codigo.toLongLong();
     const QString guardado =
         idDoServidor(lerValor(dm, QStringLiteral("SELECT ID_SERVER_FV FROM FUNCION WHERE CODIGO = ?"), {codfunc}));
     if (!guardado.isEmpty()) return guardado;
-    const QString id = idDaResposta(GetInfor(urls().getBuscaIdFunc(idEmpresa, codigo)));
+    const std::optional<QString> resposta = getInforAnswer(urls().getBuscaIdFunc(idEmpresa, codigo));
+    if (!resposta) return std::nullopt;
+    const QString id = idDaResposta(*resposta);
     if (!id.isEmpty())
         gravar(dm, QStringLiteral("UPDATE FUNCION SET ID_SERVER_FV = ? WHERE CODIGO = ?"), {id, codfunc});
     return id;

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace caravela {
 
 class TDM;
@@ -24,7 +26,8 @@ bool BuscarIdEmpresa(TDM &dm);
 QString BuscarIdFormaPagto(const QString &idEmpresa);
 
 // The salesman's id: FUNCION.ID_SERVER_FV when it holds one, else the
-// server's answer, which is then stored; empty when neither gives one.
-QString BuscarIdVendedor(TDM &dm, const QString &codigo, const QString &idEmpresa);
+// server's answer, which is then stored; empty when neither gives one;
+// nullopt when the server was asked and did not answer.
+std::optional<QString> BuscarIdVendedor(TDM &dm, const QString &codigo, const QString &idEmpresa);
 
 }  // namespace caravela

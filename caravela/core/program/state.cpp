@@ -11,6 +11,8 @@ QString vIdEmpresa;
 QString vIdTipoPV;
 bool tipoPvAvisado = false;
 QStringList MemoResposta;
+QStringList MemoPedido;
+QStringList MemoClientes;
 
 void resetState()
 {
@@ -21,6 +23,8 @@ void resetState()
     vIdTipoPV.clear();
     tipoPvAvisado = false;
     MemoResposta.clear();
+    MemoPedido.clear();
+    MemoClientes.clear();
     setLogHabilitado(false);
     setTraceSink({});
 }

@@ -3,8 +3,10 @@
 
 #include "caravela/core/api/client.h"
 #include "caravela/core/datamodule/datamodule.h"
+#include "caravela/core/orders/import.h"
 #include "caravela/core/program/state.h"
 #include "caravela/core/program/trace.h"
+#include "caravela/ui/mainwindow/orders.h"
 #include "caravela/ui/mainwindow/pages/sincronizar.h"
 #include "platform/dialogs/dialogs.h"
 #include "shared/core/utils.h"
@@ -45,6 +47,9 @@ TFrPrincipal::TFrPrincipal(TDM &dm, QWidget *parent)
     TSSinc = new SincronizarPage;
     PageControl1->addTab(TSSinc, QStringLiteral("Sincronizar"));
     connect(TSSinc->ChHabilitarLog, &QCheckBox::toggled, this, [](bool on) { setLogHabilitado(on); });
+    bindOrderGrids(*this);
+    passos.importarPedidos = [this] { Importar_Pedido(dm_, pedidos_, opcoesBusca_, ImportMode::Todos); };
+    passos.buscarPedidos = [this] { BuscarPedidos(dm_, pedidos_, opcoesBusca_); };
     ligarExportacao();
     ligarModoSuporte();
 

@@ -7,6 +7,7 @@
 
 #include "caravela/core/cycle/tick.h"
 #include "caravela/core/export/export.h"
+#include "caravela/core/orders/fetch.h"
 #include "shared/core/jobrunner.h"
 
 #include <QWidget>
@@ -50,6 +51,15 @@ public:
     // throws is traced " Except: ". False, nothing started, while another
     // job runs or the program is ending.
     bool runJob(shared::JobRunner::Job work, bool quiet = false);
+
+    // "Buscar Pedidos": the fetch of the pending orders, as a job.
+    void Button10Click();
+    // "Importar Pedido": the selected order ("Selecionado", asking first
+    // whether one marked "SIM" is to be written again) or every listed
+    // order ("Todos"), as a job.
+    void Button11Click();
+    // A click on an order of the order grid: its items, as a job.
+    void StringGrid1Click();
 
     // A click on the tray icon and its menu's "Abrir": the window back in
     // front. "Sair": the program ends, once the job under way (if any) has
@@ -110,8 +120,15 @@ private:
     void runDevJob(std::function<void()> work);
     void appendTrace(const QString &line);
     void jobEnded(std::exception_ptr failure);
+    // The order and item grids, MemoPedido and MemoClientes as the last
+    // job left them.
+    void showOrders();
 
     TDM &dm_;
+    // What the fetches list and the imports read; only jobs change it.
+    FetchedOrders pedidos_;
+    // The fetch's options as the tab had them when the job started.
+    FetchOptions opcoesBusca_;
     shared::JobRunner runner_;
     bool shown_ = false;
     bool ending_ = false;

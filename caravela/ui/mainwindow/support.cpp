@@ -40,6 +40,7 @@ void TFrPrincipal::FormKeyDown(int key)
 void TFrPrincipal::ativarModoSuporte()
 {
     TSSinc->Label14->show();
+    TSSinc->MemoPedido->show();
     TSExportar->ativarModoSuporte();
     PageControl1->setTabVisible(PageControl1->indexOf(TSEnviar), true);
 }
@@ -48,6 +49,7 @@ void TFrPrincipal::mostrarTroca(const ApiExchange &troca)
 {
     TSEnviar->mostrarTroca(troca);
     TSExportar->mostrarRetorno(troca);
+    if (PageControl1->currentWidget() == TSSinc) TSSinc->MemoPedido->setPlainText(troca.pretty.join(u'\n'));
 }
 
 void TFrPrincipal::runDevJob(std::function<void()> work)

@@ -275,7 +275,9 @@ TEST_F(Export, ARequestThatFailsHoldsTheStampOfItsStepAndGoesAgain)
         const char *funcao;
         const char *held;   // the stamp that must not move
         const char *moved;  // the other one
-    } rows[] = {{"clientes", "FV_DTSIC_CLIENTE", "FV_DTSIC_PRODUTO"},
+    } rows[] = {// First: once asked, the salesman's id is kept.
+                {"get_buscaidfunc", "FV_DTSIC_CLIENTE", "FV_DTSIC_PRODUTO"},
+                {"clientes", "FV_DTSIC_CLIENTE", "FV_DTSIC_PRODUTO"},
                 {"produtos", "FV_DTSIC_PRODUTO", "FV_DTSIC_CLIENTE"},
                 {"tabelas_pv", "FV_DTSIC_PRODUTO", "FV_DTSIC_CLIENTE"},
                 {"get_desatprod", "FV_DTSIC_PRODUTO", "FV_DTSIC_CLIENTE"}};
@@ -297,6 +299,18 @@ TEST_F(Export, ARequestThatFailsHoldsTheStampOfItsStepAndGoesAgain)
         EXPECT_EQ(stamp(QString::fromUtf8(row.held)), kUltimaAlteracao) << row.funcao;
     }
     EXPECT_EQ(excepts().size(), 3) << "each failed POST is traced";
+}
+
+TEST_F(Export, ADeactivationTheServerTookWithAnEmptyAnswerMovesTheStamp)
+{
+    addProduct(db(), {.codigo = 11, .descricao = QStringLiteral("RADIO"), .desativa = QStringLiteral("SIM"),
+                      .dataatualizacao = kAlterado});
+    server.answerWith(QStringLiteral("get_desatprod"), QByteArray());
+
+    exportar({.clientes = false});
+
+    EXPECT_EQ(server.requests(QStringLiteral("get_desatprod")).size(), 1u);
+    EXPECT_EQ(stamp(QStringLiteral("FV_DTSIC_PRODUTO")), kUltimaAlteracao);
 }
 
 TEST_F(Export, AProductChangedAtTheCounterAfterTheStampGoesOut)

@@ -129,6 +129,8 @@ TEST_F(ExportWindow, AMissingPriceTypeIsSaidOnceARun)
 
 TEST_F(ExportWindow, TheTickExportsQuietly)
 {
+    // The tick's closing fetch, which is not quiet, shows its own exchanges.
+    window->passos.buscarPedidos = {};
     window->Timer1Timer();
     ASSERT_TRUE(waitForIdle());
 

@@ -92,6 +92,7 @@ TEST_F(SupportMode, TheCodeAllInLowerOrAllInUpperCaseSwitchesItOn)
         EXPECT_EQ(on(), row.on) << typed;
         const ExportarPage &p = exportTab();
         EXPECT_EQ(window->TSSinc->Label14->isHidden(), !row.on) << typed;
+        EXPECT_EQ(window->TSSinc->MemoPedido->isHidden(), !row.on) << typed;
         EXPECT_EQ(p.GP_ModoSuporte->isHidden(), !row.on) << typed;
         EXPECT_EQ(p.RBPrimeiraSinc->isHidden(), !row.on) << typed;
         EXPECT_EQ(p.PageControl2->isTabVisible(1), row.on) << typed;
@@ -222,7 +223,7 @@ TEST_F(SupportMode, VendedorStoresEachSalesmansServerIdInMobile)
         ids << r.value(0).asString() + u'=' + r.value(1).asString();
     EXPECT_EQ(ids, (QStringList{QStringLiteral("7=70"), QStringLiteral("8=80"), QStringLiteral("9=")}));
     EXPECT_EQ(dev().EdtUrl->text(), server.restBase() + QStringLiteral("usuarios/31"));
-    EXPECT_TRUE(dev().Memo2->toPlainText().startsWith(server.restBase() + QStringLiteral("usuarios/31\n\n200\n")));
+    EXPECT_TRUE(dev().Memo2->toPlainText().startsWith(server.restBase() + QStringLiteral("usuarios/31\n\n200\nOK\n")));
 }
 
 TEST_F(SupportMode, ClientesSendsTheActiveCustomersChangedToEachSalesmansServerId)
@@ -280,7 +281,7 @@ TEST_F(SupportMode, EnviarUrlEMemo1SendsOnlyUnderTheConfiguredServers)
     const QStringList excepts = memo5().filter(QStringLiteral(" Except: "));
     ASSERT_EQ(excepts.size(), 1);
     EXPECT_TRUE(excepts[0].endsWith(QStringLiteral("endereço fora dos servidores configurados: ") + outro));
-    EXPECT_TRUE(dev().Memo2->toPlainText().startsWith(proprio + QStringLiteral("\n\n200\n")));
+    EXPECT_TRUE(dev().Memo2->toPlainText().startsWith(proprio + QStringLiteral("\n\n200\nOK\n")));
     EXPECT_TRUE(exportTab().MemoRetorno->toPlainText().contains(QStringLiteral(R"("status":"ok")")));
 }
 

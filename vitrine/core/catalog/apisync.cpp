@@ -269,10 +269,10 @@ bool SincronismoApi::EnviaAPI(const QString &url, const QByteArray &json, const 
         view_.log(agora() + QStringLiteral(" - Sincronizando com servidor remoto, aguarde..."));
         const http::Response resposta = client.send(request);
         if (!resposta.completed()) throw std::runtime_error(resposta.error.toStdString());
+        const QString motivo = QString::fromUtf8(resposta.reason);
         if (resposta.status == 500)
-            throw std::runtime_error(
-                (resposta.statusText.isEmpty() ? QStringLiteral("500") : resposta.statusText).toStdString());
-        view_.log(agora() + QStringLiteral(" - %1 - ").arg(resposta.status) + resposta.statusText);
+            throw std::runtime_error((motivo.isEmpty() ? QStringLiteral("500") : motivo).toStdString());
+        view_.log(agora() + QStringLiteral(" - %1 - ").arg(resposta.status) + motivo);
         const QString corpo = resposta.text();
         if (resposta.status == 200 && corpo.trimmed().isEmpty()) return true;
         view_.log(agora() + QStringLiteral(" - ") + corpo);

@@ -81,8 +81,9 @@ void DevPage::mostrarResultado(const ResultadoDev &resultado)
 void DevPage::mostrarTroca(const ApiExchange &troca)
 {
     Memo1->setPlainText(troca.json);
-    QStringList detalhes{troca.url, QString(), QString::number(troca.status), QString::fromUtf8(troca.content),
-                         troca.contentType, troca.error};
+    QStringList detalhes{troca.url,        QString(),         QString::number(troca.status),
+                         troca.statusText, QString::fromUtf8(troca.content), troca.contentType,
+                         troca.error};
     for (const auto &[name, value] : troca.headers)
         detalhes << QString::fromUtf8(name) + QStringLiteral(": ") + QString::fromUtf8(value);
     Memo2->setPlainText(detalhes.join(u'\n'));

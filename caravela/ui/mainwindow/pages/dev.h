@@ -32,8 +32,8 @@ public:
     // What a test of "Enviar" generated: EdtUrl (when it has an address) and Memo3.
     void mostrarResultado(const ResultadoDev &resultado);
     // Memo1: the JSON sent; Memo2: the request's address, an empty line,
-    // the status, the raw answer, its content type, the error and the
-    // answer's headers.
+    // the status and its text, the raw answer, its content type, the error
+    // and the answer's headers.
     void mostrarTroca(const ApiExchange &troca);
 
     QLineEdit *EdtUrl;

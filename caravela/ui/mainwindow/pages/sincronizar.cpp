@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -63,6 +64,10 @@ SincronizarPage::SincronizarPage(QWidget *parent) : QWidget(parent)
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid2 = readOnlyGrid(kItemColumns, QRect(0, 284, 1004, 150), this);
     StringGrid2->setObjectName(QStringLiteral("StringGrid2"));
+    MemoPedido = new QPlainTextEdit(this);
+    MemoPedido->setGeometry(604, 284, 400, 150);
+    MemoPedido->setReadOnly(true);
+    MemoPedido->hide();
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setGeometry(0, 438, 1004, 22);
