@@ -22,17 +22,17 @@ struct OpcoesEnvio {
         SelecionarLoja,  // "Selecionar loja": every product too
     };
     Produtos produtos = Produtos::Selecionado;
-    QString codigoProduto;  // EditEnviaCodigo
-    QString codigoLoja;     // EdLoja; empty: every store with a host
+    QString codigoProduto{};  // EditEnviaCodigo
+    QString codigoLoja{};     // EdLoja; empty: every store with a host
     // EditEnviaEstoque: when not empty, the stock of the panel's product in
     // store 1 as an updated product row takes it.
-    QString estoqueLoja1;
+    QString estoqueLoja1{};
     bool enviarImagem = false;  // CBEnvioImagem
     // CheckBoxEnviaProdStoreID: the products' store id 0, else their group.
     bool lojaZeroProdutos = true;
     // CheckBoxEnviaStoreID: the categories' store id 0, else EMPRESA.CODIGO.
     bool lojaZeroCategorias = true;
-    QString vParamModo;  // chooses the shop connection's probe
+    QString vParamModo{};  // chooses the shop connection's probe
 };
 
 // What the run shows as it goes, called on the run's thread.
