@@ -4,6 +4,7 @@
 #include "platform/fb/query.h"
 #include "platform/http/httpclient.h"
 #include "platform/text/datetimeformat.h"
+#include "platform/text/numberparse.h"
 #include "shared/core/db/counters.h"
 #include "vitrine/core/catalog/ftpimagem.h"
 #include "vitrine/core/catalog/picture.h"
@@ -98,7 +99,8 @@ Selecao lerProdutos(TDMLocal &dm, bool todos)
 QByteArray imagemGuardada(TDMLocal &dm, const QString &codigo)
 {
     const auto imagem = dm.inSuite(TransBusca(), [&](fb::Transaction &tx) {
-        return fb::queryValue(tx, QStringLiteral("SELECT ARQ_IMG FROM PRODUTO WHERE CODIGO = ?"), {codigo});
+        return fb::queryValue(tx, QStringLiteral("SELECT ARQ_IMG FROM PRODUTO WHERE CODIGO = ?"),
+                              {int64_t{text::StrToInt(codigo)}});
     });
     return imagem && !imagem->isNull() ? imagem->asBytes() : QByteArray();
 }
