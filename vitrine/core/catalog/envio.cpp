@@ -103,22 +103,23 @@ private:
         }
         view_.produto(codigo + u'-' + produto.descricao);
         const text::Currency estoque = BuscaEstoqueLoja(tx, loja_.cod_empresa, produto.codigo);
-        if (VerificarReg(shop_, QStringLiteral("product"), produto.codigo) == QLatin1String("A"))
+        const RegistrosDoProduto registros(shop_, produto.codigo);
+        if (registros.VerificarReg(QStringLiteral("product")) == QLatin1String("A"))
             atualizarProduto(shop_, produto, estoqueEditado(produto).value_or(estoque), chaves_.frete);
         else
             inserirProduto(shop_, produto, estoque, chaves_.frete);
         if (opcoes_.enviarImagem && !produto.imgEcommerce.trimmed().isEmpty()) enviarImagem(produto);
 
-        if (VerificarReg(shop_, QStringLiteral("product_description"), produto.codigo) == QLatin1String("A"))
+        if (registros.VerificarReg(QStringLiteral("product_description")) == QLatin1String("A"))
             atualizarDescricao(shop_, produto);
         else
             inserirDescricao(shop_, produto);
-        if (VerificarReg(shop_, QStringLiteral("product_to_category"), produto.codigo) == QLatin1String("A"))
+        if (registros.VerificarReg(QStringLiteral("product_to_category")) == QLatin1String("A"))
             atualizarCategoriaProduto(shop_, produto);
         else
             inserirCategoriaProduto(shop_, produto);
         const int64_t storeId = opcoes_.lojaZeroProdutos ? 0 : produto.grupo;
-        if (VerificarReg(shop_, QStringLiteral("product_to_store"), produto.codigo) == QLatin1String("A")) {
+        if (registros.VerificarReg(QStringLiteral("product_to_store")) == QLatin1String("A")) {
             // A link the shop refuses to move is left as it is.
             try {
                 atualizarLojaProduto(shop_, produto.codigo, storeId);

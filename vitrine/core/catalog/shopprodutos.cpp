@@ -3,6 +3,8 @@
 #include "vitrine/core/catalog/picture.h"
 #include "vitrine/core/catalog/shopdb.h"
 
+#include <QSqlQuery>
+
 #include <stdexcept>
 
 namespace vitrine {
@@ -13,16 +15,27 @@ constexpr int kIdioma = 2;
 
 QString decimal(text::Currency valor) { return QString::fromStdString(valor.toPlainString()); }
 
+const QStringList kTabelasDoProduto{QStringLiteral("product"), QStringLiteral("product_description"),
+                                    QStringLiteral("product_to_category"), QStringLiteral("product_to_store")};
+
 }  // namespace
 
-QString VerificarReg(ShopDb &shop, const QString &Tabela, int64_t codigo)
+RegistrosDoProduto::RegistrosDoProduto(ShopDb &shop, int64_t codigo)
 {
-    static const QStringList tabelas{QStringLiteral("product"), QStringLiteral("product_description"),
-                                     QStringLiteral("product_to_category"), QStringLiteral("product_to_store")};
-    if (!tabelas.contains(Tabela)) throw std::invalid_argument("VerificarReg: " + Tabela.toStdString());
-    const QVariant achou = shop.value(QStringLiteral("SELECT 1 FROM ") + Tabela + QStringLiteral(" WHERE PRODUCT_ID = ? LIMIT 1"),
-                                      {qlonglong(codigo)});
-    return achou.isValid() ? QStringLiteral("A") : QStringLiteral("I");
+    QSqlQuery &query = shop.run(QStringLiteral("SELECT EXISTS(SELECT 1 FROM product WHERE PRODUCT_ID = ?), "
+                                               "EXISTS(SELECT 1 FROM product_description WHERE PRODUCT_ID = ?), "
+                                               "EXISTS(SELECT 1 FROM product_to_category WHERE PRODUCT_ID = ?), "
+                                               "EXISTS(SELECT 1 FROM product_to_store WHERE PRODUCT_ID = ?)"),
+                                {qlonglong(codigo), qlonglong(codigo), qlonglong(codigo), qlonglong(codigo)});
+    if (!query.next()) return;
+    for (size_t i = 0; i < existe_.size(); ++i) existe_[i] = query.value(static_cast<int>(i)).toInt() != 0;
+}
+
+QString RegistrosDoProduto::VerificarReg(const QString &Tabela) const
+{
+    const qsizetype tabela = kTabelasDoProduto.indexOf(Tabela);
+    if (tabela < 0) throw std::invalid_argument("VerificarReg: " + Tabela.toStdString());
+    return existe_[static_cast<size_t>(tabela)] ? QStringLiteral("A") : QStringLiteral("I");
 }
 
 QString imagemDoProduto(const ProdutoLoja &produto)

@@ -8,13 +8,24 @@
 
 #include <QString>
 
+#include <array>
+
 namespace vitrine {
 
 class ShopDb;
 
-// VerificarReg: "A" when the shop's table `Tabela` (one of the four above)
-// has a row of the product, else "I".
-QString VerificarReg(ShopDb &shop, const QString &Tabela, int64_t codigo);
+// Which of the four tables above hold a row of one product, read in one
+// statement: each table asked apart would cost the upload a round trip.
+class RegistrosDoProduto {
+public:
+    RegistrosDoProduto(ShopDb &shop, int64_t codigo);
+    // VerificarReg: "A" when the shop's table `Tabela` (one of the four)
+    // has a row of the product, else "I".
+    QString VerificarReg(const QString &Tabela) const;
+
+private:
+    std::array<bool, 4> existe_{};
+};
 
 // The product row's IMAGE: "data/produtos/" + "img" + code + the picture's extension.
 QString imagemDoProduto(const ProdutoLoja &produto);
