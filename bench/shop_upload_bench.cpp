@@ -140,14 +140,15 @@ public:
     BareStatement(const BareStatement &) = delete;
     BareStatement &operator=(const BareStatement &) = delete;
 
-    void setInt(unsigned i, long long value)
+    BareStatement &setInt(unsigned i, long long value)
     {
         ints_[i] = value;
         binds_[i] = {};
         binds_[i].buffer_type = MYSQL_TYPE_LONGLONG;
         binds_[i].buffer = &ints_[i];
+        return *this;
     }
-    void setText(unsigned i, std::string value)
+    BareStatement &setText(unsigned i, std::string value)
     {
         texts_[i] = std::move(value);
         lengths_[i] = texts_[i].size();
@@ -156,6 +157,7 @@ public:
         binds_[i].buffer = texts_[i].data();
         binds_[i].buffer_length = texts_[i].size();
         binds_[i].length = &lengths_[i];
+        return *this;
     }
     void execute()
     {
@@ -225,57 +227,22 @@ public:
         const std::string estoque = std::to_string(i % 40);
         const std::string preco = std::to_string(10 + i % 90);
         const std::string imagem = "data/produtos/img" + codigo + ".jpg";
-        if (existe(0, i)) {
-            BareStatement &s = alteraProduto_;
-            s.setText(0, codigo);
-            s.setText(1, estoque);
-            s.setText(2, "1.25");
-            s.setText(3, "30");
-            s.setText(4, "20");
-            s.setText(5, "10");
-            s.setText(6, imagem);
-            s.setInt(7, 0);
-            s.setText(8, preco);
-            s.setInt(9, 1);
-            s.setInt(10, i);
-            s.execute();
-        } else {
-            BareStatement &s = insereProduto_;
-            s.setInt(0, i);
-            s.setText(1, codigo);
-            s.setText(2, estoque);
-            s.setText(3, imagem);
-            s.setInt(4, 0);
-            s.setText(5, preco);
-            s.setText(6, "1.25");
-            s.setText(7, "30");
-            s.setText(8, "20");
-            s.setText(9, "10");
-            s.execute();
-        }
-        if (existe(1, i)) {
-            alteraDescricao_.setText(0, nome);
-            alteraDescricao_.setText(1, descricao);
-            alteraDescricao_.setInt(2, i);
-            alteraDescricao_.execute();
-        } else {
-            insereDescricao_.setInt(0, i);
-            insereDescricao_.setText(1, nome);
-            insereDescricao_.setText(2, descricao);
-            insereDescricao_.execute();
-        }
-        if (existe(2, i)) {
-            alteraCategoria_.setInt(0, kGrupo);
-            alteraCategoria_.setInt(1, i);
-            alteraCategoria_.execute();
-        } else {
-            insereCategoria_.setInt(0, i);
-            insereCategoria_.setInt(1, kGrupo);
-            insereCategoria_.execute();
-        }
-        BareStatement &loja = existe(3, i) ? alteraLoja_ : insereLoja_;
-        loja.setInt(0, i);
-        loja.execute();
+        if (existe(0, i))
+            alteraProduto_.setText(0, codigo).setText(1, estoque).setText(2, "1.25").setText(3, "30").setText(4, "20")
+                .setText(5, "10").setText(6, imagem).setInt(7, 0).setText(8, preco).setInt(9, 1).setInt(10, i)
+                .execute();
+        else
+            insereProduto_.setInt(0, i).setText(1, codigo).setText(2, estoque).setText(3, imagem).setInt(4, 0)
+                .setText(5, preco).setText(6, "1.25").setText(7, "30").setText(8, "20").setText(9, "10").execute();
+        if (existe(1, i))
+            alteraDescricao_.setText(0, nome).setText(1, descricao).setInt(2, i).execute();
+        else
+            insereDescricao_.setInt(0, i).setText(1, nome).setText(2, descricao).execute();
+        if (existe(2, i))
+            alteraCategoria_.setInt(0, kGrupo).setInt(1, i).execute();
+        else
+            insereCategoria_.setInt(0, i).setInt(1, kGrupo).execute();
+        (existe(3, i) ? alteraLoja_ : insereLoja_).setInt(0, i).execute();
     }
 
 private:

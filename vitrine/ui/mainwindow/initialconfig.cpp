@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 
 namespace vitrine {
 
@@ -41,27 +42,12 @@ void TFormPrincipal::TabSheetConfigShow()
     }
 }
 
-namespace {
-
-// Calls its function when it goes, however the scope ends.
-class AoSair {
-public:
-    explicit AoSair(std::function<void()> chamada) : chamada_(std::move(chamada)) {}
-    ~AoSair() { chamada_(); }
-    AoSair(const AoSair &) = delete;
-    AoSair &operator=(const AoSair &) = delete;
-
-private:
-    std::function<void()> chamada_;
-};
-
-}  // namespace
-
 void TFormPrincipal::executarNaLoja(TrabalhoNaLoja trabalho, std::function<void()> aoFim)
 {
     runJob([this, posicionada = local_.QRLoja(), trabalho = std::move(trabalho), aoFim = std::move(aoFim),
             database = vCaminhoBanco, modo = vParamModo](std::stop_token) {
-        const AoSair fim([this, &aoFim] {
+        // The labels return to "0" however the work ends.
+        const auto fim = qScopeGuard([this, &aoFim] {
             if (aoFim) runner_.post(aoFim);
         });
         TDMLocal dm;
