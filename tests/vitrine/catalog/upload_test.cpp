@@ -149,8 +149,7 @@ TEST_F(CatalogUpload, TheChosenStoreLimitsTheRunAndOneProductCountsThree)
     EXPECT_EQ(shop(2).rows("SELECT 1 FROM product").size(), 2u);
     for (const int loja : {1, 3}) EXPECT_TRUE(shop(loja).rows("SELECT 1 FROM product").empty());
 
-    Tela umProduto;
-    tela = umProduto;
+    tela = Tela();
     enviar({.produtos = OpcoesEnvio::Produtos::Selecionado, .codigoProduto = "102", .codigoLoja = "3"});
     EXPECT_EQ(tela.maxProdutos, 3);
     EXPECT_EQ(tela.produtos, QStringList{"102-DETERGENTE"});
