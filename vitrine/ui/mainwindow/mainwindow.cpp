@@ -59,6 +59,7 @@ TFormPrincipal::TFormPrincipal(TDMLocal &local, TDMWeb &web, QStringList argumen
     ligarEnvia();
     ligarSincOC4();
     ligarConfig();
+    ligarNfce();
 }
 
 TFormPrincipal::~TFormPrincipal() { runner_.shutDown(); }

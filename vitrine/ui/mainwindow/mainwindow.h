@@ -38,6 +38,7 @@ struct Entrega;
 class ShopDb;
 struct Loja;
 struct ResultadoEnvio;
+struct ResultadoOnline;
 
 class TFormPrincipal : public QMainWindow {
     Q_OBJECT
@@ -117,6 +118,12 @@ public:
     void ButtonConfEnviaGrupoClick();
     void ButtonConfEnviaProdClick();
 
+    // --- The online system, page "NFCe / NFe" (online.cpp) ------------------------------
+    // The store run as a run, then "Concluido!" or why it stopped.
+    void SBGOLMOnLineClick();
+    // Shows LBDescricao when ticked.
+    void CBDescaoClick();
+
     // --- Runs (runs.cpp) ---------------------------------------------------------------
     // Runs `work` on the window's worker thread, with connections of its own:
     // the buttons that start runs are disabled until it ends, then `then`
@@ -183,6 +190,10 @@ private:
     // `aoFim` follows on the window's thread, also after a failure.
     using TrabalhoNaLoja = std::function<void(TDMLocal &dm, ShopDb &shop, const Loja &loja)>;
     void executarNaLoja(TrabalhoNaLoja trabalho, std::function<void()> aoFim = {});
+
+    // online.cpp
+    void ligarNfce();
+    void concluirOnline(const ResultadoOnline &resultado);
 
     // runs.cpp
     void jobEnded(std::exception_ptr failure, const std::function<void()> &then);
