@@ -3,6 +3,7 @@
 #include "escriba/core/datamodule/scratch.h"
 #include "escriba/ui/dialogs/dialogfactories.h"
 #include "escriba/ui/dialogs/frconspdv.h"
+#include "escriba/ui/dialogs/frprocesstxt.h"
 #include "escriba/ui/dialogs/frsintegr.h"
 #include "platform/dialogs/dialogs.h"
 #include "shared/core/termination.h"
@@ -56,6 +57,7 @@ Escriba::Escriba(const QStringList &arguments)
     prepareScratchTable();
     dialogFactories().FrSintegr = TFrSintegr::openModal;
     dialogFactories().FrConsPDV = TFrConsPDV::openModal;
+    dialogFactories().FrProcessTXT = TFrProcessTXT::openModal;
     window = std::make_unique<TPrinc>(dtm04);
 }
 
