@@ -73,6 +73,15 @@ private:
         }
     }
 
+    // A coupon or reduction that could not be written: the message, with
+    // what failed, shown and logged.
+    void tellInconsistency(const std::exception &failure)
+    {
+        const QString message = kInconsistency + u'\n' + QString::fromUtf8(failure.what());
+        logError(message);
+        view_.information(message);
+    }
+
     QString cannotOpen(const char *table) const
     {
         return QStringLiteral("Terminal: ") + code() + QStringLiteral(" não é possível abrir ") +
@@ -83,9 +92,9 @@ private:
     {
         cupom_ = open(terminal::kCupomFile, cannotOpen("CUPOM"));
         resumoD_ = open(terminal::kResumoDFile, cannotOpen("RESUMOD"));
-        cupom2_ = open(terminal::kCupom2File, QStringLiteral("Terminal: ") + code() +
-                                                  QStringLiteral(" não é possível abrir CUPOM2 do ") + code() +
-                                                  QStringLiteral("\n- Saia do sistema entre novamente para restruturar."));
+        cupom2_ = open(terminal::kCupom2File,
+                       QStringLiteral("Terminal: ") + code() + QStringLiteral(" não é possível abrir CUPOM2 do ") +
+                           code() + QStringLiteral("\n- Saia do sistema entre novamente para restruturar."));
         confImp_ = open(terminal::kConfImpFile, cannotOpen("CONFIMP"));
         aliq_ = open(terminal::kAliqFile, cannotOpen("ALIQ"));
     }
@@ -152,9 +161,7 @@ private:
             try {
                 dm_.inSintegra([&](fb::Transaction &tx) { copyCoupon(tx, coupon); });
             } catch (const std::exception &e) {
-                const QString message = kInconsistency + u'\n' + QString::fromUtf8(e.what());
-                logError(message);
-                view_.information(message);
+                tellInconsistency(e);
                 return;
             }
             if (view_.stopCopy()) return;
@@ -265,9 +272,7 @@ private:
                               row);
                 });
             } catch (const std::exception &e) {
-                const QString message = kInconsistency + u'\n' + QString::fromUtf8(e.what());
-                logError(message);
-                view_.information(message);
+                tellInconsistency(e);
             }
         }
     }

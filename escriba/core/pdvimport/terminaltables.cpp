@@ -31,8 +31,9 @@ const TableDef &cupom()
          text("cliente", 6), text("formapag", 20), of("valorpago", FieldType::Currency),
          of("total", FieldType::Currency), text("CondPgto", 10), text("Acres_Desc", 1),
          of("ValorAcres_Desc", FieldType::Currency), of("colaborador", FieldType::Integer), text("status_cp", 10),
-         of("HoraAbertura", FieldType::Time), of("HoraFechamento", FieldType::Time), of("HoraSubtotal", FieldType::Time),
-         of("ValorCupom", FieldType::Currency), text("DA", 6), text("OS", 6), text("Prevenda", 20)},
+         of("HoraAbertura", FieldType::Time), of("HoraFechamento", FieldType::Time),
+         of("HoraSubtotal", FieldType::Time), of("ValorCupom", FieldType::Currency), text("DA", 6), text("OS", 6),
+         text("Prevenda", 20)},
         {QStringLiteral("registro")},
         {Index{kCupomByData, {QStringLiteral("data")}}}};
     return def;
@@ -87,18 +88,18 @@ const TableDef &resumoD()
 
 const QStringList &cupomColumns()
 {
-    static const QStringList columns{
-        "REGISTRO",        "CUPOM",     "DATA",         "CLIENTE",        "FORMAPAG",     "VALORPAGO",  "TOTAL",
-        "CONDPGTO",        "ACRES_DESC", "VALORACRES_DESC", "COLABORADOR", "STATUS_CP",    "HORAABERTURA",
-        "HORAFECHAMENTO",  "HORASUBTOTAL", "VALORCUPOM", "DA",             "OS",           "PREVENDA"};
+    static const QStringList columns{"REGISTRO",     "CUPOM",          "DATA",         "CLIENTE",    "FORMAPAG",
+                                     "VALORPAGO",    "TOTAL",          "CONDPGTO",     "ACRES_DESC", "VALORACRES_DESC",
+                                     "COLABORADOR",  "STATUS_CP",      "HORAABERTURA", "HORAFECHAMENTO",
+                                     "HORASUBTOTAL", "VALORCUPOM",     "DA",           "OS",         "PREVENDA"};
     return columns;
 }
 
 const QStringList &cupom2Columns()
 {
-    static const QStringList columns{"NITEM",       "CUPOM",     "ORDEM",    "CODPRO",    "CODBARRA",
-                                     "QUANTIDADE",  "PRECO",     "ALIQUOTA_IT", "STATUS_IT", "TOTAL",
-                                     "DESCR_IT",    "PERC_DESC", "RAT_DG",   "RAT_ACRES"};
+    static const QStringList columns{"NITEM",    "CUPOM",       "ORDEM",     "CODPRO", "CODBARRA",
+                                     "QUANTIDADE", "PRECO",     "ALIQUOTA_IT", "STATUS_IT", "TOTAL",
+                                     "DESCR_IT", "PERC_DESC",   "RAT_DG",    "RAT_ACRES"};
     return columns;
 }
 

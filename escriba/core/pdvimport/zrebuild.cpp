@@ -38,7 +38,21 @@ struct Printer {
     int64_t terminal = 0;
 };
 
-Currency money(const fb::Value &value) { return value.isNull() ? Currency() : text::currencyOfDouble(value.asDouble()); }
+Currency money(const fb::Value &value)
+{
+    return value.isNull() ? Currency() : text::currencyOfDouble(value.asDouble());
+}
+
+// The coupons (C) of the SINTEGRA database joined to their items (I).
+const QString kCouponItems = QStringLiteral(
+    "CUPOM C JOIN CUPOM2 I ON I.CUPOM = C.CUPOM AND I.ORDEM = C.REGISTRO "
+    "AND I.COD_TERMINAL = C.COD_TERMINAL AND I.COD_EMPRESA = C.COD_EMPRESA ");
+
+// An amount of the item, an empty one as 0, exact.
+QString exact(const char *column)
+{
+    return QStringLiteral("CAST(COALESCE(I.%1, 0) AS NUMERIC(18,4))").arg(QLatin1String(column));
+}
 
 // Two decimals as the amount written with "###0.00" and read back.
 Currency twoDecimals(Currency value)
@@ -143,14 +157,11 @@ std::vector<Summary> summaries(TDtm04 &dm, const Terminal &terminal, const QDate
         std::vector<Summary> found;
         for (const fb::Row &row : fb::queryAll(
                  tx,
-                 QStringLiteral(
-                     "SELECT C.DATA, I.ALIQUOTA_IT, SUM(CAST(COALESCE(I.TOTAL, 0) AS NUMERIC(18,4)) "
-                     "- (CAST(COALESCE(I.RAT_DG, 0) AS NUMERIC(18,4)) + CAST(COALESCE(I.PERC_DESC, 0) AS NUMERIC(18,4))) "
-                     "+ CAST(COALESCE(I.RAT_ACRES, 0) AS NUMERIC(18,4))) AS VALOR "
-                     "FROM CUPOM C JOIN CUPOM2 I ON I.CUPOM = C.CUPOM AND I.ORDEM = C.REGISTRO "
-                     "AND I.COD_TERMINAL = C.COD_TERMINAL AND I.COD_EMPRESA = C.COD_EMPRESA "
-                     "WHERE C.COD_TERMINAL = ? AND C.COD_EMPRESA = 1 AND C.DATA BETWEEN ? AND ? "
-                     "GROUP BY C.DATA, I.ALIQUOTA_IT ORDER BY C.DATA, I.ALIQUOTA_IT"),
+                 QStringLiteral("SELECT C.DATA, I.ALIQUOTA_IT, SUM(%1 - (%2 + %3) + %4) AS VALOR FROM ")
+                         .arg(exact("TOTAL"), exact("RAT_DG"), exact("PERC_DESC"), exact("RAT_ACRES")) +
+                     kCouponItems +
+                     QStringLiteral("WHERE C.COD_TERMINAL = ? AND C.COD_EMPRESA = 1 AND C.DATA BETWEEN ? AND ? "
+                                    "GROUP BY C.DATA, I.ALIQUOTA_IT ORDER BY C.DATA, I.ALIQUOTA_IT"),
                  {terminal.codigo, first, last}))
             found.push_back({row["DATA"].asDate(), row["ALIQUOTA_IT"].asString().trimmed(),
                              row["VALOR"].asCurrency()});
@@ -234,12 +245,11 @@ public:
             if (reduction(tx, day)->value("T15").asString().trimmed() == QStringLiteral("DESC")) return;
             update(tx, day, {{"T15", "DESC"}});
             view_.progress(QStringLiteral("Atualizando: ") + dia + QStringLiteral("-DESC"));
-            const Currency items = sum(tx,
-                                       QStringLiteral("SELECT SUM(CAST(I.PERC_DESC AS NUMERIC(18,4))) FROM CUPOM2 I "
-                                                      "JOIN CUPOM C ON I.CUPOM = C.CUPOM AND I.ORDEM = C.REGISTRO "
-                                                      "AND I.COD_TERMINAL = C.COD_TERMINAL AND I.COD_EMPRESA = C.COD_EMPRESA "
-                                                      "WHERE C.DATA = ? AND C.COD_TERMINAL = ? AND C.COD_EMPRESA = 1"),
-                                       day);
+            const Currency items =
+                sum(tx,
+                    QStringLiteral("SELECT SUM(%1) FROM ").arg(exact("PERC_DESC")) + kCouponItems +
+                        QStringLiteral("WHERE C.DATA = ? AND C.COD_TERMINAL = ? AND C.COD_EMPRESA = 1"),
+                    day);
             const Currency coupons = sum(tx,
                                          QStringLiteral("SELECT SUM(CAST(VALORACRES_DESC AS NUMERIC(18,4))) FROM CUPOM "
                                                         "WHERE DATA = ? AND COD_TERMINAL = ? AND COD_EMPRESA = 1 "

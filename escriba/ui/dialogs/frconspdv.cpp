@@ -184,7 +184,10 @@ void TFrConsPDV::progressStart(int steps)
     ProgressBar1->setValue(0);
 }
 
-void TFrConsPDV::progressStep() { ProgressBar1->setValue(std::min(ProgressBar1->value() + 1, ProgressBar1->maximum())); }
+void TFrConsPDV::progressStep()
+{
+    ProgressBar1->setValue(std::min(ProgressBar1->value() + 1, ProgressBar1->maximum()));
+}
 
 void TFrConsPDV::pump() { QCoreApplication::processEvents(); }
 

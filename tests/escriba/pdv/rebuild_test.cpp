@@ -69,9 +69,9 @@ protected:
             const QString t = rows[0][QString("T%1").arg(n)].asString().trimmed();
             const fb::Value &v = rows[0][QString("V%1").arg(n)];
             if (t.isEmpty() && v.isNull()) continue;
-            found << QString("%1:%2=%3").arg(n).arg(t, v.isNull() ? QString()
-                                                                    : text::FormatFloat(text::kMoneyPattern,
-                                                                                        text::currencyOfDouble(v.asDouble())));
+            const QString amount =
+                v.isNull() ? QString() : text::FormatFloat(text::kMoneyPattern, text::currencyOfDouble(v.asDouble()));
+            found << QString("%1:%2=%3").arg(n).arg(t, amount);
         }
         return found;
     }

@@ -67,10 +67,12 @@ int64_t TerminalFolder::addCoupon(const TerminalCoupon &coupon)
     pdv::Table items = table(terminal::kCupom2File);
     double nItem = 0;
     for (const TerminalItem &item : coupon.items) {
-        items.append({{"nItem", ++nItem},
+        const int64_t codpro = 100 + int64_t(++nItem);
+        items.append({{"nItem", nItem},
                       {"Cupom", coupon.cupom},
                       {"ordem", registro},
-                      {"codpro", int64_t(100) + int64_t(nItem)},
+                      {"codpro", codpro},
+                      {"codbarra", QString("7890000000%1").arg(codpro)},
                       {"quantidade", 1.0},
                       {"preco", item.total},
                       {"aliquota_it", item.aliquota},

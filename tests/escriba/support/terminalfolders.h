@@ -42,7 +42,8 @@ public:
     fb::Value confImpTerminal() const;
 
     void addRate(double aliq, const QString &sequencia);
-    // The coupon and its items (nItem 1, 2, ...); its registro.
+    // The coupon and its items (nItem 1, 2, ... with the products 101, 102,
+    // ... and their barcodes "7890000000101", ...); its registro.
     int64_t addCoupon(const TerminalCoupon &coupon);
     // status_cp "CANCELADO" on the coupon of that registro.
     void cancelCoupon(int64_t registro);
