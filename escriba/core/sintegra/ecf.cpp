@@ -555,6 +555,8 @@ void writeRegister60(Generation &g)
     try {
         Ecf(g).write();
     } catch (const std::exception &e) {
+        // A record left half built would lend its columns to the next one.
+        g.linha.limpaLinha();
         g.stepFailed(g.tag + QStringLiteral(" - ") + QString::fromUtf8(e.what()));
     }
 }

@@ -82,21 +82,46 @@ QString TDMLocal::enderecoTerminal()
     return endereco ? endereco->asString() : QString();
 }
 
+const QString kColunasLoja = QStringLiteral(
+    "COD_EMPRESA, NOME, HOST, DBASE, USUARIO, SENHA, FTP_HOST, FTP_PORTA, FTP_USUARIO, FTP_SENHA, FTP_CAMINHO_IMG");
+
+Loja lojaDaLinha(const fb::Row &row)
+{
+    return {.cod_empresa = static_cast<int>(row.value("COD_EMPRESA").asInt64()),
+            .nome = row.value("NOME").asString(),
+            .HOST = row.value("HOST").asString(),
+            .DBASE = row.value("DBASE").asString(),
+            .USUARIO = row.value("USUARIO").asString(),
+            .SENHA = row.value("SENHA").asString(),
+            .FTP_HOST = row.value("FTP_HOST").asString(),
+            .FTP_PORTA = static_cast<int>(row.value("FTP_PORTA").asInt64()),
+            .FTP_USUARIO = row.value("FTP_USUARIO").asString(),
+            .FTP_SENHA = row.value("FTP_SENHA").asString(),
+            .FTP_CAMINHO_IMG = row.value("FTP_CAMINHO_IMG").asString()};
+}
+
+std::vector<Loja> TDMLocal::lojasComHost()
+{
+    const auto rows = inSuite(TransBusca(), [](fb::Transaction &tx) {
+        return fb::queryAll(tx, QStringLiteral("SELECT ") + kColunasLoja +
+                                    QStringLiteral(" FROM LOJAS WHERE HOST IS NOT NULL ORDER BY COD_EMPRESA"));
+    });
+    std::vector<Loja> lojas;
+    for (const fb::Row &row : rows) lojas.push_back(lojaDaLinha(row));
+    return lojas;
+}
+
 bool TDMLocal::posicionarLoja(int codEmpresa)
 {
     const auto row = inSuite(TransBusca(), [&](fb::Transaction &tx) {
-        return fb::queryOne(tx,
-                            QStringLiteral("SELECT COD_EMPRESA, NOME, HOST, DBASE, USUARIO, SENHA FROM LOJAS "
-                                           "WHERE COD_EMPRESA = ?"),
+        return fb::queryOne(tx, QStringLiteral("SELECT ") + kColunasLoja + QStringLiteral(" FROM LOJAS WHERE COD_EMPRESA = ?"),
                             {int64_t{codEmpresa}});
     });
     if (!row) {
         QRLoja_.reset();
         return false;
     }
-    QRLoja_ = Loja{static_cast<int>(row->value("COD_EMPRESA").asInt64()), row->value("NOME").asString(),
-                   row->value("HOST").asString(),  row->value("DBASE").asString(),
-                   row->value("USUARIO").asString(), row->value("SENHA").asString()};
+    QRLoja_ = lojaDaLinha(*row);
     return true;
 }
 
