@@ -2,6 +2,7 @@
 
 #include "escriba/core/datamodule/scratch.h"
 #include "escriba/ui/dialogs/dialogfactories.h"
+#include "escriba/ui/dialogs/frconspdv.h"
 #include "escriba/ui/dialogs/frmanures.h"
 #include "escriba/ui/dialogs/frprocesstxt.h"
 #include "escriba/ui/dialogs/frsintegr.h"
@@ -58,6 +59,7 @@ Escriba::Escriba(const QStringList &arguments)
     prepareScratchTable();
     dialogFactories().FrSintegr = TFrSintegr::openModal;
     dialogFactories().FrManuRes = TFrManuRes::openModal;
+    dialogFactories().FrConsPDV = TFrConsPDV::openModal;
     dialogFactories().FRZerarImportacao = TFRZerarImportacao::openModal;
     dialogFactories().FrProcessTXT = TFrProcessTXT::openModal;
     window = std::make_unique<TPrinc>(dtm04);
