@@ -275,4 +275,31 @@ TEST_F(FbTransactions, RetryWaitsForALockedRowAsLongAsItsPolicySays)
     competitor.rollback();
 }
 
+// A row held past the lock wait is held by a long transaction, and the
+// engine says so as it says any conflict: another try would only wait as
+// long again, so the unit fails after one wait instead of keeping the
+// station waiting the lock time-out once per try.
+TEST_F(FbTransactions, RetryStopsAtARowHeldPastTheLockWait)
+{
+    fb::Database other = file().attach();
+    fb::Transaction competitor(other);
+    fb::execute(competitor, QStringLiteral("UPDATE T SET N = 100 WHERE ID = 1"));
+    int calls = 0;
+    try {
+        fb::retryOnConflict(
+            db(), TxOptions::readCommitted(),
+            [&](fb::Transaction &tx) {
+                ++calls;
+                fb::execute(tx, QStringLiteral("UPDATE T SET N = 1 WHERE ID = 1"));
+            },
+            fb::RetryPolicy{.attempts = 4, .lockTimeoutSeconds = 1});
+        ADD_FAILURE() << "no error";
+    } catch (const fb::Error &e) {
+        EXPECT_TRUE(e.isUpdateConflict()) << e.what();
+    }
+    // The engine may end the first wait well short of its second.
+    EXPECT_LE(calls, 2);
+    competitor.rollback();
+}
+
 }  // namespace
