@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <optional>
 #include <thread>
@@ -154,6 +155,50 @@ TEST_F(FbTransactions, AWriteThatWaitedOnADeleteIsAConflict)
         fb::execute(restore, QStringLiteral("INSERT INTO T VALUES (1, 0)"));
         restore.commit();
     }
+}
+
+// When another reader collects the deleted row between the delete's commit
+// and the waiting write's second look at it, the engine answers "no current
+// record for fetch operation" instead (a few rounds in a hundred here, as
+// under stations settling receivables while another updates their
+// interest): a conflict all the same.
+TEST_F(FbTransactions, AWriteThatWaitedOnADeleteIsAConflictAlsoWhenTheRowWasCollected)
+{
+    fb::Database deleting = file().attach();
+    fb::Database reading = file().attach();
+    std::atomic<bool> done{false};
+    std::thread collector([&] {
+        while (!done) {
+            fb::Transaction tx(reading, TxOptions::readOnlyCommitted());
+            fb::queryAll(tx, QStringLiteral("SELECT * FROM T"));
+            tx.commit();
+        }
+    });
+    for (int id = 2; id < 302; ++id) {
+        fb::Transaction insert(deleting);
+        fb::execute(insert, QStringLiteral("INSERT INTO T VALUES (?, 0)"), {id});
+        insert.commit();
+        fb::Transaction deleter(deleting, TxOptions::readCommitted());
+        fb::execute(deleter, QStringLiteral("DELETE FROM T WHERE ID = ?"), {id});
+        std::optional<fb::Error> failure;
+        std::thread write([&] {
+            try {
+                fb::Transaction tx(db(), TxOptions::readCommitted());
+                fb::execute(tx, QStringLiteral("UPDATE T SET N = 1 WHERE ID = ?"), {id});
+            } catch (const fb::Error &e) {
+                failure = e;
+            }
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        deleter.commit();
+        write.join();
+        if (failure && !failure->isUpdateConflict()) {
+            ADD_FAILURE() << failure->what();
+            break;
+        }
+    }
+    done = true;
+    collector.join();
 }
 
 TEST_F(FbTransactions, OnlyCommitsThatMayWriteAreCountedOnTheirAttachment)
