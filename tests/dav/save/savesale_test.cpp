@@ -542,7 +542,9 @@ TEST_F(SaveSale, TheStepsAfterTheCommitOutlastABusySpellOfOtherStations)
         while (std::chrono::steady_clock::now() < end) {
             try {
                 fb::Transaction tx(other, fb::TxOptions::readCommitted());
-                fb::execute(tx, QStringLiteral("UPDATE CLIENTES SET DATACOMPRA = '2026-03-14' WHERE CODIGO = 1"));
+                // Its own change of the row, so that the stamp checked below
+                // is this sale's whichever commits last.
+                fb::execute(tx, QStringLiteral("UPDATE CLIENTES SET NOME = 'CONSUMIDOR' WHERE CODIGO = 1"));
                 busy.test_and_set();
                 busy.notify_all();
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
