@@ -77,12 +77,13 @@ auto retryOnConflict(Database &db, TxOptions options, Work &&work, const RetryPo
         } catch (const Error &e) {
             if (!e.isUpdateConflict() || attempt >= policy.attempts || paused >= policy.totalPause) throw;
             // Firebird reports a lock wait that timed out as a plain conflict:
-            // a try that lasted about the whole wait (the engine counts it in
-            // whole seconds of its clock, so it may end it early) met a row
-            // held by a long transaction, and another would wait as long again.
+            // a try that lasted most of the wait met a row held by a long
+            // transaction, and another would wait as long again. (The engine
+            // counts the wait in whole seconds of its clock, so a first wait
+            // may end early; the try after it then ends the unit.)
             if (options.wait && options.lockTimeoutSeconds > 0 &&
                 std::chrono::steady_clock::now() - started >=
-                    std::chrono::seconds(options.lockTimeoutSeconds) - std::chrono::milliseconds(500))
+                    std::chrono::milliseconds(options.lockTimeoutSeconds * 750))
                 throw;
         }
         const std::chrono::milliseconds pause = std::min(policy.pauseAfter(attempt), policy.totalPause - paused);
