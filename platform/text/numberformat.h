@@ -37,6 +37,8 @@ inline const QString kMoneyPattern = QStringLiteral("#,##0.00");
 // Two decimals without grouping, as amount fields, percentages and payloads
 // write them: "1234,50".
 inline const QString kPlainDecimalPattern = QStringLiteral("###0.00");
+// Quantities, thousands grouped, three decimals: "1.234,500".
+inline const QString kQuantityPattern = QStringLiteral("#,##0.000");
 QString moneyText(Currency value);
 
 // Shortest decimal form, no grouping: 10 -> "10", 12.5 -> "12,5",

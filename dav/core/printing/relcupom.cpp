@@ -66,7 +66,7 @@ public:
             const QString description = copyDescription_ ? item.descricao.left(43) : item.descricao;
             page_.Imp(row(), 2, zeroPadded(item.codP, 5));
             page_.Imp(row(), 11, description + (aboveStock ? QStringLiteral("..") : QString()));
-            page_.Imp(row(), 66, formatted(QStringLiteral("#,##0.000"), item.qtdeMov, 10));
+            page_.Imp(row(), 66, formatted(text::kQuantityPattern, item.qtdeMov, 10));
             page_.Imp(row(), 86, rightAligned(text::moneyText(item.valorUnit), 10));
             page_.Imp(row(), 109, rightAligned(text::moneyText(value), 12));
             itemTotal += value.rounded(2);

@@ -77,7 +77,7 @@ QString quantity3(text::Currency value)
 
 QString grouped3(text::Currency value)
 {
-    return text::FormatFloat(QStringLiteral("#,##0.000"), value);
+    return text::FormatFloat(text::kQuantityPattern, value);
 }
 
 }  // namespace dav

@@ -29,7 +29,7 @@ QString money(Currency value, int width)
 
 QString quantity(Currency value, int width)
 {
-    return shared::PreencheCopiaEsquerda(text::FormatFloat(kQuantityPattern, value), width, u' ');
+    return shared::PreencheCopiaEsquerda(text::FormatFloat(text::kQuantityPattern, value), width, u' ');
 }
 
 Currency taxOf(Currency amount, Currency percent) { return amount * percent / Currency::fromUnits(100); }

@@ -20,9 +20,6 @@ class TDtm04;
 
 enum class SalesReport { Detalhado, Resumido };
 
-// Quantities as the reports print them.
-inline const QString kQuantityPattern = QStringLiteral("#,##0.000");
-
 // Told each day before its section is printed, with the day's products.
 using SalesDayShown = std::function<void(const QDate &day, const std::vector<ProductLine> &products)>;
 

@@ -328,9 +328,9 @@ QString Monta_Tipo61R(const QDate &day, const QString &code, text::Currency quan
                       text::Currency base, text::Currency valor)
 {
     return QStringLiteral("61R") + day.toString(QStringLiteral("MMyyyy")) + code.leftJustified(14) +
-           numericPart(QStringLiteral("#,##0.000"), quantidade, 13) +
-           numericPart(QStringLiteral("#,##0.00"), valor, 16) + numericPart(QStringLiteral("#,##0.00"), base, 16) +
-           numericPart(QStringLiteral("#,##0.00"), aliquota, 4) + Space(54);
+           numericPart(text::kQuantityPattern, quantidade, 13) +
+           numericPart(text::kMoneyPattern, valor, 16) + numericPart(text::kMoneyPattern, base, 16) +
+           numericPart(text::kMoneyPattern, aliquota, 4) + Space(54);
 }
 
 void writeRegister61(Generation &g)

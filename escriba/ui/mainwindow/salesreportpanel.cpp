@@ -55,7 +55,7 @@ void SalesReportPanel::printReport(SalesReport kind)
                              MaskEdit2->setText(text::DateToStr(day));
                              std::vector<QStringList> rows;
                              for (const ProductLine &p : products)
-                                 rows.push_back({p.CODBARRA, p.Descr_it, text::FormatFloat(kQuantityPattern, p.qtde)});
+                                 rows.push_back({p.CODBARRA, p.Descr_it, text::FormatFloat(text::kQuantityPattern, p.qtde)});
                              fillGrid(DBGrid2, rows);
                          });
     });
