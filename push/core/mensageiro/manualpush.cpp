@@ -283,7 +283,8 @@ void ManualPush::vendas(bool normal)
     });
     if (normal) {
         dataset(selecao_.cbpessoas, kPessoas, Pessoas);
-        if (selecao_.cbpessoas) relacao();
+        // Its own box decides, as after the users.
+        relacao();
     }
 }
 
