@@ -85,13 +85,11 @@ DatasetResult Usuario(const DatasetEnv &env, TurnContext &turn, const UsuarioOpt
         });
         Envelope envelope;
         for (const fb::Row &row : rows) {
-            QString senha = Md5Hex(texto(row, "SENHA"));
-            if (options.senhaSemZeroInicial && senha.startsWith(u'0')) senha.remove(0, 1);
             envelope.add(Item()
                              .add("cnpj", texto(row, "CNPJ"))
                              .add("nome", texto(row, "NOME"))
                              .add("usuario", texto(row, "USUARIO"))
-                             .add("senha", senha)
+                             .add("senha", Md5Hex(texto(row, "SENHA")))
                              .add("Ativo", options.ativoComoGravado ? texto(row, "ATIVO") : QStringLiteral("SIM")));
             if (run.parar()) return;
         }

@@ -24,8 +24,6 @@ struct EmpresaOptions {
 DatasetResult Empresa(const DatasetEnv &env, TurnContext &turn, const EmpresaOptions &options);
 
 struct UsuarioOptions {
-    // `senha` without a leading "0" of the digest (31 digits then).
-    bool senhaSemZeroInicial = false;
     // `Ativo` the employee's column as stored (empty for null); otherwise
     // "SIM", since only active employees are read.
     bool ativoComoGravado = false;

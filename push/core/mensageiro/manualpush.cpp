@@ -177,12 +177,9 @@ void ManualPush::cicloMultEmpresas(const std::vector<shared::Empresa> &empresas)
             screen_.showCompany(linha.nome, linha.cnpj);
             turn_.vCNPJ = linha.cnpj;
         }
-        const QDateTime agora = wallclock::now();
-        turn_.vDataHora = push::dateTimeText(agora);
+        turn_.vDataHora = push::dateTimeText(wallclock::now());
         inicioDoTurno();
-        turn_.vMes = push::NomeMes(agora.date().month());
-        turn_.vAno = QString::number(agora.date().year());
-        turn_.vDataDia = push::dayText(diaDeTrabalho_);
+        diaDoTurno();
         empresaUsuario();
         dataset(selecao_.CBContasPagar, kContasPagar, [](const push::DatasetEnv &env, push::TurnContext &turn) {
             return push::ContasPagar(env, turn, linhasPagar());
@@ -204,9 +201,7 @@ void ManualPush::cicloNormal()
     }
     turn_.vDataHora = text::DateToStr(diaDeTrabalho_) + u' ' + text::TimeToStr(wallclock::now().time());
     inicioDoTurno();
-    turn_.vDataDia = push::dayText(diaDeTrabalho_);
-    turn_.vMes = push::NomeMes(diaDeTrabalho_.month());
-    turn_.vAno = QString::number(diaDeTrabalho_.year());
+    diaDoTurno();
     empresaUsuario();
     if (!selecao_.CHSinc && turn_.vNumDAV == turn_.vDAVSinc) return;
     screen_.addProgressLine(QStringLiteral("Sincronização iniciada"));
@@ -226,6 +221,15 @@ void ManualPush::inicioDoTurno()
         criarMarca(dm_, kAgDtGestao, QStringLiteral("ÚLTIMA DATA DE PROCESSAMENTO MENSAGEIRO"), turn_.vDataHora);
     if (turn_.vDAVSinc.isEmpty())
         criarMarca(dm_, kAgUltDav, QStringLiteral("DATA ÚLTIMA DAV PROCESSADA"), QStringLiteral("0"));
+}
+
+void ManualPush::diaDoTurno()
+{
+    // One day for the whole turn, also past midnight: the months' names
+    // and years go with the figures of the working day's month.
+    turn_.vDataDia = push::dayText(diaDeTrabalho_);
+    turn_.vMes = push::NomeMes(diaDeTrabalho_.month());
+    turn_.vAno = QString::number(diaDeTrabalho_.year());
 }
 
 void ManualPush::empresaUsuario()
@@ -283,7 +287,8 @@ void ManualPush::vendas(bool normal)
     });
     if (normal) {
         dataset(selecao_.cbpessoas, kPessoas, Pessoas);
-        if (selecao_.cbpessoas) relacao();
+        // Its own box decides, as after the users.
+        relacao();
     }
 }
 

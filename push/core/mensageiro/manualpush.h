@@ -97,6 +97,8 @@ private:
     void cicloMultEmpresas(const std::vector<shared::Empresa> &empresas);
     void cicloNormal();
     void inicioDoTurno();
+    // vDataDia, vMes and vAno of the working day.
+    void diaDoTurno();
     void empresaUsuario();
     // The sales block; the single-company cycle adds the payables, their
     // detail and the customers.

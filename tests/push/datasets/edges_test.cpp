@@ -294,7 +294,7 @@ TEST_F(DatasetsTest, ThePanelsVariantsAreParametersOfTheSameRoutines)
                         .corrigeProdutos = false});
     push::Empresa(panel, turn, {});
     exec(QStringLiteral("update conspw set senha = 'joao42' where codfunc = 2"));
-    push::Usuario(panel, turn, {.senhaSemZeroInicial = true, .ativoComoGravado = true});
+    push::Usuario(panel, turn, {.ativoComoGravado = true});
     push::Auditoria(panel, turn,
                     {.periodo = push::Periodo{QDate(2026, 3, 4), QDate(2026, 3, 5)}, .gravaDTAuditoria = false});
 
@@ -316,7 +316,7 @@ TEST_F(DatasetsTest, ThePanelsVariantsAreParametersOfTheSameRoutines)
               QStringList{envelope({item(R"("nome":"MARIA APARECIDA","usuario":"MARIA",)"
                                          R"("senha":"F8461B554D59B3014E8FF5165DC62FAC","Ativo":"SIM")"),
                                     item(R"("nome":"JOÃO CARLOS","usuario":"JOÃO",)"
-                                         R"("senha":"4E3624B8B69B987158FF54EDDD30F50","Ativo":"")")})});
+                                         R"("senha":"04E3624B8B69B987158FF54EDDD30F50","Ativo":"")")})});
     ASSERT_EQ(posted(push::endpoints::Auditoria).size(), 1);
     EXPECT_EQ(posted(push::endpoints::Auditoria)[0].count(QStringLiteral(R"("nreq":)")), 4) << "yesterday's too";
     EXPECT_EQ(dm.LeIni_Local(QStringLiteral("ServicoGOLM"), QStringLiteral("DTAuditoria")), QString());

@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -105,6 +106,22 @@ TEST_F(Companies, WithoutTheCompanyDatasetEachTurnStillPostsItsOwnCnpj)
     ASSERT_EQ(pagar.size(), 2);
     EXPECT_TRUE(pagar[0].contains(QStringLiteral(R"("cnpj":"111")"))) << pagar[0].toStdString();
     EXPECT_TRUE(pagar[1].contains(QStringLiteral(R"("cnpj":"222")"))) << pagar[1].toStdString();
+}
+
+TEST_F(Companies, APushPastMidnightNamesTheMonthOfTheDayTheWindowWasShownOn)
+{
+    clock().setNow(QDateTime(QDate(2026, 3, 31), QTime(23, 59)));
+    openFullView();
+    clock().setNow(QDateTime(QDate(2026, 4, 1), QTime(0, 1)));
+    window->TSApi->Button4->click();
+    window->TSApi->CBSemana->setChecked(true);
+    ASSERT_TRUE(push());
+    const QStringList semanas = posted(Fat_Semana);
+    ASSERT_EQ(semanas.size(), 2);
+    for (const QString &semana : semanas) {
+        EXPECT_EQ(semana.count(QStringLiteral(R"("mes":"março","ano":"2026")")), 4)
+            << "March's weeks: " << semana.toStdString();
+    }
 }
 
 }  // namespace

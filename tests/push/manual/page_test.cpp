@@ -63,4 +63,17 @@ TEST_F(Page, OnlyTheDatasetsLeftCheckedArePosted)
         << "no relation: its box is off";
 }
 
+TEST_F(Page, TheRelationFollowsTheUsersAndTheCustomersWhetherTheirBoxesAreCheckedOrNot)
+{
+    openFullView();
+    window->TSApi->Button4->click();
+    window->TSApi->CBRelacao->setChecked(true);
+    window->TSApi->cbpessoas->setChecked(false);
+    window->TSApi->CHSinc->setChecked(true);
+    ASSERT_TRUE(push());
+    EXPECT_EQ(endpointsPosted(),
+              QStringList({named(push::endpoints::Empresa), named(push::endpoints::Relacao),
+                           named(push::endpoints::Fat_Vendedor_dia), named(push::endpoints::Relacao)}));
+}
+
 }  // namespace
