@@ -141,6 +141,18 @@ TEST_F(TerminalImport, ThePrinterSerialIsTheMappedPathOrTheDecodedSerial)
     }
 }
 
+TEST_F(TerminalImport, CodingTablesOfAnotherLengthAreLoggedAndTheSerialIsReadAsStored)
+{
+    setConf("PDV", "Serie_Tabela1", kTabela1.left(63));
+    setConf("PDV", "Serie_Tabela2", kTabela2);
+    addTerminal(1, "CAIXA01").setConfImp(1, "A1-");
+
+    importPeriod(march(1), march(31));
+
+    EXPECT_EQ(valueSintegra("SELECT NSERIEECF FROM TERMINALF").asString().trimmed(), "A1-");
+    EXPECT_TRUE(root.readFile("Logs/escriba.log").contains("Serie_Tabela1"));
+}
+
 TEST_F(TerminalImport, ATerminalWithoutNumberTakesThePreviousPlusOneWrittenIntoItsConfImp)
 {
     addTerminal(1, "CAIXA01").setConfImp(5, "SER05");
