@@ -285,6 +285,29 @@ TEST_F(VitrineShop, AFailingItemLeavesNothingAndTheOrderOpen)
     EXPECT_EQ(estadoNaLoja(loja1, 11), estadoImportado(loja1));
 }
 
+// Another writer commits an item under one of the keys drawn for this DAV
+// while its header is written: the order draws its item keys again.
+TEST_F(VitrineShop, AnItemKeyAnotherWriterTookIsDrawnAgain)
+{
+    addShopCustomer(loja1, {.id = 4, .cpf = "1", .rg = "1"});
+    addShopOrder(loja1, {.id = 11, .cliente = 4, .cpf = "1"});
+    addShopItem(loja1, 11, 7, "Café 500g", 1, "25.00", "25.00");
+    addShopItem(loja1, 11, 8, "Pão", 1, "25.00", "25.00");
+    exec("CREATE TRIGGER TOMA_CODLANC FOR MOV BEFORE INSERT AS DECLARE C INTEGER; BEGIN "
+         "SELECT SEQUENCIA FROM TAB_AUXILIAR WHERE TITULO = 'NUM_MOVPROD' INTO :C; "
+         "IN AUTONOMOUS TRANSACTION DO "
+         "IF (NOT EXISTS (SELECT 1 FROM MOVPROD WHERE NUMERO = -1)) THEN "
+         "INSERT INTO MOVPROD (CODLANC, NUMERO) VALUES (:C, -1); END");
+    abrir(linhaDeComando("recebe", ""));
+    importarTodos();
+
+    EXPECT_TRUE(mostrados().isEmpty()) << mostrados().join('|').toStdString();
+    ASSERT_EQ(count("MOV"), 1);
+    const int64_t numero = row("SELECT NUMERO FROM MOV")->value(0).asInt64();
+    EXPECT_EQ(row("SELECT COUNT(*) FROM MOVPROD WHERE NUMERO = ?", {numero})->value(0).asInt64(), 2);
+    EXPECT_EQ(estadoNaLoja(loja1, 11), estadoImportado(loja1));
+}
+
 TEST_F(VitrineShop, TheButtonsSayWhatIsMissing)
 {
     addShopOrder(loja1, {.id = 11, .cpf = "1"});
