@@ -325,6 +325,19 @@ TEST_F(VitrineShop, TheButtonsSayWhatIsMissing)
     clicar(recebe().ButtonImpPed);
     EXPECT_EQ(mostrados().back(), "Nenhum Pedido para importar!");
     EXPECT_EQ(count("MOV"), 0);
+
+    // Moved on before loading: the empty order grid names no order, not every one.
+    loja1.exec("UPDATE `order` SET order_status_id = 1");
+    addShopOrder(loja1, {.id = 12, .cpf = "2"});
+    clicar(recebe().BTVerificar);
+    loja1.exec("UPDATE `order` SET order_status_id = 5 WHERE order_id = 11");
+    clicar(recebe().BTCarregarPedido);
+    ASSERT_EQ(recebe().ModeloPedido->rowCount(), 0);
+    clicar(recebe().ButtonImpPed);
+    EXPECT_EQ(mostrados().back(), "Nenhum Pedido para importar!");
+    EXPECT_EQ(recebe().LabelPedSelec->text(), "Pedido: 0");
+    EXPECT_EQ(count("MOV"), 0);
+    EXPECT_EQ(estadoNaLoja(loja1, 12), 1);
 }
 
 TEST_F(VitrineShop, ShopTextsReachTheSuiteInItsCodePage)

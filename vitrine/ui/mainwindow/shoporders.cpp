@@ -175,7 +175,15 @@ void TFormPrincipal::ButtonImpPedClick()
     }
     if (emModoLoja()) {
         const int row = std::max(recebe->DBGridPedido->currentIndex().row(), 0);
-        Import_Pedido(recebe->ModeloPedido->celula(row, 1));
+        const QString pedido = recebe->ModeloPedido->celula(row, 1);
+        // An empty order grid (the order had left its state when loaded)
+        // names no order; an empty number would import every one.
+        if (pedido.isEmpty()) {
+            dialogs::showMessage(QStringLiteral("Nenhum Pedido para importar!"));
+            Status({});
+        } else {
+            Import_Pedido(pedido);
+        }
     } else {
         Import_Pedido_Rest(vPedidoSel);
     }
