@@ -342,13 +342,15 @@ TEST_F(VitrineShop, TheButtonsSayWhatIsMissing)
 
 TEST_F(VitrineShop, ShopTextsReachTheSuiteInItsCodePage)
 {
-    addShopCustomer(loja1, {.id = 4, .firstname = "José 😀", .lastname = "Conceição", .cpf = "1", .rg = "1"});
+    addShopCustomer(loja1, {.id = 4, .firstname = "José 😀", .lastname = "Conceição", .cpf = "1", .rg = "1",
+                            .address2 = "Jardim Boa Vista 😀 Sul"});
     addShopOrder(loja1, {.id = 11, .cliente = 4, .cpf = "1"});
     addShopItem(loja1, 11, 7, "Pão de queijo 😀 " + QString(60, u'z'), 1, "5.00", "5.00");
     abrir(linhaDeComando("recebe", ""));
     importarTodos();
 
     EXPECT_EQ(row("SELECT NOME FROM CLIENTES")->value(0).asString(), "JOSÉ ? CONCEIÇÃO");
+    EXPECT_EQ(row("SELECT BAIRRO FROM CLIENTES")->value(0).asString(), "JARDIM BOA VISTA ? S");
     // The emoji counts as the one character the suite keeps.
     EXPECT_EQ(row("SELECT DESCRICAO FROM MOVPROD")->value(0).asString(),
               ("Pão de queijo ? " + QString(60, u'z')).left(60));
