@@ -129,6 +129,22 @@ TEST_F(VitrineShop, AnOrderIsLoadedAndImportedFromTheStoreOfItsPrefix)
     EXPECT_EQ(recebe().ProgressBarRecebe->value(), 1);
 }
 
+TEST_F(VitrineShop, APrefixThatNamesNoStoreLoadsNoOtherStoresOrder)
+{
+    const MariaDbDatabase loja2(mysqlSchema("shop"));
+    addLoja(2, loja2);
+    addShopOrder(loja1, {.id = 21, .cpf = "1"});
+    addShopOrder(loja2, {.id = 21, .prefixo = "INV-2026-", .cpf = "2"});
+    abrir(linhaDeComando("recebe", ""));
+
+    clicar(recebe().BTVerificar);
+    clicarLinha(2);
+    ASSERT_EQ(vitrine::vLojaSel, "I");
+    clicar(recebe().BTCarregarPedido);
+    EXPECT_EQ(recebe().ModeloPedido->rowCount(), 0);
+    EXPECT_EQ(recebe().LabelPedSelec->text(), "Pedido: 0");
+}
+
 TEST_F(VitrineShop, TheDavTakesTheOrderTheCouponAndTheItems)
 {
     addShopCustomer(loja1, {.id = 4, .cpf = "123.456.789-09", .rg = "1234567"});

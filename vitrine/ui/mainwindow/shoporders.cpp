@@ -124,8 +124,12 @@ void TFormPrincipal::BuscarPedEcommerce()
     }
     setTabVisivel(recebe->TSReceberPed, false);
     Status({});
+    // A prefix that starts with no store code names no store (-1), not the
+    // first one (0), which could hold another order of that number.
+    bool codigo = false;
+    const int codigoLoja = vLojaSel.toInt(&codigo);
     runJob([this, database = vCaminhoBanco, modo = vParamModo, estado = recebe->estadoEscolhido(),
-            codigoLoja = vLojaSel.toInt(), pedido = vPedidoSel](std::stop_token) {
+            codigoLoja = codigo ? codigoLoja : -1, pedido = vPedidoSel](std::stop_token) {
         ConexoesDoTrabalho c(database);
         const Loja loja = c.loja(codigoLoja);
         runner_.post([this, loja, codigoLoja] { mostrarLoja(codigoLoja, loja.nome); });
