@@ -89,16 +89,18 @@ size_t collectBody(char *data, size_t size, size_t count, void *target)
     return size * count;
 }
 
-// Keeps the header lines of the latest answer only: each status line (an
-// interim answer or a redirect) starts the list anew.
+// Keeps the status line's reason and the header lines of the latest answer
+// only: each status line (an interim answer or a redirect) starts anew.
 size_t collectHeader(char *data, size_t size, size_t count, void *target)
 {
-    auto &headers = *static_cast<Headers *>(target);
+    auto &response = *static_cast<Response *>(target);
     const QByteArray line = QByteArray(data, static_cast<qsizetype>(size * count)).trimmed();
     if (line.startsWith("HTTP/")) {
-        headers.clear();
+        // "HTTP/1.1 200 OK": what follows the version and the code.
+        response.reason = line.split(' ').mid(2).join(' ');
+        response.headers.clear();
     } else if (const qsizetype colon = line.indexOf(':'); colon > 0) {
-        headers.push_back({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
+        response.headers.push_back({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
     }
     return size * count;
 }
@@ -230,7 +232,7 @@ Response Client::send(const Request &request)
     setOption(curl, CURLOPT_WRITEFUNCTION, &collectBody);
     setOption(curl, CURLOPT_WRITEDATA, &response.body);
     setOption(curl, CURLOPT_HEADERFUNCTION, &collectHeader);
-    setOption(curl, CURLOPT_HEADERDATA, &response.headers);
+    setOption(curl, CURLOPT_HEADERDATA, &response);
     setOption(curl, CURLOPT_ERRORBUFFER, errorText);
 
     const CURLcode rc = curl_easy_perform(curl);

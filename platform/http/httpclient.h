@@ -76,6 +76,7 @@ struct Request {
 
 struct Response {
     long status = 0;   // of the last answer, after redirects; 0 when none came
+    QByteArray reason;  // its status line's reason phrase ("OK"); empty when it has none
     Headers headers;   // of the last answer
     QByteArray body;
     QString error;     // empty when the transfer completed

@@ -34,6 +34,9 @@ QString FormatFloat(const QString &pattern, double value);
 // Money as the screens, grids and printouts show it, thousands grouped:
 // "1.234,50".
 inline const QString kMoneyPattern = QStringLiteral("#,##0.00");
+// Two decimals without grouping, as amount fields, percentages and payloads
+// write them: "1234,50".
+inline const QString kPlainDecimalPattern = QStringLiteral("###0.00");
 QString moneyText(Currency value);
 
 // Shortest decimal form, no grouping: 10 -> "10", 12.5 -> "12,5",

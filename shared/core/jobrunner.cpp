@@ -43,7 +43,20 @@ void JobRunner::requestStop()
 
 void JobRunner::post(std::function<void()> call)
 {
-    QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
+    // After a shut-down what is still queued is dropped: a question's
+    // waiting job has unwound, and what the calls would touch is going.
+    QMetaObject::invokeMethod(
+        this,
+        [this, call = std::move(call)] {
+            if (!isClosing()) call();
+        },
+        Qt::QueuedConnection);
+}
+
+bool JobRunner::isClosing()
+{
+    const std::lock_guard lock(mutex_);
+    return closing_;
 }
 
 void JobRunner::waitOnOwnerThread(const std::function<void()> &call)
@@ -57,8 +70,8 @@ void JobRunner::waitOnOwnerThread(const std::function<void()> &call)
         std::exception_ptr failure;
     };
     const auto reply = std::make_shared<Reply>();
-    // Runs only while the runner exists, so `call`, on the waiting job's
-    // stack, is still there.
+    // Runs only while the runner exists and is not shut down, so `call`,
+    // on the waiting job's stack, is still there.
     post([this, reply, &call] {
         std::exception_ptr failure;
         try {

@@ -70,9 +70,11 @@ public:
     }
     // From any thread: runs `call` later on the owner's thread, without
     // waiting; calls from one thread run in the order they were posted.
+    // Dropped when the runner is shut down before its turn.
     void post(std::function<void()> call);
 
 private:
+    bool isClosing();
     void waitOnOwnerThread(const std::function<void()> &call);
     void work();
     void finish(std::exception_ptr failure);

@@ -255,8 +255,9 @@ CREATE TABLE GRUPO_TABELA (
   PERC_DESCONTO  NUMERIC(18,4)
 );
 
--- DATAULTIMAVENDA and DATAATUALIZACAO are texts: sales write them as
--- dd/mm/yyyy and dd/mm/yyyy hh:mm:ss.
+-- DATAULTIMAVENDA is a text: sales write it as dd/mm/yyyy. DATAATUALIZACAO
+-- is the moment of the product's last change (a sale, an edit), which the
+-- bridges compare with their export stamps.
 CREATE TABLE PRODUTO (
   CODIGO              INTEGER NOT NULL,
   DESCRICAO           VARCHAR(60),
@@ -310,7 +311,7 @@ CREATE TABLE PRODUTO (
   VENDER_NEGATIVO     VARCHAR(3),
   DATAULTIMACOMPRA    DATE,
   DATAULTIMAVENDA     VARCHAR(10),
-  DATAATUALIZACAO     VARCHAR(19),
+  DATAATUALIZACAO     TIMESTAMP,
   EXP_FVENDA          DATE,
   EXPORTAR            SMALLINT,
   CONSTRAINT PK_PRODUTO PRIMARY KEY (CODIGO)

@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QLockFile>
 
-#include <mutex>
 #include <stdexcept>
 
 namespace {
@@ -73,21 +72,35 @@ fb::ConnectParams embeddedParams(const QString &path)
     return {.database = path, .user = QStringLiteral("SYSDBA"), .password = {}};
 }
 
+// Each template is built once per process (a static's first use is
+// thread-safe), and once per build tree by templateDatabase's lock.
 QString suiteTemplatePath()
 {
-    static std::once_flag once;
-    static QString path;
-    std::call_once(once, [] { path = templateDatabase(QStringLiteral("suite"), suitedbScripts(QStringLiteral("suite"))); });
+    static const QString path = templateDatabase(QStringLiteral("suite"), suitedbScripts(QStringLiteral("suite")));
+    return path;
+}
+
+QString pdvTemplatePath()
+{
+    static const QString path = templateDatabase(QStringLiteral("pdv"), suitedbScripts(QStringLiteral("pdvdb")));
+    return path;
+}
+
+QString fiscalTemplatePath()
+{
+    static const QString path =
+        templateDatabase(QStringLiteral("fiscal"), suitedbScripts(QStringLiteral("pdvdb/fiscal")));
     return path;
 }
 
 TempDatabase::TempDatabase(Content content, const QString &charset)
     : dir_(testTmpFolder() + QStringLiteral("/fb-XXXXXX")), path_(filePathIn(dir_)), charset_(charset)
 {
-    if (content == Content::Empty) {
-        fb::Database::create(params(), {.forcedWrites = false});
-    } else {
-        copyFrom(suiteTemplatePath());
+    switch (content) {
+    case Content::Empty: fb::Database::create(params(), {.forcedWrites = false}); break;
+    case Content::Suite: copyFrom(suiteTemplatePath()); break;
+    case Content::Pdv: copyFrom(pdvTemplatePath()); break;
+    case Content::Fiscal: copyFrom(fiscalTemplatePath()); break;
     }
 }
 

@@ -33,10 +33,14 @@ QString templateDatabase(const QString &name, const QStringList &scripts, const 
 
 // The suite template's path (suitedb/suite/*.sql), built on first use.
 QString suiteTemplatePath();
+// A terminal's PDV database (suitedb/pdvdb/*.sql), and the other
+// front-of-store product's FISCAL.FDB (suitedb/pdvdb/fiscal/*.sql).
+QString pdvTemplatePath();
+QString fiscalTemplatePath();
 
 class TempDatabase {
 public:
-    enum class Content { Empty, Suite };
+    enum class Content { Empty, Suite, Pdv, Fiscal };
 
     explicit TempDatabase(Content content = Content::Suite, const QString &charset = QStringLiteral("WIN1252"));
     // A copy of the template database at `templatePath`.

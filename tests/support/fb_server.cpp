@@ -1,22 +1,13 @@
 #include "tests/support/fb_server.h"
 
 #include "tests/support/fb_databases.h"
+#include "tests/support/serverfiles.h"
 
-#include <QFile>
 #include <QProcess>
 
 #include <stdexcept>
 
 namespace {
-
-QByteArray readInstanceFile(const QString &dir, const QString &name)
-{
-    QFile f(dir + u'/' + name);
-    if (!f.open(QIODevice::ReadOnly))
-        throw std::runtime_error("no Firebird test server: cannot read " + f.fileName().toStdString()
-                                 + " (run the test through ctest, which starts the fbserver fixture)");
-    return f.readAll().trimmed();
-}
 
 QString serverFolder(const QTemporaryDir &dir)
 {
@@ -43,11 +34,9 @@ TestServer TestServer::running() { return in(testTmpFolder() + QStringLiteral("/
 
 TestServer TestServer::in(const QString &folder)
 {
-    bool ok = false;
-    const int port = readInstanceFile(folder, QStringLiteral("port")).toInt(&ok);
-    if (!ok) throw std::runtime_error("bad port file in " + folder.toStdString());
-    return TestServer(port,
-                      {QStringLiteral("SYSDBA"), QString::fromUtf8(readInstanceFile(folder, QStringLiteral("password")))});
+    return TestServer(readServerPort(folder, "fbserver"),
+                      {QStringLiteral("SYSDBA"),
+                       QString::fromUtf8(readServerFile(folder, QStringLiteral("password"), "fbserver"))});
 }
 
 fb::ConnectParams TestServer::params(const QString &path) const

@@ -2,11 +2,6 @@
 # port, started before the tests that need it and stopped after the last.
 # Tests join it with golm_add_test(... FIXTURES fbserver).
 include_guard(GLOBAL)
+include(${CMAKE_CURRENT_LIST_DIR}/loopback.cmake)
 
-set(GOLM_FBSERVER_DIR ${CMAKE_BINARY_DIR}/testtmp/fbserver)
-add_test(NAME fbserver_start
-  COMMAND bash ${CMAKE_SOURCE_DIR}/tests/support/fbserver.sh start ${GOLM_FBSERVER_DIR})
-add_test(NAME fbserver_stop
-  COMMAND bash ${CMAKE_SOURCE_DIR}/tests/support/fbserver.sh stop ${GOLM_FBSERVER_DIR})
-set_tests_properties(fbserver_start PROPERTIES FIXTURES_SETUP fbserver LABELS db TIMEOUT 60)
-set_tests_properties(fbserver_stop PROPERTIES FIXTURES_CLEANUP fbserver LABELS db TIMEOUT 60)
+golm_server_fixture(fbserver LABEL db START_TIMEOUT 60)

@@ -24,6 +24,7 @@ start_timeout=30
 max_lifetime=${FB_MAX_LIFETIME:-3600}
 
 log() { echo "fbserver: $*" >&2; }
+source "$(dirname "${BASH_SOURCE[0]}")/loopback.sh"
 
 firebird_root() {
     local d
@@ -37,46 +38,6 @@ firebird_root() {
     return 1
 }
 
-port_answers() { (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null; }
-
-# A port below the range the kernel hands out as the local ports of outgoing
-# connections: a port from that range may meanwhile become a client's (even
-# one connecting to this very port), and then the server cannot listen on it.
-free_port() {
-    local low high first count p
-    read -r low high </proc/sys/net/ipv4/ip_local_port_range || { low=32768 high=60999; }
-    first=10000 count=$((low - 10000))
-    if ((count < 1000)); then first=$((high + 1)) count=$((65536 - first)); fi
-    for _ in $(seq 1 50); do
-        p=$((first + (RANDOM * 32768 + RANDOM) % count))
-        if ! port_answers "$p"; then
-            echo "$p"
-            return
-        fi
-    done
-    log "no free port found"
-    return 1
-}
-
-# Whether pid $1 is still running program $2.
-runs() { [[ -n $1 && $(readlink "/proc/$1/exe" 2>/dev/null) == "$2" ]]; }
-
-# Whether the process just started as pid $1 is still there. Its program
-# cannot tell: until the forked shell has exec'ed it, the pid runs bash.
-alive() { [[ -n $1 ]] && kill -0 "$1" 2>/dev/null; }
-
-stop_pid() {
-    local pid=$1 exe=$2
-    runs "$pid" "$exe" || return 0
-    kill -TERM "$pid" 2>/dev/null || true
-    for _ in $(seq 1 100); do
-        runs "$pid" "$exe" || return 0
-        sleep 0.1
-    done
-    log "process $pid did not stop; killing it"
-    kill -KILL "$pid" 2>/dev/null || true
-}
-
 halt() {
     local server guard
     server=$(cat "$dir/firebird.pid" 2>/dev/null || true)
@@ -88,13 +49,9 @@ halt() {
 }
 
 stop() {
-    local watchdog
-    watchdog=$(cat "$dir/watchdog.pid" 2>/dev/null || true)
     halt
-    if [[ -n $watchdog && $watchdog != "$$" ]] && runs "$watchdog" "$(readlink /proc/$$/exe)"; then
-        kill -TERM "$watchdog" 2>/dev/null || true
-    fi
-    rm -f "$dir/watchdog.pid" "$dir/port" "$dir/password"
+    stop_watchdog
+    rm -f "$dir/port" "$dir/password"
 }
 
 start() {
@@ -121,8 +78,7 @@ EOF
     cp "$root/intl/libfbintl.so" "$root/intl/fbintl.conf" "$dir/intl/"
 
     use_folder
-    password=$(head -c 32 /dev/urandom | base64 -w0 | tr -d '/+=')
-    password=${password:0:24}
+    password=$(random_password)
     # Given on standard input, the password never shows in a process list.
     "$isql_bin" -b -q >"$dir/isql.log" 2>&1 <<EOF
 create database '${dir//\'/\'\'}/security3.fdb';
@@ -197,30 +153,12 @@ start_server() {
     echo $! >"$dir/firebird.pid"
 }
 
-status() {
-    local port
-    port=$(cat "$dir/port" 2>/dev/null || true)
-    [[ -n $port ]] && runs "$(cat "$dir/firebird.pid" 2>/dev/null || true)" "$server_bin" && port_answers "$port"
-}
-
-start_watchdog() {
-    ((max_lifetime > 0)) || return 0
-    (
-        sleep "$max_lifetime" &
-        sleeper=$!
-        trap 'kill $sleeper 2>/dev/null; exit 0' TERM
-        wait $sleeper
-        "$BASH" "$0" stop "$dir"
-    ) </dev/null >/dev/null 2>&1 &
-    echo $! >"$dir/watchdog.pid"
-}
-
 case $action in
 start) start ;;
 stop) stop ;;
 halt) halt ;;
 resume) resume ;;
-status) status ;;
+status) server_answers "$dir/firebird.pid" ;;
 *)
     log "unknown action $action"
     exit 2

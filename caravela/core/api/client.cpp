@@ -90,7 +90,9 @@ http::Response sendFollowingRedirects(http::Client &client, http::Request reques
         http::Response answer = client.send(request);
         if (!answer.completed() || !isRedirect(answer.status)) return answer;
         const QString target =
-            QUrl(request.url).resolved(QUrl(QString::fromUtf8(answer.header("Location")))).toString();
+            QUrl(request.url)
+                .resolved(QUrl(QString::fromUtf8(answer.header("Location"))))
+                .toString(QUrl::FullyEncoded);
         if (!underBase(target, settings))
             throw std::runtime_error("redirecionado para fora dos servidores configurados: " + target.toStdString());
         if (redirects >= kMaxRedirects) throw std::runtime_error("redirecionamentos demais");
@@ -117,8 +119,13 @@ bool TemInternet()
 
 QString GetInfor(const QString &url)
 {
+    return getInforAnswer(url).value_or(QString());
+}
+
+std::optional<QString> getInforAnswer(const QString &url)
+{
     try {
-        if (!TemInternet()) return {};
+        if (!TemInternet()) return std::nullopt;
         if (isHttps(url)) {
             http::Client client(getInforSettings(lerApiSettings()));
             const http::Response answer = client.get(url);
@@ -128,10 +135,10 @@ QString GetInfor(const QString &url)
         // Said by the log line below, as every other failure.
     }
     TDM::doSaveLog(QStringLiteral("Erro esta no try do GetInfor "));
-    return {};
+    return std::nullopt;
 }
 
-void enviaAPI(const QString &url, const QString &json, const QString &metodo)
+bool enviaAPI(const QString &url, const QString &json, const QString &metodo)
 {
     MemoResposta.clear();
     if (logHabilitado()) {
@@ -141,6 +148,7 @@ void enviaAPI(const QString &url, const QString &json, const QString &metodo)
     ApiExchange exchange;
     exchange.url = url;
     exchange.json = json;
+    bool answered = false;
     try {
         const ApiSettings settings = lerApiSettings();
         const QString token = lerToken();
@@ -158,6 +166,7 @@ void enviaAPI(const QString &url, const QString &json, const QString &metodo)
         http::Client client(restSettings(settings, token));
         const http::Response answer = sendFollowingRedirects(client, request, settings);
         exchange.status = answer.status;
+        exchange.statusText = QString::fromUtf8(answer.reason);
         exchange.content = answer.body;
         exchange.contentType = QString::fromUtf8(answer.header("Content-Type"));
         exchange.headers = answer.headers;
@@ -166,6 +175,7 @@ void enviaAPI(const QString &url, const QString &json, const QString &metodo)
             throw std::runtime_error("o servidor respondeu HTTP " + std::to_string(answer.status));
         // Taken as UTF-8 whatever the answer says.
         MemoResposta = prettyPrintJson(QString::fromUtf8(answer.body));
+        answered = true;
     } catch (const std::exception &e) {
         exchange.error = QString::fromUtf8(e.what());
         traceExcept(exchange.error);
@@ -174,6 +184,7 @@ void enviaAPI(const QString &url, const QString &json, const QString &metodo)
     exchange.pretty = MemoResposta;
     if (!vSilencioso && viewer()) viewer()(exchange);
     if (logHabilitado()) TDM::doSaveLog(now() + QStringLiteral(" - Fim EnviaAPI"));
+    return answered;
 }
 
 }  // namespace caravela

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace caravela {
 
@@ -20,6 +21,7 @@ struct ApiExchange {
     QString url;
     QString json;         // the body sent
     long status = 0;      // 0: no answer
+    QString statusText;   // the status line's reason ("OK")
     QByteArray content;   // the answer as received
     QString contentType;
     QString error;        // why the call failed; empty when it did not
@@ -40,6 +42,10 @@ bool TemInternet();
 // without a request when TemInternet is false. Any other status and any
 // failure give an empty text and the log line "Erro esta no try do GetInfor ".
 QString GetInfor(const QString &url);
+// GetInfor for callers that must know whether the request arrived: the
+// body, possibly empty, of an answer with status 100 or 200; nullopt
+// without a connection and for every failure GetInfor logs.
+std::optional<QString> getInforAnswer(const QString &url);
 
 // Sends `json` (POST) or nothing (GET, `metodo` "GET") to `url` with the
 // bearer token, and puts the answer, pretty-printed, into MemoResposta
@@ -47,7 +53,7 @@ QString GetInfor(const QString &url);
 // configured bases, over HTTPS with the certificate checked, redirects
 // included. A failure (no token, another address, no answer, a status
 // outside 2xx) is traced " Except: " + why, clears vProcessando and leaves
-// MemoResposta empty.
-void enviaAPI(const QString &url, const QString &json, const QString &metodo);
+// MemoResposta empty. True when the answer came with a 2xx status.
+bool enviaAPI(const QString &url, const QString &json, const QString &metodo);
 
 }  // namespace caravela

@@ -78,6 +78,15 @@ QString ValorJson(const QString &texto, const QString &chave)
     return QString::fromStdString(parsed[key].dump());
 }
 
+QString memberOfLine(const QString &line)
+{
+    const QString trimmed = line.trimmed();
+    if (!trimmed.startsWith(u'"')) return {};
+    const qsizetype close = trimmed.indexOf(u'"', 1);
+    if (close < 0 || trimmed.mid(close + 1, 1) != QLatin1String(":")) return {};
+    return trimmed.mid(1, close - 1);
+}
+
 QString ValorDaLinha(const QString &linha)
 {
     const QString trimmed = linha.trimmed();

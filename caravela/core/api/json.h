@@ -21,6 +21,12 @@ QStringList prettyPrintJson(const QString &json);
 // is no JSON object or has no such member; empty for an empty text or "[]".
 QString ValorJson(const QString &texto, const QString &chave);
 
+// The member a line of MemoResposta holds: its name when the line starts
+// with it (after the indent), in its quotes and followed by a colon; empty
+// for any other line. Matched at the start, so that a value quoting a
+// member's name is only a value.
+QString memberOfLine(const QString &line);
+
 // The value part of a line of MemoResposta: after the first ":" (at most
 // 200 characters), without double quotes and a trailing ","; empty for a
 // line without ":".

@@ -75,17 +75,20 @@ int TDM::GERAR_SEQUENCIA(const QString &titulo)
 {
     try {
         if (const auto stepped = shared::stepCounter(IBDatabaseGolm_, titulo)) return *stepped;
-        // The receivables' counter is put in step before the first number,
-        // and only ever raised: it may already be ahead of the table.
-        if (shared::createCounter(IBDatabaseGolm_, titulo)) {
-            SETAR_GENERATOR(kContrec, QStringLiteral("N"));
-            const shared::GeneratorTable &contrec = shared::generatorTable(kContrec);
-            shared::raiseCounter(IBDatabaseGolm_, kNumContrec, {contrec.table, contrec.keyColumn});
-        }
+        if (shared::createCounter(IBDatabaseGolm_, titulo)) resynchroniseNumContrec();
         return shared::stepCounter(IBDatabaseGolm_, titulo).value_or(0);
     } catch (const std::exception &) {
         return 0;
     }
+}
+
+void TDM::resynchroniseNumContrec()
+{
+    // Only ever raised: the counter and the generator may already be ahead
+    // of the table.
+    SETAR_GENERATOR(kContrec, QStringLiteral("N"));
+    const shared::GeneratorTable &contrec = shared::generatorTable(kContrec);
+    shared::raiseCounter(IBDatabaseGolm_, kNumContrec, {contrec.table, contrec.keyColumn});
 }
 
 void TDM::ATUALIZAR_SEQUENCIA(const QString &titulo, const QString &valor)

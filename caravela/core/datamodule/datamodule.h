@@ -59,6 +59,9 @@ public:
     // the receivables' generator raised to the highest CONTREC.CONTLANC, and
     // it answers 1. Any failure answers 0.
     int GERAR_SEQUENCIA(const QString &titulo);
+    // What follows the creation of a counter: NUM_CONTREC and the
+    // receivables' generator raised to the highest CONTREC.CONTLANC.
+    void resynchroniseNumContrec();
     // Sets a counter's SEQUENCIA and VAL_RETORNO; failures are ignored.
     void ATUALIZAR_SEQUENCIA(const QString &titulo, const QString &valor);
     // The highest key of `tabela` (a table whose generator the programs keep,

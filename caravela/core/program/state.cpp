@@ -8,7 +8,11 @@ std::atomic<bool> vSincronizando = false;
 std::atomic<bool> vSilencioso = false;
 std::atomic<int> vProcessando = 0;
 QString vIdEmpresa;
+QString vIdTipoPV;
+bool tipoPvAvisado = false;
 QStringList MemoResposta;
+QStringList MemoPedido;
+QStringList MemoClientes;
 
 void resetState()
 {
@@ -16,7 +20,11 @@ void resetState()
     vSilencioso = false;
     vProcessando = 0;
     vIdEmpresa.clear();
+    vIdTipoPV.clear();
+    tipoPvAvisado = false;
     MemoResposta.clear();
+    MemoPedido.clear();
+    MemoClientes.clear();
     setLogHabilitado(false);
     setTraceSink({});
 }

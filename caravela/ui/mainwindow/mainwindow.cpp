@@ -1,9 +1,12 @@
 // The frame: controls, trace, tray, first show and closing.
 #include "caravela/ui/mainwindow/mainwindow.h"
 
+#include "caravela/core/api/client.h"
 #include "caravela/core/datamodule/datamodule.h"
+#include "caravela/core/orders/import.h"
 #include "caravela/core/program/state.h"
 #include "caravela/core/program/trace.h"
+#include "caravela/ui/mainwindow/orders.h"
 #include "caravela/ui/mainwindow/pages/sincronizar.h"
 #include "platform/dialogs/dialogs.h"
 #include "shared/core/utils.h"
@@ -44,6 +47,11 @@ TFrPrincipal::TFrPrincipal(TDM &dm, QWidget *parent)
     TSSinc = new SincronizarPage;
     PageControl1->addTab(TSSinc, QStringLiteral("Sincronizar"));
     connect(TSSinc->ChHabilitarLog, &QCheckBox::toggled, this, [](bool on) { setLogHabilitado(on); });
+    bindOrderGrids(*this);
+    passos.importarPedidos = [this] { Importar_Pedido(dm_, pedidos_, opcoesBusca_, ImportMode::Todos); };
+    passos.buscarPedidos = [this] { BuscarPedidos(dm_, pedidos_, opcoesBusca_); };
+    ligarExportacao();
+    ligarModoSuporte();
 
     Memo5 = new QPlainTextEdit(this);
     Memo5->setGeometry(0, 496, 1012, 160);
@@ -80,6 +88,7 @@ TFrPrincipal::~TFrPrincipal()
     // The job goes first: until it has ended it may still trace.
     runner_.shutDown();
     setTraceSink({});
+    setApiExchangeViewer({});
 }
 
 void TFrPrincipal::appendTrace(const QString &line)

@@ -6,11 +6,15 @@
 // only hides it, and only the tray's "Sair" ends the program.
 
 #include "caravela/core/cycle/tick.h"
+#include "caravela/core/export/export.h"
+#include "caravela/core/orders/fetch.h"
 #include "shared/core/jobrunner.h"
 
 #include <QWidget>
 
 #include <exception>
+#include <functional>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -21,8 +25,11 @@ class QTimer;
 
 namespace caravela {
 
+class DevPage;
+class ExportarPage;
 class SincronizarPage;
 class TDM;
+struct ApiExchange;
 
 class TFrPrincipal : public QWidget {
     Q_OBJECT
@@ -45,6 +52,15 @@ public:
     // job runs or the program is ending.
     bool runJob(shared::JobRunner::Job work, bool quiet = false);
 
+    // "Buscar Pedidos": the fetch of the pending orders, as a job.
+    void Button10Click();
+    // "Importar Pedido": the selected order ("Selecionado", asking first
+    // whether one marked "SIM" is to be written again) or every listed
+    // order ("Todos"), as a job.
+    void Button11Click();
+    // A click on an order of the order grid: its items, as a job.
+    void StringGrid1Click();
+
     // A click on the tray icon and its menu's "Abrir": the window back in
     // front. "Sair": the program ends, once the job under way (if any) has
     // reached the end of its step.
@@ -52,8 +68,25 @@ public:
     void Abrir1Click();
     void Sair1Click();
 
+    // "Exportar p/ FV": the progress bars to 0, the tab "Enviar Servidor"
+    // shown and made the current page.
+    void Button12Click();
+    // "Enviar Servidor": the export as a job that shows its progress.
+    void Button9Click();
+
+    // The form previews the keys: F12 asks for the support code, which
+    // switches support mode on for the rest of the run.
+    void FormKeyDown(int key);
+    // The buttons of the tab "Dev": the selected test, the JSON of Memo1 to
+    // the address of EdtUrl, and the marks of a first synchronisation.
+    void Button1Click();
+    void Button8Click();
+    void BTAtualizarDataClick();
+
     QTabWidget *PageControl1;
     SincronizarPage *TSSinc;
+    ExportarPage *TSExportar;  // "Enviar Servidor"
+    DevPage *TSEnviar;         // "Dev"
     QPlainTextEdit *Memo5;
     QTimer *Timer1;
     QTimer *TimerExecutaIncio;
@@ -72,10 +105,30 @@ protected:
 
 private:
     void FormShow();
+    // The tab "Enviar Servidor" and the tick's export.
+    void ligarExportacao();
+    // The export, on the job's thread.
+    void exportar();
+    void mostrarAbaExportar();
+    void concluirExportacao(bool modoSuporte);
+    void dizer(const std::vector<AvisoExportacao> &avisos);
+    // F12, the tab "Dev" and the memos that show the exchanges with the server.
+    void ligarModoSuporte();
+    void ativarModoSuporte();
+    void mostrarTroca(const ApiExchange &troca);
+    // A job of the tab "Dev"; what it throws is shown in an error box.
+    void runDevJob(std::function<void()> work);
     void appendTrace(const QString &line);
     void jobEnded(std::exception_ptr failure);
+    // The order and item grids, MemoPedido and MemoClientes as the last
+    // job left them.
+    void showOrders();
 
     TDM &dm_;
+    // What the fetches list and the imports read; only jobs change it.
+    FetchedOrders pedidos_;
+    // The fetch's options as the tab had them when the job started.
+    FetchOptions opcoesBusca_;
     shared::JobRunner runner_;
     bool shown_ = false;
     bool ending_ = false;

@@ -7,6 +7,8 @@
 #include "caravela/ui/mainwindow/pages/sincronizar.h"
 #include "platform/clock/clock.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QTimer>
 
@@ -37,6 +39,7 @@ bool TFrPrincipal::runJob(shared::JobRunner::Job work, bool quiet)
     if (vSincronizando || ending_) return false;
     vSincronizando = true;
     vSilencioso = quiet;
+    opcoesBusca_ = {TSSinc->CBBuscarPedido->isChecked(), TSSinc->CBDiasRetro->currentText().toInt()};
     TSSinc->setWorkButtonsEnabled(false);
     runner_.start(std::move(work), [this](std::exception_ptr failure) { jobEnded(failure); });
     return true;
@@ -55,6 +58,7 @@ void TFrPrincipal::jobEnded(std::exception_ptr failure)
         vProcessando = 0;
     }
     dm_.Status({});
+    showOrders();
     vSincronizando = false;
     vSilencioso = false;
     TSSinc->setWorkButtonsEnabled(true);

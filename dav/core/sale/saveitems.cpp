@@ -125,8 +125,8 @@ std::optional<Product> ItemWriter::moveStock(int64_t codigo, text::Currency quan
         QStringLiteral("UPDATE PRODUTO SET EST1 = COALESCE(EST1, 0) + ?, EXP_FVENDA = ?, EXPORTAR = 1, "
                        "DATAULTIMAVENDA = ?, DATAATUALIZACAO = ? WHERE CODIGO = ? "
                        "RETURNING NEW.CODIGO, OLD.EST1, NEW.EST1, PCUSTO, CUSTOCONTAB, PVENDA, DESCRICAO"),
-        {devolucao_ ? quantidade : -quantidade, hoje_, text::DateToStr(hoje_),
-         text::DateToStr(hoje_) + QLatin1Char(' ') + text::TimeToStr(agora.time()), codigo});
+        {devolucao_ ? quantidade : -quantidade, hoje_, text::DateToStr(hoje_), QDateTime(hoje_, agora.time()),
+         codigo});
     if (!row || row->value(0).isNull()) return std::nullopt;
     Product p = productOf(*row);
     p.antes = row->value(1).asCurrency();

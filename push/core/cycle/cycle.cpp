@@ -56,15 +56,6 @@ LinhaEmpresa lerEmpresa(TDM &dm)
     return {databaseText(row->value(QStringLiteral("CNPJ"))), databaseText(row->value(QStringLiteral("NOME")))};
 }
 
-// PARAMETROS GESTAO_DTSINC: a day from which the sales are pushed again.
-QString gestaoDtSinc(TDM &dm)
-{
-    const auto valor = dm.read([](fb::Transaction &tx) {
-        return fb::queryValue(tx, QStringLiteral("select valor from PARAMETROS where sigla = 'GESTAO_DTSINC'"));
-    });
-    return valor ? valor->asString() : QString();
-}
-
 }  // namespace
 
 PushCycle::PushCycle(TDM &dm, PushDatasets &datasets, std::function<void()> AjustarIntervalo)
@@ -147,7 +138,8 @@ void PushCycle::turno(const QString &conexao, Modo modo)
     turn.vDAVSinc = dm_.LerTabAuxiliar(QStringLiteral("AG_ULTDAV_PROCESS"));
     dm_.doSaveLog(QStringLiteral("Ult. DAV: ") + turn.vNumDAV + QStringLiteral(" -> DAV Sinc.: ") + turn.vDAVSinc);
     turn.vDtGestao = turn.vDataHora.left(10).replace(QLatin1Char('/'), QLatin1Char('.'));
-    if (!gestaoDtSinc(dm_).isEmpty()) turn.vDAVSinc = QStringLiteral("0");
+    // A day from which the sales are pushed again.
+    if (!dm_.Parametro(QStringLiteral("GESTAO_DTSINC")).isEmpty()) turn.vDAVSinc = QStringLiteral("0");
     if (turn.vNumDAV == turn.vDAVSinc) return;
 
     for (const Dataset dataset : kComVendas) postar(dataset);

@@ -3,14 +3,17 @@
 // company's suite database, the readers and writers of the daemon's INI
 // files, the TAB_AUXILIAR rows and two table helpers, the requests to the
 // web service and the log. One cycle at a time uses it, on the cycle's worker; the log
-// may be written from any thread.
+// may be written from any thread. The panel derives its own module from it,
+// which logs nothing.
 
 #include "platform/fb/database.h"
 #include "platform/fb/transaction.h"
+#include "push/core/datamodule/log.h"
 #include "shared/core/db/transaction.h"
 
 #include <QString>
 
+#include <functional>
 #include <utility>
 
 namespace push {
@@ -20,7 +23,11 @@ class Envelope;
 
 class TDM {
 public:
-    TDM() = default;
+    // Where the module's log lines go.
+    using LogSink = std::function<void(const QString &Msg)>;
+
+    // The daemon's module writes Logs/Sentinela.log; a null sink drops the lines.
+    explicit TDM(LogSink log = writeSentinelaLog) : log_(std::move(log)) {}
     TDM(const TDM &) = delete;
     TDM &operator=(const TDM &) = delete;
 
@@ -55,6 +62,9 @@ public:
     int Verificar_Reg(const QString &Campo, const QString &Tabela);
     // "SIM" when the CONFTELA switch is "SIM", else "NAO". Failures throw.
     QString Verificar_ConfTela(const QString &Sigla);
+    // PARAMETROS VALOR of `sigla`; empty when the row is missing or holds
+    // none. Failures throw.
+    QString Parametro(const QString &sigla);
 
     // --- Settings ------------------------------------------------------------
     // Conf.ini, Mensageiro.ini and servicogolm.ini beside the programs:
@@ -78,6 +88,7 @@ public:
 
 private:
     fb::Database FDFirebird_;
+    LogSink log_;
 };
 
 }  // namespace push

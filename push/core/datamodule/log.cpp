@@ -38,7 +38,7 @@ void writeSentinelaLog(const QString &Msg)
 
 void TDM::doSaveLog(const QString &Msg) const
 {
-    writeSentinelaLog(Msg);
+    if (log_) log_(Msg);
 }
 
 }  // namespace push

@@ -73,4 +73,12 @@ QString TDM::Verificar_ConfTela(const QString &Sigla)
                                                                                : QStringLiteral("NAO");
 }
 
+QString TDM::Parametro(const QString &sigla)
+{
+    const auto valor = read([&](fb::Transaction &tx) {
+        return fb::queryValue(tx, QStringLiteral("SELECT VALOR FROM PARAMETROS WHERE SIGLA = ?"), {sigla});
+    });
+    return valor ? valor->asString() : QString();
+}
+
 }  // namespace push

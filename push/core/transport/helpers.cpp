@@ -40,4 +40,12 @@ QString LerCampoJson(const QString &json, const QString &campo)
     }
 }
 
+QString LerValorJson(const QString &json, const QString &campo)
+{
+    const nlohmann::json parsed = nlohmann::json::parse(json.toStdString(), nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object()) return {};
+    const auto member = parsed.find(campo.toStdString());
+    return member == parsed.end() ? QString() : QString::fromStdString(member->dump());
+}
+
 }  // namespace push

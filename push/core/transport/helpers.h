@@ -1,6 +1,6 @@
 #pragma once
 // Small helpers of the datasets and the schedule: the password digest the
-// app compares, and the reader of the service's answers.
+// app compares, and the readers of the services' answers.
 
 #include <QString>
 
@@ -18,5 +18,9 @@ QString Md5Hex(const QString &texto);
 QString LerCampoDados(const QString &json, const QString &campo);
 // LerCampoDados with every failure an empty text.
 QString LerCampoJson(const QString &json, const QString &campo);
+
+// The member `campo` of the JSON object `json` as JSON text ("2", "\"x\"");
+// empty when the text is no object or lacks the member.
+QString LerValorJson(const QString &json, const QString &campo);
 
 }  // namespace push

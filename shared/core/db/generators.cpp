@@ -17,9 +17,9 @@ struct KnownGenerator {
     bool resynchronised;  // one of SETAR_GENERATOR's tables
 };
 
-const std::array<KnownGenerator, 9> &knownGenerators()
+const std::array<KnownGenerator, 10> &knownGenerators()
 {
-    static const std::array<KnownGenerator, 9> list{{
+    static const std::array<KnownGenerator, 10> list{{
         {{QStringLiteral("MOV"), QStringLiteral("NUMERO"), QStringLiteral("MOV_NUMERO_GEN")}, true},
         {{QStringLiteral("MOVPROD"), QStringLiteral("CODLANC"), QStringLiteral("MOVPROD_CODLANC_GEN")}, true},
         {{QStringLiteral("ES"), QStringLiteral("CONTREG"), QStringLiteral("ES_CONTREG_GEN")}, true},
@@ -29,6 +29,7 @@ const std::array<KnownGenerator, 9> &knownGenerators()
         {{QStringLiteral("CONTREC"), QStringLiteral("CONTLANC"), QStringLiteral("CONTREC_CONTLANC_GEN")}, true},
         {{QStringLiteral("CHEQUE_PRE"), QStringLiteral("CODIGO"), QStringLiteral("CHEQUE_PRE_CODIGO_GEN")}, false},
         {{QStringLiteral("LANCFUNC"), QStringLiteral("NREG"), QStringLiteral("LANCFUNC_NREG_GEN")}, false},
+        {{QStringLiteral("CLIENTES"), QStringLiteral("CODIGO"), QStringLiteral("CLIENTES_CODIGO_GEN")}, false},
     }};
     return list;
 }

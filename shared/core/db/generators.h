@@ -24,7 +24,7 @@ struct GeneratorTable {
 
 // The table whose keys a generator follows, by the name the programs use,
 // spelled exactly: MOV, MOVPROD, ES, AUDITO, PARCELAS, FORPGTO, CONTREC,
-// CHEQUE_PRE, LANCFUNC. nullptr for any other name.
+// CHEQUE_PRE, LANCFUNC, CLIENTES. nullptr for any other name.
 const GeneratorTable *generatorTableFor(const QString &table);
 // The same; std::invalid_argument for any other name.
 const GeneratorTable &generatorTable(const QString &table);

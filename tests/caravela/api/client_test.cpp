@@ -229,14 +229,22 @@ TEST_F(ApiClient, RedirectsAreFollowedOnlyWithinTheConfiguredBases)
         s.Get("/api/fora", [](const httplib::Request &, httplib::Response &res) {
             res.set_redirect("https://127.0.0.1/api/destino");
         });
+        s.Get("/api/datasinc", [](const httplib::Request &, httplib::Response &res) {
+            res.set_redirect("/api/destino?datasinc=2024-05-08%2001:00:00");
+        });
         s.Get("/api/destino", [](const httplib::Request &req, httplib::Response &res) {
-            res.set_content("{\"auth\":\"" + req.get_header_value("Authorization") + "\"}", "application/json");
+            res.set_content("{\"auth\":\"" + req.get_header_value("Authorization") + "\",\"datasinc\":\"" +
+                                req.get_param_value("datasinc") + "\"}",
+                            "application/json");
         });
     });
     setConf(QStringLiteral("EnderecoServidorRest"), redirecting.url(QStringLiteral("/api/")));
 
     enviaAPI(redirecting.url(QStringLiteral("/api/dentro")), {}, QStringLiteral("GET"));
-    EXPECT_EQ(MemoResposta.value(1), QStringLiteral(R"(  "auth":"Bearer token-de-teste")"));
+    EXPECT_EQ(MemoResposta.value(1), QStringLiteral(R"(  "auth":"Bearer token-de-teste",)"));
+    enviaAPI(redirecting.url(QStringLiteral("/api/datasinc")), {}, QStringLiteral("GET"));
+    EXPECT_EQ(MemoResposta.value(2), QStringLiteral(R"(  "datasinc":"2024-05-08 01:00:00")"))
+        << "an encoded value keeps its encoding on the way";
     enviaAPI(redirecting.url(QStringLiteral("/api/fora")), {}, QStringLiteral("GET"));
     EXPECT_EQ(MemoResposta, QStringList());
     ASSERT_EQ(excepts().size(), 1);

@@ -23,13 +23,6 @@ class DataModule : public CaravelaTest {
 protected:
     DataModule() : CaravelaTest(kAgora) {}
 
-    void setAux(const QString &titulo, const QString &valor, std::optional<int> sequencia = std::nullopt)
-    {
-        exec(QStringLiteral("INSERT INTO TAB_AUXILIAR (NREG, TITULO, DESCRICAO, VAL_RETORNO, STATUS, SEQUENCIA) "
-                            "VALUES ((SELECT COALESCE(MAX(NREG), 0) + 1 FROM TAB_AUXILIAR), ?, 'DA SUITE', ?, "
-                            "'SUITE', ?)"),
-             {titulo, valor, sequencia ? fb::Value(int64_t{*sequencia}) : fb::Value()});
-    }
     QString buscar(const QString &titulo, const QString &descricao, const QString &padrao)
     {
         QString resultado = QStringLiteral("não lido");
@@ -153,7 +146,7 @@ TEST_F(DataModule, TheReceivablesCounterAndGeneratorAreNeverSetBack)
     setGenerator(QStringLiteral("CONTREC_CONTLANC_GEN"), 3);
     EXPECT_EQ(dm.SETAR_GENERATOR(QStringLiteral("CONTREC"), QStringLiteral("N")), 57);
     EXPECT_EQ(generator(QStringLiteral("CONTREC_CONTLANC_GEN")), 57);
-    EXPECT_EQ(dm.SETAR_GENERATOR(QStringLiteral("CLIENTES"), QStringLiteral("N")), 0);
+    EXPECT_EQ(dm.SETAR_GENERATOR(QStringLiteral("PRODUTO"), QStringLiteral("N")), 0);
 }
 
 TEST_F(DataModule, KeysAndLookUps)

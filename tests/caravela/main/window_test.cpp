@@ -61,8 +61,12 @@ TEST_F(MainWindow, FirstShowPutsTheCompanyAndTheDefaultsOnScreen)
     EXPECT_EQ(vProcessando, 0);
     EXPECT_EQ(dialogs->shown().size(), 0u);
 
-    EXPECT_EQ(w.PageControl1->count(), 1);
+    EXPECT_EQ(w.PageControl1->count(), 3);
     EXPECT_EQ(w.PageControl1->tabText(0), QStringLiteral("Sincronizar"));
+    EXPECT_EQ(w.PageControl1->tabText(1), QStringLiteral("Enviar Servidor"));
+    EXPECT_EQ(w.PageControl1->tabText(2), QStringLiteral("Dev"));
+    EXPECT_FALSE(w.PageControl1->isTabVisible(1));
+    EXPECT_FALSE(w.PageControl1->isTabVisible(2));
     EXPECT_EQ(w.PageControl1->currentWidget(), w.TSSinc);
     EXPECT_EQ(p.Button12->text(), QStringLiteral("Exportar p/ FV"));
     EXPECT_EQ(p.CBBuscarPedido->text(), QStringLiteral("Buscar pedidos retroativo "));

@@ -28,6 +28,13 @@ QStringList BridgeEnvironment::traced() const
     return traced_;
 }
 
+QStringList BridgeEnvironment::tracedTexts() const
+{
+    QStringList texts;
+    for (const QString &line : traced()) texts << line.mid(19);
+    return texts;
+}
+
 void BridgeEnvironment::useServer(const FakeFieldSales &server, const QString &token)
 {
     ini::IniFile conf(paths::confIni());

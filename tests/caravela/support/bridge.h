@@ -19,6 +19,8 @@ public:
 
     // The screen's trace lines so far (from any thread).
     QStringList traced() const;
+    // The same after their date and time (the first 19 characters).
+    QStringList tracedTexts() const;
     // Conf.ini [Caravela] with the server's two bases, trusting the test
     // authority, and its token in the secrets file (none when `token` is empty).
     static void useServer(const FakeFieldSales &server, const QString &token = FakeFieldSales::kToken);

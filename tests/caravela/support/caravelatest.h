@@ -9,7 +9,9 @@
 #include "tests/support/suitedb_test.h"
 
 #include <QDateTime>
+#include <QStringList>
 
+#include <mutex>
 #include <optional>
 
 class CaravelaTest : public SuiteDbTest {
@@ -17,6 +19,19 @@ protected:
     // `now`: the moment the clock stands at; without one the machine's clock runs.
     explicit CaravelaTest(std::optional<QDateTime> now = std::nullopt);
 
+    // The texts the status window was given, in order (an empty one closes it).
+    QStringList statusTexts() const;
+    // The TAB_AUXILIAR row of `titulo` as the suite left it (DESCRICAO
+    // "DA SUITE", STATUS "SUITE"), holding `valor` and `sequencia`; made
+    // when missing.
+    void setAux(const QString &titulo, const QString &valor, std::optional<int> sequencia = std::nullopt);
+
     BridgeEnvironment bridge;
+
+private:
+    mutable std::mutex statusMutex_;
+    QStringList status_;
+
+protected:
     caravela::TDM dm;
 };

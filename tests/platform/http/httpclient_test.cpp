@@ -52,6 +52,7 @@ TEST(HttpClient, PostsAFormAndReadsTheAnswer)
 
     ASSERT_TRUE(answer.completed()) << answer.error.toStdString();
     EXPECT_EQ(answer.status, 201);
+    EXPECT_EQ(answer.reason, "Created");
     EXPECT_EQ(answer.header("x-reply"), "ok");
     EXPECT_EQ(answer.text(), QStringLiteral("POST|application/x-www-form-urlencoded|deste pedido|"
                                             "nome=Jo%C3%A3o%20Silva&a%26b=1%3D2|ação"));
@@ -69,6 +70,7 @@ TEST(HttpClient, AnHttpErrorStatusIsAnAnswer)
     const http::Response answer = client.get(server.url(QStringLiteral("/missing")));
     EXPECT_TRUE(answer.completed());
     EXPECT_EQ(answer.status, 404);
+    EXPECT_EQ(answer.reason, "Not Found");
     EXPECT_EQ(answer.body, "nada");
 }
 

@@ -1,5 +1,8 @@
 // The daemon itself, run as systemd runs it and as an administrator
 // installs it.
+#include "platform/fb/query.h"
+#include "platform/fb/script.h"
+#include "platform/fb/transaction.h"
 #include "tests/platform/service/stub_systemctl.h"
 #include "tests/push/support/push_fixture.h"
 #include "tests/support/processes.h"
@@ -14,6 +17,7 @@
 #include <QStandardPaths>
 
 #include <csignal>
+#include <functional>
 
 namespace {
 
@@ -39,6 +43,29 @@ protected:
         if (output) *output = sentinela.readAll();
         return sentinela.exitStatus() == QProcess::NormalExit ? sentinela.exitCode() : -1;
     }
+
+    // Waits, up to 30 seconds and while the program runs, until `done`.
+    static bool waitUntil(QProcess &sentinela, const std::function<bool()> &done)
+    {
+        const QDeadlineTimer deadline(30'000);
+        while (!done() && !deadline.hasExpired() && sentinela.state() == QProcess::Running)
+            sentinela.waitForFinished(20);
+        return done();
+    }
+
+    // SIGTERM ends the program within 5 seconds, with exit code 0 and the
+    // stop as the last line of its log.
+    void expectStopsOnSigterm(QProcess &sentinela)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        ASSERT_TRUE(endsOnSignal(sentinela, SIGTERM));
+        EXPECT_LT(clock.elapsed(), 5000);
+        EXPECT_EQ(sentinela.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(sentinela.exitCode(), 0);
+        ASSERT_FALSE(logMessages().isEmpty());
+        EXPECT_EQ(logMessages().last(), QStringLiteral("--- GOLM SERVIÇO PARADO ---"));
+    }
 };
 
 TEST_F(SentinelaProgram, TerminatedDuringASlowScheduleAnswerItStopsCleanlyWithoutWatermarks)
@@ -49,24 +76,48 @@ TEST_F(SentinelaProgram, TerminatedDuringASlowScheduleAnswerItStopsCleanlyWithou
     sentinela.setProcessChannelMode(QProcess::ForwardedChannels);
     sentinela.start(QStringLiteral(GOLM_SENTINELA_EXECUTABLE), {});
     ASSERT_TRUE(sentinela.waitForStarted());
-    const QDeadlineTimer asked(30'000);
-    while (service.scheduleQueries().isEmpty() && !asked.hasExpired() && sentinela.state() == QProcess::Running)
-        sentinela.waitForFinished(20);
+    waitUntil(sentinela, [&] { return !service.scheduleQueries().isEmpty(); });
     ASSERT_EQ(service.scheduleQueries(), QStringList({"111"})) << "the first cycle never asked for its schedule";
 
-    QElapsedTimer clock;
-    clock.start();
-    ASSERT_TRUE(endsOnSignal(sentinela, SIGTERM));
-    EXPECT_LT(clock.elapsed(), 5000);
-    EXPECT_EQ(sentinela.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(sentinela.exitCode(), 0);
+    expectStopsOnSigterm(sentinela);
     const QStringList log = logMessages();
-    ASSERT_FALSE(log.isEmpty());
     EXPECT_EQ(log.first(), QStringLiteral("--- GOLM SERVIÇO INICIADO ---"));
-    EXPECT_EQ(log.last(), QStringLiteral("--- GOLM SERVIÇO PARADO ---"));
     EXPECT_TRUE(log.contains(QStringLiteral("-> EMP.: 111 - LOJA UM")));
     fb::Database after = database.attach();
     EXPECT_EQ(watermarks(after), QStringList({"7", "2026-03-01 10:00:00"}));
+}
+
+TEST_F(SentinelaProgram, TerminatedWhileAPostIsHeldTheRestOfTheTurnPostsOnlyWhatHasNoStopTest)
+{
+    {
+        fb::Database company = database.attach();
+        QFile script(QStringLiteral(GOLM_SENTINELA_TEST_DIR "/today.sql"));
+        ASSERT_TRUE(script.open(QIODevice::ReadOnly));
+        fb::runScript(company, QString::fromUtf8(script.readAll()));
+    }
+    useConfIni();
+    const QString grupo = push::endpointName(push::endpoints::Fat_Grupo);
+    service.holdPosts(push::endpoints::Fat_Grupo, 3s);
+    QProcess sentinela;
+    sentinela.setProcessChannelMode(QProcess::ForwardedChannels);
+    sentinela.start(QStringLiteral(GOLM_SENTINELA_EXECUTABLE), {});
+    ASSERT_TRUE(sentinela.waitForStarted());
+    ASSERT_TRUE(waitUntil(sentinela, [&] { return service.arrivals().contains(grupo); }))
+        << "the turn never reached the group dataset";
+
+    expectStopsOnSigterm(sentinela);
+
+    const QStringList arrivals = service.arrivals();
+    const QStringList after = arrivals.mid(arrivals.indexOf(grupo) + 1);
+    const QString notificacao = push::endpointName(push::endpoints::Notificacao);
+    EXPECT_EQ(after, QStringList(3, notificacao)) << "two notifications and one audit message";
+    fb::Database company = database.attach();
+    EXPECT_EQ(watermarks(company), QStringList({"7", "2026-03-01 10:00:00"}));
+    fb::Transaction tx(company, fb::TxOptions::readOnlyCommitted());
+    const auto marked = [&](const char *sql) { return fb::queryValue(tx, QLatin1String(sql))->asInt64(); };
+    EXPECT_EQ(marked("select count(*) from notificacao where lida = 1") +
+                  marked("select count(*) from audito where enviar_msn = 1"),
+              3);
 }
 
 TEST_F(SentinelaProgram, PausedBySigusr1ItGoesOnAfterSigusr2)
@@ -77,10 +128,7 @@ TEST_F(SentinelaProgram, PausedBySigusr1ItGoesOnAfterSigusr2)
     ASSERT_TRUE(sentinela.waitForStarted());
     const pid_t pid = static_cast<pid_t>(sentinela.processId());
     const auto waitForLog = [&](const QString &line) {
-        const QDeadlineTimer deadline(30'000);
-        while (!logMessages().contains(line) && !deadline.hasExpired() && sentinela.state() == QProcess::Running)
-            sentinela.waitForFinished(20);
-        return logMessages().contains(line);
+        return waitUntil(sentinela, [&] { return logMessages().contains(line); });
     };
     ASSERT_TRUE(waitForLog(QStringLiteral("-> FIM s/ Multiemp!")));
     ::kill(pid, SIGUSR1);

@@ -21,8 +21,15 @@ FakeMobileService::FakeMobileService() : state_(std::make_shared<State>())
             res.set_content(answer, "application/json");
         });
         s.Post(R"(/apimobile/post/(.*))", [state](const httplib::Request &req, httplib::Response &res) {
-            std::lock_guard lock(state->mutex);
             const std::string endpoint = req.matches[1].str() + "?funcao=" + req.get_param_value("funcao");
+            std::chrono::milliseconds delay{0};
+            {
+                std::lock_guard lock(state->mutex);
+                state->arrivals << QString::fromStdString(endpoint);
+                if (const auto it = state->held.find(endpoint); it != state->held.end()) delay = it->second;
+            }
+            std::this_thread::sleep_for(delay);
+            std::lock_guard lock(state->mutex);
             if (std::find(state->refused.begin(), state->refused.end(), endpoint) != state->refused.end()) {
                 res.status = 500;
                 return;
@@ -54,6 +61,18 @@ void FakeMobileService::refuse(const push::Endpoint &endpoint)
 {
     std::lock_guard lock(state_->mutex);
     state_->refused.push_back(push::endpointName(endpoint).toStdString());
+}
+
+void FakeMobileService::holdPosts(const push::Endpoint &endpoint, std::chrono::milliseconds delay)
+{
+    std::lock_guard lock(state_->mutex);
+    state_->held[push::endpointName(endpoint).toStdString()] = delay;
+}
+
+QStringList FakeMobileService::arrivals() const
+{
+    std::lock_guard lock(state_->mutex);
+    return state_->arrivals;
 }
 
 QStringList FakeMobileService::scheduleQueries() const

@@ -36,10 +36,15 @@ public:
     void delaySchedules(std::chrono::milliseconds delay);
     // Posts to this endpoint get status 500.
     void refuse(const push::Endpoint &endpoint);
+    // Holds each post to this endpoint this long before answering (the
+    // client gives up after its time-out; the post still counts as received).
+    void holdPosts(const push::Endpoint &endpoint, std::chrono::milliseconds delay);
 
     // The CNPJs whose schedule was asked, in order.
     QStringList scheduleQueries() const;
     std::vector<ReceivedPost> posts() const;
+    // The endpoints of the posts that arrived, held ones included, in order.
+    QStringList arrivals() const;
 
 private:
     struct State {
@@ -47,6 +52,8 @@ private:
         std::map<std::string, std::string> schedules;
         std::chrono::milliseconds delay{0};
         std::vector<std::string> refused;
+        std::map<std::string, std::chrono::milliseconds> held;
+        QStringList arrivals;
         QStringList scheduleQueries;
         std::vector<ReceivedPost> posts;
     };

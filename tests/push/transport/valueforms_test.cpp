@@ -76,4 +76,22 @@ TEST(PushHelpers, LerCampoJsonReadsTheFirstElementOfDados)
                  std::runtime_error);
 }
 
+TEST(PushHelpers, LerValorJsonGivesTheMemberAsJsonText)
+{
+    const struct {
+        const char *json;
+        const char *value;
+    } cases[] = {
+        {R"({"id":2})", "2"},
+        {R"({"id":"2"})", R"("2")"},
+        {R"({"id":{"a":[1]}})", R"({"a":[1]})"},
+        {R"({"outro":2})", ""},
+        {"[2]", ""},
+        {"id=2", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(push::LerValorJson(QString::fromUtf8(c.json), QStringLiteral("id")), QString::fromUtf8(c.value))
+            << c.json;
+}
+
 }  // namespace

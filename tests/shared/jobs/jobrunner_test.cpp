@@ -161,4 +161,24 @@ TEST(JobRunner, GoingAwayReleasesAJobWaitingForAnAnswerAndDropsItsEnd)
     EXPECT_FALSE(runner.start([](std::stop_token) {})) << "no job after a shut-down";
 }
 
+TEST(JobRunner, AfterAShutDownWhatTheJobLeftQueuedIsDropped)
+{
+    shared::JobRunner runner;
+    std::atomic<bool> done = false;
+    bool shown = false;
+    bool ended = false;
+    runner.start(
+        [&](std::stop_token) {
+            runner.post([&] { shown = true; });
+            done = true;
+        },
+        [&](std::exception_ptr) { ended = true; });
+    while (!done) std::this_thread::sleep_for(1ms);
+    runner.shutDown();
+    // The owner's events still run, as in a window that lives on.
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(shown);
+    EXPECT_FALSE(ended) << "its end is not reported";
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -55,11 +56,18 @@ SincronizarPage::SincronizarPage(QWidget *parent) : QWidget(parent)
     Button11 = button(GBImportar, QStringLiteral("Importar Pedido"), QRect(200, 14, 140, 30));
 
     ChHabilitarLog = checkBox(top, QStringLiteral("Habilitar Log"), QRect(830, 18, 120, 20));
+    Label14 = label(top, QStringLiteral("MODO SUPORTE ATIVO"), QRect(830, 38, 170, 16));
+    Label14->setStyleSheet(QStringLiteral("QLabel { color: red; font-weight: bold; }"));
+    Label14->hide();
 
     StringGrid1 = readOnlyGrid(kOrderColumns, QRect(0, 60, 1004, 220), this);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid2 = readOnlyGrid(kItemColumns, QRect(0, 284, 1004, 150), this);
     StringGrid2->setObjectName(QStringLiteral("StringGrid2"));
+    MemoPedido = new QPlainTextEdit(this);
+    MemoPedido->setGeometry(604, 284, 400, 150);
+    MemoPedido->setReadOnly(true);
+    MemoPedido->hide();
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setGeometry(0, 438, 1004, 22);

@@ -11,6 +11,7 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QStatusBar;
@@ -37,8 +38,10 @@ public:
     QRadioButton *RDTodos;
     QPushButton *Button11;  // "Importar Pedido"
     QCheckBox *ChHabilitarLog;
+    QLabel *Label14;  // "MODO SUPORTE ATIVO", shown in support mode
     shared::ui::StringGrid *StringGrid1;  // the orders
     shared::ui::StringGrid *StringGrid2;  // the selected order's items
+    QPlainTextEdit *MemoPedido;           // the answer the fetch read; hidden
     QStatusBar *StatusBar1;
 
 private:

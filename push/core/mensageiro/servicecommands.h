@@ -1,0 +1,31 @@
+#pragma once
+// The panel's service buttons: Sentinela is installed and removed by its own
+// switches, started and stopped through the system's service control. The
+// panel's own servicogolm.ini [ServicoGOLM] Stop records the last of
+// "Instalar" ("NAO") and "Stop" ("SIM"); nothing decides on it.
+
+#include "platform/process/launcher.h"
+
+namespace push {
+class TDM;
+}
+
+namespace service {
+class ServiceControl;
+}
+
+namespace mensageiro {
+
+// Whether the service is installed.
+bool VerificarService(service::ServiceControl &control);
+
+// "Instalar serviço": Stop "NAO" written first, whatever the start then
+// does; then sentinela "/install" (programs.ini key "Sentinela"), not
+// waited for. Throws ini::IniError when Stop cannot be written.
+proc::LaunchResult InstalarServico(const push::TDM &dm);
+// "Desinstalar serviço": sentinela "/uninstall", not waited for.
+proc::LaunchResult DesinstalarServico();
+// The first step of "Stop serviço": Stop "SIM"; a failure is ignored.
+void marcarParada(const push::TDM &dm);
+
+}  // namespace mensageiro

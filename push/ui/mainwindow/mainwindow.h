@@ -1,0 +1,147 @@
+#pragma once
+// The panel's window TFrmPrincipal: six tabs that an access code opens, the
+// status bar, the menu bar and the tray icon, and the watchdog's timer.
+// The window is hidden at start; closing or minimising hides it into the
+// tray again, and every showing starts at the "Logar" tab. Waits for the
+// service control, the web services and the watchdog's database read run
+// as jobs off the window's thread.
+
+#include "push/core/mensageiro/panel.h"
+#include "push/core/mensageiro/watchdog.h"
+#include "shared/core/jobrunner.h"
+
+#include <QIcon>
+#include <QList>
+#include <QMainWindow>
+
+#include <array>
+#include <functional>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QStandardItemModel;
+class QSystemTrayIcon;
+class QTabWidget;
+class QTimer;
+
+namespace mensageiro {
+
+class ApiPage;
+class ConfigGestaoPage;
+class EmpresasPage;
+class LogPage;
+class SenhaPage;
+class TDM;
+class TesteJsonPage;
+
+class TFrmPrincipal : public QMainWindow {
+    Q_OBJECT
+public:
+    // FormCreate: the controls, the tray icon (visible) and the watchdog's
+    // timer (running); the window itself stays hidden.
+    TFrmPrincipal(TDM &dm, service::ServiceControl &control, QWidget *parent = nullptr);
+    ~TFrmPrincipal() override;
+
+    // --- What the manual push reads and sets ---------------------------------
+    // Today as dd/mm/yyyy, taken when the window was created and at each
+    // showing.
+    const QString &today() const { return today_; }
+    // Switched on by access code 2 or 3, never off again.
+    bool progressLinesOn() const { return progressLines_; }
+    // The tray icon cycling through its pictures every 200 ms.
+    void startTrayAnimation();
+    void stopTrayAnimation();
+    bool trayAnimating() const;
+
+    // --- Handlers --------------------------------------------------------------
+    // "Ok" of "Logar": the view the code opens, or "Senha incorreta, VERIFIQUE!".
+    void Button6Click();
+    // The tray icon and its "Abrir": the window shown again, at "Logar".
+    void TrayIcon1Click();
+    void Abrir1Click();
+    // "Sair" of the menu bar and of the tray's menu: the program ends.
+    void Sair1Click();
+    // "Ler arquivo log": the log's lines added to MemoLog.
+    void SpeedButton5Click();
+    // "visualizar Log": Memo3 holds the log's lines.
+    void BTLogClick();
+    // "Teste Json": the POST to EDLink + Edit1, whose answer goes to Memo2;
+    // the field-sales calendars' status in a box; the JSON reader.
+    void Button2Click();
+    void BTEnviarClick();
+    void Button7Click();
+    // The service buttons: install, uninstall, start (its output in Memo)
+    // and stop (not waited for).
+    void SpeedButton1Click();
+    void SpeedButton4Click();
+    void SpeedButton2Click();
+    void SpeedButton3Click();
+    // The watchdog's tick: in a listed minute not checked yet, the check
+    // runs off the window's thread; a start it asks puts its output in Memo.
+    void Timer1Timer();
+    // Runs the command off the window's thread, then Memo holds everything
+    // it wrote; one that could not run is said "Erro ao executar o
+    // comando.". False, nothing run, while another command runs.
+    bool ExecutarComandoNoConsole(std::function<service::Outcome()> comando);
+
+    // Whether a command of the buttons, or the watchdog's check, is running.
+    bool commandRunning() const { return commands_.isRunning(); }
+    bool watchdogRunning() const { return watchdogJob_.isRunning(); }
+
+    QTabWidget *PageControl1;
+    SenhaPage *TSSenha;
+    ConfigGestaoPage *TSConfigGestao;
+    EmpresasPage *TSEmpresas;
+    ApiPage *TSApi;
+    LogPage *TSLog;
+    TesteJsonPage *TSJson_processar;
+    // The company list of DBGrid1 and DBGridEmpresa.
+    QStandardItemModel *DSMultEmpresa;
+    // The company's name, its CNPJ, and an empty one.
+    std::array<QLabel *, 3> StatusBar1Panels;
+    QAction *S1;  // "Sair" of the menu bar
+    QTimer *Timer1;
+    QSystemTrayIcon *TrayIcon1;
+    QList<QIcon> ImageList1;
+    QMenu *PopupMenu1;
+    QAction *Abrir1;
+    QAction *Sair1;
+
+    // Closing and minimising hide the window into the tray where the
+    // desktop has one; elsewhere they minimise it.
+    bool escondeNaBandeja;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildMenus();
+    void buildTray();
+    void buildStatusBar();
+    void FormShow();
+    void carregarEmpresas();
+    void mostrarEstadoServico();
+    void abrirVisao(Visao visao);
+    void hideIntoTray();
+    void showOutput(const service::Outcome &outcome);
+    // Runs `job` as the one command of the buttons, their buttons off until
+    // it has ended; `done` then runs here with what it threw.
+    bool runCommand(shared::JobRunner::Job job, std::function<void(std::exception_ptr)> done);
+    void setCommandButtonsEnabled(bool enabled);
+
+    TDM &dm_;
+    service::ServiceControl &control_;
+    Watchdog watchdog_;
+    QString today_;
+    bool progressLines_ = false;
+    QTimer *animation_;
+    int animationFrame_ = 0;
+    shared::JobRunner commands_;
+    shared::JobRunner watchdogJob_;
+};
+
+}  // namespace mensageiro

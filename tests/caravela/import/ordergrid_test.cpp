@@ -1,0 +1,138 @@
+// The order and item grids in the window: "Buscar Pedidos" fills them, the
+// order grid paints each order by whether it was imported, and a click on
+// an order lists its items.
+#include "caravela/core/program/state.h"
+#include "caravela/ui/mainwindow/orders.h"
+#include "caravela/ui/mainwindow/pages/sincronizar.h"
+#include "tests/caravela/support/mainwindowtest.h"
+
+#include <QImage>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace caravela;
+
+class OrderGrids : public MainWindowTest {
+protected:
+    OrderGrids()
+    {
+        BridgeEnvironment::useServer(server);
+        open();
+    }
+
+    shared::ui::StringGrid &orderGrid() { return *window->TSSinc->StringGrid1; }
+    shared::ui::StringGrid &itemGrid() { return *window->TSSinc->StringGrid2; }
+    void fetch()
+    {
+        QTest::mouseClick(window->TSSinc->Button10, Qt::LeftButton);
+        ASSERT_TRUE(waitForIdle());
+    }
+    void clickOrderRow(int row)
+    {
+        const QRect cell = orderGrid().visualRect(orderGrid().model()->index(row, 0));
+        QTest::mouseClick(orderGrid().viewport(), Qt::LeftButton, {}, cell.center());
+        ASSERT_TRUE(waitForIdle());
+    }
+    // The colour the order grid paints in the corner of the cell its text leaves free.
+    QColor paintedAt(int row)
+    {
+        orderGrid().clearSelection();
+        orderGrid().setCurrentIndex({});
+        const QImage shown = orderGrid().viewport()->grab().toImage();
+        const QRect cell = orderGrid().visualRect(orderGrid().model()->index(row, 1));
+        return shown.pixelColor(cell.bottomRight() - QPoint(3, 3));
+    }
+    QStringList itemCodes() const
+    {
+        QStringList codes;
+        const shared::TextGrid &cells = window->TSSinc->StringGrid2->cells();
+        for (int r = 1; r < cells.rowCount(); ++r) codes << cells.cell(1, r);
+        return codes;
+    }
+
+    FakeFieldSales server;
+};
+
+TEST_F(OrderGrids, FetchingListsTheOrdersPaintedByWhetherTheyWereImported)
+{
+    exec(QStringLiteral("INSERT INTO MOV (NUMERO, NDAV_FVENDA) VALUES (480, 502)"));
+    server.addOrder({.id = QStringLiteral("501"), .datahora = QStringLiteral("2024-05-12 10:00:00"),
+                     .itens = {{.codigo = QStringLiteral("12"), .qtde = QStringLiteral("1"),
+                                .valorNominal = QStringLiteral("1"), .descValor = QStringLiteral("0"),
+                                .totalLiquido = QStringLiteral("1")}}});
+    server.addOrder({.id = QStringLiteral("502"), .datahora = QStringLiteral("2024-05-12 11:00:00"),
+                     .itens = {{.codigo = QStringLiteral("20"), .qtde = QStringLiteral("1"),
+                                .valorNominal = QStringLiteral("1"), .descValor = QStringLiteral("0"),
+                                .totalLiquido = QStringLiteral("1")},
+                               {.codigo = QStringLiteral("21"), .qtde = QStringLiteral("1"),
+                                .valorNominal = QStringLiteral("1"), .descValor = QStringLiteral("0"),
+                                .totalLiquido = QStringLiteral("1")}}});
+    fetch();
+
+    ASSERT_EQ(orderGrid().cells().rowCount(), 3);
+    EXPECT_EQ(orderGrid().cells().cell(0, 0), QStringLiteral(" Pedido"));
+    EXPECT_EQ(orderGrid().cells().cell(0, 2), QStringLiteral("502"));
+    EXPECT_EQ(itemCodes(), QStringList{QStringLiteral("12")}) << "the first order's items";
+    EXPECT_EQ(orderGrid().rowHeight(1), 24);
+    EXPECT_EQ(paintedAt(0), QColor(192, 192, 192));
+    EXPECT_EQ(paintedAt(1), QColor(249, 171, 157));
+    EXPECT_EQ(paintedAt(2), QColor(155, 255, 155));
+
+    clickOrderRow(2);
+    EXPECT_EQ(itemCodes(), (QStringList{"20", "21"}));
+    const size_t asked = server.requests(QStringLiteral("get_ped_item")).size();
+    clickOrderRow(0);
+    EXPECT_EQ(server.requests(QStringLiteral("get_ped_item")).size(), asked) << "the header row is no order";
+    EXPECT_EQ(itemCodes(), (QStringList{"20", "21"}));
+}
+
+TEST_F(OrderGrids, AClickOnTheEmptyRowLeavesTheItemGridEmpty)
+{
+    fetch();
+    ASSERT_EQ(orderGrid().cells().rowCount(), 2);
+    clickOrderRow(1);
+    EXPECT_EQ(itemCodes(), QStringList{QString()});
+    EXPECT_TRUE(server.requests(QStringLiteral("get_ped_item")).empty());
+    EXPECT_EQ(statusTexts().first(), QStringLiteral("Buscando Pedidos, aguarde...")) << "the button's fetch is not quiet";
+}
+
+TEST_F(OrderGrids, ImportingTheSelectedOrderMarkedImportedAsksFirst)
+{
+    exec(QStringLiteral("INSERT INTO MOV (NUMERO, NDAV_FVENDA) VALUES (480, 501)"));
+    server.addOrder({.id = QStringLiteral("501"), .codigoUsuario = QStringLiteral("3"),
+                     .codigoCliente = QStringLiteral("12"), .totalPedido = QStringLiteral("1"),
+                     .totalDesconto = QStringLiteral("0"), .datahora = QStringLiteral("2024-05-12 10:00:00"),
+                     .itens = {{.codigo = QStringLiteral("12"), .qtde = QStringLiteral("1"),
+                                .valorNominal = QStringLiteral("1"), .descValor = QStringLiteral("0"),
+                                .totalLiquido = QStringLiteral("1")}}});
+    fetch();
+    ASSERT_EQ(orderGrid().cells().cell(9, 1), QStringLiteral("SIM"));
+    orderGrid().setCurrentCell(1, 0);
+
+    dialogs->answer(dialogs::Button::No);
+    QTest::mouseClick(window->TSSinc->Button11, Qt::LeftButton);
+    ASSERT_TRUE(waitForIdle());
+    EXPECT_EQ(count(QStringLiteral("MOV")), 1);
+    ASSERT_EQ(dialogs->shown().size(), 1u);
+    const ShownDialog &asked = dialogs->shown()[0];
+    EXPECT_EQ(asked.text, QStringLiteral("ATENÇÃO: PEDIDO JÁ IMPORTADO!\n\nDeseja IMPORTAR NOVAMENTE?"));
+    EXPECT_EQ(asked.title, QStringLiteral("Importando pedido"));
+    EXPECT_EQ(asked.icon, dialogs::Icon::Question);
+    EXPECT_EQ(asked.buttons, dialogs::Button::Yes | dialogs::Button::No);
+
+    dialogs->answer(dialogs::Button::Yes);
+    QTest::mouseClick(window->TSSinc->Button11, Qt::LeftButton);
+    ASSERT_TRUE(waitForIdle());
+    EXPECT_EQ(rows(QStringLiteral("SELECT NDAV_FVENDA FROM MOV WHERE NDAV_FVENDA = 501")).size(), 2u)
+        << "a second DAV of the order";
+    const QStringList status = statusTexts();
+    EXPECT_TRUE(status.contains(QStringLiteral("Importando Pedido: 501")));
+    EXPECT_EQ(status.filter(QStringLiteral("Buscando Pedidos, aguarde...")).size(), 2)
+        << "the button's fetch and the import's closing one show their progress";
+}
+
+}  // namespace

@@ -1,0 +1,294 @@
+// The start-up of the main window: the mode the switches choose, the pages
+// the mode word shows, the product the command line names.
+#include "shared/core/accesscode.h"
+#include "shared/ui/stringgrid.h"
+#include "tests/vitrine/support/vitrinetest.h"
+#include "vitrine/core/program/state.h"
+#include "vitrine/ui/mainwindow/pages/configpage.h"
+#include "vitrine/ui/mainwindow/pages/enviapage.h"
+#include "vitrine/ui/mainwindow/pages/nfcepage.h"
+#include "vitrine/ui/mainwindow/pages/recebepage.h"
+#include "vitrine/ui/mainwindow/pages/sincoc4page.h"
+#include "vitrine/ui/widgets/pagecontrol.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using vitrine::TFormPrincipal;
+
+const QString kEnvia = QStringLiteral("   Envia   ");
+const QString kRecebe = QStringLiteral("   Recebe   ");
+const QString kNfce = QStringLiteral("NFCe / NFe");
+const QString kOc4 = QStringLiteral("Sincronizar OC4");
+
+const QDateTime kAgora(QDate(2026, 3, 5), QTime(10, 0));
+
+class VitrineStart : public VitrineTest {
+protected:
+    VitrineStart() : VitrineTest(kAgora) {}
+
+    void ligar(const QStringList &siglas)
+    {
+        for (const QString &sigla : siglas) setSwitch(sigla, "SIM");
+    }
+
+    QStringList abasVisiveis() const
+    {
+        QStringList abas;
+        for (int i = 0; i < window->PageControl1->count(); ++i) {
+            if (window->PageControl1->isTabVisible(i)) abas << window->PageControl1->tabText(i);
+        }
+        return abas;
+    }
+
+    QString paginaAtual() const
+    {
+        const vitrine::PageControl &pages = *window->PageControl1;
+        return pages.tabText(pages.indexOf(pages.currentWidget()));
+    }
+
+    void addProduto(const QString &pvenda, const QString &imagem = {})
+    {
+        exec("INSERT INTO PRODUTO (CODIGO, DESCRICAO, GRUPO, PVENDA, PVENDA_ECOMMECE, DESCR_ECOMMERCE, "
+             "IMG_ECOMMERCE, COMPRIMENTO, LARGURA, ALTURA, PESOBRUTO) "
+             "VALUES (123, 'ARROZ TIPO 1 5KG', 4, ?, 29.9, 'Arroz agulhinha', ?, 30, 20, 8.5, 5.2)",
+             {money(pvenda.toUtf8().constData()), imagem.isEmpty() ? fb::Value() : fb::Value(imagem)});
+        for (auto [loja, estoque] : {std::pair{1, "12"}, {2, "3.5"}, {3, "0"}})
+            exec("INSERT INTO LOJA_ESTOQUE (CODLOJA, CODPROD, ESTOQUE) VALUES (?, 123, ?)",
+                 {int64_t{loja}, money(estoque)});
+    }
+};
+
+struct Inicio {
+    const char *caso;
+    QStringList chaves;  // CONFTELA switches set to "SIM"
+    QString modo;
+    QString produto;
+    QString vModo;
+    QString titulo;  // the caption before vVersao
+    QSize tamanho;
+    QStringList abas;
+    QString atual;
+    bool panelOpcoes;
+};
+
+TEST_F(VitrineStart, TheSwitchesChooseTheModeAndTheCommandLineThePages)
+{
+    addProduto("27.9");
+    const QStringList loja;
+    const QStringList rest{"T_HAB_REST_WEB"};
+    const QStringList online{"T_HAB_GOLM_WEB"};
+    const QString integracao = QStringLiteral("Integração e-commerce  ");
+    const QString ecommerce = QStringLiteral("E-commerce  ");
+    const QSize lojaTam(1112, 699), restTam(522, 543), onlineTam(520, 487);
+    const std::vector<Inicio> casos{
+        {"loja envia 123", loja, "envia", "123", "LOJA", integracao, lojaTam, {kEnvia}, kEnvia, false},
+        {"loja envia", loja, "envia", "", "LOJA", ecommerce, lojaTam, {kOc4}, kEnvia, false},
+        {"loja recebe", loja, "recebe", "", "LOJA", ecommerce, lojaTam, {kEnvia, kRecebe}, kRecebe, false},
+        {"loja sem parametros", loja, "", "", "LOJA", ecommerce, lojaTam, {kEnvia, kRecebe}, kRecebe, true},
+        {"loja ECOMMERCE4", {"ECOMMERCE4"}, "", "", "LOJA", ecommerce, lojaTam, {kOc4}, kOc4, true},
+        {"loja ECOMMERCE4 recebe", {"ECOMMERCE4"}, "recebe", "", "LOJA", ecommerce, lojaTam, {kOc4}, kOc4, false},
+        {"restaurante envia 123", rest, "envia", "123", "RESTAURANTE", integracao, restTam, {kEnvia, kNfce}, kEnvia,
+         false},
+        {"restaurante envia", rest, "envia", "", "RESTAURANTE", ecommerce, restTam, {kNfce, kOc4}, kEnvia, false},
+        {"restaurante recebe", rest, "recebe", "", "RESTAURANTE", ecommerce, restTam, {kEnvia, kNfce}, kRecebe,
+         false},
+        {"restaurante sem parametros", rest, "", "", "RESTAURANTE", ecommerce, restTam, {kEnvia, kNfce}, kNfce, true},
+        {"restaurante ECOMMERCE4", {"T_HAB_REST_WEB", "ECOMMERCE4"}, "", "", "RESTAURANTE", ecommerce, restTam,
+         {kNfce, kOc4}, kNfce, true},
+        {"online envia 123", online, "envia", "123", "GOLM_ONLINE", "GOLM OnLine ", onlineTam, {kEnvia, kNfce},
+         kNfce, false},
+        {"online e restaurante", {"T_HAB_GOLM_WEB", "T_HAB_REST_WEB"}, "", "", "GOLM_ONLINE", "GOLM OnLine ",
+         onlineTam, {kEnvia, kNfce}, kNfce, false},
+    };
+    for (const Inicio &c : casos) {
+        SCOPED_TRACE(c.caso);
+        exec("DELETE FROM CONFTELA");
+        ligar(c.chaves);
+        const TFormPrincipal &w = abrir(linhaDeComando(c.modo, c.produto));
+        EXPECT_EQ(vitrine::vModo, c.vModo);
+        EXPECT_EQ(w.windowTitle(), c.titulo + vitrine::vVersao);
+        EXPECT_EQ(w.size(), c.tamanho);
+        EXPECT_EQ(abasVisiveis(), c.abas);
+        EXPECT_EQ(paginaAtual(), c.atual);
+        EXPECT_EQ(w.PanelOpcoes->isVisibleTo(&w), c.panelOpcoes);
+        window.reset();
+        vitrine::resetState();
+    }
+}
+
+TEST_F(VitrineStart, EachModeSetsItsBoxesAndGrids)
+{
+    ligar({"T_HAB_GOLM_WEB"});
+    const TFormPrincipal &online = abrir(linhaDeComando("recebe", "55"));
+    EXPECT_EQ(vitrine::vParamModo, "golmonline");
+    EXPECT_EQ(vitrine::vParamProduto, "0");
+    EXPECT_TRUE(online.TSNFCe_NF->CheckBox2->isEnabled());
+    EXPECT_TRUE(online.TSNFCe_NF->CBImpProduto->isEnabled());
+    EXPECT_FALSE(online.TSNFCe_NF->CBExportar->isEnabled());
+    EXPECT_FALSE(online.tabVisivel(online.TabSheetRecebe->TSReceberPed));
+    // The status bar keeps what the command line said.
+    EXPECT_EQ(online.StatusBar1[1]->text(), "Param1=recebe");
+    EXPECT_EQ(online.StatusBar1[2]->text(), "Param2=55");
+
+    exec("DELETE FROM CONFTELA");
+    ligar({"T_HAB_REST_WEB"});
+    const TFormPrincipal &rest = abrir(linhaDeComando("", ""));
+    EXPECT_TRUE(rest.TSNFCe_NF->CBExportar->isEnabled());
+    EXPECT_TRUE(rest.TSNFCe_NF->CBExportar->isChecked());
+    EXPECT_FALSE(rest.TSNFCe_NF->CheckBox2->isEnabled());
+    EXPECT_FALSE(rest.TSNFCe_NF->CBImpProduto->isEnabled());
+    EXPECT_FALSE(rest.TabSheetRecebe->DBGridPedidoRest->isHidden());
+    EXPECT_TRUE(rest.TabSheetRecebe->DBGridPedido->isHidden());
+    EXPECT_EQ(rest.TabSheetRecebe->StringGrid1->cells().row(0),
+              (QStringList{"", "Pedido", "Data", "CodCli", "Nome do Cliente", "Total", "Status"}));
+    EXPECT_TRUE(rest.TabSheetRecebe->LabelPedSelec->isHidden());
+
+    exec("DELETE FROM CONFTELA");
+    const TFormPrincipal &loja = abrir(linhaDeComando("recebe", ""));
+    EXPECT_FALSE(loja.TabSheetRecebe->DBGridPedido->isHidden());
+    EXPECT_FALSE(loja.TabSheetRecebe->DBGridItemPedido->isHidden());
+    EXPECT_EQ(loja.TabSheetRecebe->StringGrid1->cells().row(0),
+              (QStringList{"Loja", "Pedido", "Código", "Nome", "Sobre Nome", "Email", "CNPJ", "CPF", "Cidade",
+                           "Total", "Data"}));
+    EXPECT_FALSE(loja.tabVisivel(loja.TabSheetRecebe->TSSelecionarPedido));
+    EXPECT_FALSE(loja.tabVisivel(loja.TabSheetConfig));
+}
+
+TEST_F(VitrineStart, TheConnectionInUseIsShownAndKept)
+{
+    const TFormPrincipal &w = abrir(linhaDeComando("recebe", ""));
+    EXPECT_EQ(w.StatusBar1[0]->text(), "EMPÓRIO BOA VISTA");
+    EXPECT_EQ(w.StatusBar1[3]->text(), database.path());
+    EXPECT_EQ(w.TSNFCe_NF->Label37->text(), database.path());
+    EXPECT_EQ(vitrine::vCaminhoBanco, database.path());
+    EXPECT_EQ(vitrine::vVersao, "v 1.0.0.0");
+
+    window->ConectaLocal();
+    EXPECT_EQ(w.windowTitle(), "E-commerce v 1.0.0.0 - EMPÓRIO BOA VISTA - TERESINA");
+}
+
+TEST_F(VitrineStart, TheProductOfTheCommandLineFillsTheUploadPage)
+{
+    addProduto("27.9");
+    const TFormPrincipal &w = abrir(linhaDeComando("envia", "123"));
+    const vitrine::EnviaPage &envia = *w.TabSheetEnvia;
+    EXPECT_EQ(envia.EditEnviaCodigo->text(), "123");
+    EXPECT_EQ(envia.EditEnviaNome->text(), "ARROZ TIPO 1 5KG");
+    EXPECT_EQ(envia.EditEnviaGrupo->text(), "4");
+    EXPECT_EQ(envia.MemoEnviaDescricao->toPlainText(), "Arroz agulhinha");
+    EXPECT_EQ(envia.EditEnviaPVenda->text(), "27,9");
+    EXPECT_EQ(envia.EditEnviaPVenda->palette().color(QPalette::Base), QColor(0xE3, 0xE3, 0xE3));
+    EXPECT_EQ(envia.EditEnviaPVendaEcomm->text(), "29,90");
+    EXPECT_EQ(envia.EDPesoBruto->text(), "5,2");
+    EXPECT_EQ(envia.EDComprimento->text(), "30");
+    EXPECT_EQ(envia.EDLargura->text(), "20");
+    EXPECT_EQ(envia.EDAltura->text(), "8,5");
+    EXPECT_EQ(envia.EditEnviaEstoque->text(), "12");
+    EXPECT_EQ(envia.EDLoja2->text(), "3,5");
+    EXPECT_EQ(envia.ESLoja3->text(), "0");
+    EXPECT_EQ(w.TabSheetRecebe->PageControlRecebe->currentWidget(), w.TabSheetRecebe->TSReceberPed);
+}
+
+TEST_F(VitrineStart, AProductWithoutPriceOrThatDoesNotExistShowsItsPriceOnRed)
+{
+    addProduto("0");
+    struct Caso {
+        const char *codigo;
+        QString nome;
+        QString pVendaEcomm;
+        QString estoque;
+    };
+    for (const Caso &c : {Caso{"123", "ARROZ TIPO 1 5KG", "29,90", "12"}, Caso{"999", "", "", ""}}) {
+        SCOPED_TRACE(c.codigo);
+        const vitrine::EnviaPage &envia = *abrir(linhaDeComando("envia", c.codigo)).TabSheetEnvia;
+        EXPECT_EQ(envia.EditEnviaCodigo->text(), c.codigo);
+        EXPECT_EQ(envia.EditEnviaNome->text(), c.nome);
+        EXPECT_EQ(envia.EditEnviaPVendaEcomm->text(), c.pVendaEcomm);
+        EXPECT_EQ(envia.EditEnviaEstoque->text(), c.estoque);
+        EXPECT_EQ(envia.EditEnviaPVenda->palette().color(QPalette::Base), QColor(Qt::red));
+    }
+}
+
+TEST_F(VitrineStart, TheProductsPictureIsShownOrItsLabelSaysItCannotBe)
+{
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    const QString path = root.filePath("arroz.png");
+    ASSERT_TRUE(picture.save(path));
+    addProduto("27.9", path);
+    const TFormPrincipal &shown = abrir(linhaDeComando("envia", "123"));
+    EXPECT_FALSE(shown.TabSheetEnvia->Image1->pixmap().isNull());
+    EXPECT_EQ(shown.TabSheetEnvia->LBImagem->text(), "");
+    EXPECT_EQ(shown.TabSheetSincOC4->lbl_num_produtos->text(), "");
+
+    exec("UPDATE PRODUTO SET IMG_ECOMMERCE = ?", {root.filePath("falta.png")});
+    const TFormPrincipal &missing = abrir(linhaDeComando("envia", "123"));
+    EXPECT_TRUE(missing.TabSheetEnvia->Image1->pixmap().isNull());
+    EXPECT_EQ(missing.TabSheetEnvia->LBImagem->text(), "Imagem com extenção PNG não pode ser visualizada");
+}
+
+TEST_F(VitrineStart, WithoutTheThirdParameterTheProgramSaysSoAndEnds)
+{
+    const TFormPrincipal &w = abrir({"vitrine", "envia", "123"});
+    EXPECT_EQ(dialogs->shownTexts(), QStringList{"Execute dentro do GOLM!"});
+    EXPECT_EQ(dialogs->shown()[0].icon, dialogs::Icon::Error);
+    EXPECT_EQ(vitrine::vModo, "");
+    EXPECT_EQ(w.StatusBar1[1]->text(), "");
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(VitrineStart, TheEcommerceSectionIsWrittenOnlyWhenItIsMissing)
+{
+    abrir(linhaDeComando("recebe", ""));
+    EXPECT_EQ(conf("ECOMMERCE", "NPedido"), "0");
+    EXPECT_EQ(conf("ECOMMERCE", "Data_Inicial"), "05/03/2026");
+
+    setConf("ECOMMERCE", "NPedido", "57");
+    setConf("ECOMMERCE", "Data_Inicial", "");
+    clock().setNow(kAgora.addDays(1));
+    abrir(linhaDeComando("recebe", ""));
+    EXPECT_EQ(conf("ECOMMERCE", "NPedido"), "57");
+    EXPECT_EQ(conf("ECOMMERCE", "Data_Inicial"), "");
+}
+
+TEST_F(VitrineStart, AStartThatCannotReachTheSuiteDatabaseStopsWhereItWas)
+{
+    window = std::make_unique<TFormPrincipal>(local, web, QStringList{"vitrine", "recebe", "", "/nao/existe.fdb"});
+    EXPECT_ANY_THROW(window->FormShow());
+    EXPECT_EQ(window->StatusBar1[1]->text(), "Param1=recebe");
+    EXPECT_EQ(window->StatusBar1[3]->text(), "/nao/existe.fdb");
+    EXPECT_EQ(vitrine::vModo, "");
+    EXPECT_TRUE(dialogs->shown().empty());
+}
+
+TEST_F(VitrineStart, TheRestrictedCodeShowsTheInitialConfigurationPage)
+{
+    shared::AccessCode("Vitrine", "CodigoAcesso").set("7301");
+    TFormPrincipal &w = abrir(linhaDeComando("", ""));
+    for (const char *typed : {"7300", "", " 7301"}) {
+        SCOPED_TRACE(typed);
+        w.EditAcessoRestrito->setText(typed);
+        w.ButtonAcessoRestritoClick();
+        EXPECT_EQ(w.EditAcessoRestrito->text(), "");
+        EXPECT_FALSE(w.tabVisivel(w.TabSheetConfig));
+    }
+    w.EditAcessoRestrito->setText("7301");
+    w.ButtonAcessoRestritoClick();
+    EXPECT_EQ(w.EditAcessoRestrito->text(), "");
+    EXPECT_TRUE(w.tabVisivel(w.TabSheetConfig));
+    EXPECT_EQ(w.PageControl1->currentWidget(), static_cast<QWidget *>(w.TabSheetConfig));
+}
+
+}  // namespace

@@ -1,0 +1,47 @@
+#pragma once
+// The Vitrine program's test fixture: the suite database fixture
+// (tests/support/suitedb_test.h) with the program's two data modules, its
+// main window started from a command line, the stores of LOJAS on MariaDB
+// databases of the test's own, and a terminal's PDV database. The
+// process-wide values are emptied after each test.
+
+#include "tests/support/fb_databases.h"
+#include "tests/support/mariadb.h"
+#include "tests/support/suitedb_test.h"
+#include "vitrine/core/datamodule/local.h"
+#include "vitrine/core/datamodule/web.h"
+#include "vitrine/ui/mainwindow/mainwindow.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+// A schema of tests/vitrine/support/sql: "shop", "restaurant" or "online".
+QString mysqlSchema(const QString &name);
+
+class VitrineTest : public SuiteDbTest {
+protected:
+    explicit VitrineTest(std::optional<QDateTime> now = std::nullopt);
+    ~VitrineTest() override;
+
+    // The suite's command line: the program, the mode word, the product code
+    // and this test's database.
+    QStringList linhaDeComando(const QString &modo, const QString &produto) const;
+    // The main window on `arguments`, created and shown (which runs its start).
+    vitrine::TFormPrincipal &abrir(const QStringList &arguments);
+    // Lets events run until the window's run has ended.
+    bool esperarExecucao();
+
+    // A LOJAS row for `db` (its user and password, host 127.0.0.1) and the
+    // MariaDB server's port in Conf.ini.
+    void addLoja(int codEmpresa, const MariaDbDatabase &db);
+    // The first terminal, whose PDV database is `endereco`.
+    void addTerminal(const QString &endereco);
+
+    vitrine::TDMLocal local;
+    vitrine::TDMWeb web;
+    std::unique_ptr<vitrine::TFormPrincipal> window;
+};

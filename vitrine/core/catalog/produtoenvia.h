@@ -1,0 +1,34 @@
+#pragma once
+// The product panel of the upload page: one product of the suite and its
+// stock in stores 1 to 3, as the panel's edits show them.
+
+#include <QString>
+
+namespace vitrine {
+
+class TDMLocal;
+
+struct ProdutoEnvia {
+    QString codigo;  // as given
+    QString nome;
+    QString grupo;
+    QString descricaoEcommerce;
+    QString caminhoImagem;
+    QString pVenda;           // PVENDA as text
+    bool pVendaZerado = true; // no sale price (0 or none): the price shows on red
+    QString pVendaEcommerce;  // PVENDA_ECOMMECE as "###0.00"
+    QString pesoBruto;
+    QString comprimento;
+    QString largura;
+    QString altura;
+    QString estoqueLoja1;
+    QString estoqueLoja2;
+    QString estoqueLoja3;
+};
+
+// The product `codigo` (a whole number, else text::ConversionError) and its
+// LOJA_ESTOQUE rows; a code without product gives the code alone. Needs the
+// suite connection; failures throw.
+ProdutoEnvia lerProdutoEnvia(TDMLocal &dm, const QString &codigo);
+
+}  // namespace vitrine

@@ -1,0 +1,102 @@
+#include "vitrine/core/datamodule/web.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <atomic>
+
+namespace vitrine {
+
+namespace {
+
+// A store that does not answer must not hold the window for long, nor a
+// statement whose answer never comes.
+const QString kConnectOptions =
+    QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=15;MYSQL_OPT_READ_TIMEOUT=120;MYSQL_OPT_WRITE_TIMEOUT=120");
+
+QString connectionName()
+{
+    static std::atomic<int> next{0};
+    return QStringLiteral("vitrine-FDConnection-%1").arg(++next);
+}
+
+QString messageOf(const QSqlError &error)
+{
+    const QString server = error.databaseText().trimmed();
+    return server.isEmpty() ? error.text().trimmed() : server;
+}
+
+// The probe of each mode word: a statement that runs only on that kind of
+// store's database.
+QString probeFor(const QString &vParamModo)
+{
+    if (vParamModo == QLatin1String("restaurante"))
+        return QStringLiteral("select MAX(id) as id from `pedidos` where status = 1");
+    return QStringLiteral("select invoice_prefix, order_status_id, order_id, customer_id, firstname, lastname, "
+                          "email, cnpj, cpf, payment_city, total, date_added from `order` where order_status_id = 1");
+}
+
+}  // namespace
+
+QString ConexaoMySql::mensagem() const { return QStringLiteral("Erro na conexão com o site, VERIFIQUE! ") + causa; }
+
+TDMWeb::TDMWeb() : name_(connectionName())
+{
+    QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name_);
+}
+
+TDMWeb::~TDMWeb()
+{
+    desconectar();
+    QSqlDatabase::removeDatabase(name_);
+}
+
+QSqlDatabase TDMWeb::FDConnection() const { return QSqlDatabase::database(name_, false); }
+
+bool TDMWeb::conectado() const { return FDConnection().isOpen(); }
+
+void TDMWeb::desconectar()
+{
+    QSqlDatabase db = FDConnection();
+    if (db.isOpen()) db.close();
+}
+
+void TDMWeb::conectar(const Destino &destino)
+{
+    desconectar();
+    // An empty host would reach the local server through its socket.
+    if (destino.host.trimmed().isEmpty()) throw MySqlError(QStringLiteral("HOST não configurado"));
+    QSqlDatabase db = FDConnection();
+    db.setHostName(destino.host);
+    db.setPort(mySqlPort());
+    db.setDatabaseName(destino.database);
+    db.setUserName(destino.user);
+    db.setPassword(destino.password);
+    db.setConnectOptions(kConnectOptions);
+    if (!db.open()) throw MySqlError(messageOf(db.lastError()));
+    QSqlQuery names(db);
+    if (!names.exec(QStringLiteral("SET NAMES utf8mb4"))) {
+        const QString message = messageOf(names.lastError());
+        db.close();
+        throw MySqlError(message);
+    }
+}
+
+ConexaoMySql TDMWeb::Conexao_MySql(const Loja &loja, const QString &vParamModo)
+{
+    try {
+        conectar({loja.HOST, loja.DBASE, loja.USUARIO, loja.SENHA});
+    } catch (const MySqlError &e) {
+        return {ConexaoMySql::Resultado::SemConexao, QString::fromStdString(e.what())};
+    }
+    QSqlQuery probe(FDConnection());
+    if (!probe.exec(probeFor(vParamModo))) return {ConexaoMySql::Resultado::SondaFalhou, {}};
+    return {ConexaoMySql::Resultado::Conectado, {}};
+}
+
+void TDMWeb::conectarTeste(const MySqlTestSettings &settings)
+{
+    conectar({settings.host, settings.database, settings.user, settings.password.value_or(QString())});
+}
+
+}  // namespace vitrine

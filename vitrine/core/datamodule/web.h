@@ -1,0 +1,75 @@
+#pragma once
+// Vitrine's data module TDMWeb: one MySQL connection (FDConnection) to the
+// database of one store at a time (a web shop, a restaurant system or an
+// online system), rebuilt from a LOJAS row for each store and kept open in
+// between. The connection belongs to the thread that creates the module.
+
+#include "vitrine/core/datamodule/loja.h"
+#include "vitrine/core/program/settings.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <stdexcept>
+
+namespace vitrine {
+
+// A MySQL server refused the connection or a statement; the message is the
+// server's or the client library's.
+class MySqlError : public std::runtime_error {
+public:
+    explicit MySqlError(const QString &message) : std::runtime_error(message.toStdString()) {}
+};
+
+// What Conexao_MySql did.
+struct ConexaoMySql {
+    enum class Resultado {
+        Conectado,    // connected, and the probe ran
+        SondaFalhou,  // connected, but the probe failed (the connection stays open)
+        SemConexao,   // not connected: `causa` says why
+    };
+    Resultado resultado = Resultado::SemConexao;
+    QString causa;
+
+    bool ok() const { return resultado == Resultado::Conectado; }
+    // The error box of a connection that failed:
+    // "Erro na conexão com o site, VERIFIQUE! " + the cause.
+    QString mensagem() const;
+};
+
+class TDMWeb {
+public:
+    TDMWeb();
+    ~TDMWeb();
+    TDMWeb(const TDMWeb &) = delete;
+    TDMWeb &operator=(const TDMWeb &) = delete;
+
+    // Disconnects, connects to `loja`'s database (its HOST, DBASE, USUARIO
+    // and SENHA; the port of the settings; UTF-8 in full, time-outs on
+    // connecting and reading) and runs the probe of the mode word
+    // `vParamModo`: "restaurante" reads `pedidos`, any other word the shop's
+    // open orders of `order`.
+    ConexaoMySql Conexao_MySql(const Loja &loja, const QString &vParamModo);
+    // The hidden connection test: disconnects and connects to the server of
+    // the settings. Throws MySqlError when that fails.
+    void conectarTeste(const MySqlTestSettings &settings);
+
+    bool conectado() const;
+    void desconectar();
+    // The connection, for the statements of the features.
+    QSqlDatabase FDConnection() const;
+
+private:
+    struct Destino {
+        QString host;
+        QString database;
+        QString user;
+        QString password;
+    };
+    // Connects to `destino`; throws MySqlError.
+    void conectar(const Destino &destino);
+
+    QString name_;
+};
+
+}  // namespace vitrine

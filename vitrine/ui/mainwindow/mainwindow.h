@@ -1,0 +1,156 @@
+#pragma once
+// Vitrine's main window TFormPrincipal: the page control with its five pages
+// (one class each), the restricted-access panel, the status bar, the
+// start-up that chooses the mode, and the routines every feature calls: the
+// suite connection (ConectaLocal, DesconectaLocal), the store's MySQL
+// connection (Conecta, Reconecta), the status window, the CONFTELA switches
+// and the hand-off of a DAV to a PDV terminal. Runs whose waits must not
+// freeze the window go to its worker thread, one at a time.
+
+#include "shared/core/jobrunner.h"
+
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <exception>
+#include <functional>
+
+class QCloseEvent;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QShowEvent;
+
+namespace vitrine {
+
+class ConfigPage;
+class EnviaPage;
+class NfcePage;
+class PageControl;
+class RecebePage;
+class SincOC4Page;
+class TDMLocal;
+class TDMWeb;
+struct Entrega;
+
+class TFormPrincipal : public QMainWindow {
+    Q_OBJECT
+public:
+    // The design's caption, before the start names the mode.
+    static const QString kCaption;
+
+    // `arguments` as QCoreApplication::arguments() gives them: the program,
+    // the mode word, the product code and the suite database's connection.
+    TFormPrincipal(TDMLocal &local, TDMWeb &web, QStringList arguments, QWidget *parent = nullptr);
+    ~TFormPrincipal() override;
+
+    // --- Start-up (show.cpp) -----------------------------------------------------
+    // Runs once, when the window is first shown. A failure to connect the
+    // suite database ends it where it was (the caller logs it).
+    void FormShow();
+
+    // --- Connections (connections.cpp) --------------------------------------------
+    // Connects the suite database (vCaminhoBanco, else Conf.ini [DADOS]
+    // Caminho_Dados), shows the connection in Label37 and status-bar panel 3
+    // and the company in the caption and panel 0 (a failure to read the
+    // company is ignored). A failure to connect throws.
+    void ConectaLocal();
+    void DesconectaLocal();
+    // Conexao_MySql on the current store row: false when the store is not
+    // reached (after the box "Erro na conexão com o site, VERIFIQUE! " and
+    // the cause) or its probe fails (no box).
+    bool Conexao_MySql();
+    bool Conecta();
+    // Does nothing: the store's connection stays open until the next store
+    // or the window's end.
+    void Desconecta();
+    // Conexao_MySql only when the store's connection is not open; true when it is.
+    bool Reconecta();
+    // The status window: a text shows it, an empty text closes it.
+    void Status(const QString &Texto);
+    // "SIM" when the CONFTELA switch is "SIM", else "NAO".
+    QString Verificar_ConfTela(const QString &Sigla);
+
+    // --- Restricted access and the hidden MySQL test (access.cpp) ------------------
+    void ButtonAcessoRestritoClick();
+    void Button3Click();
+
+    // --- Hand-off of a DAV to a PDV terminal (handoff.cpp) ---------------------------
+    // "Enviar NFC-e": asks "Informe a DAV" and hands that DAV off with seller 1.
+    void Button1Click();
+    // Hands DAV `vDAV` off with seller `vCodFunc` as a run, then says how it went.
+    void Enviar_NFCe(const QString &vDAV, const QString &vCodFunc);
+    // What a hand-off has to tell the user, in its box.
+    static void mostrarEntrega(const Entrega &entrega);
+
+    // --- Runs (runs.cpp) ---------------------------------------------------------------
+    // Runs `work` on the window's worker thread, with connections of its own:
+    // the buttons that start runs are disabled until it ends, then `then`
+    // runs on the window's thread; what `work` throws goes to the exception
+    // log instead. False, nothing started, while another run is under way.
+    bool runJob(shared::JobRunner::Job work, std::function<void()> then = {});
+    bool executando() const { return runner_.isRunning(); }
+    shared::JobRunner &runner() { return runner_; }
+
+    // --- Controls ------------------------------------------------------------------------
+    PageControl *PageControl1;
+    EnviaPage *TabSheetEnvia;        // "   Envia   "
+    RecebePage *TabSheetRecebe;      // "   Recebe   "
+    ConfigPage *TabSheetConfig;      // " Configurações Iniciais "
+    NfcePage *TSNFCe_NF;             // "NFCe / NFe"
+    SincOC4Page *TabSheetSincOC4;    // "Sincronizar OC4"
+
+    QFrame *PanelOpcoes;
+    QLineEdit *EditAcessoRestrito;   // typed as "*"
+    QPushButton *ButtonAcessoRestrito;  // "Acessar"
+    QPushButton *Button3;            // the MySQL test (hidden)
+
+    // The status bar's panels, 200, 150, 150 and 500 pixels wide: the
+    // company, then "Param1=", "Param2=" and "Param3=" (later the connection).
+    std::array<QLabel *, 4> StatusBar1;
+
+    // Whether a page's tab shows in its page control, the window's or the
+    // Recebe page's (a hidden tab's page may still be the current one).
+    bool tabVisivel(QWidget *page) const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildPanelOpcoes(QWidget *client);
+    void buildStatusBar();
+    // The page control that holds `page`.
+    PageControl *pageControlOf(QWidget *page) const;
+    void setTabVisivel(QWidget *page, bool visible);
+    void setPaginaAtual(QWidget *page);
+    QList<QWidget *> runButtons() const;
+
+    // show.cpp
+    void aplicarModo();
+    void modoGolmOnline();
+    void modoRestaurante();
+    void modoLoja();
+    void carregarProdutoEnvia();
+    void mostrarImagemEnvia();
+    void aplicarEcommerce4();
+    void terminar();
+    // connections.cpp: the window's close, both connections closed.
+    void FormClose();
+
+    // runs.cpp
+    void jobEnded(std::exception_ptr failure, const std::function<void()> &then);
+
+    TDMLocal &local_;
+    TDMWeb &web_;
+    QStringList arguments_;
+    bool shown_ = false;
+    // Button1's last answer, offered again.
+    QString ultimaDav_;
+    shared::JobRunner runner_;
+};
+
+}  // namespace vitrine

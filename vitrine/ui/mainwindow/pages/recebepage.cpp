@@ -1,0 +1,115 @@
+#include "vitrine/ui/mainwindow/pages/recebepage.h"
+
+#include "shared/ui/forms.h"
+#include "shared/ui/stringgrid.h"
+#include "vitrine/ui/widgets/pagecontrol.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QToolButton>
+
+namespace vitrine {
+
+using namespace shared::ui;
+
+namespace {
+
+const QRect kListGeometry(8, 44, 1070, 500);
+
+struct ListaPedidos {
+    QList<int> widths;
+    QStringList titles;
+};
+
+const ListaPedidos &listaLoja()
+{
+    static const ListaPedidos list{
+        {40, 60, 60, 120, 120, 180, 120, 110, 130, 80, 130},
+        {QStringLiteral("Loja"), QStringLiteral("Pedido"), QStringLiteral("Código"), QStringLiteral("Nome"),
+         QStringLiteral("Sobre Nome"), QStringLiteral("Email"), QStringLiteral("CNPJ"), QStringLiteral("CPF"),
+         QStringLiteral("Cidade"), QStringLiteral("Total"), QStringLiteral("Data")}};
+    return list;
+}
+
+const ListaPedidos &listaRestaurante()
+{
+    static const ListaPedidos list{{10, 60, 120, 60, 150, 70, 70},
+                                   {QString(), QStringLiteral("Pedido"), QStringLiteral("Data"),
+                                    QStringLiteral("CodCli"), QStringLiteral("Nome do Cliente"),
+                                    QStringLiteral("Total"), QStringLiteral("Status")}};
+    return list;
+}
+
+QTableView *hiddenGrid(QWidget *parent, const QRect &geometry)
+{
+    auto *grid = new QTableView(parent);
+    grid->setGeometry(geometry);
+    grid->hide();
+    return grid;
+}
+
+QToolButton *hiddenToolButton(QWidget *parent, const QString &caption, const QRect &geometry)
+{
+    auto *b = new QToolButton(parent);
+    b->setText(caption);
+    b->setGeometry(geometry);
+    b->hide();
+    return b;
+}
+
+}  // namespace
+
+RecebePage::RecebePage(QWidget *parent) : QWidget(parent)
+{
+    PageControlRecebe = new PageControl(this);
+    PageControlRecebe->setGeometry(4, 4, 1090, 610);
+    TSReceberPed = new QWidget;
+    TSSelecionarPedido = new QWidget;
+    PageControlRecebe->addPage(TSReceberPed, QStringLiteral("Pedido"));
+    PageControlRecebe->addPage(TSSelecionarPedido, QStringLiteral("Importar"));
+
+    listParent_ = TSReceberPed;
+    BTVerificar = button(TSReceberPed, QStringLiteral("Verificar Pedido"), QRect(8, 8, 130, 28));
+    BTCarregarPedido = button(TSReceberPed, QStringLiteral("Carregar Pedidos"), QRect(146, 8, 130, 28));
+    RBAguardado_Pgto = radioButton(TSReceberPed, QStringLiteral("Aguardando Pagamento"), QRect(290, 12, 170, 20));
+    Pgto_Confirmado = radioButton(TSReceberPed, QStringLiteral("Pagamento confirmado"), QRect(466, 12, 170, 20));
+    RBAguardado_Pgto->setChecked(true);
+    LBLoja = label(TSReceberPed, QString(), QRect(650, 12, 60, 20));
+    LBPedido = label(TSReceberPed, QString(), QRect(716, 12, 100, 20));
+    SpeedButton2 = hiddenToolButton(TSReceberPed, QStringLiteral("Verificar Loja 2"), QRect(830, 8, 110, 28));
+    SpeedButton3 = hiddenToolButton(TSReceberPed, QStringLiteral("Verificar Loja 3"), QRect(946, 8, 110, 28));
+
+    LabelLoja = label(TSSelecionarPedido, QString(), QRect(8, 8, 400, 20));
+    DBGridPedido = hiddenGrid(TSSelecionarPedido, QRect(8, 32, 1070, 120));
+    DBGridPedidoRest = hiddenGrid(TSSelecionarPedido, QRect(8, 32, 1070, 120));
+    DBGridItemPedido = hiddenGrid(TSSelecionarPedido, QRect(8, 160, 1070, 340));
+    ProgressBarRecebe = new QProgressBar(TSSelecionarPedido);
+    ProgressBarRecebe->setGeometry(8, 508, 700, 18);
+    ProgressBarRecebe->setValue(0);
+    LabelPedSelec = label(TSSelecionarPedido, QStringLiteral("Pedido: 0"), QRect(8, 536, 200, 20));
+    ButtonImpPed = button(TSSelecionarPedido, QStringLiteral("Importar Pedido"), QRect(720, 504, 130, 28));
+    ButtonImpAll = button(TSSelecionarPedido, QStringLiteral("Importar Todos"), QRect(858, 504, 110, 28));
+    Button1 = button(TSSelecionarPedido, QStringLiteral("Enviar NFC-e"), QRect(976, 504, 100, 28));
+    ButtonImpAll->hide();
+    Button1->hide();
+
+    prepararListaPedidos(false);
+}
+
+void RecebePage::prepararListaPedidos(bool restaurante)
+{
+    const ListaPedidos &lista = restaurante ? listaRestaurante() : listaLoja();
+    delete StringGrid1;
+    StringGrid1 = new StringGrid(2, lista.widths, kListGeometry, listParent_);
+    for (int column = 0; column < lista.titles.size(); ++column)
+        StringGrid1->cells().setCell(column, 0, lista.titles[column]);
+    StringGrid1->show();
+    for (QWidget *shopOnly : {static_cast<QWidget *>(RBAguardado_Pgto), static_cast<QWidget *>(Pgto_Confirmado),
+                              static_cast<QWidget *>(LBLoja), static_cast<QWidget *>(LabelPedSelec)})
+        shopOnly->setVisible(!restaurante);
+}
+
+}  // namespace vitrine
