@@ -8,6 +8,10 @@
 // golm-demo sintegra <company database> <SINTEGRA database>
 //                      names the SINTEGRA database in the company's settings
 //                      (EMPRESA.CAMINHO_SINTEGRA), through the company's server
+// golm-demo terminal <company database> <terminal database>
+//                      names the database of the company's front-of-store
+//                      terminal "CAIXA 01" (TERMINAL.ENDERECO), through the
+//                      company's server
 // golm-demo dados <company database>
 //                      makes the company's connection the one of Conf.ini
 //                      ([DADOS] Caminho_Dados), which a program started
@@ -155,16 +159,29 @@ shared::Empresa empresaOf(const QString &database)
     throw std::runtime_error(QStringLiteral("nenhuma empresa da lista usa %1").arg(database).toStdString());
 }
 
-int nameSintegra(const QString &database, const QString &sintegra)
+// Runs `sql` on the database of the company of `database` with the path
+// `other` as its one parameter, named through the same server as the
+// company's database.
+int nameThroughServer(const QString &database, const QString &other, const QString &sql)
 {
     const shared::Empresa empresa = empresaOf(database);
-    // Through the same server as the company's database.
-    const QString caminho = empresa.golm_ip.isEmpty() ? sintegra : empresa.golm_ip + u':' + sintegra;
+    const QString caminho = empresa.golm_ip.isEmpty() ? other : empresa.golm_ip + u':' + other;
     fb::Database db = fb::Database::attach(shared::suiteConnectParams(empresa.conexao()));
-    shared::inTransaction(db, fb::TxOptions::readCommitted(), [&](fb::Transaction &tx) {
-        fb::execute(tx, QStringLiteral("UPDATE EMPRESA SET CAMINHO_SINTEGRA = ?"), {caminho});
-    });
+    shared::inTransaction(db, fb::TxOptions::readCommitted(),
+                          [&](fb::Transaction &tx) { fb::execute(tx, sql, {caminho}); });
     return 0;
+}
+
+int nameSintegra(const QString &database, const QString &sintegra)
+{
+    return nameThroughServer(database, sintegra, QStringLiteral("UPDATE EMPRESA SET CAMINHO_SINTEGRA = ?"));
+}
+
+int nameTerminal(const QString &database, const QString &terminal)
+{
+    return nameThroughServer(database, terminal,
+                             QStringLiteral("UPDATE OR INSERT INTO TERMINAL (CODIGO, TERMINAL, ENDERECO, DESATIVAR) "
+                                            "VALUES (1, 'CAIXA 01', ?, 'NAO') MATCHING (CODIGO)"));
 }
 
 int nameDados(const QString &database)
@@ -185,11 +202,13 @@ int main(int argc, char **argv)
         if (command == QLatin1String("password")) return storePassword();
         if (command == QLatin1String("check")) return check();
         if (command == QLatin1String("sintegra") && args.size() == 4) return nameSintegra(args[2], args[3]);
+        if (command == QLatin1String("terminal") && args.size() == 4) return nameTerminal(args[2], args[3]);
         if (command == QLatin1String("dados") && args.size() == 3) return nameDados(args[2]);
     } catch (const std::exception &e) {
         err() << "golm-demo " << command << ": " << e.what() << '\n';
         return 1;
     }
-    err() << "uso: golm-demo password|check|sintegra <banco da empresa> <banco SINTEGRA>|dados <banco da empresa>\n";
+    err() << "uso: golm-demo password|check|sintegra <banco da empresa> <banco SINTEGRA>|"
+             "terminal <banco da empresa> <banco do caixa>|dados <banco da empresa>\n";
     return 2;
 }

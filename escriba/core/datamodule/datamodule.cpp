@@ -92,6 +92,12 @@ fb::Database &TDtm04::sintegra()
     return DB_SINT;
 }
 
+void TDtm04::openFiscal(const QString &endereco)
+{
+    close(DBFiscal);
+    DBFiscal = fb::Database::attach(paramsFor(endereco, "PDV"));
+}
+
 std::optional<fb::Row> TDtm04::TQEmpresa()
 {
     return inSuite([](fb::Transaction &tx) { return fb::queryOne(tx, QStringLiteral("SELECT * FROM EMPRESA")); });

@@ -1,7 +1,9 @@
 #pragma once
 // Escriba's main data module TDtm04: the connections to the company's suite
 // database (DB_DAT) and SINTEGRA database (DB_SINT), made at start by the
-// rules of connect(), and the short units of work the forms run on them.
+// rules of connect(), the one to a terminal's PDV database (DBFiscal) that
+// the SINTEGRA file opens per terminal, and the short units of work the
+// forms run on them.
 // A connection left closed (or closed by a form) is attached again to its
 // database by the next unit of work that needs it, as a query did; a
 // connection without a database then fails that work.
@@ -67,6 +69,16 @@ public:
     {
         return shared::inTransaction(sintegra(), transGOLM(), std::forward<Work>(work));
     }
+    // The same on the terminal database DBFiscal was last opened on.
+    template <class Work>
+    auto inFiscal(Work &&work)
+    {
+        return shared::inTransaction(DBFiscal, transGOLM(), std::forward<Work>(work));
+    }
+
+    // DBFiscal closed and opened again on a terminal's database (`endereco`:
+    // "host:path" or a local path); the failure to open it throws.
+    void openFiscal(const QString &endereco);
 
     // TQEmpresa: the company's settings row ("select * from EMPRESA", its
     // first row); nullopt when the table is empty.
@@ -74,6 +86,8 @@ public:
 
     fb::Database DB_DAT;
     fb::Database DB_SINT;
+    // One front-of-store terminal's PDV database at a time (register 61).
+    fb::Database DBFiscal;
 
 private:
     bool attachSintegra(const QString &name);

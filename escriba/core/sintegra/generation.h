@@ -25,6 +25,7 @@ class TDtm04;
 struct GenerationStop {
     QString text;
     StopFocus focus = StopFocus::None;
+    StopBox box = StopBox::Information;
 };
 
 // The 13 register counters of register 90, one slot per register type.

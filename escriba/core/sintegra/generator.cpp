@@ -20,18 +20,20 @@ struct Step {
     bool RegisterChoice::*box;
     const char *label;  // Label1 before the status text, or null
     const char *status;
-    // Null for the registers whose records come with their own steps
-    // (50, 54, 60, 61): until then they show their status and write nothing.
+    // Null for register 60, whose records come with a step of their own:
+    // until then it shows its status and writes nothing.
     void (*write)(Generation &);
+    // What the step does after its status text, ticked or not; or null.
+    void (*always)(Generation &) = nullptr;
 };
 
 constexpr Step kSteps[] = {
     {&RegisterChoice::tipo10, nullptr, "SINTEGRA TIPO 10", writeRegister10},
     {&RegisterChoice::tipo11, nullptr, "SINTEGRA TIPO 11", writeRegister11},
-    {&RegisterChoice::tipo50, nullptr, "SINTEGRA TIPO 50", nullptr},
-    {&RegisterChoice::tipo54, nullptr, "SINTEGRA TIPO 54", nullptr},
+    {&RegisterChoice::tipo50, nullptr, "SINTEGRA TIPO 50", writeRegister50, zeroVfcpst},
+    {&RegisterChoice::tipo54, nullptr, "SINTEGRA TIPO 54", writeRegister54},
     {&RegisterChoice::tipo60, nullptr, "SINTEGRA TIPO 60", nullptr},
-    {&RegisterChoice::tipo61, "Tipo 61  ", "SINTEGRA TIPO 61", nullptr},
+    {&RegisterChoice::tipo61, "Tipo 61  ", "SINTEGRA TIPO 61", writeRegister61},
     {&RegisterChoice::tipo70, "Tipo 70  ", "SINTEGRA TIPO 70", writeRegister70},
     {&RegisterChoice::tipo74, "Tipo 74  ", "SINTEGRA TIPO 74", writeRegister74},
     {&RegisterChoice::tipo75, "Tipo 75  ", "SINTEGRA TIPO 75", writeRegister75},
@@ -69,6 +71,7 @@ GenerationResult generate(TDtm04 &dm, const GenerationInput &input, GenerationVi
     for (const Step &step : kSteps) {
         if (step.label) view.stepLabel(QString::fromUtf8(step.label));
         view.Status(QString::fromUtf8(step.status));
+        if (step.always) step.always(g);
         if (step.write && input.registers.*step.box) step.write(g);
     }
     file.commit();
@@ -105,6 +108,7 @@ GenerationResult writeSintegraFile(TDtm04 &dm, const GenerationInput &input, Gen
     } catch (const GenerationStop &stop) {
         result.stopText = stop.text;
         result.focus = stop.focus;
+        result.box = stop.box;
     }
     view.Status({});
     return result;

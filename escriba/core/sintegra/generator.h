@@ -50,11 +50,18 @@ public:
     virtual ~GenerationView() = default;
     // The status window (TfrmStatus); an empty text closes it.
     virtual void Status(const QString &text) = 0;
+    // A status text of one row of a step (a note, a product), shown at the
+    // pace the labels repaint.
+    virtual void rowStatus(const QString &text) = 0;
     // The message list ListBox1.
     virtual void clearMessages() = 0;
     virtual void addMessage(const QString &text) = 0;
-    // A warning box; the generation goes on after it.
+    // A warning box, and an information box; the generation goes on after
+    // either.
     virtual void warning(const QString &text) = 0;
+    virtual void information(const QString &text) = 0;
+    // The text of a query the step runs, for the form's hidden trace Memo1.
+    virtual void traceQuery(const QString &sql) = 0;
     // The file's full path, next to "Arquivo gerado em:".
     virtual void fileNamed(const QString &path) = 0;
     // Label1 (the step) and Label4 (the item: a note, a day, a product).
@@ -68,6 +75,8 @@ public:
 
 // Where a stop puts the focus.
 enum class StopFocus { None, DataInicial, DataFinal };
+// The box a stop's message comes in.
+enum class StopBox { Information, Warning };
 
 struct GenerationResult {
     // True when the file was written to its end; false when the generation
@@ -79,6 +88,7 @@ struct GenerationResult {
     // A stop's message and where it puts the focus.
     QString stopText;
     StopFocus focus = StopFocus::None;
+    StopBox box = StopBox::Information;
     // Steps that ended early while the generation went on, each as its tag
     // and error.
     QStringList failures;

@@ -25,13 +25,6 @@ struct Produto {
     QString nbm;
 };
 
-QString withoutTrailingBlanks(const QString &text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1) == u' ') --end;
-    return text.left(end);
-}
-
 // Keeps the first value of a key, as the first row of a query.
 template <class Key, class Value>
 void insertFirst(QHash<Key, Value> &hash, const Key &key, const Value &value)

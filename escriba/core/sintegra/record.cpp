@@ -56,4 +56,13 @@ text::Currency roundedAsShown(text::Currency amount)
     return text::Currency::fromRaw(text::divRoundHalfAwayFromZero(amount.raw(), 100) * 100);
 }
 
+QString codeOfDigits(const QString &digits) { return digits.rightJustified(14, u'0').right(14); }
+
+QString withoutTrailingBlanks(const QString &text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == u' ') --end;
+    return text.left(end);
+}
+
 }  // namespace escriba

@@ -49,4 +49,11 @@ QString TZero3dec(int width, text::Currency quantity);
 // shows it.
 text::Currency roundedAsShown(text::Currency amount);
 
+// A product code of the records: `digits` read as a whole number and
+// written with 14 digits; a longer number keeps its last 14.
+QString codeOfDigits(const QString &digits);
+
+// The text without the blanks at its end, as the database compares texts.
+QString withoutTrailingBlanks(const QString &text);
+
 }  // namespace escriba

@@ -11,6 +11,16 @@ class Generation;
 void writeRegister10(Generation &g);
 void writeRegister11(Generation &g);
 void writeRegister90(Generation &g);
+// The period's invoices: the totals of each note per CFOP and rate (50),
+// after the empty VFCPST of the invoice items is set to zero once more,
+// which happens whether or not 50 is ticked; and the items of its goods
+// notes (54).
+void zeroVfcpst(Generation &g);
+void writeRegister50(Generation &g);
+void writeRegister54(Generation &g);
+// The consumer notes of series D, and per active terminal its days of
+// authorised NFC-e and, for the suite's own PDV, its products per day (61R).
+void writeRegister61(Generation &g);
 // The period's transport documents.
 void writeRegister70(Generation &g);
 // The inventory of the day the form names; stops the generation when that

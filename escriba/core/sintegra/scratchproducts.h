@@ -1,7 +1,7 @@
 #pragma once
 // The scratch product table of one generation (TBTipo75): one row per
-// product code, added by the steps that write product codes (74 here; 54,
-// 60D, 60I and 61R in their turn), the first step that meets a code
+// product code, added by the steps that write product codes (54, 61R and
+// 74 here; 60D and 60I in their turn), the first step that meets a code
 // deciding its description, unit and rates; register 75 reads it in code
 // order. It lives in memory for the generation: a row a line of the file
 // would cost a local table's write, several times the line itself.
@@ -30,6 +30,8 @@ public:
     // there, its texts cut to the table's field sizes.
     void add(const ScratchProduct &product);
 
+    // Whether a row of the code (trimmed, any case) is there.
+    bool contains(const QString &codigo) const { return rows_.count(keyOf(codigo)) != 0; }
     int64_t count() const { return int64_t(rows_.size()); }
     // Every row in the order of the code.
     void forEach(const std::function<void(const ScratchProduct &)> &each) const;

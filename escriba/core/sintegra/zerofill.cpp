@@ -22,17 +22,20 @@ bool isUnknownColumn(const fb::Error &e) { return e.sqlState() == QLatin1String(
 
 }  // namespace
 
+void zeroWhereNull(TDtm04 &dm, const char *column)
+{
+    const QString sql = QStringLiteral("UPDATE LANCNF2 SET %1 = 0 WHERE %1 IS NULL").arg(QLatin1String(column));
+    try {
+        fb::retryOnConflict(dm.suite(), transGOLM(), [&sql](fb::Transaction &tx) { fb::execute(tx, sql); });
+    } catch (const fb::Error &e) {
+        if (!isUnknownColumn(e)) throw;
+    }
+}
+
 void SetarCampoZero(TDtm04 &dm, GenerationView &view)
 {
     view.Status(QStringLiteral("Aguarde Processando..."));
-    for (const char *column : kColumns) {
-        const QString sql = QStringLiteral("UPDATE LANCNF2 SET %1 = 0 WHERE %1 IS NULL").arg(QLatin1String(column));
-        try {
-            fb::retryOnConflict(dm.suite(), transGOLM(), [&sql](fb::Transaction &tx) { fb::execute(tx, sql); });
-        } catch (const fb::Error &e) {
-            if (!isUnknownColumn(e)) throw;
-        }
-    }
+    for (const char *column : kColumns) zeroWhereNull(dm, column);
     view.Status({});
 }
 

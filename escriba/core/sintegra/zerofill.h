@@ -15,4 +15,8 @@ class GenerationView;
 // propagates, as any other does.
 void SetarCampoZero(TDtm04 &dm, GenerationView &view);
 
+// One of those statements: LANCNF2's `column` set to 0 where it is null,
+// committed, by the same rules.
+void zeroWhereNull(TDtm04 &dm, const char *column);
+
 }  // namespace escriba

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -26,6 +27,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace escriba {
 
@@ -169,6 +171,9 @@ void TFrSintegr::buildProgress()
     label(this, QStringLiteral("Mensagens:"), QRect(468, 104, 150, 20));
     ListBox1 = new QListWidget(this);
     ListBox1->setGeometry(468, 124, 156, 280);
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setGeometry(468, 124, 156, 280);
+    Memo1->hide();
     Label1 = label(this, QString(), QRect(16, 466, 300, 20));
     Label4 = label(this, QString(), QRect(320, 466, 200, 20));
     Label3 = label(this, QStringLiteral("Aguarde..."), QRect(528, 466, 96, 20));
@@ -300,6 +305,7 @@ void TFrSintegr::BTGerarClick()
     Label4->show();
     Label4->clear();
     currentItem_.clear();
+    rowStatus_.clear();
     generating_ = true;
     sinceRepaint_.invalidate();
     try {
@@ -329,7 +335,9 @@ void TFrSintegr::endGeneration(const GenerationResult &result)
 {
     afterGeneration();
     if (!result.written) {
-        dialogs::messageDlg(result.stopText, dialogs::DlgType::Information, dialogs::Button::Ok);
+        dialogs::messageDlg(result.stopText,
+                            result.box == StopBox::Warning ? dialogs::DlgType::Warning : dialogs::DlgType::Information,
+                            dialogs::Button::Ok);
         if (result.focus == StopFocus::DataInicial) MaskEdit1->setFocus();
         if (result.focus == StopFocus::DataFinal) MaskEdit2->setFocus();
         return;
@@ -365,6 +373,12 @@ void TFrSintegr::keyPressEvent(QKeyEvent *event)
         if (BTCancelar->isEnabled()) BTCancelar->click();
         return;
     }
+    // Enter works the button that has the focus, where Enter in the year
+    // field puts it.
+    if (auto *focused = qobject_cast<QPushButton *>(focusWidget()); focused && isEnter(event)) {
+        if (focused->isEnabled()) focused->click();
+        return;
+    }
     QDialog::keyPressEvent(event);
 }
 
@@ -382,11 +396,24 @@ void TFrSintegr::closeEvent(QCloseEvent *event)
 
 void TFrSintegr::Status(const QString &text) { shared::Status(text); }
 
+// Shown when the window next repaints, as the labels are.
+void TFrSintegr::rowStatus(const QString &text) { rowStatus_ = text; }
+
 void TFrSintegr::clearMessages() { ListBox1->clear(); }
 
 void TFrSintegr::addMessage(const QString &text) { ListBox1->addItem(text); }
 
-void TFrSintegr::warning(const QString &text) { dialogs::showMessage(text); }
+void TFrSintegr::warning(const QString &text)
+{
+    dialogs::messageDlg(text, dialogs::DlgType::Warning, dialogs::Button::Ok);
+}
+
+void TFrSintegr::information(const QString &text)
+{
+    dialogs::messageDlg(text, dialogs::DlgType::Information, dialogs::Button::Ok);
+}
+
+void TFrSintegr::traceQuery(const QString &sql) { Memo1->setPlainText(sql); }
 
 void TFrSintegr::fileNamed(const QString &path) { lbl_local_arquivo_gerado->setText(path); }
 
@@ -397,7 +424,8 @@ void TFrSintegr::itemLabel(const QString &text) { currentItem_ = text; }
 
 void TFrSintegr::progressStart(int64_t rows)
 {
-    progressBar->setRange(0, int(std::min<int64_t>(rows, std::numeric_limits<int>::max())));
+    // A bar of no range would run as busy: a step without rows shows it empty.
+    progressBar->setRange(0, int(std::clamp<int64_t>(rows, 1, std::numeric_limits<int>::max())));
     progressBar->setValue(0);
 }
 
@@ -406,6 +434,7 @@ void TFrSintegr::rowDone()
     progressBar->setValue(progressBar->value() + 1);
     if (sinceRepaint_.isValid() && sinceRepaint_.elapsed() < kRepaintMs) return;
     Label4->setText(currentItem_);
+    if (!rowStatus_.isEmpty()) Status(std::exchange(rowStatus_, {}));
     QCoreApplication::processEvents();
     sinceRepaint_.start();
 }

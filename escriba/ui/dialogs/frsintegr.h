@@ -23,6 +23,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
@@ -83,6 +84,7 @@ public:
     // disabled; nothing reads them.
     QList<QCheckBox *> unusedBoxes;
     QListWidget *ListBox1;  // "Mensagens:"
+    QPlainTextEdit *Memo1;  // hidden: the text of the last totals query
     QProgressBar *progressBar;
     QLabel *Label1;  // the step
     QLabel *Label4;  // the item
@@ -114,9 +116,12 @@ private:
 
     // GenerationView.
     void Status(const QString &text) override;
+    void rowStatus(const QString &text) override;
     void clearMessages() override;
     void addMessage(const QString &text) override;
     void warning(const QString &text) override;
+    void information(const QString &text) override;
+    void traceQuery(const QString &sql) override;
     void fileNamed(const QString &path) override;
     void stepLabel(const QString &text) override;
     void itemLabel(const QString &text) override;
@@ -131,6 +136,8 @@ private:
     bool exitAsked_ = false;
     QElapsedTimer sinceRepaint_;
     QString currentItem_;
+    // The status of the current row, shown when the window next repaints.
+    QString rowStatus_;
 };
 
 }  // namespace escriba

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -100,6 +101,18 @@ TEST_F(SintegraForm, MonthAndYearMoveOnWithEnterOrUpAndSetThePeriod)
     EXPECT_EQ(f.MaskEdit2->text(), "28/02/2100") << "no such month: the dates stay";
 }
 
+TEST_F(SintegraForm, EnterTakesTheYearToGerarAndAnotherWritesTheFile)
+{
+    TFrSintegr &f = open();
+    type(f.txtAno, "2024");
+    press(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), f.BTGerar);
+
+    press(Qt::Key_Return);
+
+    EXPECT_EQ(dialogs->shownTexts(), QStringList{"Arquivo Sintegra gerado em:\r\r" + monthFile()});
+}
+
 TEST_F(SintegraForm, TheRegister75BoxFollowsTheBoxesThatCollectProductCodes)
 {
     TFrSintegr &f = open();
@@ -167,6 +180,18 @@ TEST_F(SintegraForm, ItClosesOnlyWhileItsCloseMarkIsSet)
         c.request(f);
         EXPECT_EQ(!f.isVisible(), c.closes);
     }
+}
+
+TEST_F(SintegraForm, AfterAFileWhoseLastStepHadNoRowsTheBarStandsEmpty)
+{
+    TFrSintegr &f = open();
+    ASSERT_TRUE(f.CheckBox12->isChecked()) << "75 ticked over an empty scratch table";
+
+    f.BTGerar->click();
+
+    ASSERT_EQ(dialogs->shownTexts().size(), 1);
+    EXPECT_LT(f.progressBar->minimum(), f.progressBar->maximum()) << "a bar of no range runs as busy";
+    EXPECT_EQ(f.progressBar->value(), f.progressBar->minimum());
 }
 
 TEST_F(SintegraForm, SairDuringAGenerationClosesTheFormOnlyWhenTheFileIsWritten)

@@ -99,7 +99,7 @@ TEST_F(SintegraStops, AStepThatEndsEarlyIsListedLoggedAndToldAtTheEnd)
     const QString failure = result.failures[0];
     EXPECT_TRUE(failure.startsWith("TIPO75 - ")) << failure.toStdString();
     EXPECT_TRUE(failure.contains("nao-existe")) << failure.toStdString();
-    EXPECT_EQ(view.messages, result.failures);
+    EXPECT_EQ(view.messages.last(), failure);
     EXPECT_EQ(root.readFile("Logs/escriba.log").count("ERRO: TIPO75 - "), 1);
     EXPECT_EQ(result.endText(),
               "Arquivo Sintegra gerado em:\r\r" + monthFile() + "\r\rEtapas que não terminaram:\r" + failure);

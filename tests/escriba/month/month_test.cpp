@@ -3,6 +3,7 @@
 
 #include "tests/escriba/support/filetest.h"
 #include "tests/support/golden.h"
+#include "tests/support/printers.h"
 
 #include <gtest/gtest.h>
 
@@ -54,12 +55,23 @@ TEST_F(SintegraMonth, EveryStepShowsItsStatusTickedOrNotAndItsRowsAsTheyGo)
                             "SINTEGRA TIPO 75", "SINTEGRA TIPO 90"};
     const QStringList start{"Aguarde Processando...", "", "Preparando para gerar SINTEGRA..."};
     EXPECT_EQ(view.statuses, start + steps + QStringList{""});
-    EXPECT_EQ(view.stepLabels, (QStringList{"Tipo 10", "Tipo 11", "Tipo 61  ", "Tipo 70  ",
-                                            "Processando Registro tipo 70", "Tipo 74  ",
-                                            "Processando Registro tipo 74", "Tipo 75  "}));
-    EXPECT_EQ(view.progressRows, (QList<int64_t>{3, 13, 11})) << "74's count reads the items before the products";
-    EXPECT_EQ(view.rowsDone, 25);
-    EXPECT_EQ(view.itemLabels.mid(0, 4), (QStringList{"1234", "998", "77", "13"}));
+    EXPECT_EQ(view.stepLabels,
+              (QStringList{"Tipo 10", "Tipo 11", "Tipo 50", "Tipo 50", "Tipo 54", "Tipo 54", "Tipo 61  ",
+                           "Processando Registro tipo 61", "Tipo 70  ", "Processando Registro tipo 70", "Tipo 74  ",
+                           "Processando Registro tipo 74", "Tipo 75  "}));
+    // 50 and 54 by pass; 61's series D, Caixa 01's days and products, Caixa
+    // 02's days; 74's count reads the items before the products.
+    EXPECT_EQ(view.progressRows, (QList<int64_t>{7, 4, 11, 2, 3, 2, 4, 3, 3, 13, 16}));
+    EXPECT_EQ(view.rowsDone, 66);
+    for (const char *item : {"Nota Fiscal: 000005001", "Nota Fiscal: 5001", "20", "05/03/2024", "1234", "13",
+                             "00000000000001"})
+        EXPECT_TRUE(view.itemLabels.contains(item)) << item;
+    for (const char *status : {"SINTEGRA TIPO 50 NOTA..:  001234567", "SINTEGRA TIPO 54 NOTA..:  000000088",
+                               "SINTEGRA TIPO 61 CAIXA CAIXA 01  NFC-e: 06/03/2024",
+                               "SINTEGRA TIPO 61R - CODBARRA ABC"})
+        EXPECT_TRUE(view.rowStatuses.contains(status)) << status;
+    EXPECT_EQ(view.messages, QStringList{"61R - Verifique codigo=11  'ABC' is not a valid floating point value"});
+    EXPECT_TRUE(view.queries.value(0).contains("CASE WHEN N.DIG_FRETE_NF = 'S'")) << "the received notes' totals";
 
     view.statuses.clear();
     generate(march2024MasterOnly());

@@ -1,5 +1,7 @@
 #include "tests/escriba/support/filetest.h"
 
+#include "tests/escriba/support/terminals.h"
+
 #include "escriba/core/datamodule/scratch.h"
 #include "escriba/core/sintegra/period.h"
 #include "platform/fb/script.h"
@@ -20,6 +22,22 @@ void EscribaFileTest::loadMonth()
     fb::runScript(db(), fb::readScriptFile(monthFolder() + QStringLiteral("/suite.sql")));
     fb::Database sintegraDb = sintegra.attach();
     fb::runScript(sintegraDb, fb::readScriptFile(monthFolder() + QStringLiteral("/sintegra.sql")));
+    const QString caixa01 = root.filePath(QStringLiteral("terminais/01/CAIXA01.FDB"));
+    const QString caixa02 = root.filePath(QStringLiteral("terminais/02/fiscal.fdb"));
+    fb::Database pdv = makeTerminalDatabase(TerminalKind::Pdv, caixa01);
+    fb::runScript(pdv, fb::readScriptFile(monthFolder() + QStringLiteral("/pdv.sql")));
+    fb::Database fiscal = makeTerminalDatabase(TerminalKind::Fiscal, caixa02);
+    fb::runScript(fiscal, fb::readScriptFile(monthFolder() + QStringLiteral("/fiscal.sql")));
+    addTerminal(1, QStringLiteral("Caixa 01"), caixa01);
+    addTerminal(2, QStringLiteral("Caixa 02"), caixa02, fb::Value());
+    addTerminal(3, QStringLiteral("Caixa 03"), root.filePath(QStringLiteral("terminais/03/PDV.FDB")), "SIM");
+    addTerminal(4, QStringLiteral("Caixa 04"), QString());
+}
+
+void EscribaFileTest::addTerminal(int codigo, const QString &nome, const QString &endereco, const fb::Value &desativar)
+{
+    exec(QStringLiteral("INSERT INTO TERMINAL (CODIGO, TERMINAL, ENDERECO, DESATIVAR) VALUES (?, ?, ?, ?)"),
+         {codigo, nome, endereco, desativar});
 }
 
 escriba::GenerationInput EscribaFileTest::march2024()

@@ -16,9 +16,12 @@
 class RecordingView : public escriba::GenerationView {
 public:
     void Status(const QString &text) override { statuses << text; }
+    void rowStatus(const QString &text) override { rowStatuses << text; }
     void clearMessages() override { messages.clear(); }
     void addMessage(const QString &text) override { messages << text; }
     void warning(const QString &text) override { warnings << text; }
+    void information(const QString &text) override { informations << text; }
+    void traceQuery(const QString &sql) override { queries << sql; }
     void fileNamed(const QString &path) override { files << path; }
     void stepLabel(const QString &text) override { stepLabels << text; }
     void itemLabel(const QString &text) override { itemLabels << text; }
@@ -29,7 +32,7 @@ public:
         if (atRow) atRow();
     }
 
-    QStringList statuses, messages, warnings, files, stepLabels, itemLabels;
+    QStringList statuses, rowStatuses, messages, warnings, informations, queries, files, stepLabels, itemLabels;
     QList<int64_t> progressRows;
     int64_t rowsDone = 0;
     // What happens at each row, as a user acting during the generation.
@@ -41,10 +44,16 @@ protected:
     // `now`: where the clock stands (the form proposes the month before it).
     explicit EscribaFileTest(std::optional<QDateTime> now = std::nullopt);
 
-    // tests/escriba/month: the company, its transport documents, its
-    // inventory and products in the suite database, the PDV text exports'
-    // products in the SINTEGRA database.
+    // tests/escriba/month: the company, its invoices, consumer notes,
+    // transport documents, inventory, products and terminals in the suite
+    // database, the PDV text exports' products in the SINTEGRA database,
+    // and the databases of two terminals: "Caixa 01" of the suite's own PDV
+    // and "Caixa 02" of the other product (fiscal.fdb), beside "Caixa 03",
+    // deactivated, and "Caixa 04", without a database.
     void loadMonth();
+
+    // A row of the suite's TERMINAL.
+    void addTerminal(int codigo, const QString &nome, const QString &endereco, const fb::Value &desativar = "NAO");
 
     // The file of March 2024 with every box as the form shows it and 74
     // ticked with the inventory of 31/12/2023.
