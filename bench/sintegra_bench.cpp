@@ -3,7 +3,10 @@
 // and 54; 100 consumer notes of series D and two terminals' databases, the
 // suite's own PDV (31 days of 20 NFC-e of 15 items, 300 products sold each
 // day) and a TARVOS FISCAL.FDB (31 days, two series) in registers 61 and
-// 61R; 30,702 inventory items in register 74; the codes of 54 and 74 in
+// 61R; two fiscal printers of the SINTEGRA database in register 60 (31
+// days each of 60M, three 60A, 20 products in 60D and 40 items in 60I, one
+// printer from its stored rows, the other from its coupons); 28,718
+// inventory items in register 74; the codes of 54 and 74 in
 // register 75 over a catalogue of 60,000 products, one inventory item in
 // 100 finding its description by each of the look-ups that follow an
 // empty one (a product whose barcode is the code, a barcode row of the code
@@ -20,6 +23,7 @@
 #include "escriba/core/datamodule/datamodule.h"
 #include "escriba/core/datamodule/scratch.h"
 #include "escriba/core/sintegra/generator.h"
+#include "escriba/core/tools/restructure.h"
 #include "platform/fb/credentials.h"
 #include "platform/fb/query.h"
 #include "platform/fb/script.h"
@@ -41,7 +45,7 @@
 namespace {
 
 constexpr int kProducts = 60000;
-constexpr int kItems = 30702;
+constexpr int kItems = 28718;
 constexpr int kTransports = 100;
 constexpr int kFiles = 5;
 // The invoices: half received, half own, of 10 items over the first 5,000
@@ -58,11 +62,20 @@ constexpr int kSalesPerDay = 20;
 constexpr int kSaleItems = 15;
 constexpr int kTarvosSeries = 2;
 constexpr int kTarvosPerSerie = 10;
+// The fiscal printers: every day one reduction of three slots, 20 products
+// (60D) sold as 40 items (60I), 10 coupons of 4 items.
+constexpr int kEcfPrinters = 2;
+constexpr int kEcfSlots = 3;
+constexpr int kEcfProducts = 20;
+constexpr int kEcfItems = 40;
+constexpr int kEcfItemsPerCoupon = 4;
+constexpr int kEcfRecords = kEcfPrinters * kDays * (1 + kEcfSlots + kEcfProducts + kEcfItems);
 // 10, 11 and 90; 70; 50 (two groups a note) and 54; 61 (series D, the
 // PDV's days and products, TARVOS's days); 74 and its codes in 75 with
-// those of 54 (61R's are among them).
+// those of 54 (61R's and 60's are among them); 60.
 constexpr int kRecords = 3 + kTransports + 2 * kNotes + kNotes * kNoteItems + kSerieD + kDays +
-                         kDays * kSalesPerDay * kSaleItems + kDays * kTarvosSeries + 2 * kItems + kNoteProducts;
+                         kDays * kSalesPerDay * kSaleItems + kDays * kTarvosSeries + 2 * kItems + kNoteProducts +
+                         kEcfRecords;
 static_assert(kRecords == 100000);
 // Items whose code ends in 00 to 06 (one in 100 each) have no description
 // of their own; the look-up that finds one, by that ending.
@@ -236,14 +249,68 @@ std::unique_ptr<TerminalDatabase> tarvosTerminal()
     return terminal;
 }
 
-// The SINTEGRA database with the PDV text exports' products that the
-// look-ups of codes ending in 04 (with zeros) and 05 (without) find.
+// The serial of fiscal printer `terminal`.
+QString serieOf(int terminal) { return QStringLiteral("BE0910SN%1").arg(terminal, 12, 10, QLatin1Char('0')); }
+
+// The fiscal printers and their days: terminal 1 with the PDV text
+// exports' 60D and 60I rows, terminal 2 with its coupons.
+void fillPrinters(fb::Transaction &tx)
+{
+    fb::Statement terminal(tx, QStringLiteral("INSERT INTO TERMINALF (COD_TERMINAL, COD_EMPRESA, NOME_TERMINAL, "
+                                              "NSERIEECF) VALUES (?, 1, ?, ?)"));
+    fb::Statement confimp(tx, QStringLiteral("INSERT INTO CONFIMP (NSERIEECF, COD_EMPRESA, REGISTRO, NSERIEMAQ, "
+                                             "MODELODOCF, ISSSEQUENCIA, COD_TERMINAL) "
+                                             "VALUES (?, 1, ?, ?, '2D', '01', ?)"));
+    fb::Statement reducao(
+        tx, QStringLiteral("INSERT INTO RESUMOD (COD_TERMINAL, NSERIEECF, COD_EMPRESA, DATA_MOV, SEQINI, SEQFIN, "
+                           "NREDUCOES, VLVENDAB, VLTOTGERAL, CRO_MOV, CRO, T1, V1, T2, V2, T11, V11) "
+                           "VALUES (?, ?, 1, ?, ?, ?, ?, 100, 5000, 1, '1', '1800', 60, '1200', 30, 'F', 10)"));
+    fb::Statement daily(tx, QStringLiteral("INSERT INTO TIPO60D (DATAEMISSAO, NSERIEECF, CODIGOPRODUTO, QUANTIDADE, "
+                                           "VALOR, BCI, SIT_TRIB_ALIQ, VALORICMS) VALUES (?, ?, ?, '0000000002000', "
+                                           "'0000000000000500', '0000000000000500', '1800', '0000000000090')"));
+    fb::Statement item(tx, QStringLiteral("INSERT INTO TIPO60I (DATAEMISSAO, NSERIEECFO, MODELO, NUMEROORDEM, "
+                                          "NUMEROITEM, CODIGOPRODUTO, QUANTIDADE, VALOR, BCI, SIT_TRIB_ALIQ, "
+                                          "VALORICMS) "
+                                          "VALUES (?, ?, '2D', ?, ?, ?, '0000000001000', '0000000000250', "
+                                          "'000000000250', '1800', '000000000045')"));
+    fb::Statement coupon(tx, QStringLiteral("INSERT INTO CUPOM (COD_TERMINAL, REGISTRO, CUPOM, DATA, NSERIEECF, "
+                                            "COD_EMPRESA) VALUES (2, ?, ?, ?, ?, 1)"));
+    fb::Statement line(tx, QStringLiteral("INSERT INTO CUPOM2 (COD_TERMINAL, CUPOM, ORDEM, NSERIEECF, COD_EMPRESA, "
+                                          "NITEM, CODBARRA, ALIQUOTA_IT, QUANTIDADE, TOTAL, PERC_DESC, RAT_DG, "
+                                          "RAT_ACRES, DESCR_IT) VALUES (2, ?, ?, ?, 1, ?, ?, '18', 1, 2.5, 0, 0, 0, "
+                                          "'ITEM')"));
+    for (int t = 1; t <= kEcfPrinters; ++t) {
+        terminal.execute(tx, {int64_t{t}, QStringLiteral("PDV%1").arg(t), serieOf(t)});
+        confimp.execute(tx, {serieOf(t), int64_t{t}, serieOf(t), int64_t{t}});
+        for (int day = 1; day <= kDays; ++day)
+            reducao.execute(tx, {int64_t{t}, serieOf(t), QDate(2024, 3, day), int64_t{day * 100},
+                                 int64_t{day * 100 + 9}, int64_t{day}});
+    }
+    for (int day = 1; day <= kDays; ++day) {
+        const QDate date(2024, 3, day);
+        for (int p = 1; p <= kEcfProducts; ++p) daily.execute(tx, {date, serieOf(1), QString::number(p)});
+        for (int k = 0; k < kEcfItems; ++k) {
+            const int cupom = day * 100 + k / kEcfItemsPerCoupon;
+            const int nitem = 1 + k % kEcfItemsPerCoupon;
+            const QString code = QString::number(1 + k % kEcfProducts);
+            item.execute(tx, {date, serieOf(1), QString::number(cupom), QString::number(nitem), code});
+            if (nitem == 1) coupon.execute(tx, {int64_t{cupom}, int64_t{cupom}, date, serieOf(2)});
+            line.execute(tx, {int64_t{cupom}, int64_t{cupom}, serieOf(2), double(nitem), code});
+        }
+    }
+}
+
+// The SINTEGRA database, patched, with the PDV text exports' products that
+// the look-ups of codes ending in 04 (with zeros) and 05 (without) find,
+// and the fiscal printers.
 std::unique_ptr<bench::BenchDatabase> sintegraDatabase()
 {
     auto file = std::make_unique<bench::BenchDatabase>(bench::Target::Embedded,
                                                        suitedbScripts(QStringLiteral("sintegra")));
     fb::Database db = file->attach();
+    escriba::patchSintegra(db);
     fb::Transaction tx(db);
+    fillPrinters(tx);
     fb::Statement insert(tx, QStringLiteral("INSERT INTO TIPO75 (CODIGOPRODUTO, DESCRICAO) VALUES (?, ?)"));
     for (int code = 4; code <= kItems; code += 100)
         insert.execute(tx, {padded(code), QStringLiteral("PDV %1").arg(code)});
@@ -333,6 +400,26 @@ public:
           products_(db_, "SELECT CODIGO, CODIGOBARRA, DESCRICAO, REF, NBM FROM PRODUTO ORDER BY CODIGO"),
           barra_(db_, "SELECT CODBARRA, CODPRO FROM BARRA ORDER BY CODBARRA, CODPRO"),
           tipo75_(sint_, "SELECT CODIGOPRODUTO, DESCRICAO FROM TIPO75 ORDER BY NLANC"),
+          sint60iVr_(db_, "SELECT STATUS FROM CONFTELA WHERE SIGLA = 'SINT_60I_VR'"),
+          terminal_(sint_, "SELECT FIRST 1 COD_TERMINAL FROM TERMINAL"),
+          printers_(sint_, "SELECT T.COD_TERMINAL, T.NOME_TERMINAL FROM TERMINALF T WHERE EXISTS (SELECT 1 FROM "
+                           "RESUMOD R WHERE R.COD_TERMINAL = T.COD_TERMINAL AND R.DATA_MOV BETWEEN '2024-03-01' AND "
+                           "'2024-03-31') ORDER BY T.COD_TERMINAL"),
+          confimp_(sint_, "SELECT FIRST 1 NSERIEMAQ, MODELODOCF, ISSSEQUENCIA FROM CONFIMP WHERE COD_TERMINAL = ? "
+                          "ORDER BY REGISTRO"),
+          reducoes_(sint_, "SELECT * FROM RESUMOD WHERE COD_TERMINAL = ? AND DATA_MOV BETWEEN '2024-03-01' AND "
+                           "'2024-03-31' ORDER BY DATA_MOV, NSERIEECF"),
+          stored60D_(sint_, "SELECT * FROM TIPO60D WHERE NSERIEECF = ? AND DATAEMISSAO = "
+                            "CAST(CAST(? AS TIMESTAMP) AS DATE) ORDER BY NLANC"),
+          stored60I_(sint_, "SELECT * FROM TIPO60I WHERE NSERIEECFO = ? AND DATAEMISSAO = "
+                            "CAST(CAST(? AS TIMESTAMP) AS DATE) ORDER BY NLANC"),
+          coupons_(sint_, "SELECT C.DATA, C.CUPOM, I.NITEM, I.CODBARRA, I.ALIQUOTA_IT, I.DESCR_IT, I.QUANTIDADE, "
+                          "I.TOTAL, I.PERC_DESC, I.RAT_DG, I.RAT_ACRES FROM CUPOM C JOIN CUPOM2 I ON I.CUPOM = C.CUPOM "
+                          "AND I.ORDEM = C.REGISTRO AND I.COD_TERMINAL = C.COD_TERMINAL AND I.COD_EMPRESA = "
+                          "C.COD_EMPRESA WHERE C.COD_EMPRESA = 1 AND C.COD_TERMINAL = ? AND C.DATA = "
+                          "CAST(CAST(? AS TIMESTAMP) AS DATE) ORDER BY C.DATA, C.CUPOM, I.NITEM"),
+          couponProduct_(db_, "SELECT FIRST 1 P.DESCRICAO, P.REF, P.ALIQ_ECF FROM BARRA B JOIN PRODUTO P ON "
+                              "P.CODIGO = B.CODPRO WHERE B.CODBARRA = ? ORDER BY B.CODPRO"),
           pdvDays_(pdv_, "SELECT CAST(NFCE_DATA_AUT AS DATE) AS DIA, SUM(TOTAL_VEN) AS TOTAL_VEN FROM VENDAS "
                          "WHERE NFCE_STATUS = 'Autorizada' AND CHAVE_NFCE IS NOT NULL AND OFFLINE = 0 "
                          "AND CANCELADA_VEN = 0 AND NFCE_CANCELADA = 'N' AND CAST(NFCE_DATA_AUT AS DATE) BETWEEN "
@@ -402,10 +489,52 @@ public:
         Firebird::ITransaction *sintTx = sint_.beginRead();
         tipo75_.fetchAll(sintTx, drop);
         sint_.commit(sintTx);
+        readPrinters();
         return items;
     }
 
 private:
+    // Register 60: the printers, their days, and per day the stored rows
+    // or (the second printer) the coupons, with their products once each.
+    void readPrinters()
+    {
+        const auto drop = [] {};
+        Firebird::ITransaction *tx = db_.beginRead();
+        sint60iVr_.fetchAll(tx, drop);
+        for (int p = 1; p <= kEcfProducts; ++p) {
+            for (const std::string &barcode : {std::to_string(p), padded(p).toStdString()}) {
+                couponProduct_.setText(0, barcode);
+                couponProduct_.fetchAll(tx, drop);
+            }
+        }
+        db_.commit(tx);
+
+        Firebird::ITransaction *sintTx = sint_.beginRead();
+        terminal_.fetchAll(sintTx, drop);
+        printers_.fetchAll(sintTx, drop);
+        for (int t = 1; t <= kEcfPrinters; ++t) {
+            for (bench::BareStatement *s : {&confimp_, &reducoes_}) {
+                s->setInt(0, t);
+                s->fetchAll(sintTx, drop);
+            }
+            const std::string serie = serieOf(t).toStdString();
+            for (int day = 1; day <= kDays; ++day) {
+                for (bench::BareStatement *s : {&stored60D_, &stored60I_}) {
+                    s->setText(0, serie);
+                    s->setTimestamp(1, bench::iscTimestamp(2024, 3, day, 0));
+                    s->fetchAll(sintTx, drop);
+                }
+                if (t == 1) continue;
+                for (int twice = 0; twice < 2; ++twice) {
+                    coupons_.setInt(0, t);
+                    coupons_.setTimestamp(1, bench::iscTimestamp(2024, 3, day, 0));
+                    coupons_.fetchAll(sintTx, drop);
+                }
+            }
+        }
+        sint_.commit(sintTx);
+    }
+
     static std::string itemsSql(const char *notes)
     {
         return std::string("SELECT N.NDOC, N.CNPJ_DESTIN, N.DATAENTREGA, N.MODELO, N.SERIE, N.PROPRIO_TERCEIRO, "
@@ -437,7 +566,8 @@ private:
     bench::BareDatabase db_, sint_, pdv_, fiscal_;
     bench::BareStatement empresa_, received_, own_, receivedTotals_, ownTotals_, receivedItems_, ownItems_, modelos_,
         conftela_, serieD_, terminals_, transports_, inventory_, count_, items_, products_, barra_,
-        tipo75_, pdvDays_, pdvFirst_, pdvLast_, pdvTotal_, pdvProducts_, tarvosDays_, tarvosFirst_, tarvosLast_,
+        tipo75_, sint60iVr_, terminal_, printers_, confimp_, reducoes_, stored60D_, stored60I_, coupons_,
+        couponProduct_, pdvDays_, pdvFirst_, pdvLast_, pdvTotal_, pdvProducts_, tarvosDays_, tarvosFirst_, tarvosLast_,
         tarvosTotal_;
 };
 

@@ -123,13 +123,15 @@ std::vector<QSqlRecord> TestMariaDb::rows(const QString &sql, const QVariantList
     return result;
 }
 
-MariaDbDatabase::MariaDbDatabase(const QString &schemaFile)
+MariaDbDatabase::MariaDbDatabase(const QString &schemaFile) : MariaDbDatabase(QStringList{schemaFile}) {}
+
+MariaDbDatabase::MariaDbDatabase(const QStringList &schemaFiles)
     : server_(TestMariaDb::running()), name_(uniqueName("t")), user_(uniqueName("u")), password_(randomPassword())
 {
     server_.execAll({QStringLiteral("CREATE DATABASE %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci").arg(name_),
                      QStringLiteral("CREATE USER '%1'@'127.0.0.1' IDENTIFIED BY '%2'").arg(user_, password_),
                      QStringLiteral("GRANT ALL PRIVILEGES ON %1.* TO '%2'@'127.0.0.1'").arg(name_, user_)});
-    server_.execAll(statementsOf(schemaFile), name_);
+    for (const QString &schemaFile : schemaFiles) server_.execAll(statementsOf(schemaFile), name_);
 }
 
 MariaDbDatabase::~MariaDbDatabase()

@@ -39,6 +39,8 @@ private:
 class MariaDbDatabase {
 public:
     explicit MariaDbDatabase(const QString &schemaFile);
+    // The same from several schema files, in order.
+    explicit MariaDbDatabase(const QStringList &schemaFiles);
     ~MariaDbDatabase();
     MariaDbDatabase(const MariaDbDatabase &) = delete;
     MariaDbDatabase &operator=(const MariaDbDatabase &) = delete;

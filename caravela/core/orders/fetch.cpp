@@ -100,9 +100,9 @@ QString now() { return stampYearFirst(wallclock::now()); }
 std::optional<QString> datasincFor(const QString &base, const FetchOptions &options)
 {
     const QString stamp = base.isEmpty() || base == QLatin1String("0") ? kFirstStamp : base;
+    if (!options.retroativo) return stamp;
     const std::optional<QDateTime> moment = parseStamp(stamp);
     if (!moment) return std::nullopt;
-    if (!options.retroativo) return stamp;
     return moment->date().addDays(-options.dias).toString(QStringLiteral("yyyy-MM-dd")) +
            QStringLiteral(" 01:00:00");
 }
@@ -176,6 +176,7 @@ int CarregarItensPedido(const QString &pedido, FetchedOrders &orders)
 {
     logIfEnabled(QStringLiteral("Alimentando grid2 com item(s)"));
     emptyBelowHeader(orders.itemGrid);
+    orders.itemsOf = pedido;
     MemoResposta.clear();
     if (pedido.isEmpty()) return 0;
     enviaAPI(FieldSalesUrls(lerApiSettings()).getPedItem(pedido), {}, QStringLiteral("GET"));
@@ -206,6 +207,7 @@ void BuscarPedidos(TDM &dm, FetchedOrders &orders, const FetchOptions &options)
     }
     if (!vSilencioso) dm.Status(QStringLiteral("Buscando Pedidos, aguarde..."));
     emptyBelowHeader(orders.orderGrid);
+    ++orders.listings;
     orders.markedImported.clear();
     logIfEnabled(QStringLiteral(" ** Buscando Pedidos - Posição codigo 221 **"));
     MemoPedido.clear();

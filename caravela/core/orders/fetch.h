@@ -48,11 +48,16 @@ struct FetchedOrders {
     shared::TextGrid orderGrid{2, 11};
     // Header row and the items of one order; one empty row when none.
     shared::TextGrid itemGrid{2, 7};
+    // The order whose items itemGrid was last given; empty for none.
+    QString itemsOf;
     // When the fetch that listed orderGrid started ("yyyy-MM-dd hh:mm:ss");
     // empty before any fetch.
     QString startStamp;
     // Ids the server listed as imported already (`importado` "1").
     QSet<QString> markedImported;
+    // The fetches that emptied the order grid so far: each leaves its first
+    // order the selected one, as the items it lists are that order's.
+    int listings = 0;
 };
 
 // How far back the fetch asks: "Buscar pedidos retroativo " and the day
@@ -67,7 +72,8 @@ inline const QString kFirstStamp = QStringLiteral("2023.11.01 01:09:54");
 
 // The datasinc sent for `base` (FV_DTSIC_PEDIDO as read; "0" or empty:
 // kFirstStamp): its date less the days at 01:00:00 when retroativo, else
-// the base as it is. nullopt when the base is no readable stamp.
+// the base as it is. nullopt when reaching back from a base that is no
+// readable stamp.
 std::optional<QString> datasincFor(const QString &base, const FetchOptions &options);
 
 // Alimentar_DBGrid: the header row, then one row per order of the answer's

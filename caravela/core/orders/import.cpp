@@ -43,13 +43,13 @@ void importOrder(TDM &dm, FetchedOrders &orders, int row, ImportMode mode, bool 
     const bool todos = mode == ImportMode::Todos;
     const QStringList order = orders.orderGrid.row(row);
     const QString pedido = order[kColPedido];
-    trace(QStringLiteral(" - Importando pedido: ") + pedido);
     try {
-        if (!orderNumber(pedido)) throw std::invalid_argument("Pedido inválido: " + pedido.toStdString());
         if (!again && hasDav(dm, pedido)) {
             tellWrittenAgain(orders, pedido);
             return;
         }
+        trace(QStringLiteral(" - Importando pedido: ") + pedido);
+        if (!orderNumber(pedido)) throw std::invalid_argument("Pedido inválido: " + pedido.toStdString());
         const int items = CarregarItensPedido(pedido, orders);
         if (items == 0) throw std::runtime_error("Pedido " + pedido.toStdString() + " sem itens na resposta do servidor");
         const WrittenOrder written =
@@ -79,6 +79,15 @@ void importOrder(TDM &dm, FetchedOrders &orders, int row, ImportMode mode, bool 
     }
 }
 
+// The row of order `pedido` in the listing; 0 when it is not listed.
+int rowOf(const FetchedOrders &orders, const QString &pedido)
+{
+    if (pedido.isEmpty()) return 0;
+    for (int r = 1; r < orders.orderGrid.rowCount(); ++r)
+        if (orders.orderGrid.cell(kColPedido, r) == pedido) return r;
+    return 0;
+}
+
 // Whether every order of the listing has its DAV (or the server holds it
 // as imported): only then are no orders left behind the listing's stamp.
 bool everyOrderWritten(TDM &dm, const FetchedOrders &orders)
@@ -105,12 +114,12 @@ void finishImport(TDM &dm, FetchedOrders &orders, const FetchOptions &options)
 
 }  // namespace
 
-void Importar_Pedido(TDM &dm, FetchedOrders &orders, const FetchOptions &options, ImportMode modo, int linha,
-                     bool novamente)
+void Importar_Pedido(TDM &dm, FetchedOrders &orders, const FetchOptions &options, ImportMode modo,
+                     const QString &pedido, bool novamente)
 {
     if (modo == ImportMode::Selecionado) {
-        const QString pedido = orders.orderGrid.cell(kColPedido, linha);
-        if (pedido.isEmpty()) return;
+        const int linha = rowOf(orders, pedido);
+        if (linha == 0) return;
         if (!vSilencioso) dm.Status(QStringLiteral("Importando Pedido: ") + pedido);
         importOrder(dm, orders, linha, modo, novamente);
         finishImport(dm, orders, options);

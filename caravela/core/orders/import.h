@@ -18,12 +18,13 @@ inline const QString kPerguntaJaImportado =
 inline const QString kTituloImportando = QStringLiteral("Importando pedido");
 
 // Mode Todos: every order of the grid not yet written; mode Selecionado:
-// the order on row `linha`, written again when `novamente` (the user
-// answered Yes to kPerguntaJaImportado). An order that fails is rolled
-// back and told, and the import goes on. FV_DTSIC_PEDIDO takes the
-// listing's start stamp once every listed order is written; the orders
-// are then fetched again.
-void Importar_Pedido(TDM &dm, FetchedOrders &orders, const FetchOptions &options, ImportMode modo, int linha = 0,
-                     bool novamente = false);
+// order `pedido` where the listing has it now (a fetch may have run since
+// it was chosen; not listed: nothing), written again when `novamente` (the
+// user answered Yes to kPerguntaJaImportado about that order). An order
+// that fails is rolled back and told, and the import goes on.
+// FV_DTSIC_PEDIDO takes the listing's start stamp once every listed order
+// is written; the orders are then fetched again.
+void Importar_Pedido(TDM &dm, FetchedOrders &orders, const FetchOptions &options, ImportMode modo,
+                     const QString &pedido = {}, bool novamente = false);
 
 }  // namespace caravela

@@ -58,7 +58,8 @@ public:
     // whether one marked "SIM" is to be written again) or every listed
     // order ("Todos"), as a job.
     void Button11Click();
-    // A click on an order of the order grid: its items, as a job.
+    // Another order selected in the order grid, by mouse or keyboard: its
+    // items, as a job.
     void StringGrid1Click();
 
     // A click on the tray icon and its menu's "Abrir": the window back in
@@ -127,6 +128,8 @@ private:
     TDM &dm_;
     // What the fetches list and the imports read; only jobs change it.
     FetchedOrders pedidos_;
+    // pedidos_.listings when the order grid was last shown.
+    int listingsShown_ = 0;
     // The fetch's options as the tab had them when the job started.
     FetchOptions opcoesBusca_;
     shared::JobRunner runner_;

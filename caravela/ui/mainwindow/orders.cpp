@@ -10,12 +10,14 @@
 #include "caravela/ui/mainwindow/pages/sincronizar.h"
 #include "platform/dialogs/dialogs.h"
 
+#include <QItemSelectionModel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <utility>
 
 namespace caravela {
 
@@ -58,7 +60,9 @@ void bindOrderGrids(TFrPrincipal &window)
     page.StringGrid1->setItemDelegate(new OrderCellDelegate(page.StringGrid1));
     QObject::connect(page.Button10, &QPushButton::clicked, &window, &TFrPrincipal::Button10Click);
     QObject::connect(page.Button11, &QPushButton::clicked, &window, &TFrPrincipal::Button11Click);
-    QObject::connect(page.StringGrid1, &QAbstractItemView::clicked, &window, &TFrPrincipal::StringGrid1Click);
+    // The grid's click is its move to another row, by mouse or by keyboard.
+    QObject::connect(page.StringGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, &window,
+                     &TFrPrincipal::StringGrid1Click);
 }
 
 void TFrPrincipal::Button10Click()
@@ -80,13 +84,16 @@ void TFrPrincipal::Button11Click()
     }
     // The header row is fixed: with none chosen, the first order is the selected one.
     const int row = std::max(TSSinc->StringGrid1->currentRow(), 1);
-    const bool marcado = TSSinc->StringGrid1->cells().cell(kColImportado, row) == QLatin1String("SIM");
+    const shared::TextGrid &shown = TSSinc->StringGrid1->cells();
+    const QString pedido = shown.cell(kColPedido, row);
+    const bool marcado = shown.cell(kColImportado, row) == QLatin1String("SIM");
+    // The answer is about this order, wherever a fetch run meanwhile lists it.
     if (marcado && dialogs::messageBox(kPerguntaJaImportado, kTituloImportando, dialogs::Icon::Question,
                                        dialogs::Button::Yes | dialogs::Button::No) != dialogs::Button::Yes)
         return;
-    runJob([this, row, marcado](std::stop_token) {
+    runJob([this, pedido, marcado](std::stop_token) {
         dm_.ConectarBanco();
-        Importar_Pedido(dm_, pedidos_, opcoesBusca_, ImportMode::Selecionado, row, marcado);
+        Importar_Pedido(dm_, pedidos_, opcoesBusca_, ImportMode::Selecionado, pedido, marcado);
     });
 }
 
@@ -102,6 +109,9 @@ void TFrPrincipal::StringGrid1Click()
 void TFrPrincipal::showOrders()
 {
     showCells(pedidos_.orderGrid, TSSinc->StringGrid1->cells());
+    // A fetch lists the first order's items: that order is the selected one.
+    if (std::exchange(listingsShown_, pedidos_.listings) != pedidos_.listings)
+        TSSinc->StringGrid1->setCurrentCell(1, 0);
     showCells(pedidos_.itemGrid, TSSinc->StringGrid2->cells());
     TSSinc->MemoPedido->setPlainText(MemoPedido.join(u'\n'));
     TSExportar->MemoClientes->setPlainText(MemoClientes.join(u'\n'));

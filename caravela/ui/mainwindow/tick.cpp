@@ -62,7 +62,13 @@ void TFrPrincipal::jobEnded(std::exception_ptr failure)
     vSincronizando = false;
     vSilencioso = false;
     TSSinc->setWorkButtonsEnabled(true);
-    if (ending_) QCoreApplication::exit(0);
+    if (ending_) {
+        QCoreApplication::exit(0);
+        return;
+    }
+    // A move to another order while the job ran started nothing: its items now.
+    const int row = TSSinc->StringGrid1->currentRow();
+    if (row >= 1 && TSSinc->StringGrid1->cells().cell(kColPedido, row) != pedidos_.itemsOf) StringGrid1Click();
 }
 
 }  // namespace caravela

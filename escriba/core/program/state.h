@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace escriba {
 
 // The suite database's connection: the first command-line parameter, else
@@ -15,6 +17,10 @@ extern QString suitePath;
 extern QString sintegraPath;
 // EMPRESA.NOME, shown after the main window's caption.
 extern QString companyName;
+// The fiscal printer's order number that the PDV text import gives its new
+// reductions: Conf.ini [PDV] N_ECF when the import first shows, then as
+// the imports change it, for as long as the program runs.
+extern std::optional<QString> numeroOrdemEcf;
 
 // Empties every process-wide value (tests, and nothing else, call it).
 void resetState();

@@ -20,8 +20,6 @@ struct Step {
     bool RegisterChoice::*box;
     const char *label;  // Label1 before the status text, or null
     const char *status;
-    // Null for register 60, whose records come with a step of their own:
-    // until then it shows its status and writes nothing.
     void (*write)(Generation &);
     // What the step does after its status text, ticked or not; or null.
     void (*always)(Generation &) = nullptr;
@@ -32,7 +30,7 @@ constexpr Step kSteps[] = {
     {&RegisterChoice::tipo11, nullptr, "SINTEGRA TIPO 11", writeRegister11},
     {&RegisterChoice::tipo50, nullptr, "SINTEGRA TIPO 50", writeRegister50, zeroVfcpst},
     {&RegisterChoice::tipo54, nullptr, "SINTEGRA TIPO 54", writeRegister54},
-    {&RegisterChoice::tipo60, nullptr, "SINTEGRA TIPO 60", nullptr},
+    {&RegisterChoice::tipo60, nullptr, "SINTEGRA TIPO 60", writeRegister60},
     {&RegisterChoice::tipo61, "Tipo 61  ", "SINTEGRA TIPO 61", writeRegister61},
     {&RegisterChoice::tipo70, "Tipo 70  ", "SINTEGRA TIPO 70", writeRegister70},
     {&RegisterChoice::tipo74, "Tipo 74  ", "SINTEGRA TIPO 74", writeRegister74},
@@ -72,7 +70,7 @@ GenerationResult generate(TDtm04 &dm, const GenerationInput &input, GenerationVi
         if (step.label) view.stepLabel(QString::fromUtf8(step.label));
         view.Status(QString::fromUtf8(step.status));
         if (step.always) step.always(g);
-        if (step.write && input.registers.*step.box) step.write(g);
+        if (input.registers.*step.box) step.write(g);
     }
     file.commit();
     GenerationResult written;

@@ -18,6 +18,10 @@ void writeRegister90(Generation &g);
 void zeroVfcpst(Generation &g);
 void writeRegister50(Generation &g);
 void writeRegister54(Generation &g);
+// Per terminal of the SINTEGRA database and day of its fiscal printer:
+// 60M, then 60D and 60I when ticked, then 60A; only while the SINTEGRA
+// database is connected.
+void writeRegister60(Generation &g);
 // The consumer notes of series D, and per active terminal its days of
 // authorised NFC-e and, for the suite's own PDV, its products per day (61R).
 void writeRegister61(Generation &g);

@@ -1,7 +1,7 @@
 #pragma once
 // The scratch product table of one generation (TBTipo75): one row per
-// product code, added by the steps that write product codes (54, 61R and
-// 74 here; 60D and 60I in their turn), the first step that meets a code
+// product code, added by the steps that write product codes (54, 60D,
+// 60I, 61R and 74), the first step that meets a code
 // deciding its description, unit and rates; register 75 reads it in code
 // order. It lives in memory for the generation: a row a line of the file
 // would cost a local table's write, several times the line itself.

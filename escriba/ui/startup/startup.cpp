@@ -2,6 +2,7 @@
 
 #include "escriba/core/datamodule/scratch.h"
 #include "escriba/ui/dialogs/dialogfactories.h"
+#include "escriba/ui/dialogs/frprocesstxt.h"
 #include "escriba/ui/dialogs/frsintegr.h"
 #include "platform/dialogs/dialogs.h"
 #include "shared/core/termination.h"
@@ -54,6 +55,7 @@ Escriba::Escriba(const QStringList &arguments)
     connectDatabases(dtm04, arguments.value(1));
     prepareScratchTable();
     dialogFactories().FrSintegr = TFrSintegr::openModal;
+    dialogFactories().FrProcessTXT = TFrProcessTXT::openModal;
     window = std::make_unique<TPrinc>(dtm04);
 }
 

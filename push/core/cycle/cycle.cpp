@@ -1,7 +1,6 @@
 #include "push/core/cycle/cycle.h"
 
 #include "platform/clock/clock.h"
-#include "platform/fb/query.h"
 #include "platform/paths/paths.h"
 #include "push/core/cycle/schedule.h"
 #include "push/core/datamodule/datamodule.h"
@@ -40,20 +39,6 @@ struct FimDoCiclo {
 QString mensagem(const std::exception &e)
 {
     return QString::fromUtf8(e.what());
-}
-
-struct LinhaEmpresa {
-    QString cnpj;
-    QString nome;
-};
-
-LinhaEmpresa lerEmpresa(TDM &dm)
-{
-    const auto row = dm.read([](fb::Transaction &tx) {
-        return fb::queryOne(tx, QStringLiteral("select (e.CPF_CGC)cnpj,(e.NOMEFANTASIA)nome from EMPRESA e"));
-    });
-    if (!row) return {};
-    return {databaseText(row->value(QStringLiteral("CNPJ"))), databaseText(row->value(QStringLiteral("NOME")))};
 }
 
 }  // namespace
@@ -105,12 +90,12 @@ void PushCycle::turno(const QString &conexao, Modo modo)
 {
     TurnContext turn;
     if (const QString falha = dm_.ConectarGOLM(conexao); !falha.isEmpty()) throw std::runtime_error(falha.toStdString());
-    LinhaEmpresa empresa;
+    TDM::LinhaEmpresa empresa;
     if (modo == Modo::Multiemp) {
-        empresa = lerEmpresa(dm_);
+        empresa = dm_.LerEmpresa();
     } else {
         try {
-            empresa = lerEmpresa(dm_);
+            empresa = dm_.LerEmpresa();
         } catch (const std::exception &) {
             dm_.doSaveLog(QStringLiteral("Erro no select status do DM.FDFirebird.Connected = ") +
                           (dm_.Conectado() ? QStringLiteral("-1") : QStringLiteral("0")));

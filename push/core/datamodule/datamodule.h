@@ -65,6 +65,13 @@ public:
     // PARAMETROS VALOR of `sigla`; empty when the row is missing or holds
     // none. Failures throw.
     QString Parametro(const QString &sigla);
+    // The company row's CPF_CGC and NOMEFANTASIA as database text; empty
+    // texts without a row. Failures throw.
+    struct LinhaEmpresa {
+        QString cnpj;
+        QString nome;
+    };
+    LinhaEmpresa LerEmpresa();
 
     // --- Settings ------------------------------------------------------------
     // Conf.ini, Mensageiro.ini and servicogolm.ini beside the programs:

@@ -4,6 +4,7 @@
 #include "platform/fb/query.h"
 #include "shared/core/db/conftela.h"
 #include "shared/core/db/counters.h"
+#include "push/core/transport/valueforms.h"
 #include "shared/core/db/keys.h"
 
 #include <array>
@@ -79,6 +80,15 @@ QString TDM::Parametro(const QString &sigla)
         return fb::queryValue(tx, QStringLiteral("SELECT VALOR FROM PARAMETROS WHERE SIGLA = ?"), {sigla});
     });
     return valor ? valor->asString() : QString();
+}
+
+TDM::LinhaEmpresa TDM::LerEmpresa()
+{
+    const auto row = read([](fb::Transaction &tx) {
+        return fb::queryOne(tx, QStringLiteral("select (e.CPF_CGC)cnpj,(e.NOMEFANTASIA)nome from EMPRESA e"));
+    });
+    if (!row) return {};
+    return {databaseText(row->value(QStringLiteral("CNPJ"))), databaseText(row->value(QStringLiteral("NOME")))};
 }
 
 }  // namespace push

@@ -32,7 +32,10 @@ DatasetResult guarded(const DatasetEnv &env, const QString &exceptionText, const
     Run run(env);
     try {
         body(run);
+    } catch (const EscapedFailure &) {
+        throw;
     } catch (const std::exception &e) {
+        if (env.escapes == DatasetEnv::Escapes::All) throw;
         run.log(exceptionText + QString::fromUtf8(e.what()));
     }
     return run.result();

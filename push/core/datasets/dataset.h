@@ -15,6 +15,7 @@
 
 #include <array>
 #include <functional>
+#include <stdexcept>
 
 namespace push {
 
@@ -35,7 +36,31 @@ struct DatasetEnv {
     // otherwise vDataDia stays the day the turn was given (the panel's
     // working day).
     bool refreshesDay = true;
+    // The failures that leave the dataset for its caller instead of ending
+    // it alone under its exception text: none, those of the total its
+    // percentages divide by, or every one.
+    enum class Escapes { None, Totals, All };
+    Escapes escapes = Escapes::None;
 };
+
+// A failure a dataset hands on to its caller (DatasetEnv::escapes).
+class EscapedFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// `compute()`, the total a dataset's percentages divide by; its failure
+// leaves the dataset when the caller takes those over.
+template <class Compute>
+auto totalDoDataset(const DatasetEnv &env, Compute &&compute) -> decltype(compute())
+{
+    try {
+        return compute();
+    } catch (const std::exception &e) {
+        if (env.escapes == DatasetEnv::Escapes::None) throw;
+        throw EscapedFailure(e.what());
+    }
+}
 
 // One run of a dataset.
 class Run {
@@ -60,7 +85,8 @@ private:
 };
 
 // Runs `body` as the dataset: a failure ends it and is logged as
-// `exceptionText` followed by its message; what was posted before counts.
+// `exceptionText` followed by its message, unless the caller takes it over
+// (DatasetEnv::escapes); what was posted before counts.
 DatasetResult guarded(const DatasetEnv &env, const QString &exceptionText, const std::function<void(Run &)> &body);
 
 // Both days included.

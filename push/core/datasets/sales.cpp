@@ -179,7 +179,8 @@ DatasetResult porGrupo(const DatasetEnv &env, TurnContext &turn, const Agrupamen
                                     QLatin1String(a.tabela), QLatin1String(a.coluna));
         Envelope envelope;
         const bool parou = run.dm().read([&](fb::Transaction &tx) {
-            const text::Currency vrTotal = total(tx, kValorItem, de, mes, options.filtro);
+            const text::Currency vrTotal =
+                totalDoDataset(env, [&] { return total(tx, kValorItem, de, mes, options.filtro); });
             if (a.logaTotal) {
                 run.log(QStringLiteral("Valor Total do grupo: ") +
                         amountText(vrTotal).replace(QLatin1Char(','), QLatin1Char('.')));
@@ -460,8 +461,13 @@ DatasetResult Fat_Vendedor(const DatasetEnv &env, TurnContext &turn, const Vende
                 QStringLiteral(" - Dataf: ") + turn.vDataDia);
         std::optional<text::Currency> vrTotal;
         try {
-            vrTotal = run.dm().read(
-                [&](fb::Transaction &tx) { return total(tx, kValorItem, kItensDoDav, mes, options.filtros.total); });
+            vrTotal = totalDoDataset(env, [&] {
+                return run.dm().read([&](fb::Transaction &tx) {
+                    return total(tx, kValorItem, kItensDoDav, mes, options.filtros.total);
+                });
+            });
+        } catch (const EscapedFailure &) {
+            throw;
         } catch (const std::exception &e) {
             // Without its own total no percentage would be right.
             run.log(QStringLiteral("Exception Fat_Vendedor Total: ") + QString::fromUtf8(e.what()));
@@ -495,7 +501,8 @@ DatasetResult Fat_Vendedor_dia(const DatasetEnv &env, TurnContext &turn, const F
         const Periodo hoje{dia, dia};
         Envelope envelope;
         const bool parou = run.dm().read([&](fb::Transaction &tx) {
-            const text::Currency vrTotal = total(tx, kValorItem, kItensDoDav, hoje, filtros.total);
+            const text::Currency vrTotal =
+                totalDoDataset(env, [&] { return total(tx, kValorItem, kItensDoDav, hoje, filtros.total); });
             for (const fb::Row &row : vendedores(tx, hoje, filtros.principal)) {
                 envelope.add(Item()
                                  .add("cnpj", texto(row, "CNPJ"))
@@ -519,7 +526,8 @@ DatasetResult Fat_20Produtos(const DatasetEnv &env, TurnContext &turn, const Fil
         const Periodo mes = mesAte(diaDoTurno(turn));
         Envelope envelope;
         const bool parou = run.dm().read([&](fb::Transaction &tx) {
-            const text::Currency vrTotal = total(tx, kValorItem, kItensDoDav, mes, filtros.total);
+            const text::Currency vrTotal =
+                totalDoDataset(env, [&] { return total(tx, kValorItem, kItensDoDav, mes, filtros.total); });
             Params params{mes.inicio, mes.fim};
             const QString sql = QStringLiteral(
                                     "select first 20 i.codp, p.descricao, sum(i.qtdemov) qt_vend, "

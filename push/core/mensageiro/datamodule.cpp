@@ -14,9 +14,19 @@ void TDM::DataModuleCreate()
 
 bool TDM::ConectarGOLM(const QString &Caminho)
 {
+    caminho_ = Caminho;
     if (push::TDM::ConectarGOLM(Caminho).isEmpty()) return true;
     if (sayFailure_) sayFailure_();
     return false;
+}
+
+void TDM::reabrir()
+{
+    if (!caminho_) {
+        Desconectar();
+        return;
+    }
+    ConectarGOLM(*caminho_);
 }
 
 std::vector<shared::Empresa> TDM::QMultEmpresa() const

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace mensageiro {
@@ -31,6 +32,10 @@ public:
     // (Re)connects to `Caminho`; a failure is said and leaves the module
     // without a connection. Whether it is connected.
     bool ConectarGOLM(const QString &Caminho);
+    // Closes the connection and opens it again on the database it was last
+    // given, as a query on a closed connection does; without one it stays
+    // closed.
+    void reabrir();
     // The rows of multiemp.db in the install folder. Throws
     // shared::MultiEmpError.
     std::vector<shared::Empresa> QMultEmpresa() const;
@@ -46,6 +51,9 @@ public:
 private:
     ConnectionFailureSayer sayFailure_;
     std::mutex inUse_;
+    // What ConectarGOLM was last given; the thread holding the module
+    // alone changes it.
+    std::optional<QString> caminho_;
 };
 
 }  // namespace mensageiro

@@ -39,14 +39,16 @@ QString buscarJson(const QString &url)
 long enviarEmpresa()
 {
     const ini::IniFile conf(paths::confIni());
-    const QString base = conf.readString(QStringLiteral("Caravela"), QStringLiteral("EnderecoServidorRest"));
+    QString base = conf.readString(QStringLiteral("Caravela"), QStringLiteral("EnderecoServidorRest"));
     if (base.isEmpty())
         fail(QStringLiteral("Servidor de força de vendas não configurado (Conf.ini [Caravela] EnderecoServidorRest)"));
     http::Settings settings;
     settings.caFile = conf.readString(QStringLiteral("Caravela"), QStringLiteral("CertificadosConfiaveis"));
     settings.headers = {{QByteArrayLiteral("Accept"), QByteArrayLiteral("application/json")}};
     http::Client client(settings);
-    const QUrl calendars = QUrl(base).resolved(QUrl(QStringLiteral("/api/pedidos/parcela_formapgto/2/calendars")));
+    // The base ends in "/api/", under whatever folder the server answers.
+    if (!base.endsWith(u'/')) base += u'/';
+    const QUrl calendars = QUrl(base).resolved(QUrl(QStringLiteral("pedidos/parcela_formapgto/2/calendars")));
     const http::Response answer = client.get(calendars.toString());
     if (!answer.completed()) fail(answer.error);
     return answer.status;

@@ -4,12 +4,13 @@
 
 namespace push {
 
-QString Envelope::text() const
+QString Envelope::text(const QStringList &blankKeys) const
 {
     nlohmann::ordered_json dados = nlohmann::ordered_json::array();
     for (const Item &item : items_) {
         nlohmann::ordered_json object = nlohmann::ordered_json::object();
-        for (const auto &[key, value] : item.members()) object[key.toStdString()] = value.toStdString();
+        for (const auto &[key, value] : item.members())
+            object[key.toStdString()] = blankKeys.contains(key) ? std::string() : value.toStdString();
         dados.push_back(std::move(object));
     }
     nlohmann::ordered_json envelope;

@@ -5,6 +5,7 @@
 // are escaped.
 
 #include <QString>
+#include <QStringList>
 
 #include <utility>
 #include <vector>
@@ -29,8 +30,9 @@ class Envelope {
 public:
     void add(Item item) { items_.push_back(std::move(item)); }
     bool isEmpty() const { return items_.empty(); }
-    // {"Dados":[]} without items.
-    QString text() const;
+    // {"Dados":[]} without items. The members named in `blankKeys` are
+    // written empty, as a screen or a log may show the post.
+    QString text(const QStringList &blankKeys = {}) const;
 
 private:
     std::vector<Item> items_;

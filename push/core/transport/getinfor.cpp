@@ -75,7 +75,12 @@ Resposta Requisitar(const QString &aURL, const QString &varq, const QString &tip
 
 QString GetInfor(const QString &aURL, const QString &varq, const QString &tipo)
 {
-    return Requisitar(aURL, varq, tipo, pushSettings(800ms)).texto;
+    return RequisitarGetInfor(aURL, varq, tipo).texto;
+}
+
+Resposta RequisitarGetInfor(const QString &aURL, const QString &varq, const QString &tipo)
+{
+    return Requisitar(aURL, varq, tipo, pushSettings(800ms));
 }
 
 }  // namespace push

@@ -27,5 +27,7 @@ Resposta Requisitar(const QString &aURL, const QString &varq, const QString &tip
 // The utility request of both programs (800 ms to connect): the text of
 // Requisitar.
 QString GetInfor(const QString &aURL, const QString &varq, const QString &tipo);
+// The same request, with whether the service took it.
+Resposta RequisitarGetInfor(const QString &aURL, const QString &varq, const QString &tipo);
 
 }  // namespace push

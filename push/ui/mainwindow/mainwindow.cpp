@@ -65,12 +65,14 @@ QList<QStandardItem *> companyRow(const shared::Empresa &empresa)
 
 }  // namespace
 
-TFrmPrincipal::TFrmPrincipal(TDM &dm, service::ServiceControl &control, QWidget *parent)
+TFrmPrincipal::TFrmPrincipal(TDM &dm, service::ServiceControl &control, push::TListaMultiThread &lista,
+                             QWidget *parent)
     : QMainWindow(parent),
       escondeNaBandeja(QSystemTrayIcon::isSystemTrayAvailable()),
       dm_(dm),
       control_(control),
-      watchdog_(dm, control)
+      watchdog_(dm, control),
+      lista_(lista)
 {
     setObjectName(QStringLiteral("FrmPrincipal"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -103,6 +105,7 @@ TFrmPrincipal::TFrmPrincipal(TDM &dm, service::ServiceControl &control, QWidget 
     buildMenus();
     buildStatusBar();
     buildTray();
+    buildPush();
     setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     if (const QScreen *shownOn = screen()) move(shownOn->availableGeometry().center() - rect().center());
 
@@ -116,6 +119,7 @@ TFrmPrincipal::TFrmPrincipal(TDM &dm, service::ServiceControl &control, QWidget 
     connect(TSJson_processar->Button2, &QPushButton::clicked, this, &TFrmPrincipal::Button2Click);
     connect(TSJson_processar->BTEnviar, &QPushButton::clicked, this, &TFrmPrincipal::BTEnviarClick);
     connect(TSJson_processar->Button7, &QPushButton::clicked, this, &TFrmPrincipal::Button7Click);
+    connect(TSApi->BTEnciarAPI, &QPushButton::clicked, this, &TFrmPrincipal::BTEnciarAPIClick);
     // Enter moves on as Tab does.
     for (QLineEdit *edit : findChildren<QLineEdit *>()) edit->installEventFilter(this);
 
@@ -127,9 +131,15 @@ TFrmPrincipal::TFrmPrincipal(TDM &dm, service::ServiceControl &control, QWidget 
 
 TFrmPrincipal::~TFrmPrincipal()
 {
-    // The jobs go first: their ends still reach the controls.
+    // The push and the jobs go first: their ends still reach the controls.
+    aguardarEnvio();
     commands_.shutDown();
     watchdogJob_.shutDown();
+}
+
+void TFrmPrincipal::showAtStart()
+{
+    if (!escondeNaBandeja) showMinimized();
 }
 
 void TFrmPrincipal::buildMenus()
@@ -297,7 +307,11 @@ void TFrmPrincipal::Abrir1Click()
     activateWindow();
 }
 
-void TFrmPrincipal::Sair1Click() { QCoreApplication::quit(); }
+void TFrmPrincipal::Sair1Click()
+{
+    // Not quit(): it asks the windows to close first, and this one refuses.
+    QCoreApplication::exit(0);
+}
 
 bool TFrmPrincipal::eventFilter(QObject *watched, QEvent *event)
 {

@@ -6,6 +6,7 @@
 // service control, the web services and the watchdog's database read run
 // as jobs off the window's thread.
 
+#include "push/core/mensageiro/manualpush.h"
 #include "push/core/mensageiro/panel.h"
 #include "push/core/mensageiro/watchdog.h"
 #include "shared/core/jobrunner.h"
@@ -16,6 +17,8 @@
 
 #include <array>
 #include <functional>
+#include <memory>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -24,6 +27,10 @@ class QStandardItemModel;
 class QSystemTrayIcon;
 class QTabWidget;
 class QTimer;
+
+namespace push {
+class TListaMultiThread;
+}
 
 namespace mensageiro {
 
@@ -39,9 +46,16 @@ class TFrmPrincipal : public QMainWindow {
     Q_OBJECT
 public:
     // FormCreate: the controls, the tray icon (visible) and the watchdog's
-    // timer (running); the window itself stays hidden.
-    TFrmPrincipal(TDM &dm, service::ServiceControl &control, QWidget *parent = nullptr);
+    // timer (running); the window itself stays hidden. The manual push runs
+    // on a thread of `lista`.
+    TFrmPrincipal(TDM &dm, service::ServiceControl &control, push::TListaMultiThread &lista,
+                  QWidget *parent = nullptr);
+    // A manual push still running is stopped and waited for first.
     ~TFrmPrincipal() override;
+
+    // At start the window stays hidden behind its tray icon; on a desktop
+    // without a tray nothing could open it, so it starts minimised there.
+    void showAtStart();
 
     // --- What the manual push reads and sets ---------------------------------
     // Today as dd/mm/yyyy, taken when the window was created and at each
@@ -80,6 +94,14 @@ public:
     // The watchdog's tick: in a listed minute not checked yet, the check
     // runs off the window's thread; a start it asks puts its output in Memo.
     void Timer1Timer();
+    // "Envar API": the manual push over the company list when it has a row,
+    // else over the single company; the icon turning and the button off
+    // until it has ended.
+    void BTEnciarAPIClick();
+    void EnviarMultEmpresas(std::vector<shared::Empresa> empresas);
+    void EnviarNormal();
+    // The push's end step: the icon still, "Envar API" enabled again.
+    void fimDoEnvio();
     // Runs the command off the window's thread, then Memo holds everything
     // it wrote; one that could not run is said "Erro ao executar o
     // comando.". False, nothing run, while another command runs.
@@ -132,6 +154,13 @@ private:
     // it has ended; `done` then runs here with what it threw.
     bool runCommand(shared::JobRunner::Job job, std::function<void(std::exception_ptr)> done);
     void setCommandButtonsEnabled(bool enabled);
+    void buildPush();
+    // Hands the push over `empresas` (none: the single company) to a
+    // thread of the list.
+    void entregar(std::vector<shared::Empresa> empresas);
+    // Stops a running push and waits for its thread, the events going on
+    // meanwhile: the push may be waiting for a box of this thread.
+    void aguardarEnvio();
 
     TDM &dm_;
     service::ServiceControl &control_;
@@ -142,6 +171,9 @@ private:
     int animationFrame_ = 0;
     shared::JobRunner commands_;
     shared::JobRunner watchdogJob_;
+    push::TListaMultiThread &lista_;
+    std::unique_ptr<PushScreen> pushScreen_;
+    std::unique_ptr<ManualPush> push_;
 };
 
 }  // namespace mensageiro

@@ -41,8 +41,9 @@ TEST(Datasinc, ReachesBackFromTheStampOfTheLastFetch)
     for (const auto &row : rows)
         EXPECT_EQ(datasincFor(QString::fromUtf8(row.base), {row.retroativo, row.dias}), QString::fromUtf8(row.datasinc))
             << row.base << " " << row.dias;
-    EXPECT_EQ(datasincFor(QStringLiteral("ontem"), {true, 2}), std::nullopt);
-    EXPECT_EQ(datasincFor(QStringLiteral("ontem"), {false, 2}), std::nullopt);
+    EXPECT_EQ(datasincFor(QStringLiteral("ontem"), {true, 2}), std::nullopt) << "no date to reach back from";
+    EXPECT_EQ(datasincFor(QStringLiteral("2024-05-10T14:22:05"), {false, 2}), QStringLiteral("2024-05-10T14:22:05"))
+        << "not reaching back, the stamp goes as it is";
 }
 
 TEST(ItemGrid, ShowsEachItemWithItsDiscountAsAPercentageOfItsGrossValue)

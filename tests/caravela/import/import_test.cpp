@@ -330,6 +330,7 @@ TEST_F(Import, AnOrderWhoseAnswerWasLostIsToldAgainNotWrittenAgain)
     importAll();  // the next tick
     EXPECT_EQ(davs(), QStringList{QStringLiteral("501")});
     EXPECT_EQ(posted(), (QStringList{"501", "501"}));
+    EXPECT_EQ(bridge.tracedTexts().count(QStringLiteral(" - Importando pedido: 501")), 1) << "only told again";
     EXPECT_EQ(server.order(QStringLiteral("501"))->importado, QStringLiteral("1"));
 }
 
@@ -338,15 +339,15 @@ TEST_F(Import, TheSelectedOrderIsWrittenOnceUnlessAskedToBeWrittenAgain)
     server.addOrder(order("501", {item("12")}));
     server.addOrder(order("502", {item("20")}));
     fetch();
-    Importar_Pedido(dm, orders, {true, 2}, ImportMode::Selecionado, 2);
+    Importar_Pedido(dm, orders, {true, 2}, ImportMode::Selecionado, QStringLiteral("502"));
     EXPECT_EQ(davs(), QStringList{QStringLiteral("502")});
     EXPECT_EQ(stamp(), QString()) << "501 is still to be written: the stamp stays";
 
-    Importar_Pedido(dm, orders, {true, 2}, ImportMode::Selecionado, 2);
+    Importar_Pedido(dm, orders, {true, 2}, ImportMode::Selecionado, QStringLiteral("502"));
     EXPECT_EQ(davs(), QStringList{QStringLiteral("502")}) << "written already, and not asked for again";
-    Importar_Pedido(dm, orders, {true, 2}, ImportMode::Selecionado, 2, true);
+    Importar_Pedido(dm, orders, {true, 2}, ImportMode::Selecionado, QStringLiteral("502"), true);
     EXPECT_EQ(davs(), (QStringList{"502", "502"}));
-    Importar_Pedido(dm, orders, {true, 2}, ImportMode::Selecionado, 1);
+    Importar_Pedido(dm, orders, {true, 2}, ImportMode::Selecionado, QStringLiteral("501"));
     EXPECT_EQ(stamp(), QStringLiteral("2024-05-10 14:22:05")) << "now every listed order is written";
 }
 

@@ -12,9 +12,27 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <initializer_list>
+
 namespace {
 
 using namespace caravela;
+
+// Runs `meanwhile` while a question is open, as the window's timers may,
+// then answers as the test queued.
+class DialogsWithWork : public ScriptedDialogs {
+public:
+    explicit DialogsWithWork(std::function<void()> meanwhile) : meanwhile_(std::move(meanwhile)) {}
+    dialogs::Button ask(const dialogs::Message &message) override
+    {
+        meanwhile_();
+        return ScriptedDialogs::ask(message);
+    }
+
+private:
+    std::function<void()> meanwhile_;
+};
 
 class OrderGrids : public MainWindowTest {
 protected:
@@ -45,6 +63,19 @@ protected:
         const QImage shown = orderGrid().viewport()->grab().toImage();
         const QRect cell = orderGrid().visualRect(orderGrid().model()->index(row, 1));
         return shown.pixelColor(cell.bottomRight() - QPoint(3, 3));
+    }
+    // Orders of one item each, the item's code the id's last two digits.
+    void addOrders(std::initializer_list<const char *> ids)
+    {
+        for (const char *id : ids) {
+            const QString pedido = QString::fromLatin1(id);
+            server.addOrder({.id = pedido, .codigoUsuario = QStringLiteral("3"), .codigoCliente = QStringLiteral("12"),
+                             .totalPedido = QStringLiteral("1"), .totalDesconto = QStringLiteral("0"),
+                             .datahora = QStringLiteral("2024-05-12 10:00:00"),
+                             .itens = {{.codigo = pedido.right(2), .qtde = QStringLiteral("1"),
+                                        .valorNominal = QStringLiteral("1"), .descValor = QStringLiteral("0"),
+                                        .totalLiquido = QStringLiteral("1")}}});
+        }
     }
     QStringList itemCodes() const
     {
@@ -90,6 +121,47 @@ TEST_F(OrderGrids, FetchingListsTheOrdersPaintedByWhetherTheyWereImported)
     EXPECT_EQ(itemCodes(), (QStringList{"20", "21"}));
 }
 
+TEST_F(OrderGrids, AfterAFetchTheFirstOrderIsTheSelectedOne)
+{
+    addOrders({"501", "502", "503"});
+    fetch();
+    clickOrderRow(3);
+    ASSERT_EQ(itemCodes(), QStringList{QStringLiteral("03")});
+
+    fetch();
+    EXPECT_EQ(orderGrid().currentRow(), 1);
+    EXPECT_EQ(itemCodes(), QStringList{QStringLiteral("01")}) << "the fetch lists the first order's items";
+    QTest::mouseClick(window->TSSinc->Button11, Qt::LeftButton);
+    ASSERT_TRUE(waitForIdle());
+    EXPECT_EQ(rows(QStringLiteral("SELECT NDAV_FVENDA FROM MOV")).size(), 1u);
+    EXPECT_EQ(row(QStringLiteral("SELECT NDAV_FVENDA FROM MOV"))->value(0).asString(), QStringLiteral("501"))
+        << "the selected order is the one whose items were shown";
+}
+
+TEST_F(OrderGrids, MovingToAnotherOrderByKeyboardListsItsItems)
+{
+    addOrders({"501", "502", "503"});
+    fetch();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    orderGrid().setFocus();
+
+    QTest::keyClick(&orderGrid(), Qt::Key_Down);
+    ASSERT_TRUE(waitForIdle());
+    EXPECT_EQ(itemCodes(), QStringList{QStringLiteral("02")});
+    QTest::keyClick(&orderGrid(), Qt::Key_Up);
+    ASSERT_TRUE(waitForIdle());
+    EXPECT_EQ(itemCodes(), QStringList{QStringLiteral("01")});
+
+    // The second move comes while the first one's items still load.
+    server.delayNext(QStringLiteral("get_ped_item"), std::chrono::milliseconds(300));
+    QTest::keyClick(&orderGrid(), Qt::Key_Down);
+    QTest::keyClick(&orderGrid(), Qt::Key_Down);
+    ASSERT_TRUE(waitForIdle());
+    ASSERT_EQ(orderGrid().currentRow(), 3);
+    EXPECT_EQ(itemCodes(), QStringList{QStringLiteral("03")}) << "the items of the order left selected";
+}
+
 TEST_F(OrderGrids, AClickOnTheEmptyRowLeavesTheItemGridEmpty)
 {
     fetch();
@@ -133,6 +205,37 @@ TEST_F(OrderGrids, ImportingTheSelectedOrderMarkedImportedAsksFirst)
     EXPECT_TRUE(status.contains(QStringLiteral("Importando Pedido: 501")));
     EXPECT_EQ(status.filter(QStringLiteral("Buscando Pedidos, aguarde...")).size(), 2)
         << "the button's fetch and the import's closing one show their progress";
+}
+
+TEST_F(OrderGrids, TheOrderAskedAboutIsTheOneWrittenAgainThoughTheListingChangedMeanwhile)
+{
+    exec(QStringLiteral("INSERT INTO MOV (NUMERO, NDAV_FVENDA) VALUES (480, 501)"));
+    exec(QStringLiteral("INSERT INTO MOV (NUMERO, NDAV_FVENDA) VALUES (481, 502)"));
+    addOrders({"501", "502"});
+    fetch();
+    orderGrid().setCurrentCell(1, 0);
+    ASSERT_EQ(orderGrid().cells().cell(0, 1), QStringLiteral("501"));
+
+    // While the question waits, a fetch lists the orders the other way round.
+    auto *asking = new DialogsWithWork([&] {
+        server.answerWith(QStringLiteral("get_pedido"),
+                          R"([{"id":"502","codigo_usuario":"3","codigo_cliente":"12","total_pedido":"1",)"
+                          R"("total_desconto":"0","importado":"0"},)"
+                          R"({"id":"501","codigo_usuario":"3","codigo_cliente":"12","total_pedido":"1",)"
+                          R"("total_desconto":"0","importado":"0"}])");
+        window->Button10Click();
+        ASSERT_TRUE(waitForIdle());
+    });
+    asking->answer(dialogs::Button::Yes);
+    std::unique_ptr<dialogs::Dialogs> scripted = dialogs::install(std::unique_ptr<dialogs::Dialogs>(asking));
+    QTest::mouseClick(window->TSSinc->Button11, Qt::LeftButton);
+    const bool idle = waitForIdle();
+    dialogs::install(std::move(scripted));
+    ASSERT_TRUE(idle);
+
+    EXPECT_EQ(rows(QStringLiteral("SELECT NUMERO FROM MOV WHERE NDAV_FVENDA = 501")).size(), 2u)
+        << "the order the user said Yes to";
+    EXPECT_EQ(rows(QStringLiteral("SELECT NUMERO FROM MOV WHERE NDAV_FVENDA = 502")).size(), 1u);
 }
 
 }  // namespace

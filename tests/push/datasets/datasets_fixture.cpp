@@ -1,19 +1,13 @@
 #include "tests/push/datasets/datasets_fixture.h"
 
-#include "platform/fb/script.h"
-#include "platform/text/datetimeformat.h"
 #include "push/core/cycle/cycle.h"
 #include "push/core/program/service.h"
 #include "push/core/transport/valueforms.h"
 
-#include <QFile>
-#include <QRegularExpression>
 
 DatasetsTest::DatasetsTest() : PushTest(QDateTime(QDate(2026, 3, 5), QTime(14, 30, 0)))
 {
-    QFile script(QStringLiteral(GOLM_PUSH_DATASETS_DIR "/fixture.sql"));
-    if (!script.open(QIODevice::ReadOnly)) throw std::runtime_error("fixture.sql cannot be read");
-    fb::runScript(db(), QString::fromUtf8(script.readAll()));
+    loadFixtureCompany();
     useConfIni();
 }
 
@@ -57,43 +51,6 @@ push::DatasetEnv DatasetsTest::env()
                              const push::Envelope &envelope) { return dm.Postar(endpoint, envelope); },
             .log = [this](const QString &message) { dm.doSaveLog(message); },
             .parar = [] { return push::vParar.load(); }};
-}
-
-QStringList DatasetsTest::posted(const push::Endpoint &endpoint) const
-{
-    QStringList files;
-    for (const ReceivedPost &post : service.posts())
-        if (post.endpoint == push::endpointName(endpoint)) files << post.file;
-    return files;
-}
-
-QStringList DatasetsTest::endpointsPosted() const
-{
-    QStringList names;
-    for (const ReceivedPost &post : service.posts()) names << post.endpoint;
-    return names;
-}
-
-QDateTime DatasetsTest::databaseNow()
-{
-    return rows(QStringLiteral("select current_timestamp from rdb$database")).front().value(0).asDateTime();
-}
-
-QStringList DatasetsTest::atDatabaseTime(QStringList posts, const QDateTime &since)
-{
-    const QDateTime from(since.date(), QTime(since.time().hour(), since.time().minute(), since.time().second()));
-    const QDateTime to = databaseNow();
-    static const QRegularExpression data(QStringLiteral(R"re("data":"([^"]*)")re"));
-    for (QString &post : posts) {
-        for (const QRegularExpressionMatch &m : data.globalMatch(post)) {
-            const auto moment = text::tryStrToDateTime(m.captured(1));
-            EXPECT_TRUE(moment && *moment >= from && *moment <= to)
-                << m.captured(1).toStdString() << " is not the database's time from "
-                << from.toString(Qt::ISODate).toStdString() << " to " << to.toString(Qt::ISODate).toStdString();
-        }
-        post.replace(data, QStringLiteral(R"("data":"{agora do banco}")"));
-    }
-    return posts;
 }
 
 QStringList DatasetsTest::column(const QString &sql)

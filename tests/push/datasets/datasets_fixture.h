@@ -26,17 +26,6 @@ protected:
     // calling a dataset routine directly.
     push::DatasetEnv env();
 
-    // The JSON texts posted to `endpoint`, in order.
-    QStringList posted(const push::Endpoint &endpoint) const;
-    // The endpoints posted to, one per post, in order.
-    QStringList endpointsPosted() const;
-
-    // The database server's clock.
-    QDateTime databaseNow();
-    // `posts` with each item's `data`, checked to be a moment of the
-    // database's clock from `since` on, written "{agora do banco}".
-    QStringList atDatabaseTime(QStringList posts, const QDateTime &since);
-
     // Rows of one column of the fixture's database, in key order.
     QStringList column(const QString &sql);
 

@@ -1,6 +1,8 @@
 #include "tests/push/panel/panel_fixture.h"
 
+#include "push/ui/mainwindow/pages/senha.h"
 #include "push/ui/startup/errorhandler.h"
+#include "shared/core/accesscode.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -11,7 +13,7 @@
 
 #include <thread>
 
-PanelTest::PanelTest() : SuiteDbTest(kQuinta10h), dm(mensageiro::sayConnectionFailure)
+PanelTest::PanelTest() : PushTest(kQuinta10h), dm(mensageiro::sayConnectionFailure)
 {
     setConf(QStringLiteral("DADOS"), QStringLiteral("Caminho_Dados"), database.path());
     dm.DataModuleCreate();
@@ -24,7 +26,7 @@ PanelTest::~PanelTest()
 
 mensageiro::TFrmPrincipal &PanelTest::create(service::ServiceControl *chosen)
 {
-    window = std::make_unique<mensageiro::TFrmPrincipal>(dm, chosen ? *chosen : control);
+    window = std::make_unique<mensageiro::TFrmPrincipal>(dm, chosen ? *chosen : control, lista);
     window->Timer1->stop();
     window->escondeNaBandeja = true;
     return *window;
@@ -51,6 +53,22 @@ void PanelTest::type(const QString &text)
 void PanelTest::press(Qt::Key key)
 {
     QTest::keyClick(QApplication::focusWidget(), key);
+}
+
+void PanelTest::enterCode(const QString &code)
+{
+    ASSERT_EQ(QApplication::focusWidget(), window->TSSenha->MEditSenha);
+    type(code);
+    press(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), window->TSSenha->Button6);
+    press(Qt::Key_Return);
+}
+
+void PanelTest::openFullView()
+{
+    shared::AccessCode(QStringLiteral("Mensageiro"), QStringLiteral("Codigo2")).set(QStringLiteral("TOTAL789"));
+    open();
+    enterCode(QStringLiteral("TOTAL789"));
 }
 
 QStringList PanelTest::visibleTabs() const

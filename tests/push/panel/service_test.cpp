@@ -156,6 +156,24 @@ TEST_F(ServiceButtons, TheTestTabPostsToTheLinkAndAddsTheAnswer)
     EXPECT_TRUE(dialogs->shown().empty());
 }
 
+TEST_F(ServiceButtons, EnviarEmpresaShowsTheStatusOfTheCalendarsUnderTheRestServersBase)
+{
+    std::string asked;
+    TlsTestServer server([&](httplib::Server &s) {
+        s.Get(R"(/.*)", [&](const httplib::Request &req, httplib::Response &res) {
+            asked = req.method + " " + req.path;
+            res.status = req.path == "/golm/api/pedidos/parcela_formapgto/2/calendars" ? 200 : 404;
+        });
+    });
+    setConf(QStringLiteral("Caravela"), QStringLiteral("EnderecoServidorRest"), server.url(QStringLiteral("/golm/api/")));
+    setConf(QStringLiteral("Caravela"), QStringLiteral("CertificadosConfiaveis"), certificateFile());
+
+    open().BTEnviarClick();
+    ASSERT_TRUE(processUntil([&] { return idle(); }));
+    EXPECT_EQ(asked, "GET /golm/api/pedidos/parcela_formapgto/2/calendars");
+    EXPECT_EQ(dialogs->shownTexts(), QStringList{QStringLiteral("200")});
+}
+
 TEST_F(ServiceButtons, AFailedTestRequestGoesToTheErrorReporting)
 {
     open();

@@ -10,6 +10,7 @@
 #include "shared/core/multiempdb.h"
 #include "tests/push/panel/panel_fixture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,6 +20,7 @@
 #include <QSystemTrayIcon>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -37,16 +39,6 @@ void setCode(const char *key, const char *code)
 
 class Panel : public PanelTest {
 protected:
-    // The code typed into "Senha:", Enter, and Enter again on "Ok".
-    void enterCode(const QString &code)
-    {
-        ASSERT_EQ(QApplication::focusWidget(), window->TSSenha->MEditSenha);
-        type(code);
-        press(Qt::Key_Return);
-        ASSERT_EQ(QApplication::focusWidget(), window->TSSenha->Button6);
-        press(Qt::Key_Return);
-    }
-
     bool jsonPageShown() const
     {
         const QTabWidget *inner = window->TSApi->PageControl2;
@@ -144,13 +136,33 @@ TEST_F(Panel, MinimisingHidesIntoTheTrayWithTheIconTurning)
     EXPECT_FALSE(window->trayAnimating());
 }
 
-TEST_F(Panel, WithoutATrayClosingOnlyMinimises)
+TEST_F(Panel, WithoutATrayTheWindowStartsMinimisedAndClosingOnlyMinimises)
 {
-    open();
+    create().showAtStart();
+    EXPECT_FALSE(window->isVisible()) << "hidden behind its tray icon";
+
     window->escondeNaBandeja = false;
+    window->showAtStart();
+    ASSERT_TRUE(processUntil([&] { return window->isVisible(); })) << "nothing else could open it";
+    EXPECT_TRUE(window->isMinimized());
+    EXPECT_EQ(visibleTabs(), QStringList{QStringLiteral("Logar")});
+
+    window->showNormal();
     window->close();
     ASSERT_TRUE(processUntil([&] { return window->isMinimized(); }));
     EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(Panel, SairEndsTheProgramAlsoWhereClosingOnlyMinimises)
+{
+    open();
+    window->escondeNaBandeja = false;
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    giveUp.start(5000);
+    QTimer::singleShot(0, window->S1, &QAction::trigger);
+    EXPECT_EQ(QApplication::exec(), 0) << "the window's refused close must not hold the program";
 }
 
 TEST_F(Panel, TheServicesStateIsShownAtEachShowing)

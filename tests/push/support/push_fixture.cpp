@@ -1,11 +1,14 @@
 #include "tests/push/support/push_fixture.h"
 
 #include "platform/fb/query.h"
+#include "platform/fb/script.h"
 #include "platform/fb/transaction.h"
+#include "platform/text/datetimeformat.h"
 #include "push/core/program/state.h"
 #include "shared/core/multiempdb.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -71,6 +74,13 @@ TempDatabase &PushTest::addCompany(const QString &cnpj, const QString &nome, int
     return *companies_.back();
 }
 
+void PushTest::loadFixtureCompany()
+{
+    QFile script(QStringLiteral(GOLM_PUSH_FIXTURE_SQL));
+    if (!script.open(QIODevice::ReadOnly)) throw std::runtime_error("fixture.sql cannot be read");
+    fb::runScript(db(), QString::fromUtf8(script.readAll()));
+}
+
 void PushTest::setGestaoDtSinc(const QString &valor)
 {
     exec(QStringLiteral("INSERT INTO PARAMETROS (SIGLA, VALOR) VALUES ('GESTAO_DTSINC', ?)"), {valor});
@@ -81,7 +91,7 @@ void PushTest::useConfIni()
     setConf(QStringLiteral("DADOS"), QStringLiteral("Caminho_Dados"), database.path());
 }
 
-void PushTest::writeCompanyList(const QStringList &databases)
+void PushTest::writeCompanyList(const QStringList &databases, const QString &host)
 {
     const QString path = root.filePath(QStringLiteral("multiemp.db"));
     createCompanyList(path);
@@ -89,6 +99,7 @@ void PushTest::writeCompanyList(const QStringList &databases)
     for (const QString &database : databases) {
         shared::Empresa empresa;
         empresa.razao = QStringLiteral("EMPRESA");
+        empresa.golm_ip = host;
         empresa.golm_db = database;
         list.incluir(empresa);
     }
@@ -114,4 +125,41 @@ QStringList PushTest::logMessages() const
     for (const QString &line : log.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
         messages << line.mid(QStringLiteral("yyyy-mm-dd hh:nn:ss | ").size());
     return messages;
+}
+
+QStringList PushTest::posted(const push::Endpoint &endpoint) const
+{
+    QStringList files;
+    for (const ReceivedPost &post : service.posts())
+        if (post.endpoint == push::endpointName(endpoint)) files << post.file;
+    return files;
+}
+
+QStringList PushTest::endpointsPosted() const
+{
+    QStringList names;
+    for (const ReceivedPost &post : service.posts()) names << post.endpoint;
+    return names;
+}
+
+QDateTime PushTest::databaseNow()
+{
+    return rows(QStringLiteral("select current_timestamp from rdb$database")).front().value(0).asDateTime();
+}
+
+QStringList PushTest::atDatabaseTime(QStringList posts, const QDateTime &since)
+{
+    const QDateTime from(since.date(), QTime(since.time().hour(), since.time().minute(), since.time().second()));
+    const QDateTime to = databaseNow();
+    static const QRegularExpression data(QStringLiteral(R"re("data":"([^"]*)")re"));
+    for (QString &post : posts) {
+        for (const QRegularExpressionMatch &m : data.globalMatch(post)) {
+            const auto moment = text::tryStrToDateTime(m.captured(1));
+            EXPECT_TRUE(moment && *moment >= from && *moment <= to)
+                << m.captured(1).toStdString() << " is not the database's time from "
+                << from.toString(Qt::ISODate).toStdString() << " to " << to.toString(Qt::ISODate).toStdString();
+        }
+        post.replace(data, QStringLiteral(R"("data":"{agora do banco}")"));
+    }
+    return posts;
 }

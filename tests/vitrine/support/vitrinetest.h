@@ -19,7 +19,8 @@
 #include <memory>
 #include <optional>
 
-// A schema of tests/vitrine/support/sql: "shop", "restaurant" or "online".
+// A schema of tests/vitrine/support/sql: "shop", "restaurant", "online" (its
+// cash sales) or "onlinecatalog" (the online catalogue).
 QString mysqlSchema(const QString &name);
 
 class VitrineTest : public SuiteDbTest {

@@ -56,6 +56,7 @@ TFormPrincipal::TFormPrincipal(TDMLocal &local, TDMWeb &web, QStringList argumen
     connect(ButtonAcessoRestrito, &QPushButton::clicked, this, &TFormPrincipal::ButtonAcessoRestritoClick);
     connect(Button3, &QPushButton::clicked, this, &TFormPrincipal::Button3Click);
     connect(TabSheetRecebe->Button1, &QPushButton::clicked, this, &TFormPrincipal::Button1Click);
+    ligarNfce();
 }
 
 TFormPrincipal::~TFormPrincipal() { runner_.shutDown(); }

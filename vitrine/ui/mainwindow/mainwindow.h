@@ -35,6 +35,7 @@ class SincOC4Page;
 class TDMLocal;
 class TDMWeb;
 struct Entrega;
+struct ResultadoOnline;
 
 class TFormPrincipal : public QMainWindow {
     Q_OBJECT
@@ -85,6 +86,12 @@ public:
     void Enviar_NFCe(const QString &vDAV, const QString &vCodFunc);
     // What a hand-off has to tell the user, in its box.
     static void mostrarEntrega(const Entrega &entrega);
+
+    // --- The online system, page "NFCe / NFe" (online.cpp) ------------------------------
+    // The store run as a run, then "Concluido!" or why it stopped.
+    void SBGOLMOnLineClick();
+    // Shows LBDescricao when ticked.
+    void CBDescaoClick();
 
     // --- Runs (runs.cpp) ---------------------------------------------------------------
     // Runs `work` on the window's worker thread, with connections of its own:
@@ -140,6 +147,10 @@ private:
     void terminar();
     // connections.cpp: the window's close, both connections closed.
     void FormClose();
+
+    // online.cpp
+    void ligarNfce();
+    void concluirOnline(const ResultadoOnline &resultado);
 
     // runs.cpp
     void jobEnded(std::exception_ptr failure, const std::function<void()> &then);

@@ -1,0 +1,562 @@
+// Register 60: per terminal and per day of its fiscal printer, the master
+// record (60M), the day's products (60D) and coupon items (60I), then the
+// day's totals per tax situation (60A), from the SINTEGRA database.
+#include "escriba/core/datamodule/datamodule.h"
+#include "escriba/core/sintegra/generation.h"
+#include "escriba/core/sintegra/registers.h"
+#include "platform/fb/query.h"
+#include "platform/fb/transaction.h"
+#include "platform/text/conversionerror.h"
+#include "platform/text/datetimeformat.h"
+#include "platform/text/numberparse.h"
+#include "shared/core/db/conftela.h"
+#include "shared/core/texts.h"
+#include "shared/core/utils.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+#include <array>
+#include <map>
+#include <optional>
+
+namespace escriba {
+
+namespace {
+
+const QString kUm13 = QStringLiteral("0000000000001");
+const text::Currency kUm = text::Currency::fromUnits(1);
+
+// The terminals keep their amounts as DOUBLE PRECISION.
+text::Currency money(const fb::Value &value) { return text::currencyOfDouble(value.asDouble()); }
+
+bool isOneOf(const QString &text, std::initializer_list<const char *> set)
+{
+    for (const char *item : set) {
+        if (text == QLatin1String(item)) return true;
+    }
+    return false;
+}
+
+// A rate of the records in four digits, with the percentage it stands for:
+// a printer's code of four digits ("1800") as it is, any other number a
+// percentage ("18", "17,5", "17.5"). A text without a number fails.
+struct Rate {
+    QString code;
+    text::Currency percent;
+};
+
+Rate rateOf(const QString &text)
+{
+    static const QRegularExpression fourDigits(QStringLiteral("^\\d{4}$"));
+    const QString trimmed = text.trimmed();
+    if (fourDigits.match(trimmed).hasMatch())
+        return {trimmed, text::Currency::fromRaw(trimmed.toLongLong() * (text::Currency::kScale / 100))};
+    const text::Currency percent =
+        text::StrToCurr(shared::TrocaCaractere(trimmed, QStringLiteral("."), QStringLiteral(",")));
+    return {TZero(4, percent), percent};
+}
+
+// The ICMS of `amount` at `rate`, as the records show it.
+text::Currency icmsOf(const Rate &rate, text::Currency amount)
+{
+    return roundedAsShown(rate.percent * amount / text::Currency::fromUnits(100));
+}
+
+// A product code of the records: the digits of `text` read as a number.
+QString productCode(const QString &text)
+{
+    const QString digits = shared::SoNumeros(text);
+    if (digits.isEmpty()) throw text::ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    return codeOfDigits(digits);
+}
+
+// A barcode read as a number, zero-filled to 14.
+QString barcodeCode(const QString &barcode)
+{
+    const QString trimmed = barcode.trimmed();
+    bool ok = false;
+    const qulonglong number = trimmed.toULongLong(&ok);
+    if (!ok) throw text::ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(trimmed));
+    return codeOfDigits(QString::number(number));
+}
+
+// A whole number stored as text.
+int64_t wholeNumber(const QString &text)
+{
+    bool ok = false;
+    const int64_t number = text.trimmed().toLongLong(&ok);
+    if (!ok) throw text::ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    return number;
+}
+
+struct Terminal {
+    int64_t codigo = 0;
+    QString nome;
+};
+
+struct Confimp {
+    QString nSerieMaq;
+    QString modeloDocF;
+    QString issSequencia;
+};
+
+// One day of a printer: its Z reduction.
+struct Reducao {
+    QString serie;  // NSERIEECF as stored
+    QDate dia;
+    QString croMov;
+    QString cro;
+    int64_t seqIni = 0;
+    int64_t seqFin = 0;
+    int64_t reducoes = 0;
+    text::Currency vendaBruta;
+    text::Currency totalGeral;
+    std::array<QString, 15> t;
+    std::array<text::Currency, 15> v;
+};
+
+Reducao reducaoOf(const fb::Row &row)
+{
+    Reducao r{row["NSERIEECF"].asString(),
+              row["DATA_MOV"].asDate(),
+              row["CRO_MOV"].asString(),
+              row.value("CRO").asString(),
+              row["SEQINI"].asInt64(),
+              row["SEQFIN"].asInt64(),
+              row["NREDUCOES"].asInt64(),
+              money(row["VLVENDAB"]),
+              money(row["VLTOTGERAL"]),
+              {},
+              {}};
+    for (size_t n = 0; n < 15; ++n) {
+        r.t[n] = row[QStringLiteral("T%1").arg(n + 1)].asString();
+        r.v[n] = money(row[QStringLiteral("V%1").arg(n + 1)]);
+    }
+    return r;
+}
+
+struct TerminalDays {
+    Confimp confimp;
+    std::vector<Reducao> days;
+};
+
+// A coupon line of a terminal's day.
+struct CouponLine {
+    QDate dia;
+    int64_t cupom = 0;
+    int64_t item = 0;
+    QString barcode;   // as stored
+    QString aliquota;  // trimmed
+    QString descricao;
+    text::Currency quantidade;
+    text::Currency liquido;  // TOTAL - (PERC_DESC + RAT_DG) + RAT_ACRES
+};
+
+// The suite's product of a barcode, through BARRA.
+struct Produto {
+    QString descricao;
+    QString ref;
+    QString aliqEcf;
+};
+
+class Ecf {
+public:
+    // The step reads in one transaction on each database: a commit per
+    // query would cost a write of the database's header each.
+    explicit Ecf(Generation &g)
+        : g_(g),
+          sintegra_(g.dm.sintegra(), fb::TxOptions::readOnlyCommitted()),
+          suite_(g.dm.suite(), fb::TxOptions::readOnlyCommitted()),
+          sint60iVr_(shared::confTelaStatus(suite_, QStringLiteral("SINT_60I_VR")) == shared::kSim)
+    {
+    }
+
+    void write()
+    {
+        for (const Terminal &terminal : terminals()) writeTerminal(terminal);
+        sintegra_.commit();
+        suite_.commit();
+    }
+
+private:
+    // The active rows of TERMINAL; where nothing fills that table, the
+    // printers the imports registered that have reductions in the period.
+    std::vector<Terminal> terminals()
+    {
+        const std::vector<fb::Row> rows = [this] {
+            fb::Transaction &tx = sintegra_;
+            if (fb::queryOne(tx, QStringLiteral("SELECT FIRST 1 COD_TERMINAL FROM TERMINAL")))
+                return fb::queryAll(tx, QStringLiteral("SELECT COD_TERMINAL, NOME_TERMINAL FROM TERMINAL "
+                                                       "WHERE DESATIVAR = 'NAO' OR DESATIVAR IS NULL "
+                                                       "ORDER BY COD_TERMINAL"));
+            return fb::queryAll(tx,
+                                QStringLiteral("SELECT T.COD_TERMINAL, T.NOME_TERMINAL FROM TERMINALF T WHERE EXISTS "
+                                               "(SELECT 1 FROM RESUMOD R WHERE R.COD_TERMINAL = T.COD_TERMINAL "
+                                               "AND R.DATA_MOV BETWEEN ? AND ?) ORDER BY T.COD_TERMINAL"),
+                                {g_.inicio, g_.fim});
+        }();
+        std::vector<Terminal> found;
+        for (const fb::Row &row : rows)
+            found.push_back({row["COD_TERMINAL"].asInt64(), row["NOME_TERMINAL"].asString()});
+        return found;
+    }
+
+    TerminalDays read(const Terminal &terminal)
+    {
+        fb::Transaction &tx = sintegra_;
+        TerminalDays read;
+        if (const std::optional<fb::Row> confimp =
+                fb::queryOne(tx,
+                             QStringLiteral("SELECT FIRST 1 NSERIEMAQ, MODELODOCF, ISSSEQUENCIA FROM CONFIMP "
+                                            "WHERE COD_TERMINAL = ? ORDER BY REGISTRO"),
+                             {terminal.codigo}))
+            read.confimp = {(*confimp)["NSERIEMAQ"].asString(), (*confimp)["MODELODOCF"].asString(),
+                            (*confimp)["ISSSEQUENCIA"].asString().trimmed()};
+        for (const fb::Row &row :
+             fb::queryAll(tx,
+                          QStringLiteral("SELECT * FROM RESUMOD WHERE COD_TERMINAL = ? AND DATA_MOV BETWEEN ? AND ? "
+                                         "ORDER BY DATA_MOV, NSERIEECF"),
+                          {terminal.codigo, g_.inicio, g_.fim}))
+            read.days.push_back(reducaoOf(row));
+        return read;
+    }
+
+    void writeTerminal(const Terminal &terminal)
+    {
+        const QString nome = terminal.nome.trimmed();
+        g_.view.stepLabel(nome + QStringLiteral(" Tipo 60 Analítico"));
+        g_.view.stepLabel(nome + QStringLiteral(" Tipo 60 Mestre"));
+        TerminalDays days;
+        try {
+            days = read(terminal);
+        } catch (const std::exception &) {
+            g_.view.information(QStringLiteral("Terminal ") + terminal.nome +
+                                QStringLiteral(" indisponivel para tipo 60"));
+            return;
+        }
+        confimp_ = days.confimp;
+        terminal_ = terminal.codigo;
+        g_.view.progressStart(int64_t(days.days.size()));
+        for (const Reducao &day : days.days) {
+            g_.view.itemLabel(QStringLiteral("ECF: ") + day.serie.trimmed() + QStringLiteral(" Tipo 60 Mestre ") +
+                              text::DateToStr(day.dia));
+            write60M(day);
+            if (g_.input.registers.tipo60D) Tipo60D(day);
+            if (g_.input.registers.tipo60I) Tipo60i(day);
+            Monta_Tipo60A(day);
+            g_.view.rowDone();
+        }
+    }
+
+    void writeLine()
+    {
+        g_.counters.add(60);
+        g_.writeLine();
+    }
+
+    void write60M(const Reducao &r)
+    {
+        RecordBuffer &l = g_.linha;
+        l.MontaLinha(1, QStringLiteral("60M"));
+        l.MontaLinha(4, yyyymmdd(r.dia));
+        l.MontaLinha(12, r.serie.trimmed());
+        l.MontaLinha(32, StrZero(text::StrToInt(r.croMov.trimmed()), 3));
+        l.MontaLinha(35, QStringLiteral("2D"));
+        l.MontaLinha(37, StrZero(r.seqIni, 6));
+        l.MontaLinha(43, StrZero(r.seqFin, 6));
+        l.MontaLinha(49, StrZero(r.reducoes, 6));
+        const QString cro = !r.cro.trimmed().isEmpty() ? r.cro : r.croMov;
+        l.MontaLinha(55, cro.trimmed().isEmpty() ? QStringLiteral("001") : StrZero(text::StrToInt(cro.trimmed()), 3));
+        l.MontaLinha(58, TZero(16, r.vendaBruta));
+        l.MontaLinha(74, TZero(16, r.totalGeral));
+        writeLine();
+    }
+
+    // The day's slots add up to its gross sales but for this difference.
+    static text::Currency Vericar_Diferenca(const Reducao &r)
+    {
+        text::Currency sum;
+        for (const text::Currency &value : r.v) sum += value;
+        return sum - r.vendaBruta;
+    }
+
+    // One record per slot that names a situation or rate; a difference of
+    // up to 3,00 (or any below 0) is taken off the first rate, or off the
+    // substitution total when the day has no first rate.
+    void Monta_Tipo60A(const Reducao &r)
+    {
+        const text::Currency d = Vericar_Diferenca(r);
+        const bool adjust = d <= text::Currency::fromUnits(3);
+        const bool onFirstRate = r.v[0] > text::Currency();
+        for (size_t n = 0; n < 15; ++n) {
+            if (r.t[n].trimmed().isEmpty() || r.v[n] < text::Currency()) continue;
+            const bool adjusted = adjust && ((n == 0 && onFirstRate) || (n == 10 && !onFirstRate));
+            const bool asStored = n >= 10 || r.t[n].startsWith(QLatin1String("ISS"));
+            RecordBuffer &l = g_.linha;
+            l.MontaLinha(1, QStringLiteral("60A"));
+            l.MontaLinha(4, yyyymmdd(r.dia));
+            l.MontaLinha(12, r.serie);
+            l.MontaLinha(32, asStored ? r.t[n] : rateOf(r.t[n]).code);
+            l.MontaLinha(36, TZero(12, adjusted ? r.v[n] - d : r.v[n]));
+            writeLine();
+        }
+    }
+
+    // The terminal's coupon lines of the day, by coupon and item.
+    std::vector<CouponLine> couponLines(const QDate &dia)
+    {
+        const std::vector<fb::Row> rows = fb::queryAll(
+            sintegra_,
+            QStringLiteral(
+                "SELECT C.DATA, C.CUPOM, I.NITEM, I.CODBARRA, I.ALIQUOTA_IT, I.DESCR_IT, I.QUANTIDADE, I.TOTAL, "
+                "I.PERC_DESC, I.RAT_DG, I.RAT_ACRES FROM CUPOM C JOIN CUPOM2 I ON I.CUPOM = C.CUPOM "
+                "AND I.ORDEM = C.REGISTRO AND I.COD_TERMINAL = C.COD_TERMINAL AND I.COD_EMPRESA = C.COD_EMPRESA "
+                "WHERE C.COD_EMPRESA = 1 AND C.COD_TERMINAL = ? AND C.DATA = ? ORDER BY C.DATA, C.CUPOM, I.NITEM"),
+            {terminal_, dia});
+        std::vector<CouponLine> lines;
+        for (const fb::Row &row : rows) {
+            lines.push_back(
+                {row["DATA"].asDate(), row["CUPOM"].asInt64(), int64_t(row["NITEM"].asDouble()),
+                 row["CODBARRA"].asString(), row["ALIQUOTA_IT"].asString().trimmed(), row["DESCR_IT"].asString(),
+                 money(row["QUANTIDADE"]),
+                 money(row["TOTAL"]) - (money(row["PERC_DESC"]) + money(row["RAT_DG"])) + money(row["RAT_ACRES"])});
+        }
+        return lines;
+    }
+
+    // The stored rows of a table for the printer's day, in the order
+    // imported.
+    std::vector<fb::Row> storedRows(const char *table, const char *serieColumn, const Reducao &r)
+    {
+        return fb::queryAll(sintegra_,
+                            QStringLiteral("SELECT * FROM %1 WHERE %2 = ? AND DATAEMISSAO = ? ORDER BY NLANC")
+                                .arg(QLatin1String(table), QLatin1String(serieColumn)),
+                            {r.serie.trimmed(), r.dia});
+    }
+
+    const std::optional<Produto> &produto(const QString &barcode)
+    {
+        const QString key = withoutTrailingBlanks(barcode);
+        auto found = produtos_.find(key);
+        if (found != produtos_.end()) return *found;
+        const std::optional<fb::Row> row =
+            fb::queryOne(suite_,
+                         QStringLiteral("SELECT FIRST 1 P.DESCRICAO, P.REF, P.ALIQ_ECF FROM BARRA B "
+                                        "JOIN PRODUTO P ON P.CODIGO = B.CODPRO WHERE B.CODBARRA = ? ORDER BY B.CODPRO"),
+                         {key});
+        std::optional<Produto> produto;
+        if (row)
+            produto = Produto{(*row)["DESCRICAO"].asString(), (*row)["REF"].asString(),
+                              (*row)["ALIQ_ECF"].asString().trimmed()};
+        return *produtos_.insert(key, produto);
+    }
+
+    void Tipo60D(const Reducao &r)
+    {
+        const std::vector<fb::Row> stored = storedRows("TIPO60D", "NSERIEECF", r);
+        if (stored.empty()) return write60DFromCoupons(r);
+        for (const fb::Row &row : stored) {
+            const QString codigo = row["CODIGOPRODUTO"].asString();
+            const QString code = productCode(codigo);
+            g_.view.itemLabel(code);
+            const QString bci = row["BCI"].asString().trimmed();
+            const QString situacao = row["SIT_TRIB_ALIQ"].asString().trimmed();
+            const QString icms = row["VALORICMS"].asString().trimmed();
+            const bool taxed = !isOneOf(situacao, {"F", "I", "CANC"});
+            RecordBuffer &l = g_.linha;
+            l.MontaLinha(1, QStringLiteral("60D"));
+            l.MontaLinha(4, yyyymmdd(row["DATAEMISSAO"].asDate()));
+            l.MontaLinha(12, row["NSERIEECF"].asString().trimmed());
+            l.MontaLinha(32, code);
+            l.MontaLinha(46, row["QUANTIDADE"].asString().trimmed());
+            l.MontaLinha(59, row["VALOR"].asString().trimmed());
+            l.MontaLinha(75, bci == QLatin1String("0000000000000000") ? row["VALOR"].asString().trimmed() : bci);
+            l.MontaLinha(91, situacao);
+            l.MontaLinha(95, icms == QLatin1String("0000000000000") && taxed ? kUm13 : icms);
+            writeLine();
+            if (!codigo.trimmed().isEmpty()) g_.scratch.add({code, {}, {}, QStringLiteral("0"), {}});
+        }
+    }
+
+    // Per barcode and rate of the day's coupon lines: quantity and net value.
+    void write60DFromCoupons(const Reducao &r)
+    {
+        struct Group {
+            QDate dia;
+            QString barcode;
+            QString aliquota;
+            QString descricao;
+            text::Currency quantidade;
+            text::Currency liquido;
+        };
+        std::map<std::pair<QString, QString>, Group> groups;
+        for (const CouponLine &line : couponLines(r.dia)) {
+            Group &group = groups
+                               .try_emplace({withoutTrailingBlanks(line.barcode), line.aliquota},
+                                            Group{line.dia, line.barcode, line.aliquota, line.descricao, {}, {}})
+                               .first->second;
+            group.quantidade += line.quantidade;
+            group.liquido += line.liquido;
+        }
+        for (const auto &[key, group] : groups) {
+            const std::optional<Produto> &produto = this->produto(group.barcode);
+            const QString aliqEcf = produto ? produto->aliqEcf : QString();
+            const QString a = group.aliquota;
+            const text::Currency base = group.liquido > text::Currency() ? group.liquido : kUm;
+            RecordBuffer &l = g_.linha;
+            l.MontaLinha(1, QStringLiteral("60D"));
+            l.MontaLinha(4, yyyymmdd(group.dia));
+            l.MontaLinha(12, r.serie.trimmed());
+            l.MontaLinha(32, group.barcode.trimmed().left(14));
+            l.MontaLinha(46, group.quantidade.isZero() ? TZero(13, kUm) : TZero(12, group.quantidade) + u'0');
+            l.MontaLinha(59, TZero(16, base));
+            l.MontaLinha(75, TZero(16, base));
+            if (!isOneOf(a, {"F", "FF", "II", "I", "NN", "N", "CANC"}) && aliqEcf != QLatin1String("0")) {
+                const Rate rate = rateOf(aliqEcf.isEmpty() ? a : aliqEcf);
+                const text::Currency icms = icmsOf(rate, group.liquido);
+                l.MontaLinha(91, rate.code);
+                l.MontaLinha(95, icms.isZero() ? kUm13 : TZero(13, icms));
+            } else {
+                l.MontaLinha(91, untaxedSituation(a, aliqEcf));
+                l.MontaLinha(95, TZero(13, text::Currency()));
+            }
+            writeLine();
+            addCouponProduct(group.barcode, produto, group.descricao, true);
+        }
+    }
+
+    // The situation of an untaxed coupon group, the last rule that applies
+    // winning.
+    QString untaxedSituation(const QString &a, const QString &aliqEcf) const
+    {
+        QString situacao;
+        if (isOneOf(a, {"F", "FF"}) || aliqEcf == QLatin1String("0") || a.isEmpty()) situacao = QStringLiteral("F");
+        if (isOneOf(a, {"I", "II"})) situacao = QStringLiteral("I");
+        if (isOneOf(a, {"N", "NN"})) situacao = QStringLiteral("N");
+        if (!a.isEmpty() && a == confimp_.issSequencia) situacao = QStringLiteral("ISS");
+        if (a == QLatin1String("CANC")) situacao = QStringLiteral("CANC");
+        return situacao;
+    }
+
+    // The scratch row of a coupon's code: the suite's product when the
+    // barcode has one, else the coupon's own description (60D) as a unit.
+    void addCouponProduct(const QString &barcode, const std::optional<Produto> &produto, const QString &descricao,
+                          bool withDescription)
+    {
+        if (barcode.trimmed().isEmpty()) return;
+        const QString code = barcodeCode(barcode);
+        if (g_.scratch.contains(code)) return;
+        if (!produto) {
+            g_.scratch.add({code,
+                            withDescription ? descricao.trimmed() : QString(),
+                            QStringLiteral("UND"),
+                            QStringLiteral("0"),
+                            {}});
+            return;
+        }
+        g_.scratch.add({code,
+                        withDescription ? produto->descricao : QString(),
+                        produto->ref,
+                        produto->aliqEcf.isEmpty() ? QStringLiteral("0") : produto->aliqEcf,
+                        {}});
+    }
+
+    // VALOR of a stored 60I: as stored, or its unit value when the suite
+    // asks for it; a value beyond seven digits is written as 1 either way.
+    QString valor60I(const fb::Row &row) const
+    {
+        const QString valor = row["VALOR"].asString();
+        if (QString::number(wholeNumber(valor)).size() > 7) return kUm13;
+        if (!sint60iVr_) return valor;
+        const int64_t quantidade = wholeNumber(row["QUANTIDADE"].asString());
+        if (quantidade == 0) throw std::domain_error("division by zero");
+        // Hundredths over thousandths: the unit value in hundredths.
+        const QString unit =
+            StrZero(text::divRoundHalfAwayFromZero(text::Int128(wholeNumber(valor)) * 1000, quantidade), 13);
+        return unit == QString(13, u'0') ? kUm13 : unit;
+    }
+
+    void Tipo60i(const Reducao &r)
+    {
+        const std::vector<fb::Row> stored = storedRows("TIPO60I", "NSERIEECFO", r);
+        if (stored.empty()) return write60IFromCoupons(r);
+        for (const fb::Row &row : stored) {
+            const QString code = productCode(row["CODIGOPRODUTO"].asString());
+            g_.view.itemLabel(code);
+            RecordBuffer &l = g_.linha;
+            l.MontaLinha(1, QStringLiteral("60I"));
+            l.MontaLinha(4, yyyymmdd(row["DATAEMISSAO"].asDate()));
+            l.MontaLinha(12, row["NSERIEECFO"].asString());
+            l.MontaLinha(32, row["MODELO"].asString());
+            l.MontaLinha(34, row["NUMEROORDEM"].asString());
+            l.MontaLinha(40, row["NUMEROITEM"].asString());
+            l.MontaLinha(43, code);
+            l.MontaLinha(57, row["QUANTIDADE"].asString());
+            l.MontaLinha(70, valor60I(row));
+            l.MontaLinha(83, row["BCI"].asString());
+            l.MontaLinha(95, row["SIT_TRIB_ALIQ"].asString());
+            l.MontaLinha(99, row["VALORICMS"].asString());
+            writeLine();
+            g_.scratch.add({code, {}, {}, QStringLiteral("0"), {}});
+        }
+    }
+
+    void write60IFromCoupons(const Reducao &r)
+    {
+        const QString zeros12(12, u'0');
+        for (const CouponLine &line : couponLines(r.dia)) {
+            const QString code = barcodeCode(line.barcode);
+            const QString &a = line.aliquota;
+            const text::Currency liquido = line.liquido > text::Currency() ? line.liquido : kUm;
+            RecordBuffer &l = g_.linha;
+            l.MontaLinha(1, QStringLiteral("60I"));
+            l.MontaLinha(4, yyyymmdd(line.dia));
+            l.MontaLinha(12, confimp_.nSerieMaq);
+            l.MontaLinha(32, confimp_.modeloDocF);
+            l.MontaLinha(34, StrZero(line.cupom, 6));
+            l.MontaLinha(40, StrZero(line.item, 3));
+            l.MontaLinha(43, code);
+            l.MontaLinha(57, TZero(12, line.quantidade) + u'0');
+            l.MontaLinha(70, TZero(13, liquido));
+            l.MontaLinha(83, isOneOf(a, {"F", "FF", "I", "II", "N", "NN"}) ? zeros12 : TZero(12, liquido));
+            if (!a.isEmpty() && !isOneOf(a, {"F", "FF", "I", "II", "N", "NN", "CANC"})) {
+                const Rate rate = rateOf(a);
+                l.MontaLinha(95, rate.code);
+                l.MontaLinha(99, TZero(12, icmsOf(rate, line.liquido)));
+            } else {
+                l.MontaLinha(95, isOneOf(a, {"F", "FF"})   ? QStringLiteral("F")
+                                 : isOneOf(a, {"I", "II"}) ? QStringLiteral("I")
+                                 : isOneOf(a, {"N", "NN"}) ? QStringLiteral("N")
+                                                           : a);
+                l.MontaLinha(99, zeros12);
+            }
+            writeLine();
+            // 60I looks its product up by the 14-digit code.
+            addCouponProduct(line.barcode, produto(code), {}, false);
+        }
+    }
+
+    Generation &g_;
+    fb::Transaction sintegra_;
+    fb::Transaction suite_;
+    const bool sint60iVr_;
+    Confimp confimp_;
+    int64_t terminal_ = 0;
+    QHash<QString, std::optional<Produto>> produtos_;
+};
+
+}  // namespace
+
+void writeRegister60(Generation &g)
+{
+    if (!g.dm.DB_SINT.isAttached()) return;
+    g.tag = QStringLiteral("TIPO60");
+    try {
+        Ecf(g).write();
+    } catch (const std::exception &e) {
+        g.stepFailed(g.tag + QStringLiteral(" - ") + QString::fromUtf8(e.what()));
+    }
+}
+
+}  // namespace escriba
