@@ -49,21 +49,8 @@ protected:
         ASSERT_TRUE(esperarExecucao());
     }
 
-    void execPdv(const QString &sql)
-    {
-        fb::Database db = pdv.attach();
-        fb::Transaction tx(db);
-        fb::execute(tx, sql);
-        tx.commit();
-    }
-    std::vector<fb::Row> rowsPdv(const QString &sql)
-    {
-        fb::Database db = pdv.attach();
-        fb::Transaction tx(db);
-        auto rows = fb::queryAll(tx, sql);
-        tx.commit();
-        return rows;
-    }
+    void execPdv(const QString &sql) { execIn(pdv, sql); }
+    std::vector<fb::Row> rowsPdv(const QString &sql) { return rowsIn(pdv, sql); }
     int64_t countPdv(const QString &table) { return rowsPdv("SELECT COUNT(*) FROM " + table)[0].value(0).asInt64(); }
 
     QStringList textosMostrados() const { return dialogs->shownTexts().mid(1); }  // after the prompt
@@ -173,6 +160,11 @@ TEST_F(VitrineHandOff, ASecondHandOffOfTheSameDavIsRefused)
     EXPECT_EQ(dialogs->shown().back().icon, dialogs::Icon::Warning);
     EXPECT_EQ(countPdv("ORCAMENTO"), 1);
     EXPECT_EQ(countPdv("ITENS_ORCAMENTO"), 3);
+
+    // The terminal has it: its cash register number does not matter.
+    root.writeFile("frente/CONF.INI", "[ConfiguracaoLocal]\r\nCaixa=x\r\n");
+    enviar("500");
+    EXPECT_EQ(dialogs->shownTexts().back(), "Dav já enviada, VERIFIQUE!");
 }
 
 TEST_F(VitrineHandOff, AFailingItemLeavesNothingAndACleanRetrySendsTheWholeDav)

@@ -12,16 +12,27 @@
 #include "vitrine/core/datamodule/web.h"
 #include "vitrine/ui/mainwindow/mainwindow.h"
 
+#include <QAbstractButton>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 #include <optional>
 
 // A schema of tests/vitrine/support/sql: "shop", "restaurant", "online" (its
 // cash sales) or "onlinecatalog" (the online catalogue).
 QString mysqlSchema(const QString &name);
+
+// A statement and a read in another database of the test (a terminal's),
+// each committed at once.
+void execIn(const TempDatabase &db, const QString &sql);
+std::vector<fb::Row> rowsIn(const TempDatabase &db, const QString &sql);
+
+namespace vitrine {
+class RecebePage;
+}
 
 class VitrineTest : public SuiteDbTest {
 protected:
@@ -35,6 +46,19 @@ protected:
     vitrine::TFormPrincipal &abrir(const QStringList &arguments);
     // Lets events run until the window's run has ended.
     bool esperarExecucao();
+    // Clicks `button` and lets the run it starts end.
+    void clicar(QAbstractButton *button);
+    // Clicks row `row` of the Recebe page's order list.
+    void clicarLinha(int row);
+
+    vitrine::RecebePage &recebe();
+    // The cells of row `row` of the order list.
+    QStringList linhaDaLista(int row);
+    // The order (or sale) of row `row` listed, chosen, loaded and imported
+    // through the Recebe page, and what the import starts after it waited for.
+    void importarDaLista(int row);
+    // The texts of the boxes shown so far.
+    QStringList mostrados() const;
 
     // A LOJAS row for `db` (its user and password, host 127.0.0.1) and the
     // MariaDB server's port in Conf.ini.

@@ -38,7 +38,7 @@ ProdutoEnvia lerProdutoEnvia(TDMLocal &dm, const QString &codigo)
             panel.pVenda = textoDe(produto->value("PVENDA"));
             panel.pVendaZerado = produto->value("PVENDA").asCurrency().isZero();
             panel.pVendaEcommerce =
-                text::FormatFloat(QStringLiteral("###0.00"), produto->value("PVENDA_ECOMMECE").asCurrency());
+                text::FormatFloat(text::kPlainDecimalPattern, produto->value("PVENDA_ECOMMECE").asCurrency());
             panel.pesoBruto = textoDe(produto->value("PESOBRUTO"));
             panel.comprimento = textoDe(produto->value("COMPRIMENTO"));
             panel.largura = textoDe(produto->value("LARGURA"));

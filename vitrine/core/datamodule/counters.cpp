@@ -2,6 +2,7 @@
 // shared counter routines.
 #include "vitrine/core/datamodule/local.h"
 
+#include "platform/fb/query.h"
 #include "shared/core/db/counters.h"
 #include "shared/core/db/keys.h"
 
@@ -11,11 +12,13 @@ namespace vitrine {
 
 namespace {
 
-const std::array<shared::KeyColumn, 2> &keyColumns()
+const std::array<shared::KeyColumn, 4> &keyColumns()
 {
-    static const std::array<shared::KeyColumn, 2> list{{
+    static const std::array<shared::KeyColumn, 4> list{{
         {QStringLiteral("NREG"), QStringLiteral("TAB_AUXILIAR")},
         {QStringLiteral("CODIGO"), QStringLiteral("CLIENTES")},
+        {QStringLiteral("NUMERO"), QStringLiteral("PRODUTO")},
+        {QStringLiteral("NREG"), QStringLiteral("BARRA")},
     }};
     return list;
 }
@@ -35,8 +38,14 @@ int TDMLocal::GERAR_SEQUENCIA(const QString &titulo)
 
 int TDMLocal::Verificar_Reg(const QString &Campo, const QString &Tabela)
 {
+    return inSuite(TransBusca(), [&](fb::Transaction &tx) { return Verificar_Reg(tx, Campo, Tabela); });
+}
+
+int TDMLocal::Verificar_Reg(fb::Transaction &tx, const QString &Campo, const QString &Tabela)
+{
     const shared::KeyColumn &key = shared::allowedKeyColumn(keyColumns(), Campo, Tabela);
-    return static_cast<int>(shared::highestKey(IBDatabase(), key.table, key.column)) + 1;
+    const auto highest = fb::queryValue(tx, QStringLiteral("SELECT MAX(%1) FROM %2").arg(key.column, key.table));
+    return static_cast<int>(highest ? highest->asInt64() : 0) + 1;
 }
 
 }  // namespace vitrine

@@ -23,6 +23,15 @@ fb::Database &attached(fb::Database &db)
     return db;
 }
 
+const QString kSelectLoja = QStringLiteral("SELECT COD_EMPRESA, NOME, HOST, DBASE, USUARIO, SENHA FROM LOJAS ");
+
+Loja lojaDe(const fb::Row &row)
+{
+    return {static_cast<int>(row.value("COD_EMPRESA").asInt64()), row.value("NOME").asString(),
+            row.value("HOST").asString(),  row.value("DBASE").asString(),
+            row.value("USUARIO").asString(), row.value("SENHA").asString()};
+}
+
 }  // namespace
 
 fb::TxOptions autoCommit() { return fb::TxOptions::readCommitted(); }
@@ -82,21 +91,26 @@ QString TDMLocal::enderecoTerminal()
     return endereco ? endereco->asString() : QString();
 }
 
+std::vector<Loja> TDMLocal::lojasComHost()
+{
+    const auto rows = inSuite(TransBusca(), [](fb::Transaction &tx) {
+        return fb::queryAll(tx, kSelectLoja + QStringLiteral("WHERE HOST IS NOT NULL ORDER BY COD_EMPRESA"));
+    });
+    std::vector<Loja> lojas;
+    for (const fb::Row &row : rows) lojas.push_back(lojaDe(row));
+    return lojas;
+}
+
 bool TDMLocal::posicionarLoja(int codEmpresa)
 {
     const auto row = inSuite(TransBusca(), [&](fb::Transaction &tx) {
-        return fb::queryOne(tx,
-                            QStringLiteral("SELECT COD_EMPRESA, NOME, HOST, DBASE, USUARIO, SENHA FROM LOJAS "
-                                           "WHERE COD_EMPRESA = ?"),
-                            {int64_t{codEmpresa}});
+        return fb::queryOne(tx, kSelectLoja + QStringLiteral("WHERE COD_EMPRESA = ?"), {int64_t{codEmpresa}});
     });
     if (!row) {
         QRLoja_.reset();
         return false;
     }
-    QRLoja_ = Loja{static_cast<int>(row->value("COD_EMPRESA").asInt64()), row->value("NOME").asString(),
-                   row->value("HOST").asString(),  row->value("DBASE").asString(),
-                   row->value("USUARIO").asString(), row->value("SENHA").asString()};
+    QRLoja_ = lojaDe(*row);
     return true;
 }
 

@@ -15,6 +15,7 @@
 
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace vitrine {
 
@@ -76,6 +77,9 @@ public:
     // ENDERECO of the first TERMINAL row by its key; empty without one.
     QString enderecoTerminal();
 
+    // The stores that have a host ("select * from lojas WHERE host is not
+    // null order by cod_empresa").
+    std::vector<Loja> lojasComHost();
     // QRLoja: the current store row, read by the MySQL connection. Positions
     // it on the LOJAS row of `codEmpresa`; false, and no current row, when
     // there is none.
@@ -88,8 +92,11 @@ public:
     // Any failure answers 0.
     int GERAR_SEQUENCIA(const QString &titulo);
     // The highest value of the column plus one (1 for an empty table). Only
-    // the program's column and table pairs are accepted (std::invalid_argument).
+    // the program's column and table pairs are accepted (std::invalid_argument):
+    // TAB_AUXILIAR.NREG, CLIENTES.CODIGO, PRODUTO.NUMERO and BARRA.NREG.
     int Verificar_Reg(const QString &Campo, const QString &Tabela);
+    // The same, read in `tx`, which also sees its own rows.
+    static int Verificar_Reg(fb::Transaction &tx, const QString &Campo, const QString &Tabela);
 
 private:
     QString databaseName_;

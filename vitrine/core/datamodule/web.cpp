@@ -94,6 +94,36 @@ ConexaoMySql TDMWeb::Conexao_MySql(const Loja &loja, const QString &vParamModo)
     return {ConexaoMySql::Resultado::Conectado, {}};
 }
 
+std::vector<QSqlRecord> TDMWeb::consultar(const QString &sql, const QVariantList &params) const
+{
+    QSqlQuery query = OnlineDb(FDConnection()).run(sql, params);
+    std::vector<QSqlRecord> rows;
+    while (query.next()) rows.push_back(query.record());
+    return rows;
+}
+
+int TDMWeb::executar(const QString &sql, const QVariantList &params) const
+{
+    return OnlineDb(FDConnection()).run(sql, params).numRowsAffected();
+}
+
+TransacaoWeb::TransacaoWeb(const TDMWeb &web) : db_(web.FDConnection())
+{
+    db_.begin();
+    aberta_ = true;
+}
+
+TransacaoWeb::~TransacaoWeb()
+{
+    if (aberta_) db_.rollback();
+}
+
+void TransacaoWeb::commit()
+{
+    aberta_ = false;
+    db_.commit();
+}
+
 void TDMWeb::conectarTeste(const MySqlTestSettings &settings)
 {
     conectar({settings.host, settings.database, settings.user, settings.password.value_or(QString())});

@@ -5,12 +5,16 @@
 // between. The connection belongs to the thread that creates the module.
 
 #include "vitrine/core/datamodule/loja.h"
+#include "vitrine/core/online/onlinedb.h"
 #include "vitrine/core/program/settings.h"
 
 #include <QSqlDatabase>
+#include <QSqlRecord>
 #include <QString>
+#include <QVariantList>
 
 #include <stdexcept>
+#include <vector>
 
 namespace vitrine {
 
@@ -59,6 +63,12 @@ public:
     // The connection, for the statements of the features.
     QSqlDatabase FDConnection() const;
 
+    // A statement on the store's database with `params` bound in order; its
+    // rows, decimals as their exact texts. Throws MySqlError.
+    std::vector<QSqlRecord> consultar(const QString &sql, const QVariantList &params = {}) const;
+    // A statement that changes rows; how many it changed. Throws MySqlError.
+    int executar(const QString &sql, const QVariantList &params = {}) const;
+
 private:
     struct Destino {
         QString host;
@@ -70,6 +80,22 @@ private:
     void conectar(const Destino &destino);
 
     QString name_;
+};
+
+// A transaction on the store's database, rolled back unless committed.
+class TransacaoWeb {
+public:
+    // Throws MySqlError when the transaction cannot start.
+    explicit TransacaoWeb(const TDMWeb &web);
+    ~TransacaoWeb();
+    TransacaoWeb(const TransacaoWeb &) = delete;
+    TransacaoWeb &operator=(const TransacaoWeb &) = delete;
+    // Throws MySqlError; the transaction is over either way.
+    void commit();
+
+private:
+    OnlineDb db_;
+    bool aberta_ = false;
 };
 
 }  // namespace vitrine

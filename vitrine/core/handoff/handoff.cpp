@@ -71,11 +71,13 @@ text::Currency valorUnitario(const ItemDav &item)
     return item.valorTotal / item.qtdeMov;
 }
 
-// Writes the hand-off in `tx`; false when the terminal has the DAV already.
-bool gravar(fb::Transaction &tx, const Dav &dav, int64_t vendedor, int caixa)
+// Writes the hand-off in `tx`; false when the terminal has the DAV already,
+// whatever its cash register number says.
+bool gravar(fb::Transaction &tx, const Dav &dav, int64_t vendedor)
 {
     if (fb::queryValue(tx, QStringLiteral("SELECT FIRST 1 1 FROM ORCAMENTO WHERE SEQUENCIA_DAV = ?"), {dav.numero}))
         return false;
+    const int caixa = buscaINI(paths::frenteConfIni(), QStringLiteral("ConfiguracaoLocal"), QStringLiteral("Caixa"));
     if (!fb::queryValue(tx, QStringLiteral("SELECT FIRST 1 1 FROM VENDEDOR WHERE COD_VEND = ?"), {vendedor}))
         fb::execute(tx,
                     QStringLiteral("insert into VENDEDOR(COD_VEND,NOME_VEND,ATIVO_VEND) values (?, ?, ?)"),
@@ -126,24 +128,20 @@ Entrega Enviar_NFCe(TDMLocal &dm, const QString &vDAV, const QString &vCodFunc)
     } catch (const std::exception &) {
         return {.resultado = Entrega::Resultado::SemConexao, .endereco = endereco};
     }
-    int caixa = 0;
-    int64_t vendedor = 0;
-    try {
-        caixa = buscaINI(paths::frenteConfIni(), QStringLiteral("ConfiguracaoLocal"), QStringLiteral("Caixa"));
-        vendedor = text::StrToInt(vCodFunc);
-    } catch (const std::exception &e) {
-        return falhou(QString::fromUtf8(e.what()));
-    }
     for (int attempt = 1;; ++attempt) {
         try {
+            const int64_t vendedor = text::StrToInt(vCodFunc);
             const bool enviada = shared::inTransaction(dm.DB_FRENTE(), IBTransFRENTE(), [&](fb::Transaction &tx) {
-                return gravar(tx, *dav, vendedor, caixa);
+                return gravar(tx, *dav, vendedor);
             });
             return {.resultado = enviada ? Entrega::Resultado::Enviada : Entrega::Resultado::JaEnviada};
         } catch (const FalhaItem &item) {
             return {.resultado = Entrega::Resultado::ItemFalhou, .codigo = item.codigo, .mensagem = item.mensagem};
         } catch (const fb::Error &e) {
             if (!shared::isKeyClash(e) || attempt >= kAttempts) return falhou(e.message());
+        } catch (const std::exception &e) {
+            // The seller's code or the cash register number is no number.
+            return falhou(QString::fromUtf8(e.what()));
         }
         fb::detail::backOff(attempt);
     }

@@ -28,6 +28,11 @@ void criarSecaoEcommerce()
     conf.writeString(kEcommerce, QStringLiteral("Data_Inicial"), text::DateToStr(wallclock::today()));
 }
 
+void Seta_NPedido(const QString &NPedido)
+{
+    ini::IniFile(paths::confIni()).writeString(kEcommerce, QStringLiteral("NPedido"), NPedido);
+}
+
 int mySqlPort()
 {
     return ini::IniFile(paths::confIni()).readInteger(kEcommerce, QStringLiteral("Porta_MySQL"), kDefaultMySqlPort);

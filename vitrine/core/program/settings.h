@@ -15,6 +15,10 @@ namespace vitrine {
 // written.
 void criarSecaoEcommerce();
 
+// Seta_NPedido: [ECOMMERCE] NPedido := the order or sale last imported.
+// Throws ini::IniError when the file cannot be written.
+void Seta_NPedido(const QString &NPedido);
+
 // The MySQL servers' port: [ECOMMERCE] Porta_MySQL, 3306 when it is
 // missing or not a number.
 int mySqlPort();

@@ -33,11 +33,14 @@ void TFormPrincipal::ConectaLocal()
 
 void TFormPrincipal::DesconectaLocal() { local_.desconectar(); }
 
-bool TFormPrincipal::Conexao_MySql()
+bool TFormPrincipal::Conexao_MySql() { return Conexao_MySql(web_, local_.QRLoja().value_or(Loja{}), vParamModo); }
+
+bool TFormPrincipal::Conexao_MySql(TDMWeb &web, const Loja &loja, const QString &modo)
 {
-    const ConexaoMySql conexao = web_.Conexao_MySql(local_.QRLoja().value_or(Loja{}), vParamModo);
+    const ConexaoMySql conexao = web.Conexao_MySql(loja, modo);
     if (conexao.resultado == ConexaoMySql::Resultado::SemConexao)
-        dialogs::messageDlg(conexao.mensagem(), dialogs::DlgType::Error, dialogs::Button::Ok);
+        runner_.onOwnerThread(
+            [&] { dialogs::messageDlg(conexao.mensagem(), dialogs::DlgType::Error, dialogs::Button::Ok); });
     return conexao.ok();
 }
 

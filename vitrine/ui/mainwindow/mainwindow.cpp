@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -56,10 +58,31 @@ TFormPrincipal::TFormPrincipal(TDMLocal &local, TDMWeb &web, QStringList argumen
     connect(ButtonAcessoRestrito, &QPushButton::clicked, this, &TFormPrincipal::ButtonAcessoRestritoClick);
     connect(Button3, &QPushButton::clicked, this, &TFormPrincipal::Button3Click);
     connect(TabSheetRecebe->Button1, &QPushButton::clicked, this, &TFormPrincipal::Button1Click);
+    ligarRecebe();
     ligarNfce();
 }
 
 TFormPrincipal::~TFormPrincipal() { runner_.shutDown(); }
+
+void TFormPrincipal::ligarRecebe()
+{
+    RecebePage *recebe = TabSheetRecebe;
+    connect(recebe->BTVerificar, &QPushButton::clicked, this, &TFormPrincipal::BTVerificarClick);
+    connect(recebe->BTCarregarPedido, &QPushButton::clicked, this, &TFormPrincipal::BTCarregarPedidoClick);
+    connect(recebe, &RecebePage::linhaClicada, this, &TFormPrincipal::StringGrid1Click);
+    connect(recebe->RBAguardado_Pgto, &QRadioButton::clicked, this, &TFormPrincipal::RBAguardado_PgtoClick);
+    connect(recebe->Pgto_Confirmado, &QRadioButton::clicked, this, &TFormPrincipal::Pgto_ConfirmadoClick);
+    // A click in the restaurant's sale grid runs the order grid's handler.
+    for (QTableView *grid : {recebe->DBGridPedido, recebe->DBGridPedidoRest})
+        connect(grid, &QTableView::clicked, this, &TFormPrincipal::DBGridPedidoCellClick);
+    connect(recebe->PageControlRecebe, &PageControl::paginaMostrada, this, [this](QWidget *page) {
+        if (page == TabSheetRecebe->TSReceberPed) TSReceberPedShow();
+    });
+    connect(recebe->ButtonImpPed, &QPushButton::clicked, this, &TFormPrincipal::ButtonImpPedClick);
+    connect(recebe->ButtonImpAll, &QPushButton::clicked, this, &TFormPrincipal::ButtonImpAllClick);
+    connect(recebe->SpeedButton2, &QToolButton::clicked, this, &TFormPrincipal::SpeedButton2Click);
+    connect(recebe->SpeedButton3, &QToolButton::clicked, this, &TFormPrincipal::SpeedButton3Click);
+}
 
 void TFormPrincipal::buildPanelOpcoes(QWidget *client)
 {

@@ -16,6 +16,7 @@
 #include <array>
 #include <exception>
 #include <functional>
+#include <vector>
 
 class QCloseEvent;
 class QFrame;
@@ -35,6 +36,8 @@ class SincOC4Page;
 class TDMLocal;
 class TDMWeb;
 struct Entrega;
+struct Importacao;
+struct Loja;
 struct ResultadoOnline;
 
 class TFormPrincipal : public QMainWindow {
@@ -64,6 +67,9 @@ public:
     // reached (after the box "Erro na conexão com o site, VERIFIQUE! " and
     // the cause) or its probe fails (no box).
     bool Conexao_MySql();
+    // The same for a run: `web` to `loja`, probed by the mode word `modo`;
+    // the box goes through the window's thread.
+    bool Conexao_MySql(TDMWeb &web, const Loja &loja, const QString &modo);
     bool Conecta();
     // Does nothing: the store's connection stays open until the next store
     // or the window's end.
@@ -86,6 +92,39 @@ public:
     void Enviar_NFCe(const QString &vDAV, const QString &vCodFunc);
     // What a hand-off has to tell the user, in its box.
     static void mostrarEntrega(const Entrega &entrega);
+
+    // --- Shop orders (shoporders.cpp) -----------------------------------------------
+    // "Verificar Pedido": the open orders of every store, or the restaurant's sales.
+    void BTVerificarClick();
+    // A row of the order list: its store and order become the chosen ones.
+    void StringGrid1Click(int row);
+    // The state radios: the listed rows are emptied.
+    void RBAguardado_PgtoClick();
+    void Pgto_ConfirmadoClick();
+    // "Carregar Pedidos": the chosen order (or sale) and its items.
+    void BTCarregarPedidoClick();
+    // The order grid: the chosen order's items again.
+    void DBGridPedidoCellClick();
+    // The page "Pedido" shown: the tab "Importar" hidden.
+    void TSReceberPedShow();
+    // "Importar Pedido" and the hidden "Importar Todos".
+    void ButtonImpPedClick();
+    void ButtonImpAllClick();
+    // The hidden "Verificar Loja 2" and "Verificar Loja 3".
+    void SpeedButton2Click();
+    void SpeedButton3Click();
+    void VerifPedido_Ecommerce();
+    void BuscarPedEcommerce();
+    // Imports the shop order `Pedido`, or every order in the chosen state
+    // for "" or "0", as a run.
+    void Import_Pedido(const QString &Pedido);
+
+    // --- Restaurant sales (restaurantsales.cpp) -----------------------------------------
+    void VerifPedido_Rest();
+    void BuscarPedRest();
+    // Imports the loaded sale (the argument is not used) and hands its DAV
+    // to the terminal, as a run; then lists the sales again.
+    void Import_Pedido_Rest(const QString &Pedido);
 
     // --- The online system, page "NFCe / NFe" (online.cpp) ------------------------------
     // The store run as a run, then "Concluido!" or why it stopped.
@@ -129,6 +168,8 @@ protected:
 
 private:
     void buildPanelOpcoes(QWidget *client);
+    // The Recebe page's controls to their handlers.
+    void ligarRecebe();
     void buildStatusBar();
     // The page control that holds `page`.
     PageControl *pageControlOf(QWidget *page) const;
@@ -154,6 +195,22 @@ private:
 
     // runs.cpp
     void jobEnded(std::exception_ptr failure, const std::function<void()> &then);
+    // From a run: the status window's text, through the window's thread.
+    void statusDoTrabalho(const QString &texto);
+    // From a run: a plain message box, waited for.
+    void avisar(const QString &texto);
+
+    // shoporders.cpp
+    // The store a run reaches: the current one, shown as "Loja:" and its name.
+    void mostrarLoja(int codigo, const QString &nome);
+    void acrescentarPedidos(const std::vector<QStringList> &linhas);
+    void recarregarItens();
+    void passoDoProgresso();
+    // From a run: says how the import of order (or sale) `pedido` went,
+    // `falha` giving the box of a failed step; NPedido follows an imported
+    // one. False when the import ends there.
+    bool concluirImportacao(const QString &pedido, const Importacao &importacao,
+                            QString (*falha)(const Importacao &));
 
     TDMLocal &local_;
     TDMWeb &web_;
@@ -161,6 +218,9 @@ private:
     bool shown_ = false;
     // Button1's last answer, offered again.
     QString ultimaDav_;
+    // QRLoja: the store whose orders were listed or loaded last, which the
+    // import reads.
+    int lojaAtual_ = 0;
     shared::JobRunner runner_;
 };
 

@@ -2,7 +2,9 @@
 // start runs disabled meanwhile.
 #include "vitrine/ui/mainwindow/mainwindow.h"
 
+#include "platform/dialogs/dialogs.h"
 #include "shared/core/guardedapp.h"
+#include "shared/ui/status.h"
 #include "vitrine/ui/startup/errorhandler.h"
 
 namespace vitrine {
@@ -24,6 +26,16 @@ void TFormPrincipal::jobEnded(std::exception_ptr failure, const std::function<vo
         shared::deliverGuarded([&]() -> bool { std::rethrow_exception(failure); }, ApplicationEventsException);
     else if (then)
         then();
+}
+
+void TFormPrincipal::statusDoTrabalho(const QString &texto)
+{
+    runner_.post([texto] { shared::Status(texto); });
+}
+
+void TFormPrincipal::avisar(const QString &texto)
+{
+    runner_.onOwnerThread([&] { dialogs::showMessage(texto); });
 }
 
 }  // namespace vitrine

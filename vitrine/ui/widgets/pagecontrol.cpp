@@ -14,7 +14,10 @@ PageControl::PageControl(QWidget *parent) : QWidget(parent), tabs_(new QTabBar(t
     layout->addWidget(tabs_);
     layout->addWidget(stack_, 1);
     tabs_->setExpanding(false);
-    connect(tabs_, &QTabBar::currentChanged, stack_, &QStackedWidget::setCurrentIndex);
+    connect(tabs_, &QTabBar::currentChanged, this, [this](int index) {
+        stack_->setCurrentIndex(index);
+        emit paginaMostrada(stack_->widget(index));
+    });
 }
 
 void PageControl::addPage(QWidget *page, const QString &caption)

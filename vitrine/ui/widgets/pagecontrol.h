@@ -30,6 +30,10 @@ public:
     QWidget *currentWidget() const;
     void setCurrentWidget(QWidget *page);
 
+signals:
+    // `page` became the current one (its OnShow).
+    void paginaMostrada(QWidget *page);
+
 private:
     QTabBar *tabs_;
     QStackedWidget *stack_;

@@ -2,7 +2,9 @@
 
 #include "shared/ui/forms.h"
 #include "shared/ui/stringgrid.h"
+#include "vitrine/core/orders/shop.h"
 #include "vitrine/ui/widgets/pagecontrol.h"
+#include "vitrine/ui/widgets/tabelamodel.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -10,6 +12,8 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace vitrine {
 
@@ -43,10 +47,13 @@ const ListaPedidos &listaRestaurante()
     return list;
 }
 
-QTableView *hiddenGrid(QWidget *parent, const QRect &geometry)
+QTableView *hiddenGrid(QWidget *parent, const QRect &geometry, TabelaModel *model)
 {
     auto *grid = new QTableView(parent);
     grid->setGeometry(geometry);
+    grid->setModel(model);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->hide();
     return grid;
 }
@@ -83,9 +90,12 @@ RecebePage::RecebePage(QWidget *parent) : QWidget(parent)
     SpeedButton3 = hiddenToolButton(TSReceberPed, QStringLiteral("Verificar Loja 3"), QRect(946, 8, 110, 28));
 
     LabelLoja = label(TSSelecionarPedido, QString(), QRect(8, 8, 400, 20));
-    DBGridPedido = hiddenGrid(TSSelecionarPedido, QRect(8, 32, 1070, 120));
-    DBGridPedidoRest = hiddenGrid(TSSelecionarPedido, QRect(8, 32, 1070, 120));
-    DBGridItemPedido = hiddenGrid(TSSelecionarPedido, QRect(8, 160, 1070, 340));
+    ModeloPedido = new TabelaModel(this);
+    ModeloPedidoRest = new TabelaModel(this);
+    ModeloItens = new TabelaModel(this);
+    DBGridPedido = hiddenGrid(TSSelecionarPedido, QRect(8, 32, 1070, 120), ModeloPedido);
+    DBGridPedidoRest = hiddenGrid(TSSelecionarPedido, QRect(8, 32, 1070, 120), ModeloPedidoRest);
+    DBGridItemPedido = hiddenGrid(TSSelecionarPedido, QRect(8, 160, 1070, 340), ModeloItens);
     ProgressBarRecebe = new QProgressBar(TSSelecionarPedido);
     ProgressBarRecebe->setGeometry(8, 508, 700, 18);
     ProgressBarRecebe->setValue(0);
@@ -106,10 +116,46 @@ void RecebePage::prepararListaPedidos(bool restaurante)
     StringGrid1 = new StringGrid(2, lista.widths, kListGeometry, listParent_);
     for (int column = 0; column < lista.titles.size(); ++column)
         StringGrid1->cells().setCell(column, 0, lista.titles[column]);
+    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(StringGrid1, &QTableView::clicked, this, [this](const QModelIndex &index) {
+        if (index.row() > 0) emit linhaClicada(index.row());
+    });
     StringGrid1->show();
+    listadas_ = 0;
     for (QWidget *shopOnly : {static_cast<QWidget *>(RBAguardado_Pgto), static_cast<QWidget *>(Pgto_Confirmado),
                               static_cast<QWidget *>(LBLoja), static_cast<QWidget *>(LabelPedSelec)})
         shopOnly->setVisible(!restaurante);
+}
+
+}  // namespace vitrine
+
+namespace vitrine {
+
+void RecebePage::reiniciarLista()
+{
+    StringGrid1->cells().setRowCount(2);
+    StringGrid1->cells().clearCells(1);
+    listadas_ = 0;
+}
+
+int RecebePage::acrescentarLinhas(const std::vector<QStringList> &linhas)
+{
+    if (linhas.empty()) return -1;
+    shared::TextGrid &grid = StringGrid1->cells();
+    const int primeira = listadas_ + 1;
+    grid.setRowCount(std::max(grid.rowCount(), primeira + static_cast<int>(linhas.size())));
+    for (const QStringList &linha : linhas) {
+        ++listadas_;
+        for (int column = 0; column < linha.size() && column < grid.columnCount(); ++column)
+            grid.setCell(column, listadas_, linha[column]);
+    }
+    StringGrid1->setCurrentCell(listadas_, 0);
+    return primeira;
+}
+
+int RecebePage::estadoEscolhido() const
+{
+    return Pgto_Confirmado->isChecked() ? kPagamentoConfirmado : kAguardandoPagamento;
 }
 
 }  // namespace vitrine

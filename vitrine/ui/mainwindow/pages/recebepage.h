@@ -3,7 +3,10 @@
 // control with the order list (TSReceberPed, "Pedido") and the chosen order
 // or sale with its items (TSSelecionarPedido, "Importar").
 
+#include <QStringList>
 #include <QWidget>
+
+#include <vector>
 
 class QLabel;
 class QProgressBar;
@@ -19,15 +22,25 @@ class StringGrid;
 namespace vitrine {
 
 class PageControl;
+class TabelaModel;
 
 class RecebePage : public QWidget {
+    Q_OBJECT
 public:
     explicit RecebePage(QWidget *parent = nullptr);
 
     // The order list's columns for the mode: the restaurant's seven (the
-    // first left empty) without the state radios, LBLoja and LabelPedSelec,
-    // or the shop's eleven.
+    // first, left without a title, holds the row's store) without the state
+    // radios, LBLoja and LabelPedSelec, or the shop's eleven.
     void prepararListaPedidos(bool restaurante);
+
+    // The order list restarted: its title row and one empty row.
+    void reiniciarLista();
+    // `linhas` appended after the last listed row, the last one made
+    // current; answers the first appended row's number (-1 for none).
+    int acrescentarLinhas(const std::vector<QStringList> &linhas);
+    // The state the radios choose: 1, or 18 for "Pagamento confirmado".
+    int estadoEscolhido() const;
 
     PageControl *PageControlRecebe;
     QWidget *TSReceberPed;          // "Pedido"
@@ -55,8 +68,18 @@ public:
     QPushButton *ButtonImpAll;            // "Importar Todos" (hidden)
     QPushButton *Button1;                 // "Enviar NFC-e" (hidden)
 
+    // What the grids of the Importar page show.
+    TabelaModel *ModeloPedido;            // DBGridPedido
+    TabelaModel *ModeloPedidoRest;        // DBGridPedidoRest
+    TabelaModel *ModeloItens;             // DBGridItemPedido
+
+signals:
+    // A row of the order list below its titles was clicked.
+    void linhaClicada(int row);
+
 private:
     QWidget *listParent_;
+    int listadas_ = 0;  // order rows listed since the last restart
 };
 
 }  // namespace vitrine

@@ -1,0 +1,39 @@
+-- What Vitrine's imports of shop orders and restaurant sales write into the
+-- suite database: customers, products with their groups and barcodes, and
+-- the DAVs (MOV, MOVPROD) of the orders.
+
+-- A customer's city by its IBGE code, birth date and the mark of a row
+-- written by a bridge.
+ALTER TABLE CLIENTES ADD CODCIDADE VARCHAR(10);
+ALTER TABLE CLIENTES ADD DATANAS DATE;
+ALTER TABLE CLIENTES ADD CLONE VARCHAR(1);
+
+-- The cities with their IBGE codes, found by name.
+CREATE TABLE CIDADES (
+  IBGE_CODIGO_CIDADE  VARCHAR(10),
+  NOMECIDADE          VARCHAR(60),
+  UF                  VARCHAR(2)
+);
+
+-- The day a product was registered and the mark of a row written by a
+-- bridge (its sequence number, tax columns and CFOPs: 73-vitrine-online.sql).
+ALTER TABLE PRODUTO ADD DATACADASTRO DATE;
+ALTER TABLE PRODUTO ADD CLONE VARCHAR(1);
+
+-- A barcode row's own key and group.
+ALTER TABLE BARRA ADD NREG INTEGER;
+ALTER TABLE BARRA ADD GRUPO INTEGER;
+CREATE UNIQUE INDEX UX_BARRA_NREG ON BARRA (NREG);
+
+-- Imported orders carry their customer's name in 45 characters on the
+-- items too (the header's: 70-caravela.sql).
+ALTER TABLE MOVPROD ALTER COLUMN NOMECLI TYPE VARCHAR(45);
+
+-- A product registered from a restaurant keeps 65 characters of its name.
+ALTER TABLE PRODUTO ALTER COLUMN DESCRICAO TYPE VARCHAR(65);
+
+-- The imports number customers, products and barcodes as the highest key
+-- plus one; a descending index answers that without reading the table.
+CREATE DESCENDING INDEX IX_DESC_CLIENTES_CODIGO ON CLIENTES (CODIGO);
+CREATE DESCENDING INDEX IX_DESC_PRODUTO_NUMERO ON PRODUTO (NUMERO);
+CREATE DESCENDING INDEX IX_DESC_BARRA_NREG ON BARRA (NREG);

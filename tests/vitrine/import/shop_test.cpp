@@ -1,0 +1,368 @@
+// Web-shop orders through the Recebe page, against private MariaDB shop
+// databases: the list over the stores, the order loaded from its own store,
+// and the DAV, customer and shop state an import leaves.
+#include "platform/fb/query.h"
+#include "shared/ui/stringgrid.h"
+#include "tests/vitrine/support/storedata.h"
+#include "tests/vitrine/support/vitrinetest.h"
+#include "vitrine/core/program/state.h"
+#include "vitrine/ui/mainwindow/pages/recebepage.h"
+#include "vitrine/ui/widgets/pagecontrol.h"
+#include "vitrine/ui/widgets/tabelamodel.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QDateTime kAgora(QDate(2026, 3, 5), QTime(10, 0));
+
+class VitrineShop : public VitrineTest {
+protected:
+    VitrineShop() : VitrineTest(kAgora) { addLoja(1, loja1); }
+
+    // Every order in the chosen state, through the hidden "Importar Todos".
+    void importarTodos() { clicar(recebe().ButtonImpAll); }
+
+    int estadoNaLoja(const MariaDbDatabase &loja, int pedido)
+    {
+        return loja.rows("SELECT order_status_id FROM `order` WHERE order_id = ?", {pedido})[0].value(0).toInt();
+    }
+    int estadoImportado(const MariaDbDatabase &loja)
+    {
+        const auto rows = loja.rows("SELECT order_status_id FROM order_status WHERE name = 'Importado para o Golm'");
+        return rows.empty() ? -1 : rows[0].value(0).toInt();
+    }
+    MariaDbDatabase loja1{mysqlSchema("shop")};
+};
+
+TEST_F(VitrineShop, TheListShowsTheOrdersOfEveryStoreInTheChosenState)
+{
+    const MariaDbDatabase loja2(mysqlSchema("shop"));
+    addLoja(2, loja2);
+    addShopOrder(loja1, {.id = 11, .cliente = 4, .cpf = "123.456.789-09", .total = "150.5000"});
+    addShopOrder(loja1, {.id = 12, .estado = 18});
+    addShopOrder(loja2, {.id = 21, .prefixo = "2", .nome = "Bia"});
+    abrir(linhaDeComando("recebe", ""));
+
+    clicar(recebe().BTVerificar);
+    EXPECT_EQ(linhaDaLista(1), (QStringList{"1", "11", "4", "Ana", "Souza", "ana@example.com", "", "123.456.789-09",
+                                            "Teresina", "150,5", "04/03/2026 10:30:00"}));
+    EXPECT_EQ(linhaDaLista(2).mid(0, 4), (QStringList{"2", "21", "0", "Bia"}));
+    EXPECT_EQ(recebe().StringGrid1->cells().rowCount(), 3);
+    // The first row is the chosen one; the last listed is the current row.
+    EXPECT_EQ(vitrine::vLojaSel, "1");
+    EXPECT_EQ(vitrine::vPedidoSel, "11");
+    EXPECT_EQ(recebe().LBPedido->text(), "11");
+    EXPECT_EQ(recebe().StringGrid1->currentRow(), 2);
+    EXPECT_EQ(recebe().LabelLoja->text(), "Loja:LOJA 2");
+
+    clicarLinha(2);
+    EXPECT_EQ(vitrine::vLojaSel, "2");
+    EXPECT_EQ(recebe().LBPedido->text(), "21");
+
+    // Another state empties the rows and keeps them.
+    recebe().Pgto_Confirmado->click();
+    EXPECT_EQ(recebe().StringGrid1->cells().rowCount(), 3);
+    EXPECT_EQ(linhaDaLista(1), QStringList(11, QString()));
+    clicar(recebe().BTVerificar);
+    EXPECT_EQ(recebe().StringGrid1->cells().rowCount(), 2);
+    EXPECT_EQ(linhaDaLista(1).mid(0, 2), (QStringList{"1", "12"}));
+    EXPECT_TRUE(mostrados().isEmpty());
+}
+
+TEST_F(VitrineShop, AStoreThatCannotBeReachedEndsTheList)
+{
+    const MariaDbDatabase loja2(mysqlSchema("shop")), loja3(mysqlSchema("shop"));
+    addLoja(2, loja2);
+    addLoja(3, loja3);
+    exec("UPDATE LOJAS SET SENHA = 'Errada-77' WHERE COD_EMPRESA = 2");
+    addShopOrder(loja1, {.id = 11});
+    addShopOrder(loja3, {.id = 31, .prefixo = "3"});
+    abrir(linhaDeComando("recebe", ""));
+
+    clicar(recebe().BTVerificar);
+    ASSERT_EQ(mostrados().size(), 1);
+    EXPECT_TRUE(mostrados()[0].startsWith("Erro na conexão com o site, VERIFIQUE! ")) << mostrados()[0].toStdString();
+    EXPECT_EQ(recebe().StringGrid1->cells().rowCount(), 2);
+    EXPECT_EQ(linhaDaLista(1).mid(0, 2), (QStringList{"1", "11"}));
+}
+
+TEST_F(VitrineShop, AnOrderIsLoadedAndImportedFromTheStoreOfItsPrefix)
+{
+    const MariaDbDatabase loja2(mysqlSchema("shop"));
+    addLoja(2, loja2);
+    // The same order number in both stores: only store 2's is loaded.
+    addShopOrder(loja1, {.id = 21, .total = "9.00"});
+    addShopOrder(loja2, {.id = 21, .prefixo = "25-B", .cpf = "2", .total = "80.00", .nome = "Bia"});
+    addShopItem(loja2, 21, 7, "Café 500g", 2, "40.00", "80.00");
+    abrir(linhaDeComando("recebe", ""));
+
+    clicar(recebe().BTVerificar);
+    clicarLinha(2);
+    clicar(recebe().BTCarregarPedido);
+    EXPECT_EQ(recebe().LabelLoja->text(), "Loja:LOJA 2");
+    EXPECT_EQ(recebe().ModeloPedido->tabela().titulos,
+              (QStringList{"Loja", "Pedido", "Data", "Código", "Nome", "Sobrenome", "email", "cnpj", "cpf", "Cidade",
+                           "Total"}));
+    ASSERT_EQ(recebe().ModeloPedido->rowCount(), 1);
+    EXPECT_EQ(recebe().ModeloPedido->tabela().linhas[0].mid(0, 5),
+              (QStringList{"25-B", "21", "04/03/2026 10:30:00", "0", "Bia"}));
+    ASSERT_EQ(recebe().ModeloItens->rowCount(), 1);
+    EXPECT_EQ(recebe().ModeloItens->tabela().linhas[0], (QStringList{"7", "Café 500g", "2", "40", "80"}));
+    EXPECT_EQ(recebe().LabelPedSelec->text(), "Pedido: 21");
+    EXPECT_TRUE(window->tabVisivel(recebe().TSSelecionarPedido));
+    EXPECT_FALSE(window->tabVisivel(recebe().TSReceberPed));
+    EXPECT_EQ(recebe().PageControlRecebe->currentWidget(), recebe().TSSelecionarPedido);
+
+    clicar(recebe().ButtonImpPed);
+    EXPECT_EQ(recebe().LabelPedSelec->text(), "Pedido: 0");
+    ASSERT_EQ(count("MOV"), 1) << mostrados().join('|').toStdString();
+    EXPECT_EQ(row("SELECT VALORVENDA FROM MOV")->value(0).asCurrency(), money("80"));
+    EXPECT_EQ(estadoNaLoja(loja2, 21), estadoImportado(loja2));
+    EXPECT_EQ(estadoNaLoja(loja1, 21), 1);
+    EXPECT_EQ(conf("ECOMMERCE", "NPedido"), "21");
+    EXPECT_EQ(recebe().ProgressBarRecebe->value(), 1);
+}
+
+TEST_F(VitrineShop, TheDavTakesTheOrderTheCouponAndTheItems)
+{
+    addShopCustomer(loja1, {.id = 4, .cpf = "123.456.789-09", .rg = "1234567"});
+    addShopOrder(loja1, {.id = 11, .cliente = 4, .cpf = "123.456.789-09", .total = "100.00"});
+    addShopItem(loja1, 11, 7, "Café 500g", 2, "40.00", "80.00");
+    addShopItem(loja1, 11, 8, "Açúcar mascavo 1kg " + QString(60, u'x'), 1, "30.00", "30.00");
+    addShopCoupon(loja1, 11, "BEMVINDO10 " + QString(80, u'y'), "-10.0000");
+    addShopOrder(loja1, {.id = 12, .cliente = 4, .cpf = "123.456.789-09", .total = "20.00"});
+    addShopItem(loja1, 12, 7, "Café 500g", 1, "20.00", "20.00");
+    abrir(linhaDeComando("recebe", ""));
+    importarTodos();
+
+    EXPECT_TRUE(mostrados().isEmpty()) << mostrados().join('|').toStdString();
+    const auto movs = rows("SELECT * FROM MOV ORDER BY NUMERO");
+    ASSERT_EQ(movs.size(), 2u);
+    const fb::Row &m = movs[0];
+    EXPECT_EQ(m.value("NUMERO").asInt64(), 1);
+    EXPECT_EQ(m.value("CODC").asInt64(), 1);
+    EXPECT_EQ(m.value("NOMECLI").asString(), "ANA SOUZA");
+    EXPECT_EQ(m.value("DATAMOV").asDate(), QDate(2026, 3, 4));
+    EXPECT_EQ(m.value("DATACOND").asDate(), QDate(2026, 3, 4));
+    EXPECT_TRUE(m.value("DATAVENC").isNull());
+    EXPECT_TRUE(m.value("HORA").isNull());
+    EXPECT_EQ(m.value("CONDPGTP").asString(), "ROMANEIO");
+    EXPECT_EQ(m.value("CODFUNC").asInt64(), 0);
+    EXPECT_EQ(m.value("VALORVENDA").asCurrency(), money("100"));
+    EXPECT_EQ(m.value("OBS").asString(), "Boleto Bancário");
+    EXPECT_EQ(m.value("DESCONTO").asCurrency(), money("10"));
+    EXPECT_EQ(m.value("ACRECDESCONT").asString(), "D");
+    // Cut to the column: a long coupon title does not stop the order.
+    EXPECT_EQ(m.value("OBS1").asString(), ("Comprou com o Cupom: BEMVINDO10 " + QString(80, u'y')).left(80));
+    EXPECT_EQ(m.value("STATUS").asString(), "ABERTO");
+    EXPECT_EQ(m.value("COD_EMPRESA").asInt64(), 1);
+    EXPECT_EQ(movs[1].value("DESCONTO").asCurrency(), money("0"));
+    EXPECT_EQ(movs[1].value("OBS1").asString(), "Compra sem Cupom de desconto");
+    // Both orders of the customer went to one customer row.
+    EXPECT_EQ(movs[1].value("CODC").asInt64(), 1);
+    EXPECT_EQ(count("CLIENTES"), 1);
+
+    const auto itens = rows("SELECT * FROM MOVPROD WHERE NUMERO = 1 ORDER BY CODLANC");
+    ASSERT_EQ(itens.size(), 2u);
+    EXPECT_EQ(itens[0].value("CODP").asInt64(), 7);
+    EXPECT_EQ(itens[0].value("QTDEMOV").asCurrency(), money("2"));
+    EXPECT_EQ(itens[0].value("VALORUNIT").asCurrency(), money("40"));
+    EXPECT_EQ(itens[0].value("VALORTOTAL").asCurrency(), money("80"));
+    EXPECT_EQ(itens[0].value("SOMATOTAL").asCurrency(), money("80"));
+    EXPECT_EQ(itens[0].value("DESCRICAO").asString(), "Café 500g");
+    EXPECT_EQ(itens[0].value("CODCLI").asInt64(), 1);
+    EXPECT_EQ(itens[0].value("CODFUNC").asInt64(), 0);
+    EXPECT_EQ(itens[0].value("NOMECLI").asString(), "ANA SOUZA");
+    EXPECT_TRUE(itens[0].value("DATAMOV").isNull());
+    EXPECT_EQ(itens[1].value("DESCRICAO").asString(), ("Açúcar mascavo 1kg " + QString(60, u'x')).left(60));
+    EXPECT_GT(itens[1].value("CODLANC").asInt64(), itens[0].value("CODLANC").asInt64());
+
+    // The shop keeps both as imported, in a state it was given for that.
+    const auto estado = loja1.rows("SELECT order_status_id, language_id FROM order_status");
+    ASSERT_EQ(estado.size(), 1u);
+    EXPECT_EQ(estado[0].value(1).toInt(), 2);
+    EXPECT_EQ(estadoNaLoja(loja1, 11), estado[0].value(0).toInt());
+    EXPECT_EQ(estadoNaLoja(loja1, 12), estado[0].value(0).toInt());
+    EXPECT_EQ(conf("ECOMMERCE", "NPedido"), "12");
+    // The counter of MOV's numbers stands past them.
+    EXPECT_GE(generator("MOV_NUMERO_GEN"), 2);
+}
+
+TEST_F(VitrineShop, TheCustomerIsWrittenAsTheShopKeepsIt)
+{
+    for (const auto &[cidade, codigo, nome] :
+         {std::tuple{"2211001", "TERESINA", "PI"}, {"3304557", "RIO DE JANEIRO", "RJ"}, {"3304201", "RIO BONITO", "RJ"}})
+        exec("INSERT INTO CIDADES (IBGE_CODIGO_CIDADE, NOMECIDADE, UF) VALUES (?, ?, ?)",
+             {QString::fromUtf8(cidade), QString::fromUtf8(codigo), QString::fromUtf8(nome)});
+    addShopCustomer(loja1, {.id = 1, .cpf = "111.111.111-11", .rg = "11"});
+    addShopCustomer(loja1, {.id = 2, .cpf = "222.222.222-22", .rg = "22", .city = "Rio"});
+    addShopCustomer(loja1, {.id = 3, .cpf = "333.333.333-33", .rg = "33", .city = "Gotham"});
+    addShopCustomer(loja1, {.id = 4, .firstname = "Mercearia", .lastname = "Boa Vista Ltda",
+                            .cnpj = "12.345.678/0001-90", .razaoSocial = "Mercearia Boa Vista Ltda",
+                            .inscricaoEstadual = "19.456.789-0"});
+    for (int id = 1; id <= 3; ++id)
+        addShopOrder(loja1, {.id = 10 + id, .cliente = id, .cpf = QStringLiteral("%1%1%1.%1%1%1.%1%1%1-%1%1").arg(id)});
+    addShopOrder(loja1, {.id = 14, .cliente = 4, .cnpj = "12.345.678/0001-90"});
+    abrir(linhaDeComando("recebe", ""));
+    importarTodos();
+
+    const auto clientes = rows("SELECT * FROM CLIENTES ORDER BY CODIGO");
+    ASSERT_EQ(clientes.size(), 4u);
+    const fb::Row &c = clientes[0];
+    EXPECT_EQ(c.value("NOME").asString(), "ANA SOUZA");
+    EXPECT_EQ(c.value("ENDERECO").asString(), "RUA DAS FLORES");
+    EXPECT_EQ(c.value("BAIRRO").asString(), "CENTRO");
+    EXPECT_EQ(c.value("CIDADE").asString(), "TERESINA");
+    EXPECT_EQ(c.value("ESTADO").asString(), "PI");
+    EXPECT_EQ(c.value("CEP").asString(), "64000-100");
+    EXPECT_EQ(c.value("TELEFONE").asString(), "(86) 3221-0000");
+    EXPECT_EQ(c.value("CPF").asString(), "111.111.111-11");
+    EXPECT_EQ(c.value("RG").asString(), "11");
+    EXPECT_TRUE(c.value("OBS").isNull());
+    EXPECT_EQ(c.value("APELIDO").asString(), "CASA");
+    EXPECT_EQ(c.value("DATANAS").asDate(), QDate(1990, 7, 15));
+    EXPECT_EQ(c.value("CODLOCAL").asInt64(), 1);
+    EXPECT_EQ(c.value("BLOQUEAR").asString(), "NORMAL");
+    EXPECT_EQ(c.value("DATACADASTRO").asDate(), QDate(2025, 11, 20));
+    EXPECT_EQ(c.value("REFCOMERCIAL1").asString(), "Apto 3");
+    EXPECT_EQ(c.value("REFCOMERCIAL2").asString(), "CIDADE: Teresina");
+    EXPECT_EQ(c.value("EMAIL").asString(), "ana@example.com");
+    EXPECT_EQ(c.value("NUM_END").asString(), "120");
+    EXPECT_EQ(c.value("CLONE").asString(), "1");
+    // One city of that name, two, none.
+    EXPECT_EQ(clientes[0].value("CODCIDADE").asString(), "2211001");
+    EXPECT_EQ(clientes[1].value("CODCIDADE").asString(), "");
+    EXPECT_EQ(clientes[2].value("CODCIDADE").asString(), "");
+    // A company: its CNPJ, state registration and company name.
+    EXPECT_EQ(clientes[3].value("CPF").asString(), "12.345.678/0001-90");
+    EXPECT_EQ(clientes[3].value("RG").asString(), "19.456.789-0");
+    EXPECT_EQ(clientes[3].value("OBS").asString(), "MERCEARIA BOA VISTA LTDA");
+    EXPECT_EQ(rows("SELECT CODC FROM MOV ORDER BY NUMERO").back().value(0).asInt64(), 4);
+    EXPECT_GE(generator("CLIENTES_CODIGO_GEN"), 4);
+}
+
+TEST_F(VitrineShop, AnOrderWithoutDocumentsIsRefusedAndOneWhoseCustomerTheShopLacksGoesOn)
+{
+    addShopOrder(loja1, {.id = 11, .cliente = 9, .cpf = "999.999.999-99"});
+    addShopOrder(loja1, {.id = 12});
+    abrir(linhaDeComando("recebe", ""));
+    importarTodos();
+
+    EXPECT_EQ(mostrados(), (QStringList{"ERRO. Cliente do Pedido não cadastrado no Site!",
+                                        "Pedido 12 sem CPF/CNPJ, VERIFIQUE!"}));
+    ASSERT_EQ(count("MOV"), 1);
+    // Found by the order's document at its next order.
+    EXPECT_EQ(row("SELECT CPF FROM CLIENTES")->value(0).asString(), "999.999.999-99");
+    EXPECT_EQ(estadoNaLoja(loja1, 12), 1);
+}
+
+TEST_F(VitrineShop, AFailingItemLeavesNothingAndTheOrderOpen)
+{
+    addShopCustomer(loja1, {.id = 4, .cpf = "1", .rg = "1"});
+    addShopOrder(loja1, {.id = 11, .cliente = 4, .cpf = "1"});
+    addShopItem(loja1, 11, 7, "Café 500g", 1, "25.00", "25.00");
+    addShopItem(loja1, 11, 8, "Pão", 1, "25.00", "25.00");
+    exec("CREATE EXCEPTION E_TESTE 'falha de teste'");
+    exec("CREATE TRIGGER ITEM_FALHA FOR MOVPROD BEFORE INSERT AS BEGIN IF (NEW.CODP = 8) THEN EXCEPTION E_TESTE; END");
+    abrir(linhaDeComando("recebe", ""));
+    importarTodos();
+
+    EXPECT_EQ(mostrados(),
+              QStringList{"Impossível continuar...Aconteceu um erro Na hora Inserir um do(s) Produto(s) da DAV!"});
+    for (const char *tabela : {"MOV", "MOVPROD", "CLIENTES"}) EXPECT_EQ(count(tabela), 0) << tabela;
+    EXPECT_EQ(estadoNaLoja(loja1, 11), 1);
+
+    exec("DROP TRIGGER ITEM_FALHA");
+    importarTodos();
+    EXPECT_EQ(count("MOV"), 1);
+    EXPECT_EQ(count("MOVPROD"), 2);
+    EXPECT_EQ(estadoNaLoja(loja1, 11), estadoImportado(loja1));
+}
+
+TEST_F(VitrineShop, TheButtonsSayWhatIsMissing)
+{
+    addShopOrder(loja1, {.id = 11, .cpf = "1"});
+    abrir(linhaDeComando("recebe", ""));
+    clicar(recebe().BTCarregarPedido);
+    clicar(recebe().ButtonImpPed);
+    EXPECT_EQ(mostrados(),
+              (QStringList{"Favor selecionar um pedido!", "Selecione um Pedido abaixo para importar para DAV"}));
+    EXPECT_EQ(dialogs->shown()[0].buttons, dialogs::Buttons(dialogs::Button::Yes));
+
+    // Loaded, then moved on in the shop before the import.
+    clicar(recebe().BTVerificar);
+    clicar(recebe().BTCarregarPedido);
+    loja1.exec("UPDATE `order` SET order_status_id = 5");
+    clicar(recebe().ButtonImpPed);
+    EXPECT_EQ(mostrados().back(), "Nenhum Pedido para importar!");
+    EXPECT_EQ(count("MOV"), 0);
+}
+
+TEST_F(VitrineShop, ShopTextsReachTheSuiteInItsCodePage)
+{
+    addShopCustomer(loja1, {.id = 4, .firstname = "José 😀", .lastname = "Conceição", .cpf = "1", .rg = "1"});
+    addShopOrder(loja1, {.id = 11, .cliente = 4, .cpf = "1"});
+    addShopItem(loja1, 11, 7, "Pão de queijo 😀 " + QString(60, u'z'), 1, "5.00", "5.00");
+    abrir(linhaDeComando("recebe", ""));
+    importarTodos();
+
+    EXPECT_EQ(row("SELECT NOME FROM CLIENTES")->value(0).asString(), "JOSÉ ? CONCEIÇÃO");
+    // The emoji counts as the one character the suite keeps.
+    EXPECT_EQ(row("SELECT DESCRICAO FROM MOVPROD")->value(0).asString(),
+              ("Pão de queijo ? " + QString(60, u'z')).left(60));
+}
+
+// NUM_DAV gives the DAV's number, never at or below a DAV written; NUM_VERIF
+// is read and created when missing, and never moves the number.
+TEST_F(VitrineShop, TheDavNumberComesFromTheSharedCounter)
+{
+    struct Caso {
+        const char *caso;
+        std::optional<int> numVerif;
+        int numDav;
+        int maiorMov;  // 0: no DAV
+        int esperado;
+    };
+    addShopCustomer(loja1, {.id = 4, .cpf = "1", .rg = "1"});
+    addShopOrder(loja1, {.id = 11, .cliente = 4, .cpf = "1"});
+    abrir(linhaDeComando("recebe", ""));
+    for (const Caso &c : {Caso{"NUM_VERIF abaixo", 99, 100, 0, 101}, Caso{"NUM_VERIF acima", 150, 100, 130, 131},
+                          Caso{"NUM_VERIF acima sem voltar", 150, 100, 90, 101},
+                          Caso{"sem NUM_VERIF", std::nullopt, 100, 0, 101},
+                          Caso{"contador atrás de MOV", 99, 100, 200, 201}}) {
+        SCOPED_TRACE(c.caso);
+        for (const char *table : {"MOVPROD", "MOV", "CLIENTES", "TAB_AUXILIAR"})
+            exec(QStringLiteral("DELETE FROM %1").arg(table));
+        loja1.exec("UPDATE `order` SET order_status_id = 1");
+        exec("INSERT INTO TAB_AUXILIAR (NREG, TITULO, SEQUENCIA) VALUES (1, 'NUM_DAV', ?)", {int64_t{c.numDav}});
+        if (c.numVerif)
+            exec("INSERT INTO TAB_AUXILIAR (NREG, TITULO, SEQUENCIA) VALUES (2, 'NUM_VERIF', ?)",
+                 {int64_t{*c.numVerif}});
+        if (c.maiorMov) exec("INSERT INTO MOV (NUMERO, STATUS) VALUES (?, 'FECHADO')", {int64_t{c.maiorMov}});
+        importarTodos();
+
+        EXPECT_EQ(row("SELECT MAX(NUMERO) FROM MOV")->value(0).asInt64(), c.esperado);
+        EXPECT_EQ(auxRow("NUM_DAV")->value("SEQUENCIA").asInt64(), c.esperado);
+        ASSERT_TRUE(auxRow("NUM_VERIF"));
+        EXPECT_EQ(auxRow("NUM_VERIF")->value("SEQUENCIA").asInt64(), c.numVerif.value_or(1));
+    }
+    EXPECT_TRUE(mostrados().isEmpty()) << mostrados().join('|').toStdString();
+
+    // A counter that gives no number fails the order before anything is written.
+    for (const char *table : {"MOVPROD", "MOV", "CLIENTES"}) exec(QStringLiteral("DELETE FROM %1").arg(table));
+    loja1.exec("UPDATE `order` SET order_status_id = 1");
+    exec("CREATE TRIGGER NUM_DAV_ZERO FOR TAB_AUXILIAR BEFORE UPDATE AS BEGIN "
+         "IF (NEW.TITULO = 'NUM_DAV') THEN NEW.SEQUENCIA = 0; END");
+    importarTodos();
+    EXPECT_EQ(mostrados(), QStringList{"Erro ao criar a DAV! O contador NUM_DAV não deu número"});
+    for (const char *table : {"MOV", "CLIENTES"}) EXPECT_EQ(count(table), 0) << table;
+    EXPECT_EQ(estadoNaLoja(loja1, 11), 1);
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+#include "vitrine/core/datamodule/webvalues.h"
+
+#include "platform/text/datetimeformat.h"
+#include "platform/text/numberformat.h"
+#include "vitrine/core/online/onlinedb.h"
+
+#include <QDateTime>
+
+namespace vitrine {
+
+std::optional<int64_t> inteiroWeb(const QVariant &value)
+{
+    if (value.isNull()) return std::nullopt;
+    bool ok = false;
+    const qlonglong number = value.toString().trimmed().toLongLong(&ok);
+    return ok ? std::optional<int64_t>(number) : std::nullopt;
+}
+
+QDate dataWeb(const QVariant &value)
+{
+    if (value.isNull()) return {};
+    if (value.metaType().id() == QMetaType::QDate) return value.toDate();
+    return value.toDateTime().date();
+}
+
+QString textoWeb(const QSqlRecord &row, const QString &campo) { return row.value(campo).toString(); }
+
+QString celulaWeb(const QSqlField &field)
+{
+    const QVariant value = field.value();
+    if (value.isNull()) return {};
+    switch (field.metaType().id()) {
+    case QMetaType::Double: return text::CurrToStr(decimalDe(value));
+    case QMetaType::QDate: return text::DateToStr(value.toDate());
+    case QMetaType::QDateTime: {
+        const QDateTime moment = value.toDateTime();
+        if (moment.time() == QTime(0, 0)) return text::DateToStr(moment.date());
+        return text::FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), moment);
+    }
+    default: return value.toString();
+    }
+}
+
+}  // namespace vitrine

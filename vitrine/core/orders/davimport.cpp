@@ -1,0 +1,175 @@
+#include "vitrine/core/orders/davimport.h"
+
+#include "platform/fb/error.h"
+#include "platform/fb/query.h"
+#include "platform/fb/retry.h"
+#include "shared/core/db/generators.h"
+#include "shared/core/db/keys.h"
+#include "vitrine/core/datamodule/local.h"
+#include "vitrine/core/datamodule/web.h"
+
+#include <optional>
+
+namespace vitrine {
+
+namespace {
+
+// Tries of a whole order whose key another station took meanwhile.
+constexpr int kRodadas = 5;
+
+// The store's row is no longer pending: another station imported it.
+struct JaImportada {};
+
+bool numeroTomado(fb::Database &db, int numero)
+{
+    return shared::inTransaction(db, fb::TxOptions::readOnlyCommitted(), [&](fb::Transaction &tx) {
+        return fb::queryValue(tx, QStringLiteral("SELECT FIRST 1 1 FROM MOV WHERE NUMERO = ?"), {int64_t{numero}})
+            .has_value();
+    });
+}
+
+NumerosDav numerar(fb::Database &db, int itens)
+{
+    const shared::DavNumbers drawn = shared::drawDavNumbers(db, {true, itens, {}});
+    return {drawn.numero, drawn.items};
+}
+
+Importacao falhou(Etapa etapa, const QString &mensagem)
+{
+    return {.resultado = Importacao::Resultado::Falhou, .etapa = etapa, .mensagem = mensagem};
+}
+
+// The generators of the tables written raised past the keys given here,
+// so that rows the database numbers never take them; the DAV stands
+// without it.
+void seguirGeradores(fb::Transaction &tx)
+{
+    for (const char *tabela : {"MOV", "MOVPROD", "CLIENTES"})
+        aParte(Etapa::Fechamento,
+               [&] { shared::drawKeys(tx, shared::generatorTable(QString::fromLatin1(tabela)), 0); });
+}
+
+// Locks the order's row in the store and marks it; false when it is no
+// longer pending.
+bool marcar(const TDMWeb &web, const Marca &marca)
+{
+    const std::vector<QSqlRecord> rows = web.consultar(marca.travar, marca.parametrosTravar);
+    if (rows.empty() || !marca.pendente(rows.front())) return false;
+    web.executar(marca.marcar, marca.parametrosMarcar);
+    return true;
+}
+
+}  // namespace
+
+FalhaEtapa::FalhaEtapa(Etapa etapa_, const QString &mensagem_, bool chaveTomada_)
+    : std::runtime_error(mensagem_.toStdString()), etapa(etapa_), mensagem(mensagem_), chaveTomada(chaveTomada_)
+{
+}
+
+void naEtapa(Etapa etapa, const std::function<void()> &passo)
+{
+    try {
+        passo();
+    } catch (const fb::Error &e) {
+        if (e.isUpdateConflict() || e.isConnectionLost()) throw;
+        throw FalhaEtapa(etapa, e.message(), shared::isKeyClash(e));
+    } catch (const FalhaEtapa &) {
+        throw;
+    } catch (const std::exception &e) {
+        // A value that cannot go in (a code that is no number).
+        throw FalhaEtapa(etapa, QString::fromUtf8(e.what()));
+    }
+}
+
+std::optional<QString> aParte(Etapa etapa, const std::function<void()> &passo)
+{
+    try {
+        passo();
+    } catch (const fb::Error &e) {
+        if (e.isUpdateConflict() || e.isConnectionLost()) throw;
+        if (shared::isKeyClash(e)) throw FalhaEtapa(etapa, e.message(), true);
+        return e.message();
+    }
+    return std::nullopt;
+}
+
+std::vector<shared::Column> colunasMov(const CabecalhoDav &c, const ClienteDav &cliente, int numero)
+{
+    std::vector<shared::Column> colunas{
+        {"NUMERO", int64_t{numero}},
+        {"CODC", cliente.codigo},
+        {"NOMECLI", cliente.nome},
+        {"DATAMOV", c.data},
+        {"DATACOND", c.data},
+        {"CONDPGTP", c.condpgtp},
+        {"CODFUNC", int64_t{0}},
+        {"VALORVENDA", c.total},
+        {"DESCONTO", c.desconto},
+        {"ACRECDESCONT", QStringLiteral("D")},
+        {"OBS1", c.obs1},
+        {"STATUS", c.status},
+        {"COD_EMPRESA", int64_t{1}},
+    };
+    if (c.obs) colunas.push_back({"OBS", *c.obs});
+    return colunas;
+}
+
+Importacao gravarDav(TDMLocal &dm, TDMWeb &web, int itens, const EscritaDav &escrever, const Marca &marca)
+{
+    fb::Database &db = dm.IBDatabase();
+    NumerosDav numeros;
+    try {
+        numeros = numerar(db, itens);
+    } catch (const std::exception &e) {
+        return falhou(Etapa::Cabecalho, QString::fromUtf8(e.what()));
+    }
+    LinhasSuite linhas;
+    QStringList avisos;
+    for (int rodada = 1;; ++rodada) {
+        std::optional<TransacaoWeb> naLoja;
+        try {
+            // One snapshot: a customer another station committed between
+            // the look-up by document and the read of the highest code
+            // clashes on its key and is found on the next try, instead of
+            // being created twice.
+            fb::retryOnConflict(
+                db, fb::TxOptions::snapshot(),
+                [&](fb::Transaction &tx) {
+                    try {
+                        avisos.clear();
+                        escrever(tx, numeros, linhas, avisos);
+                        seguirGeradores(tx);
+                        naLoja.emplace(web);
+                        if (!marcar(web, marca)) throw JaImportada{};
+                    } catch (...) {
+                        // The store's row is let go at once, not after the pause before the next try.
+                        naLoja.reset();
+                        throw;
+                    }
+                },
+                fb::RetryPolicy::wholeUnit());
+        } catch (const JaImportada &) {
+            return {.resultado = Importacao::Resultado::JaImportada};
+        } catch (const FalhaEtapa &falha) {
+            if (!falha.chaveTomada || rodada >= kRodadas) return falhou(falha.etapa, falha.mensagem);
+            try {
+                if (numeroTomado(db, numeros.numero)) numeros = numerar(db, itens);
+            } catch (const std::exception &e) {
+                return falhou(Etapa::Cabecalho, QString::fromUtf8(e.what()));
+            }
+            continue;
+        } catch (const MySqlError &e) {
+            return falhou(Etapa::Fechamento, QString::fromUtf8(e.what()));
+        } catch (const fb::Error &e) {
+            return falhou(Etapa::Fechamento, e.message());
+        }
+        try {
+            naLoja->commit();
+        } catch (const MySqlError &) {
+            return {.resultado = Importacao::Resultado::NaoMarcada, .numero = numeros.numero};
+        }
+        return {.resultado = Importacao::Resultado::Gravada, .numero = numeros.numero, .avisos = avisos};
+    }
+}
+
+}  // namespace vitrine

@@ -1,0 +1,120 @@
+#pragma once
+// One shop order or restaurant sale written as a DAV, all or nothing, and
+// marked in its store once:
+// 1. the DAV's number and its items' keys are drawn first (the shared DAV
+//    numbering, one short counter transaction) and kept across the tries;
+// 2. in one suite transaction (a snapshot) the writer puts its rows (customer, header,
+//    items, products);
+// 3. in a transaction of the store's database the order's row is read
+//    FOR UPDATE: when it is no longer pending another station imported it
+//    and everything is undone; otherwise it is marked;
+// 4. the suite transaction commits, then the store's.
+// An update conflict tries the suite's transaction again; a key another
+// station took meanwhile (a customer's, a product's, the DAV's number)
+// tries the whole order again, a few times.
+
+#include "shared/core/db/davnumbers.h"
+#include "vitrine/core/orders/suiterows.h"
+
+#include "platform/text/currency.h"
+
+#include <QDate>
+#include <QSqlRecord>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace fb {
+class Transaction;
+}
+
+namespace vitrine {
+
+class TDMLocal;
+class TDMWeb;
+
+// The steps of the suite's writes, as their boxes name them.
+enum class Etapa { Cliente, Cabecalho, Item, Produto, Fechamento };
+
+// A step of the writes failed (the database's message). `chaveTomada`: the
+// key it wrote was taken by another station, and the order is tried again.
+class FalhaEtapa : public std::runtime_error {
+public:
+    FalhaEtapa(Etapa etapa, const QString &mensagem, bool chaveTomada = false);
+    Etapa etapa;
+    QString mensagem;
+    bool chaveTomada;
+};
+
+// Runs a step of the writes: a failure of the database, or a value that
+// cannot go in, becomes FalhaEtapa of `etapa`, except an update conflict or
+// a lost connection, which end the try as they are.
+void naEtapa(Etapa etapa, const std::function<void()> &passo);
+// Runs a step whose failure the order passes over (the statement that
+// failed leaves no change): its message, nullopt when it went through. A
+// key another station took still has the order tried again.
+std::optional<QString> aParte(Etapa etapa, const std::function<void()> &passo);
+
+// The suite's customer of a DAV: its code and the first 45 characters of its name.
+struct ClienteDav {
+    int64_t codigo = 0;
+    QString nome;
+};
+
+// What an imported DAV's header takes from its order or sale; the rest of
+// its columns are the same for both.
+struct CabecalhoDav {
+    QDate data;        // DATAMOV, DATACOND
+    QString condpgtp;  // the operation word
+    text::Currency total;
+    text::Currency desconto;
+    QString obs1;
+    QString status;
+    std::optional<QString> obs{};  // OBS: the shop's payment method
+};
+// The MOV row of DAV `numero` of `cliente`.
+std::vector<shared::Column> colunasMov(const CabecalhoDav &cabecalho, const ClienteDav &cliente, int numero);
+
+struct NumerosDav {
+    int numero = 0;                // MOV.NUMERO
+    shared::NumberBlock codlancs;  // MOVPROD.CODLANC of the items, in order
+};
+
+// How the order is marked in its store.
+struct Marca {
+    QString travar;  // reads the order's row FOR UPDATE
+    QVariantList parametrosTravar;
+    std::function<bool(const QSqlRecord &)> pendente;  // still to import
+    QString marcar;
+    QVariantList parametrosMarcar;
+};
+
+// The suite's writes of one try, in `tx`; `avisos` takes what the steps
+// passed over want shown.
+using EscritaDav =
+    std::function<void(fb::Transaction &tx, const NumerosDav &numeros, LinhasSuite &linhas, QStringList &avisos)>;
+
+struct Importacao {
+    enum class Resultado {
+        Gravada,      // the DAV `numero` is written and the order marked
+        JaImportada,  // another station imported the order: nothing written
+        Falhou,       // `etapa` failed with `mensagem`: nothing written
+        NaoMarcada,   // the DAV `numero` is written, but the store did not keep the mark
+    };
+    Resultado resultado = Resultado::Falhou;
+    int numero = 0;
+    Etapa etapa = Etapa::Fechamento;
+    QString mensagem{};
+    QStringList avisos{};
+};
+
+// Writes one order with `itens` items as above. Needs the suite connection
+// and the store's.
+Importacao gravarDav(TDMLocal &dm, TDMWeb &web, int itens, const EscritaDav &escrever, const Marca &marca);
+
+}  // namespace vitrine

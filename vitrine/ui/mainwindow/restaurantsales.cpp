@@ -1,0 +1,119 @@
+// The Recebe page in the restaurant mode: the sales not yet imported, the
+// chosen sale with its items, and its import as a closed DAV handed to the
+// PDV terminal.
+#include "vitrine/ui/mainwindow/mainwindow.h"
+
+#include "platform/dialogs/dialogs.h"
+#include "shared/ui/stringgrid.h"
+#include "vitrine/core/handoff/handoff.h"
+#include "vitrine/core/orders/restaurant.h"
+#include "vitrine/core/program/exceptionlog.h"
+#include "vitrine/core/program/settings.h"
+#include "vitrine/core/program/state.h"
+#include "vitrine/ui/mainwindow/pages/recebepage.h"
+#include "vitrine/ui/mainwindow/runconnections.h"
+#include "vitrine/ui/widgets/tabelamodel.h"
+
+#include <QLabel>
+
+namespace vitrine {
+
+namespace {
+
+// The box of a sale's step that failed.
+QString falhaDaVenda(const Importacao &importacao)
+{
+    switch (importacao.etapa) {
+    case Etapa::Cliente: return QStringLiteral("Erro no CADASTRO do Cliente! ") + importacao.mensagem;
+    case Etapa::Cabecalho: return QStringLiteral("Erro no CADASTRO DAV! ") + importacao.mensagem;
+    case Etapa::Item: return QStringLiteral("Erro inserir produto na DAV!");
+    case Etapa::Produto: return QStringLiteral("Erro no CADASTRO do PRODUTO! ") + importacao.mensagem;
+    case Etapa::Fechamento: break;
+    }
+    return QStringLiteral("Erro commit nos itens das DAV´s...Rolback!");
+}
+
+// Each listed sale keeps its store in the list's first column.
+std::vector<QStringList> comLoja(int codigo, std::vector<QStringList> vendas)
+{
+    for (QStringList &venda : vendas) venda.prepend(QString::number(codigo));
+    return vendas;
+}
+
+}  // namespace
+
+void TFormPrincipal::VerifPedido_Rest()
+{
+    Status(QStringLiteral("Atualizando aguarde..."));
+    vLojaSel = vPedidoSel = QStringLiteral("0");
+    TabSheetRecebe->reiniciarLista();
+    runJob(
+        [this, database = vCaminhoBanco, modo = vParamModo](std::stop_token stop) {
+            ConexoesDoTrabalho c(database);
+            for (const Loja &loja : c.local.lojasComHost()) {
+                if (stop.stop_requested()) return;
+                runner_.post([this, loja] { mostrarLoja(loja.cod_empresa, loja.nome); });
+                Conexao_MySql(c.web, loja, modo);
+                runner_.post([this, linhas = comLoja(loja.cod_empresa, vendasDaLoja(c.web))] {
+                    acrescentarPedidos(linhas);
+                });
+            }
+        },
+        [this] { TabSheetRecebe->StringGrid1->setCurrentCell(1, 0); });
+}
+
+void TFormPrincipal::BuscarPedRest()
+{
+    runJob([this, database = vCaminhoBanco, modo = vParamModo, codigoLoja = vLojaSel.toInt(),
+            pedido = vPedidoSel](std::stop_token) {
+        ConexoesDoTrabalho c(database);
+        // The sale's own store; before any listing, the first store with a host.
+        const Loja loja = c.loja(codigoLoja);
+        runner_.post([this, loja] { mostrarLoja(loja.cod_empresa, loja.nome); });
+        Conexao_MySql(c.web, loja, modo);
+        const Tabela venda = vendaDaLoja(c.web, pedido);
+        runner_.post([this, venda] {
+            TabSheetRecebe->ModeloPedidoRest->setTabela(venda);
+            TabSheetRecebe->ModeloItens->setTabela({});
+            setPaginaAtual(TabSheetRecebe->TSSelecionarPedido);
+        });
+        if (venda.linhas.empty() || venda.linhas.front().value(0).isEmpty()) return;
+        runner_.post([this, itens = itensDaVenda(c.web, pedido), pedido] {
+            TabSheetRecebe->ModeloItens->setTabela(itens);
+            TabSheetRecebe->LabelPedSelec->setText(QStringLiteral("Pedido: ") + pedido);
+            setTabVisivel(TabSheetRecebe->TSReceberPed, false);
+            Status({});
+        });
+    });
+}
+
+void TFormPrincipal::Import_Pedido_Rest(const QString &)
+{
+    runJob(
+        [this, database = vCaminhoBanco, modo = vParamModo, codigoLoja = lojaAtual_,
+         pedido = vPedidoSel](std::stop_token) {
+            ConexoesDoTrabalho c(database);
+            Conexao_MySql(c.web, c.loja(codigoLoja), modo);
+            const std::optional<VendaRestaurante> venda = lerVenda(c.web, pedido);
+            if (venda) {
+                if (!venda->clienteLoja && !clienteNaSuite(c.local, *venda))
+                    avisar(QStringLiteral("ERRO. Cliente do Pedido não cadastrado no Site!"));
+                const Importacao importacao = importarVenda(c.local, c.web, *venda);
+                for (const QString &aviso : importacao.avisos) avisar(aviso);
+                if (!concluirImportacao(venda->id, importacao, falhaDaVenda)) return;
+                if (importacao.resultado == Importacao::Resultado::Gravada) {
+                    const Entrega entrega = vitrine::Enviar_NFCe(c.local, QString::number(importacao.numero),
+                                                                 QStringLiteral("1"));
+                    runner_.onOwnerThread([&] { mostrarEntrega(entrega); });
+                }
+            }
+            statusDoTrabalho({});
+            avisar(QStringLiteral("Concluído"));
+        },
+        [this] {
+            setPaginaAtual(TabSheetRecebe->TSReceberPed);
+            VerifPedido_Rest();
+        });
+}
+
+}  // namespace vitrine
