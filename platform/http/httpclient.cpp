@@ -2,6 +2,7 @@
 
 #include "platform/text/codepage.h"
 
+#include <QFile>
 #include <QList>
 
 #include <curl/curl.h>
@@ -104,6 +105,53 @@ size_t collectHeader(char *data, size_t size, size_t count, void *target)
     }
     return size * count;
 }
+
+// An FTP server's reply lines come as headers: "230" is a login taken.
+size_t noteLogin(char *data, size_t size, size_t count, void *target)
+{
+    if (QByteArray(data, static_cast<qsizetype>(size * count)).startsWith("230")) *static_cast<bool *>(target) = true;
+    return size * count;
+}
+
+size_t readFile(char *buffer, size_t size, size_t count, void *source)
+{
+    const qint64 read = static_cast<QFile *>(source)->read(buffer, static_cast<qint64>(size * count));
+    return read < 0 ? CURL_READFUNC_ABORT : static_cast<size_t>(read);
+}
+
+// The path of a file in an FTP folder, each level percent-encoded; a folder
+// that starts with "/" starts at the server's root ("%2F"), any other at
+// the login folder.
+QByteArray ftpPath(const QString &folder, const QString &name)
+{
+    QByteArray path("/");
+    if (folder.startsWith(u'/')) path += "%2F";
+    for (const QString &level : folder.split(u'/', Qt::SkipEmptyParts)) path += level.toUtf8().toPercentEncoding() + '/';
+    return path + name.toUtf8().toPercentEncoding();
+}
+
+class Url {
+public:
+    Url() : url_(curl_url())
+    {
+        if (!url_) throw std::bad_alloc();
+    }
+    ~Url() { curl_url_cleanup(url_); }
+    Url(const Url &) = delete;
+    Url &operator=(const Url &) = delete;
+
+    // False, with the reason in `error`, for a part the library refuses.
+    bool set(CURLUPart part, const QByteArray &value, QString &error)
+    {
+        const CURLUcode rc = curl_url_set(url_, part, value.constData(), 0);
+        if (rc != CURLUE_OK) error = QString::fromUtf8(curl_url_strerror(rc));
+        return rc == CURLUE_OK;
+    }
+    CURLU *get() const { return url_; }
+
+private:
+    CURLU *url_;
+};
 
 template <typename T>
 void setOption(CURL *curl, CURLoption option, T value)
@@ -258,6 +306,58 @@ Response Client::post(const QString &url, const QByteArray &body, const QByteArr
 Response Client::sendBody(Method method, const QString &url, const QByteArray &body, const QByteArray &contentType)
 {
     return send({method, url, {{QByteArrayLiteral("Content-Type"), contentType}}, body});
+}
+
+FtpResult Client::upload(const FtpUpload &upload)
+{
+    FtpResult result;
+    QFile source(upload.localFile);
+    if (!source.open(QIODevice::ReadOnly)) {
+        result.error = source.errorString();
+        return result;
+    }
+    Url url;
+    if (!url.set(CURLUPART_SCHEME, "ftp", result.error) || !url.set(CURLUPART_HOST, upload.host.toUtf8(), result.error) ||
+        !url.set(CURLUPART_PORT, QByteArray::number(upload.port > 0 ? upload.port : 21), result.error) ||
+        !url.set(CURLUPART_PATH, ftpPath(upload.folder, upload.remoteName), result.error))
+        return result;
+
+    CURL *curl = handle_->curl;
+    curl_easy_reset(curl);
+    char errorText[CURL_ERROR_SIZE] = {};
+    const QByteArray user = upload.user.toUtf8();
+    const QByteArray password = upload.password.toUtf8();
+    setOption(curl, CURLOPT_CURLU, url.get());
+    setOption(curl, CURLOPT_NOSIGNAL, 1L);
+    setOption(curl, CURLOPT_PROTOCOLS_STR, "ftp");
+    setOption(curl, CURLOPT_NOPROXY, "*");
+    setOption(curl, CURLOPT_USERNAME, user.constData());
+    setOption(curl, CURLOPT_PASSWORD, password.constData());
+    setOption(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(settings_.connectTimeout.count()));
+    setOption(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(settings_.totalTimeout.count()));
+    if (settings_.readTimeout.count() > 0) {
+        setOption(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        setOption(curl, CURLOPT_LOW_SPEED_TIME, static_cast<long>((settings_.readTimeout.count() + 999) / 1000));
+    }
+    // Passive (the server opens the data port), binary, one session that
+    // ends with a QUIT.
+    setOption(curl, CURLOPT_FTP_USE_EPSV, 1L);
+    setOption(curl, CURLOPT_TRANSFERTEXT, 0L);
+    setOption(curl, CURLOPT_FORBID_REUSE, 1L);
+    setOption(curl, CURLOPT_FTP_CREATE_MISSING_DIRS, static_cast<long>(CURLFTP_CREATE_DIR_RETRY));
+    setOption(curl, CURLOPT_UPLOAD, 1L);
+    setOption(curl, CURLOPT_READFUNCTION, &readFile);
+    setOption(curl, CURLOPT_READDATA, &source);
+    setOption(curl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(source.size()));
+    setOption(curl, CURLOPT_HEADERFUNCTION, &noteLogin);
+    setOption(curl, CURLOPT_HEADERDATA, &result.loggedIn);
+    setOption(curl, CURLOPT_ERRORBUFFER, errorText);
+
+    const CURLcode rc = curl_easy_perform(curl);
+    if (rc != CURLE_OK) result.error = QString::fromUtf8(errorText[0] ? errorText : curl_easy_strerror(rc));
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, static_cast<char *>(nullptr));
+    curl_easy_setopt(curl, CURLOPT_CURLU, static_cast<CURLU *>(nullptr));
+    return result;
 }
 
 QByteArray formEncode(const std::vector<std::pair<QString, QString>> &fields)

@@ -1,10 +1,10 @@
 #pragma once
-// The programs' one HTTP(S) client: synchronous, over libcurl. Certificate
-// verification is always on; a caller may name the only certificates to
-// trust, present a client certificate (mutual TLS) and go through a proxy.
-// An HTTP status is an answer, not a failure: only a transfer that did not
-// complete (connection, time-out, TLS, too many redirects) fills
-// Response::error.
+// The programs' one HTTP(S) and FTP client: synchronous, over libcurl.
+// Certificate verification is always on; a caller may name the only
+// certificates to trust, present a client certificate (mutual TLS) and go
+// through a proxy. An HTTP status is an answer, not a failure: only a
+// transfer that did not complete (connection, time-out, TLS, too many
+// redirects) fills Response::error. FTP stores files: passive, binary.
 
 #include <QByteArray>
 #include <QString>
@@ -89,6 +89,29 @@ struct Response {
     QString text() const;
 };
 
+// A file stored on an FTP server. The user and password go to the server as
+// the login, never into an address.
+struct FtpUpload {
+    QString host;
+    int port = 0;  // zero: 21
+    QString user;
+    QString password;
+    // Where the file goes: "/a/b" from the server's root, "a/b" from the
+    // login folder, empty for the login folder itself. Each level that is
+    // missing is created.
+    QString folder;
+    QString remoteName;
+    QString localFile;  // the file sent, byte for byte
+};
+
+struct FtpResult {
+    // The server took the login (a failure before it may be worth another try).
+    bool loggedIn = false;
+    QString error;  // empty when the file was stored
+
+    bool stored() const { return error.isEmpty(); }
+};
+
 class Client {
 public:
     explicit Client(Settings settings = {});
@@ -106,6 +129,9 @@ public:
     Response post(const QString &url, const QByteArray &body, const QByteArray &contentType);
     // A request with a body: POST, PUT or PATCH.
     Response sendBody(Method method, const QString &url, const QByteArray &body, const QByteArray &contentType);
+    // Stores a file by FTP in passive mode, as binary, on one session that
+    // ends with the call. Never throws for a failed transfer; see FtpResult.
+    FtpResult upload(const FtpUpload &upload);
 
 private:
     struct Handle;

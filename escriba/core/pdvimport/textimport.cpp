@@ -27,9 +27,9 @@ const QString kPdv = QStringLiteral("PDV");
 // The rows are committed one by one, as the readers of other stations may
 // be waiting for them.
 template <class Work>
-void committed(fb::Database &db, Work &&work)
+auto committed(fb::Database &db, Work &&work)
 {
-    shared::inTransaction(db, fb::TxOptions::readCommitted(), std::forward<Work>(work));
+    return shared::inTransaction(db, fb::TxOptions::readCommitted(), std::forward<Work>(work));
 }
 
 // A line of an export; positions are 1-based, as in the published layout.
@@ -138,14 +138,14 @@ private:
     }
 
     // The printer of the line's serial, registered as a new terminal
-    // "PDV1" when the database does not know it.
+    // "PDV1" with its configuration when the database does not know it.
     void registerPrinter()
     {
-        committed(db_, [this](fb::Transaction &tx) {
+        const bool known = committed(db_, [this](fb::Transaction &tx) {
             if (const auto found = fb::queryValue(
                     tx, QStringLiteral("SELECT FIRST 1 COD_TERMINAL FROM TERMINALF WHERE NSERIEECF = ?"), {serie_})) {
                 terminal_ = found->asInt64();
-                return;
+                return true;
             }
             terminal_ = fb::queryValue(tx, QStringLiteral("SELECT COALESCE(MAX(COD_TERMINAL), 0) + 1 FROM TERMINALF"))
                             ->asInt64();
@@ -153,7 +153,9 @@ private:
                         QStringLiteral("INSERT INTO TERMINALF (COD_TERMINAL, COD_EMPRESA, NSERIEECF, NOME_TERMINAL) "
                                        "VALUES (?, 1, ?, 'PDV1')"),
                         {terminal_, serie_});
+            return false;
         });
+        if (known) return;
         committed(db_, [this](fb::Transaction &tx) {
             if (fb::queryOne(tx, QStringLiteral("SELECT FIRST 1 1 FROM CONFIMP WHERE NSERIEECF = ?"), {serie_})) return;
             view_.progress(QStringLiteral("Exportando :CONFIGURAÇÃO IMPRESSORA"));

@@ -37,6 +37,8 @@ void Generation::writeLine()
 
 void Generation::stepFailed(const QString &text)
 {
+    // A record left half built would lend its columns to the next one.
+    linha.limpaLinha();
     view.addMessage(text);
     logError(text);
     failures_ << text;

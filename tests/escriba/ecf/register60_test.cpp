@@ -220,6 +220,24 @@ TEST_F(SintegraEcf, AnOrderNumberThatIsNoNumberEndsTheStepAndTheFileGoesOn)
     EXPECT_EQ(linesOf(result.path, "90").size(), 1);
 }
 
+TEST_F(SintegraEcf, AStepEndedInsideARecordLeavesNothingOfItInTheNextLine)
+{
+    // March's 61 lines leave columns 3-30 blank. A printer after the
+    // month's own whose 60M fails after its serial.
+    const QStringList notes = linesOf(generate(march2024()).path, "61");
+    ASSERT_FALSE(notes.isEmpty());
+    addPrinter(11, "PDV11", serie1);
+    execSintegra(QStringLiteral("INSERT INTO RESUMOD (COD_TERMINAL, NSERIEECF, COD_EMPRESA, DATA_MOV, SEQINI, SEQFIN, "
+                                "NREDUCOES, VLVENDAB, VLTOTGERAL) VALUES (11, ?, 1, '2024-03-08', 1, 2, 3, 10, 10)"),
+                 {serie1});
+
+    const escriba::GenerationResult result = generate(march2024());
+
+    ASSERT_TRUE(result.written);
+    EXPECT_EQ(result.failures.size(), 1);
+    EXPECT_EQ(linesOf(result.path, "61").join('\n').toStdString(), notes.join('\n').toStdString());
+}
+
 TEST_F(SintegraEcf, NothingIsWrittenWhileTheSintegraDatabaseIsNotConnected)
 {
     addPrinter(11, "PDV1", serie1);

@@ -90,6 +90,18 @@ TEST_F(PdvTextImport, ANewPrinterBecomesTerminalPdv1WithItsDayAndReimportingAdds
         EXPECT_EQ(count(table), 1) << table;
 }
 
+TEST_F(PdvTextImport, APrinterRegisteredAlreadyKeepsItsTerminalAndGetsNoConfiguration)
+{
+    execSintegra("INSERT INTO TERMINALF (COD_TERMINAL, COD_EMPRESA, NOME_TERMINAL, NSERIEECF) VALUES (4, 1, 'CAIXA 4', ?)",
+                 {kSerie});
+
+    import({line60M(kDia1, kSerie, "001", 1, 2, 1, 100, 100)});
+
+    EXPECT_EQ(count("TERMINALF"), 1);
+    EXPECT_EQ(count("CONFIMP"), 0);
+    EXPECT_EQ(rowsSintegra("SELECT COD_TERMINAL FROM RESUMOD").front()["COD_TERMINAL"].asInt64(), 4);
+}
+
 TEST_F(PdvTextImport, NewReductionsTakeTheOrderNumberOfTheRun)
 {
     struct Case {

@@ -60,4 +60,28 @@ ProdutoEnvia lerProdutoEnvia(TDMLocal &dm, const QString &codigo)
     return panel;
 }
 
+void salvarImagemProduto(TDMLocal &dm, const QString &codigo, const QString &caminho)
+{
+    const int64_t cod = text::StrToInt(codigo);
+    dm.inSuite(autoCommit(), [&](fb::Transaction &tx) {
+        fb::execute(tx, QStringLiteral("UPDATE PRODUTO SET IMG_ECOMMERCE = ? WHERE CODIGO = ?"), {caminho, cod});
+    });
+}
+
+QString salvarEstoqueLoja1(TDMLocal &dm, const QString &codigo, const QString &estoque)
+{
+    const int64_t cod = text::StrToInt(codigo);
+    const text::Currency valor = text::parseNumber(estoque);
+    dm.inSuite(autoCommit(), [&](fb::Transaction &tx) {
+        const uint64_t alteradas = fb::executeCount(
+            tx, QStringLiteral("UPDATE LOJA_ESTOQUE SET ESTOQUE = ? WHERE CODLOJA = 1 AND CODPROD = ?"), {valor, cod});
+        if (alteradas == 0)
+            fb::execute(tx,
+                        QStringLiteral("INSERT INTO LOJA_ESTOQUE (ESTOQUE, CODPROD, CODLOJA, NLIGACAO_NF) "
+                                       "VALUES (?, ?, 1, 1)"),
+                        {valor, cod});
+    });
+    return text::CurrToStr(valor);
+}
+
 }  // namespace vitrine

@@ -31,4 +31,13 @@ struct ProdutoEnvia {
 // suite connection; failures throw.
 ProdutoEnvia lerProdutoEnvia(TDMLocal &dm, const QString &codigo);
 
+// The picture's path in PRODUTO.IMG_ECOMMERCE of product `codigo`.
+void salvarImagemProduto(TDMLocal &dm, const QString &codigo, const QString &caminho);
+
+// The stock of product `codigo` in store 1 set to `estoque` (an amount as
+// typed, else text::ConversionError): its LOJA_ESTOQUE row updated, or
+// inserted with NLIGACAO_NF 1; the other stores' rows stay. The stock as
+// the panel shows it.
+QString salvarEstoqueLoja1(TDMLocal &dm, const QString &codigo, const QString &estoque);
+
 }  // namespace vitrine

@@ -23,15 +23,6 @@ fb::Database &attached(fb::Database &db)
     return db;
 }
 
-const QString kSelectLoja = QStringLiteral("SELECT COD_EMPRESA, NOME, HOST, DBASE, USUARIO, SENHA FROM LOJAS ");
-
-Loja lojaDe(const fb::Row &row)
-{
-    return {static_cast<int>(row.value("COD_EMPRESA").asInt64()), row.value("NOME").asString(),
-            row.value("HOST").asString(),  row.value("DBASE").asString(),
-            row.value("USUARIO").asString(), row.value("SENHA").asString()};
-}
-
 }  // namespace
 
 fb::TxOptions autoCommit() { return fb::TxOptions::readCommitted(); }
@@ -91,26 +82,46 @@ QString TDMLocal::enderecoTerminal()
     return endereco ? endereco->asString() : QString();
 }
 
+const QString kColunasLoja = QStringLiteral(
+    "COD_EMPRESA, NOME, HOST, DBASE, USUARIO, SENHA, FTP_HOST, FTP_PORTA, FTP_USUARIO, FTP_SENHA, FTP_CAMINHO_IMG");
+
+Loja lojaDaLinha(const fb::Row &row)
+{
+    return {.cod_empresa = static_cast<int>(row.value("COD_EMPRESA").asInt64()),
+            .nome = row.value("NOME").asString(),
+            .HOST = row.value("HOST").asString(),
+            .DBASE = row.value("DBASE").asString(),
+            .USUARIO = row.value("USUARIO").asString(),
+            .SENHA = row.value("SENHA").asString(),
+            .FTP_HOST = row.value("FTP_HOST").asString(),
+            .FTP_PORTA = static_cast<int>(row.value("FTP_PORTA").asInt64()),
+            .FTP_USUARIO = row.value("FTP_USUARIO").asString(),
+            .FTP_SENHA = row.value("FTP_SENHA").asString(),
+            .FTP_CAMINHO_IMG = row.value("FTP_CAMINHO_IMG").asString()};
+}
+
 std::vector<Loja> TDMLocal::lojasComHost()
 {
     const auto rows = inSuite(TransBusca(), [](fb::Transaction &tx) {
-        return fb::queryAll(tx, kSelectLoja + QStringLiteral("WHERE HOST IS NOT NULL ORDER BY COD_EMPRESA"));
+        return fb::queryAll(tx, QStringLiteral("SELECT ") + kColunasLoja +
+                                    QStringLiteral(" FROM LOJAS WHERE HOST IS NOT NULL ORDER BY COD_EMPRESA"));
     });
     std::vector<Loja> lojas;
-    for (const fb::Row &row : rows) lojas.push_back(lojaDe(row));
+    for (const fb::Row &row : rows) lojas.push_back(lojaDaLinha(row));
     return lojas;
 }
 
 bool TDMLocal::posicionarLoja(int codEmpresa)
 {
     const auto row = inSuite(TransBusca(), [&](fb::Transaction &tx) {
-        return fb::queryOne(tx, kSelectLoja + QStringLiteral("WHERE COD_EMPRESA = ?"), {int64_t{codEmpresa}});
+        return fb::queryOne(tx, QStringLiteral("SELECT ") + kColunasLoja + QStringLiteral(" FROM LOJAS WHERE COD_EMPRESA = ?"),
+                            {int64_t{codEmpresa}});
     });
     if (!row) {
         QRLoja_.reset();
         return false;
     }
-    QRLoja_ = lojaDe(*row);
+    QRLoja_ = lojaDaLinha(*row);
     return true;
 }
 

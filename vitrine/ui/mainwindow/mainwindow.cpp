@@ -59,6 +59,9 @@ TFormPrincipal::TFormPrincipal(TDMLocal &local, TDMWeb &web, QStringList argumen
     connect(Button3, &QPushButton::clicked, this, &TFormPrincipal::Button3Click);
     connect(TabSheetRecebe->Button1, &QPushButton::clicked, this, &TFormPrincipal::Button1Click);
     ligarRecebe();
+    ligarEnvia();
+    ligarSincOC4();
+    ligarConfig();
     ligarNfce();
 }
 

@@ -36,8 +36,10 @@ class SincOC4Page;
 class TDMLocal;
 class TDMWeb;
 struct Entrega;
+class ShopDb;
 struct Importacao;
 struct Loja;
+struct ResultadoEnvio;
 struct ResultadoOnline;
 
 class TFormPrincipal : public QMainWindow {
@@ -126,6 +128,34 @@ public:
     // to the terminal, as a run; then lists the sales again.
     void Import_Pedido_Rest(const QString &Pedido);
 
+    // --- The catalogue upload, page "Envia" (catalogupload.cpp) -----------------------
+    // "Enviar": the upload as a run, then its box.
+    void ImageEnviarClick();
+    // "Cancelar": the panel emptied and the program ended.
+    void ImageCancelarClick();
+    void RBProdSelecionadoClick();
+    void RBTodosProdutosClick();
+    void RBSelecionarLojaClick();
+    void EdLojaEnter();
+    // The store of EdLoja becomes the current store row.
+    void EdLojaExit();
+    void ButtonSelImagemClick();
+    void BitBtn1Click();
+    void SpeedButton1Click();
+    void BTEstClick();
+
+    // --- The shop web API, page "Sincronizar OC4" (apisync.cpp) -------------------------
+    // "Enviar": groups, subgroups and products as the boxes say, as a run.
+    void Button2Click();
+    void RadioButton1Click();
+    void RadioButton2Click();
+
+    // --- A new shop's first loads, page " Configurações Iniciais " (initialconfig.cpp) --
+    void TabSheetConfigShow();
+    void ButtonConfEnviaEmpClick();
+    void ButtonConfEnviaGrupoClick();
+    void ButtonConfEnviaProdClick();
+
     // --- The online system, page "NFCe / NFe" (online.cpp) ------------------------------
     // The store run as a run, then "Concluido!" or why it stopped.
     void SBGOLMOnLineClick();
@@ -188,6 +218,18 @@ private:
     void terminar();
     // connections.cpp: the window's close, both connections closed.
     void FormClose();
+
+    // catalogupload.cpp, apisync.cpp, initialconfig.cpp: the pages' handlers wired.
+    void ligarEnvia();
+    void ligarSincOC4();
+    void ligarConfig();
+    void concluirEnvio(const ResultadoEnvio &resultado);
+    // Runs `trabalho` with connections of its own: the suite's, and the
+    // shop database of the current store (the one the store chooser
+    // positioned, else the first), told in a box when it is not reached.
+    // `aoFim` follows on the window's thread, also after a failure.
+    using TrabalhoNaLoja = std::function<void(TDMLocal &dm, ShopDb &shop, const Loja &loja)>;
+    void executarNaLoja(TrabalhoNaLoja trabalho, std::function<void()> aoFim = {});
 
     // online.cpp
     void ligarNfce();

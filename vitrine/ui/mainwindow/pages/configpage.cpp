@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 
 namespace vitrine {
 
@@ -42,6 +43,12 @@ ConfigPage::ConfigPage(QWidget *parent) : QWidget(parent)
     LabelEnviaProd = label(GroupBoxProdutos, QStringLiteral("0"), QRect(220, 30, 120, 20));
 
     for (QCheckBox *storeZero : {CheckBoxEnviaStoreID, CheckBoxEnviaProdStoreID}) storeZero->setChecked(true);
+}
+
+void ConfigPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (aoMostrar) aoMostrar();
 }
 
 }  // namespace vitrine

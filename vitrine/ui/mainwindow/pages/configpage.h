@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -17,6 +19,9 @@ class ConfigPage : public QWidget {
 public:
     explicit ConfigPage(QWidget *parent = nullptr);
 
+    // Called each time the page is shown.
+    std::function<void()> aoMostrar;
+
     QGroupBox *GroupBoxEmpresa;          // "Cadastro da Empresa"
     QLineEdit *EditCadEmpresaEmail;      // "E-mail"
     QPushButton *ButtonConfEnviaEmp;     // "Enviar"
@@ -28,6 +33,9 @@ public:
     QCheckBox *CheckBoxEnviaProdStoreID; // "Código da Empresa = 0"
     QPushButton *ButtonConfEnviaProd;    // "Enviar"
     QLabel *LabelEnviaProd;              // "0"
+
+protected:
+    void showEvent(QShowEvent *event) override;
 };
 
 }  // namespace vitrine

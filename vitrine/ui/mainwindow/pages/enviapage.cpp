@@ -1,9 +1,11 @@
 #include "vitrine/ui/mainwindow/pages/enviapage.h"
 
 #include "shared/ui/forms.h"
+#include "vitrine/core/catalog/envio.h"
 #include "vitrine/core/catalog/produtoenvia.h"
 
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -58,9 +60,7 @@ EnviaPage::EnviaPage(QWidget *parent) : QWidget(parent)
     Label19 = label(this, QStringLiteral("Loja"), QRect(600, 12, 30, 20));
     EdLoja = edit(this, QRect(634, 10, 40, 22));
     NomeLoja = readOnlyEdit(this, QRect(680, 10, 250, 22));
-    for (QWidget *chooser : {static_cast<QWidget *>(Label19), static_cast<QWidget *>(EdLoja),
-                             static_cast<QWidget *>(NomeLoja)})
-        chooser->hide();
+    mostrarSeletorLoja(false);
 
     EditEnviaCodigo = labelled(this, QStringLiteral("Código"), QRect(16, 60, 80, 22));
     EditEnviaNome = labelled(this, QStringLiteral("Descrição"), QRect(104, 60, 420, 22));
@@ -110,6 +110,50 @@ EnviaPage::EnviaPage(QWidget *parent) : QWidget(parent)
     Memo1 = new QPlainTextEdit(GroupBox3);
     Memo1->setGeometry(8, 20, 424, 92);
     GroupBox3->hide();
+
+    escolherImagem = [this](const QString &titulo, const QString &filtros) {
+        return QFileDialog::getOpenFileName(this, titulo, QString(), filtros);
+    };
+    EdLoja->installEventFilter(this);
+}
+
+bool EnviaPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == EdLoja) {
+        if (isEntering(event) && aoEntrarEdLoja) aoEntrarEdLoja();
+        if (isLeaving(event) && aoSairEdLoja) aoSairEdLoja();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void EnviaPage::limparProduto()
+{
+    for (QLineEdit *edit : {EditEnviaCodigo, EditEnviaNome, EditEnviaGrupo, EditEnviaEstoque, EditEnviaPVenda,
+                            EditEnviaPVendaEcomm, EDPesoBruto, EDComprimento, EDLargura, EDAltura, EDLoja2, ESLoja3,
+                            EditEnviaCamImage})
+        edit->clear();
+    MemoEnviaDescricao->clear();
+    Image1->clear();
+}
+
+void EnviaPage::mostrarSeletorLoja(bool visivel)
+{
+    for (QWidget *seletor : {static_cast<QWidget *>(Label19), static_cast<QWidget *>(EdLoja),
+                             static_cast<QWidget *>(NomeLoja)})
+        seletor->setVisible(visivel);
+}
+
+OpcoesEnvio EnviaPage::opcoesEnvio() const
+{
+    OpcoesEnvio opcoes;
+    opcoes.produtos = RBProdSelecionado->isChecked() ? OpcoesEnvio::Produtos::Selecionado
+                      : RBTodosProdutos->isChecked() ? OpcoesEnvio::Produtos::Todos
+                                                     : OpcoesEnvio::Produtos::SelecionarLoja;
+    opcoes.codigoProduto = EditEnviaCodigo->text();
+    opcoes.codigoLoja = EdLoja->text();
+    opcoes.estoqueLoja1 = EditEnviaEstoque->text();
+    opcoes.enviarImagem = CBEnvioImagem->isChecked();
+    return opcoes;
 }
 
 void EnviaPage::mostrarProduto(const ProdutoEnvia &produto)

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -17,6 +19,7 @@ class QToolButton;
 
 namespace vitrine {
 
+struct OpcoesEnvio;
 struct ProdutoEnvia;
 
 class EnviaPage : public QWidget {
@@ -29,6 +32,19 @@ public:
     // The picture of `caminho` (the file on this machine) in Image1; false
     // when it cannot be shown.
     bool mostrarImagem(const QString &caminho);
+    // Every panel edit, the stock edits and the picture emptied.
+    void limparProduto();
+    // The store chooser (Label19, EdLoja, NomeLoja) shown or hidden.
+    void mostrarSeletorLoja(bool visivel);
+    // The upload's choices as the page's controls hold them.
+    OpcoesEnvio opcoesEnvio() const;
+
+    // The picture dialog: the chosen file, empty when cancelled. A file
+    // dialog with `titulo` and the filters `filtros` until replaced.
+    std::function<QString(const QString &titulo, const QString &filtros)> escolherImagem;
+    // The focus entering and leaving EdLoja.
+    std::function<void()> aoEntrarEdLoja;
+    std::function<void()> aoSairEdLoja;
 
     QRadioButton *RBProdSelecionado;  // "Produto selecionado"
     QRadioButton *RBTodosProdutos;    // "Todos produtos"
@@ -69,6 +85,9 @@ public:
     QProgressBar *ProgressBar1;       // products
     QGroupBox *GroupBox3;             // "Produtos não enviados para e-commerce  PVENDA = 0"
     QPlainTextEdit *Memo1;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
 }  // namespace vitrine

@@ -1,6 +1,7 @@
 #include "vitrine/ui/mainwindow/pages/sincoc4page.h"
 
 #include "shared/ui/forms.h"
+#include "vitrine/core/catalog/apisync.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -38,6 +39,27 @@ SincOC4Page::SincOC4Page(QWidget *parent) : QWidget(parent)
     Memo5->setGeometry(16, 164, 1060, 440);
     Memo5->setReadOnly(true);
     Memo5->setStyleSheet(QStringLiteral("background-color: navy; color: white;"));
+}
+
+OpcoesSincronismo SincOC4Page::opcoes() const
+{
+    return {.grupos = CheckBox1->isChecked(),
+            .subgrupos = CheckBox5->isChecked(),
+            .produtos = CheckBox3->isChecked(),
+            .enviarImagens = CheckBox4->isChecked(),
+            .todosProdutos = RadioButton1->isChecked()};
+}
+
+void SincOC4Page::reiniciar(int maximo)
+{
+    ProgressBarProduto->setMaximum(maximo);
+    ProgressBarProduto->setValue(0);
+}
+
+void SincOC4Page::passo(int posicao)
+{
+    ProgressBarProduto->setValue(posicao);
+    lbl_num_produtos->setText(QString::number(ProgressBarProduto->maximum() - posicao));
 }
 
 }  // namespace vitrine

@@ -13,9 +13,18 @@ class QRadioButton;
 
 namespace vitrine {
 
+struct OpcoesSincronismo;
+
 class SincOC4Page : public QWidget {
 public:
     explicit SincOC4Page(QWidget *parent = nullptr);
+
+    // The run's choices as the boxes hold them.
+    OpcoesSincronismo opcoes() const;
+    // The progress bar at 0 of `maximo`.
+    void reiniciar(int maximo);
+    // The bar at `posicao`, lbl_num_produtos with what remains.
+    void passo(int posicao);
 
     QCheckBox *CheckBox1;                // "Grupos"
     QCheckBox *CheckBox5;                // "SubGrupos"
