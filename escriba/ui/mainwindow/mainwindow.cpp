@@ -6,7 +6,6 @@
 #include "shared/ui/forms.h"
 
 #include <QAction>
-#include <QFrame>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -83,7 +82,8 @@ void TPrinc::buildButtons()
     SpeedButton12->setGeometry(40, 520, 240, 40);
     connect(SpeedButton12, &QToolButton::clicked, this, &QWidget::close);
 
-    Panel1 = panel(client, QRect(1000, 40, 400, 300));
+    Panel1 = new SalesReportPanel(*this, client);
+    Panel1->setGeometry(1000, 40, 400, 300);
     Panel1->hide();
 }
 

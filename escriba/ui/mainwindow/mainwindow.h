@@ -4,11 +4,13 @@
 // output folder and patch the SINTEGRA database. Commands that are hidden
 // are built and wired like the others, and nothing shows them.
 
+#include "escriba/ui/mainwindow/salesreportpanel.h"
+#include "platform/print/textpage.h"
+
 #include <QMainWindow>
 #include <QString>
 
 class QAction;
-class QFrame;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -56,7 +58,9 @@ public:
     QPushButton *BitBtn2;   // "Resumo Detalhado" (hidden)
     QPushButton *BitBtn4;   // "1º Importação de Dados" (hidden, disabled)
     // The report panel, beyond the right edge of the client area.
-    QFrame *Panel1;
+    SalesReportPanel *Panel1;
+    // The page report the sales summaries print on.
+    print::TextPage RDprint1;
     // The status bar's panels: the suite and the SINTEGRA databases.
     QLabel *StatusPanel0;
     QLabel *StatusPanel1;

@@ -8,7 +8,7 @@
 #include "escriba/ui/startup/errorhandler.h"
 #include "platform/dialogs/dialogs.h"
 
-#include <QFrame>
+#include <QLineEdit>
 
 namespace escriba {
 
@@ -40,7 +40,11 @@ void TPrinc::ZerarImportacaoClick() { open(dialogFactories().FRZerarImportacao, 
 
 void TPrinc::ProcessarTXTClick() { open(dialogFactories().FrProcessTXT, *this); }
 
-void TPrinc::RelatorioVendasClick() { Panel1->show(); }
+void TPrinc::RelatorioVendasClick()
+{
+    Panel1->show();
+    Panel1->MaskEdit1->setFocus();
+}
 
 void TPrinc::RestruturarClick()
 {

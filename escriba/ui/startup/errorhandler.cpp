@@ -21,4 +21,13 @@ void handleError(const std::exception *failure)
         dialogs::showMessage(hint->text);
 }
 
+void guarded(const std::function<void()> &command)
+{
+    try {
+        command();
+    } catch (const std::exception &e) {
+        handleError(&e);
+    }
+}
+
 }  // namespace escriba

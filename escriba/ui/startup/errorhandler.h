@@ -5,10 +5,14 @@
 // applies to it shown after. The program goes on.
 
 #include <exception>
+#include <functional>
 
 namespace escriba {
 
 // `failure`: what escaped, or null for something that is no std::exception.
 void handleError(const std::exception *failure);
+
+// Runs a command of a form; what it throws goes to handleError.
+void guarded(const std::function<void()> &command);
 
 }  // namespace escriba

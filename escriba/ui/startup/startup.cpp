@@ -3,8 +3,10 @@
 #include "escriba/core/datamodule/scratch.h"
 #include "escriba/ui/dialogs/dialogfactories.h"
 #include "escriba/ui/dialogs/frconspdv.h"
+#include "escriba/ui/dialogs/frmanures.h"
 #include "escriba/ui/dialogs/frprocesstxt.h"
 #include "escriba/ui/dialogs/frsintegr.h"
+#include "escriba/ui/dialogs/frzerarimportacao.h"
 #include "platform/dialogs/dialogs.h"
 #include "shared/core/termination.h"
 
@@ -56,7 +58,9 @@ Escriba::Escriba(const QStringList &arguments)
     connectDatabases(dtm04, arguments.value(1));
     prepareScratchTable();
     dialogFactories().FrSintegr = TFrSintegr::openModal;
+    dialogFactories().FrManuRes = TFrManuRes::openModal;
     dialogFactories().FrConsPDV = TFrConsPDV::openModal;
+    dialogFactories().FRZerarImportacao = TFRZerarImportacao::openModal;
     dialogFactories().FrProcessTXT = TFrProcessTXT::openModal;
     window = std::make_unique<TPrinc>(dtm04);
 }

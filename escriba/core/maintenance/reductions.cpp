@@ -1,0 +1,196 @@
+#include "escriba/core/maintenance/reductions.h"
+
+#include "escriba/core/datamodule/datamodule.h"
+#include "platform/fb/query.h"
+#include "platform/text/datetimeformat.h"
+#include "platform/text/numberformat.h"
+#include "platform/text/numberparse.h"
+
+namespace escriba {
+
+using text::Currency;
+
+namespace {
+
+const QString kColumns = QStringLiteral(
+    "COD_TERMINAL, NSERIEECF, COD_EMPRESA, DATA_MOV, SEQINI, SEQFIN, NREDUCOES, VLVENDAB, VLTOTGERAL, CRO_MOV, "
+    "T1, V1, T2, V2, T3, V3, T4, V4, T5, V5, T6, V6, T7, V7, T8, V8, T9, V9, T10, V10, "
+    "T11, V11, T12, V12, T13, V13, T14, V14, T15, V15");
+
+// The amounts are DOUBLE PRECISION columns: they go in as exact decimals
+// the database converts, never through a double of ours.
+const QString kAmount = QStringLiteral("CAST(? AS NUMERIC(18,4))");
+
+Currency amountOf(const fb::Value &value) { return text::currencyOfDouble(value.asDouble()); }
+
+int intOf(const fb::Value &value) { return static_cast<int>(value.asInt64()); }
+
+Reduction reductionOf(const fb::Row &row)
+{
+    Reduction r;
+    r.key = {intOf(row["COD_TERMINAL"]), row["NSERIEECF"].asString().trimmed(), intOf(row["COD_EMPRESA"]),
+             row["DATA_MOV"].asDate()};
+    r.SEQINI = intOf(row["SEQINI"]);
+    r.SEQFIN = intOf(row["SEQFIN"]);
+    r.NREDUCOES = intOf(row["NREDUCOES"]);
+    r.VLVENDAB = amountOf(row["VLVENDAB"]);
+    r.VLTOTGERAL = amountOf(row["VLTOTGERAL"]);
+    r.CRO_MOV = intOf(row["CRO_MOV"]);
+    for (int n = 0; n < kReductionSlots; ++n) {
+        r.T[n] = row[QStringLiteral("T%1").arg(n + 1)].asString().trimmed();
+        r.V[n] = amountOf(row[QStringLiteral("V%1").arg(n + 1)]);
+    }
+    return r;
+}
+
+// The row's values in the order of kColumns.
+std::vector<fb::Value> valuesOf(const Reduction &r)
+{
+    std::vector<fb::Value> values{int64_t{r.key.COD_TERMINAL}, r.key.NSERIEECF,   int64_t{r.key.COD_EMPRESA},
+                                  r.key.DATA_MOV,             int64_t{r.SEQINI},  int64_t{r.SEQFIN},
+                                  int64_t{r.NREDUCOES},       r.VLVENDAB,         r.VLTOTGERAL,
+                                  int64_t{r.CRO_MOV}};
+    for (int n = 0; n < kReductionSlots; ++n) {
+        values.emplace_back(r.T[n]);
+        values.emplace_back(r.V[n]);
+    }
+    return values;
+}
+
+// Each column of kColumns with its parameter: "COLUMN = ?" (amounts cast).
+QStringList assignments()
+{
+    QStringList out;
+    for (const QString &column : kColumns.split(QStringLiteral(", "))) {
+        // V1..V15, VLVENDAB and VLTOTGERAL.
+        const bool amount = column.startsWith(u'V');
+        out << column + QStringLiteral(" = ") + (amount ? kAmount : QStringLiteral("?"));
+    }
+    return out;
+}
+
+QString keyCondition()
+{
+    return QStringLiteral("COD_TERMINAL = ? AND NSERIEECF = ? AND COD_EMPRESA = ? AND DATA_MOV = ?");
+}
+
+std::vector<fb::Value> keyValues(const ReductionKey &key)
+{
+    return {int64_t{key.COD_TERMINAL}, key.NSERIEECF, int64_t{key.COD_EMPRESA}, key.DATA_MOV};
+}
+
+QString cellText(const fb::Value &value)
+{
+    if (const auto *day = std::get_if<QDate>(&value)) return text::DateToStr(*day);
+    if (const auto *number = std::get_if<double>(&value)) return text::FloatToStr(*number);
+    if (const auto *amount = std::get_if<Currency>(&value)) return text::CurrToStr(*amount);
+    return value.asString().trimmed();
+}
+
+std::vector<Reduction> selectReductions(TDtm04 &dm, const QString &sql, const std::vector<fb::Value> &params)
+{
+    return dm.inSintegra([&](fb::Transaction &tx) {
+        std::vector<Reduction> out;
+        for (const fb::Row &row : fb::queryAll(tx, sql + QStringLiteral(" ORDER BY DATA_MOV, COD_TERMINAL, NSERIEECF"),
+                                               params))
+            out.push_back(reductionOf(row));
+        return out;
+    });
+}
+
+}  // namespace
+
+std::vector<Reduction> listReductions(TDtm04 &dm, const ReductionFilter &filter)
+{
+    QString sql = QStringLiteral("SELECT %1 FROM RESUMOD WHERE ").arg(kColumns);
+    std::vector<fb::Value> params;
+    if (filter.from) {
+        sql += QStringLiteral("DATA_MOV >= ? AND NSERIEECF = ?");
+        params = {*filter.from, filter.serial};
+    } else {
+        sql += QStringLiteral("POSITION(? IN NSERIEECF) > 0");
+        params = {filter.serial};
+    }
+    if (filter.codTerminal) {
+        sql += QStringLiteral(" AND COD_TERMINAL = ?");
+        params.emplace_back(int64_t{*filter.codTerminal});
+    }
+    return selectReductions(dm, sql, params);
+}
+
+std::vector<Reduction> reductionsOfDay(TDtm04 &dm, const QDate &day)
+{
+    return selectReductions(dm, QStringLiteral("SELECT %1 FROM RESUMOD WHERE DATA_MOV = ?").arg(kColumns), {day});
+}
+
+Currency slotSum(const Reduction &reduction)
+{
+    Currency sum;
+    for (const Currency &v : reduction.V) sum += v;
+    return sum;
+}
+
+Currency divergence(const Reduction &reduction) { return slotSum(reduction) - reduction.VLVENDAB; }
+
+bool diverges(const Reduction &reduction) { return !divergence(reduction).rounded(2).isZero(); }
+
+void saveReduction(TDtm04 &dm, const std::optional<ReductionKey> &original, const Reduction &reduction)
+{
+    std::vector<fb::Value> params = valuesOf(reduction);
+    QString sql;
+    if (original) {
+        sql = QStringLiteral("UPDATE RESUMOD SET %1 WHERE %2").arg(assignments().join(QStringLiteral(", ")),
+                                                                   keyCondition());
+        for (fb::Value &value : keyValues(*original)) params.push_back(std::move(value));
+    } else {
+        QStringList marks;
+        for (const QString &assignment : assignments()) marks << assignment.section(QStringLiteral(" = "), 1);
+        sql = QStringLiteral("INSERT INTO RESUMOD (%1) VALUES (%2)").arg(kColumns, marks.join(QStringLiteral(", ")));
+    }
+    dm.inSintegra([&](fb::Transaction &tx) { fb::execute(tx, sql, params); });
+}
+
+void deleteReduction(TDtm04 &dm, const ReductionKey &key)
+{
+    dm.inSintegra([&](fb::Transaction &tx) {
+        fb::execute(tx, QStringLiteral("DELETE FROM RESUMOD WHERE ") + keyCondition(), keyValues(key));
+    });
+}
+
+QString mesAno(const QDate &day) { return day.toString(QStringLiteral("MMyyyy")); }
+
+BrowseRows browseImports(TDtm04 &dm, ImportBrowse browse, const ReductionKey &reduction)
+{
+    QString sql;
+    std::vector<fb::Value> params;
+    switch (browse) {
+        case ImportBrowse::Tipo60I:
+            sql = QStringLiteral("SELECT * FROM TIPO60I WHERE DATAEMISSAO = ? AND NSERIEECFO = ? ORDER BY NLANC");
+            params = {reduction.DATA_MOV, reduction.NSERIEECF};
+            break;
+        case ImportBrowse::Tipo60D:
+            sql = QStringLiteral("SELECT * FROM TIPO60D WHERE DATAEMISSAO = ? AND NSERIEECF = ? ORDER BY NLANC");
+            params = {reduction.DATA_MOV, reduction.NSERIEECF};
+            break;
+        case ImportBrowse::Tipo60R:
+            sql = QStringLiteral("SELECT * FROM TIPO60R WHERE MES_ANO = ? ORDER BY NLANC");
+            params = {mesAno(reduction.DATA_MOV)};
+            break;
+        case ImportBrowse::Tipo75:
+            sql = QStringLiteral("SELECT * FROM TIPO75 WHERE DATAINICIAL >= ? ORDER BY NLANC");
+            params = {reduction.DATA_MOV};
+            break;
+    }
+    return dm.inSintegra([&](fb::Transaction &tx) {
+        BrowseRows out;
+        for (const fb::Row &row : fb::queryAll(tx, sql, params)) {
+            if (out.columns.isEmpty()) out.columns = row.columnNames();
+            QStringList cells;
+            for (int c = 0; c < row.columnCount(); ++c) cells << cellText(row.value(c));
+            out.rows.push_back(cells);
+        }
+        return out;
+    });
+}
+
+}  // namespace escriba
