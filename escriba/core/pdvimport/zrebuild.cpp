@@ -182,6 +182,18 @@ int situationSlot(const QString &situacao)
 
 const QString kSlotNames[] = {QStringLiteral("F"), QStringLiteral("I"), QStringLiteral("N"), QStringLiteral("CANC")};
 
+// What a situation that is no rate puts into its slot: the day's amounts of
+// every situation sharing that slot ("F" and "FF" both go to 11), so that
+// the first of them writes the whole and the second finds the slot filled.
+Currency slotTotal(const std::vector<Summary> &rows, const Summary &summary)
+{
+    const int slot = situationSlot(summary.situacao);
+    Currency total;
+    for (const Summary &other : rows)
+        if (other.day == summary.day && situationSlot(other.situacao) == slot) total += other.value;
+    return total;
+}
+
 // The rate of a situation in the terminal's ALIQ rows. The situations that
 // are no rate are looked up as 0; another text that is no number fails the
 // lookup, which shows "erro" and finds nothing.
@@ -216,7 +228,8 @@ public:
     {
     }
 
-    void write(const Summary &summary)
+    // `slotAmount`: what the summary writes when it is no rate.
+    void write(const Summary &summary, Currency slotAmount)
     {
         const QString dia = text::DateToStr(summary.day);
         const std::optional<double> rate = rateOf(dm_, terminal_, summary.situacao, view_);
@@ -232,7 +245,7 @@ public:
             }
             view_.progress(QStringLiteral("Atualizando: ") + dia + u'-' + summary.situacao);
             if (rate) writeRate(tx, *row, summary, *rate);
-            else writeSituation(tx, *row, summary);
+            else writeSituation(tx, *row, summary, slotAmount);
         });
     }
 
@@ -303,7 +316,7 @@ private:
                 {QStringLiteral("V%1").arg(n), twoDecimals(summary.value)}});
     }
 
-    void writeSituation(fb::Transaction &tx, const fb::Row &row, const Summary &summary)
+    void writeSituation(fb::Transaction &tx, const fb::Row &row, const Summary &summary, Currency amount)
     {
         const int n = situationSlot(summary.situacao);
         if (n == 0) return;
@@ -311,7 +324,7 @@ private:
         const QString t = QStringLiteral("T%1").arg(n);
         const QString v = QStringLiteral("V%1").arg(n);
         if (row.value(t).asString().trimmed().isEmpty()) values.push_back({t, kSlotNames[n - 11]});
-        if (money(row.value(v)) == Currency()) values.push_back({v, twoDecimals(summary.value)});
+        if (money(row.value(v)) == Currency()) values.push_back({v, twoDecimals(amount)});
         if (!values.empty()) update(tx, summary.day, values);
     }
 
@@ -334,7 +347,7 @@ void summarise(TDtm04 &dm, const Terminal &terminal, const QDate &first, const Q
     DaySummaries days(dm, terminal, *printer, view);
     for (size_t i = 0; i < rows.size(); ++i) {
         view.pump();
-        days.write(rows[i]);
+        days.write(rows[i], slotTotal(rows, rows[i]));
         if (i + 1 == rows.size() || rows[i + 1].day != rows[i].day) days.endDay(rows[i].day);
         view.progressStep();
     }

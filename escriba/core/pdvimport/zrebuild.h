@@ -5,7 +5,8 @@
 // over its items (RAT_DG, RAT_ACRES); pass 2 sums the items' net values
 // per day and tax situation into the day's slots: the rates found in the
 // terminal's ALIQ rows into slots 1 to 10 in their order, "F", "I", "N"
-// and "CANC" into 11 to 14, and the day's discounts into 15 ("DESC").
+// and "CANC" into 11 to 14 ("F" and "FF" added up in 11, and so on), and
+// the day's discounts into 15 ("DESC").
 // Only empty slots are written, so values imported from the terminal's own
 // reductions or corrected by hand stay, and a second run changes nothing.
 // Every coupon and every summary row is committed as it is written.

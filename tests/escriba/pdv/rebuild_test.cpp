@@ -119,6 +119,25 @@ TEST_F(ZRebuild, RatesFillSlotsInOrderAndSituationsTheirOwnSlots)
     EXPECT_EQ(view.progresses.last(), "CONCLUIDO");
 }
 
+TEST_F(ZRebuild, SituationsOfOneSlotAreAddedUpAndAValueTypedThereIsKept)
+{
+    coupon(1, march(4), {{"F", "2.00"}, {"FF", "3.00"}, {"I", "1.25"}, {"II", "0.75"}, {"N", "4.00"}});
+    coupon(2, march(4), {{"NN", "6.00"}, {"FF", "1.00"}, {"CANC", "9.00"}});
+    coupon(3, march(5), {{"II", "7.00"}, {"I", "8.00"}, {"F", "10.00"}});
+    execSintegra("INSERT INTO RESUMOD (COD_TERMINAL, NSERIEECF, COD_EMPRESA, DATA_MOV, T12, V12) "
+                 "VALUES (1, 'SER01', 1, ?, 'I', 50)",
+                 {march(5)});
+    const QStringList march4{"11:F=6,00", "12:I=2,00", "13:N=10,00", "14:CANC=9,00", "15:DESC="};
+    const QStringList march5{"11:F=10,00", "12:I=50,00", "15:DESC="};
+
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        rebuild(march(1), march(31));
+        EXPECT_EQ(slotsOf(march(4)), march4);
+        EXPECT_EQ(slotsOf(march(5)), march5);
+    }
+}
+
 TEST_F(ZRebuild, AFilledSlotIsKeptAndTheNextRateStillTakesTheNextSlot)
 {
     rate(18, "01");
