@@ -20,6 +20,7 @@ using text::Currency;
 // The bar of pass 2, whatever the number of summary rows.
 constexpr int kSummarySteps = 240;
 constexpr int kRateSlots = 10;
+constexpr int kSlots = 15;
 
 struct Terminal {
     int64_t codigo = 0;
@@ -221,6 +222,29 @@ std::optional<double> rateOf(TDtm04 &dm, const Terminal &terminal, const QString
     return std::nullopt;
 }
 
+// The figures of a printer's Z reduction in its day's row. A row without
+// any holds only what an earlier rebuild put there: a terminal's reduction
+// and the text import bring them, and a row corrected by hand is saved only
+// when its slots add up to its gross sales.
+const char *const kReductionFigures[] = {"SEQINI", "SEQFIN", "NREDUCOES", "VLVENDAB", "VLTOTGERAL", "CRO_MOV"};
+
+bool filledByRebuildAlone(const fb::Row &row)
+{
+    for (const char *column : kReductionFigures)
+        if (!row.value(QLatin1String(column)).isNull()) return false;
+    return true;
+}
+
+ColumnValues emptySlots()
+{
+    ColumnValues values;
+    for (int n = 1; n <= kSlots; ++n) {
+        values.push_back({QStringLiteral("T%1").arg(n), fb::Value()});
+        values.push_back({QStringLiteral("V%1").arg(n), fb::Value()});
+    }
+    return values;
+}
+
 class DaySummaries {
 public:
     DaySummaries(TDtm04 &dm, const Terminal &terminal, const Printer &printer, RebuildView &view)
@@ -235,6 +259,15 @@ public:
         const std::optional<double> rate = rateOf(dm_, terminal_, summary.situacao, view_);
         dm_.inSintegra([&](fb::Transaction &tx) {
             std::optional<fb::Row> row = reduction(tx, summary.day);
+            const bool dayStarts = summary.day != day_;
+            day_ = summary.day;
+            if (row && dayStarts && filledByRebuildAlone(*row)) {
+                // Worked out afresh: the coupons may have changed since, and
+                // a coupon cancelled at the terminal would otherwise stay in
+                // its rate's slot while "CANC" counts it again.
+                update(tx, summary.day, emptySlots());
+                row = reduction(tx, summary.day);
+            }
             if (!row) {
                 fb::execute(tx,
                             QStringLiteral("INSERT INTO RESUMOD (COD_EMPRESA, NSERIEECF, COD_TERMINAL, DATA_MOV) "
@@ -333,6 +366,7 @@ private:
     const Printer &printer_;
     RebuildView &view_;
     int slot_ = 1;
+    QDate day_;  // of the summary row written last
 };
 
 void summarise(TDtm04 &dm, const Terminal &terminal, const QDate &first, const QDate &last, RebuildView &view)
