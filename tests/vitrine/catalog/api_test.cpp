@@ -442,6 +442,12 @@ TEST(CatalogApiSettings, TheAddressAndTheKeyHaveNoDefaultAndAreSaidWhenMissing)
     EXPECT_TRUE(faltaNaApi(settings).isEmpty());
     EXPECT_EQ(settings.produtos(), "https://loja.example/api/api.php?funcao=insert_product&key=" + kChave);
     EXPECT_EQ(settings.categorias(), "https://loja.example/api/api.php?funcao=insert_category&key=" + kChave);
+
+    // The key travels in every call: never in the clear.
+    root.writeFile("etc/Conf.ini", "[ECOMMERCE]\r\nEnderecoAPI=http://loja.example\r\n");
+    settings = apiLojaSettings();
+    EXPECT_EQ(faltaNaApi(settings), "Endereço da API da loja recusado, somente https é aceito "
+                                    "(Conf.ini [ECOMMERCE] EnderecoAPI), VERIFIQUE!");
 }
 
 }  // namespace
