@@ -106,6 +106,7 @@ struct Tela : SincronismoView {
     void reiniciar(int maximo) override { maximos << maximo; }
     void passo(int posicao) override { passos << posicao; }
     void mostrar(const QString &texto) override { caixas << texto; }
+    void mostrarErro(const QString &texto) override { erros << texto; }
 
     // The lines without their date and time ("dd/mm/yyyy hh:nn:ss").
     QStringList semHora() const
@@ -116,7 +117,7 @@ struct Tela : SincronismoView {
         return out;
     }
 
-    QStringList logs, statuses, caixas;
+    QStringList logs, statuses, caixas, erros;
     QList<int> maximos, passos;
     std::function<void(const QString &)> aoLogar;
 };
@@ -396,6 +397,23 @@ TEST_F(CatalogApiProdutos, AProductChangedDuringTheRunGoesNextRun)
     sincronizar(soProdutos());
     EXPECT_EQ(shop.pedidos().size(), 6u);
     EXPECT_EQ(tela.semHora(), QStringList{" - Nenhum produto para sincronizar!"});
+}
+
+TEST_F(CatalogApiProdutos, AStampThatCannotBeWrittenIsShownInAnErrorBox)
+{
+    exec("CREATE EXCEPTION SEM_CARIMBO 'carimbo recusado'");
+    exec("CREATE TRIGGER TAB_AUXILIAR_SEM_CARIMBO FOR TAB_AUXILIAR BEFORE INSERT OR UPDATE AS "
+         "BEGIN EXCEPTION SEM_CARIMBO; END");
+    sincronizar(soProdutos());
+    EXPECT_EQ(shop.pedidos().size(), 5u);
+    EXPECT_TRUE(tela.caixas.isEmpty());
+    ASSERT_EQ(tela.erros.size(), 1);
+    EXPECT_TRUE(tela.erros[0].contains(QRegularExpression(
+        "^\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d - Erro ao grava data da atualização: ")))
+        << tela.erros[0].toStdString();
+    EXPECT_TRUE(tela.erros[0].contains("carimbo recusado"));
+    EXPECT_EQ(tela.semHora().last(), " - Sincronismo de produto(s) finalizado...");
+    EXPECT_FALSE(carimbo());
 }
 
 TEST_F(CatalogApiProdutos, AnUnreadableStampCountsAsTheFirstDay)
