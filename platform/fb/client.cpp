@@ -78,12 +78,20 @@ bool saysErasedWhileWaiting(const intptr_t *errors)
            std::string_view(reinterpret_cast<const char *>(errors[3])) == "cannot update erased record";
 }
 
+// The same write finding, when it looks at the row again, that the deleted
+// row is gone altogether (collected meanwhile by another reader).
+bool saysGoneWhileWaiting(const intptr_t *errors)
+{
+    return errors[0] == isc_arg_gds && errors[1] == isc_no_cur_rec;
+}
+
 ErrorKind kindOf(const intptr_t *errors, const QString &sqlState)
 {
     if (saysConnectionLost(errors)) return ErrorKind::ConnectionLost;
     // 40001 is Firebird's answer to every lock conflict, deadlock and
     // update conflict: what a retry of the whole transaction can cure.
-    if (sqlState == QLatin1String("40001") || saysErasedWhileWaiting(errors)) return ErrorKind::UpdateConflict;
+    if (sqlState == QLatin1String("40001") || saysErasedWhileWaiting(errors) || saysGoneWhileWaiting(errors))
+        return ErrorKind::UpdateConflict;
     return ErrorKind::Database;
 }
 

@@ -51,8 +51,9 @@ void backOff(int attempt);
 // Runs `work(tx)` in a fresh transaction of kind `options` (with the
 // policy's lock time-out, when it sets one) and commits it. On an update
 // conflict the transaction is rolled back and the whole unit tried again
-// after a pause, as `policy` allows; the last conflict, and any other error
-// at once, propagates. Returns what `work` returns.
+// after a pause, as `policy` allows, unless the try waited out its lock
+// time-out; the last conflict, and any other error at once, propagates.
+// Returns what `work` returns.
 template <class Work>
 auto retryOnConflict(Database &db, TxOptions options, Work &&work, const RetryPolicy &policy)
     -> std::invoke_result_t<Work &, Transaction &>
@@ -61,6 +62,7 @@ auto retryOnConflict(Database &db, TxOptions options, Work &&work, const RetryPo
     if (policy.lockTimeoutSeconds > 0) options.lockTimeoutSeconds = policy.lockTimeoutSeconds;
     std::chrono::milliseconds paused{0};
     for (int attempt = 1;; ++attempt) {
+        const auto started = std::chrono::steady_clock::now();
         try {
             Transaction tx(db, options);
             if constexpr (std::is_void_v<Result>) {
@@ -74,6 +76,15 @@ auto retryOnConflict(Database &db, TxOptions options, Work &&work, const RetryPo
             }
         } catch (const Error &e) {
             if (!e.isUpdateConflict() || attempt >= policy.attempts || paused >= policy.totalPause) throw;
+            // Firebird reports a lock wait that timed out as a plain conflict:
+            // a try that lasted most of the wait met a row held by a long
+            // transaction, and another would wait as long again. (The engine
+            // counts the wait in whole seconds of its clock, so a first wait
+            // may end early; the try after it then ends the unit.)
+            if (options.wait && options.lockTimeoutSeconds > 0 &&
+                std::chrono::steady_clock::now() - started >=
+                    std::chrono::milliseconds(options.lockTimeoutSeconds * 750))
+                throw;
         }
         const std::chrono::milliseconds pause = std::min(policy.pauseAfter(attempt), policy.totalPause - paused);
         paused += pause;

@@ -71,30 +71,32 @@ bool allDigits(const QString &text)
 
 ProductRecord productOf(const fb::Row &r)
 {
+    // Every product statement selects productColumns first, in its order:
+    // read by position, a row costs no look-up of 23 names.
     ProductRecord p;
-    p.codigo = static_cast<int>(r["CODIGO"].asInt64());
-    p.descricao = r["DESCRICAO"].asString();
-    p.ref = r["REF"].asString();
-    p.referencia = r["REFERENCIA"].asString();
-    p.fabricante = r["FABRICANTE"].asString();
-    p.nfabrica = r["NFABRICA"].asString();
-    p.npeca = r["NPECA"].asString();
-    p.codpeca = r["CODPECA"].asString();
-    p.codigoBarra = r["CODIGOBARRA"].asString();
-    p.tamanho = r["TAMANHO"].asString();
-    p.altdesc = r["ALTDESC"].asString();
-    p.desativa = r["DESATIVA"].asString();
-    p.pesado = r["PRODUTO_PESADO_BAL"].asString();
-    p.est1 = r["EST1"].asCurrency();
-    p.estMedio = r["ESTMEDIO"].asCurrency();
-    p.pvenda = r["PVENDA"].asCurrency();
-    p.pvenda30Dias = r["PVENDA30DIAS"].asCurrency();
-    p.pcusto = r["PCUSTO"].asCurrency();
-    p.pnf = r["P_NF"].asCurrency();
-    p.descMax = r["DESCMAXPERMITIDO"].asCurrency();
-    p.promocao = r["PRECOPROMOCAO_DAV"].asCurrency();
-    p.promoIni = r["DATAPROMO_INI_DAV"].asDate();
-    p.promoFim = r["DATAPROMOCAO_DAV"].asDate();
+    p.codigo = static_cast<int>(r.value(0).asInt64());
+    p.descricao = r.value(1).asString();
+    p.ref = r.value(2).asString();
+    p.referencia = r.value(3).asString();
+    p.fabricante = r.value(4).asString();
+    p.nfabrica = r.value(5).asString();
+    p.npeca = r.value(6).asString();
+    p.codpeca = r.value(7).asString();
+    p.codigoBarra = r.value(8).asString();
+    p.tamanho = r.value(9).asString();
+    p.altdesc = r.value(10).asString();
+    p.desativa = r.value(11).asString();
+    p.pesado = r.value(12).asString();
+    p.est1 = r.value(13).asCurrency();
+    p.estMedio = r.value(14).asCurrency();
+    p.pvenda = r.value(15).asCurrency();
+    p.pvenda30Dias = r.value(16).asCurrency();
+    p.pcusto = r.value(17).asCurrency();
+    p.pnf = r.value(18).asCurrency();
+    p.descMax = r.value(19).asCurrency();
+    p.promocao = r.value(20).asCurrency();
+    p.promoIni = r.value(21).asDate();
+    p.promoFim = r.value(22).asDate();
     return p;
 }
 

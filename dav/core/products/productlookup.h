@@ -60,7 +60,7 @@ struct ProductRecord {
 
 // The PRODUTO columns every product look-up selects, bare or prefixed by
 // `alias` ("P" gives "P.CODIGO, P.DESCRICAO, ..."), and the record of a row
-// of them.
+// that starts with them, in that order.
 const QStringList &productColumnNames();
 QString productColumns(const QString &alias);
 ProductRecord productOf(const fb::Row &r);

@@ -223,10 +223,11 @@ namespace {
 // its rows the rows of the other columns' ranges that sort before it (those
 // whose description does not start with the text, sorted as an expression,
 // so that the engine does not walk the description index from its start
-// for them). The first rows come without reading every match. O_ holds the
-// next row of the other columns, S_ keeps the description's row while one
-// of them is returned; N counts the rows merged, of which those from
-// PRIMEIRA to ULTIMA are returned.
+// for them; mostly there are none, which a probe of their indexes tells
+// before any sort is set up). The first rows come without reading every
+// match. O_ holds the next row of the other columns, S_ keeps the
+// description's row while one of them is returned; N counts the rows
+// merged, of which those from PRIMEIRA to ULTIMA are returned.
 QString mergedBlock(const QStringList &others)
 {
     QStringList othersStart, returns, declarations, intoOutput, intoO, saveS, restoreS, fromO;
@@ -243,6 +244,9 @@ QString mergedBlock(const QStringList &others)
         restoreS << column + QStringLiteral(" = S_") + column + u';';
         fromO << column + QStringLiteral(" = O_") + column + u';';
     }
+    const QString othersOnly = QStringLiteral("FROM PRODUTO P WHERE (%1) "
+                                              "AND (P.DESCRICAO IS NULL OR P.DESCRICAO NOT STARTING WITH :TEXTO) %2")
+                                   .arg(othersStart.join(QStringLiteral(" OR ")), kActive);
     const QString fetchO =
         QStringLiteral("FETCH PELOS_CODIGOS INTO %1; O_FIM = (ROW_COUNT = 0);").arg(intoO.join(u','));
     const QString returnO =
@@ -251,12 +255,11 @@ QString mergedBlock(const QStringList &others)
                "EXECUTE BLOCK (TEXTO VARCHAR(100) = ?, PRIMEIRA INTEGER = ?, ULTIMA INTEGER = ?) "
                "RETURNS (%1) AS %2 "
                "DECLARE O_FIM BOOLEAN; DECLARE N INTEGER = 0; "
-               "DECLARE PELOS_CODIGOS CURSOR FOR (SELECT %3 FROM PRODUTO P "
-               "WHERE (%4) AND (P.DESCRICAO IS NULL OR P.DESCRICAO NOT STARTING WITH :TEXTO) %5 "
-               "ORDER BY P.DESCRICAO || ''); "
+               "DECLARE PELOS_CODIGOS CURSOR FOR (SELECT %3 %4 ORDER BY P.DESCRICAO || ''); "
                "BEGIN "
-               "OPEN PELOS_CODIGOS; %6 "
-               "FOR SELECT %3 FROM PRODUTO P WHERE P.DESCRICAO STARTING WITH :TEXTO %5 ORDER BY P.DESCRICAO "
+               "O_FIM = NOT EXISTS (SELECT 1 %4); "
+               "IF (NOT O_FIM) THEN BEGIN OPEN PELOS_CODIGOS; %5 END "
+               "FOR SELECT %3 FROM PRODUTO P WHERE P.DESCRICAO STARTING WITH :TEXTO %6 ORDER BY P.DESCRICAO "
                "INTO %7 DO BEGIN "
                // Descriptions without a value sort first, as ORDER BY puts them.
                "WHILE (NOT O_FIM AND (O_DESCRICAO IS NULL OR O_DESCRICAO < DESCRICAO) AND N < ULTIMA) DO BEGIN "
@@ -266,11 +269,9 @@ QString mergedBlock(const QStringList &others)
                "N = N + 1; IF (N >= PRIMEIRA) THEN SUSPEND; "
                "END "
                "WHILE (NOT O_FIM AND N < ULTIMA) DO BEGIN %10 END "
-               "CLOSE PELOS_CODIGOS; "
                "END")
         .arg(returns.join(QStringLiteral(", ")), declarations.join(u' '), productColumns(QStringLiteral("P")),
-             othersStart.join(QStringLiteral(" OR ")), kActive, fetchO, intoOutput.join(u','), saveS.join(u' '),
-             returnO + u' ' + restoreS.join(u' '))
+             othersOnly, fetchO, kActive, intoOutput.join(u','), saveS.join(u' '), returnO + u' ' + restoreS.join(u' '))
         .arg(returnO);
 }
 

@@ -380,6 +380,8 @@ std::optional<SavedDav> salvarVenda(TDM_NEW &dm, const SaleToSave &venda, int nu
 AfterCommit recordSavedDav(TDM_NEW &dm, const SavedDav &dav, bool reaberta, const QString &codCliente)
 {
     AfterCommit failed;
+    // Its rows are every station's (the counters, the walk-in customer):
+    // tried again as patiently as the sale itself.
     fb::retryOnConflict(dm.IBDatabaseGolm(), fb::TxOptions::readCommitted(), [&](fb::Transaction &tx) {
         failed = {};
         failed.lastNumber = bestEffort([&] { shared::storeLastDavNumber(tx, dav.numero); });
@@ -395,7 +397,7 @@ AfterCommit recordSavedDav(TDM_NEW &dm, const SavedDav &dav, bool reaberta, cons
                 failed.generators << table + QStringLiteral(": ") + *message;
         }
         failed.lastPurchase = bestEffort([&] { AtualizarDataCompra_Cliente(tx, codCliente, {}); });
-    });
+    }, fb::RetryPolicy::wholeUnit());
     return failed;
 }
 

@@ -2,6 +2,7 @@
 
 #include "escriba/core/datamodule/scratch.h"
 #include "escriba/ui/dialogs/dialogfactories.h"
+#include "escriba/ui/dialogs/frconspdv.h"
 #include "escriba/ui/dialogs/frprocesstxt.h"
 #include "escriba/ui/dialogs/frsintegr.h"
 #include "platform/dialogs/dialogs.h"
@@ -55,6 +56,7 @@ Escriba::Escriba(const QStringList &arguments)
     connectDatabases(dtm04, arguments.value(1));
     prepareScratchTable();
     dialogFactories().FrSintegr = TFrSintegr::openModal;
+    dialogFactories().FrConsPDV = TFrConsPDV::openModal;
     dialogFactories().FrProcessTXT = TFrProcessTXT::openModal;
     window = std::make_unique<TPrinc>(dtm04);
 }

@@ -40,9 +40,11 @@ TEST_F(LookUpPlans, TheBeginsWithSearchMergesARangeOfEachColumnsIndex)
     EXPECT_EQ(plan(dav::activeProductsQuery(QStringLiteral("para"), dav::ProductTextSearch::StartsWith).sql),
               QStringList({QStringLiteral("PLAN SORT (PELOS_CODIGOS P INDEX (IX_PRODUTO_REFERENCIA, "
                                           "IX_PRODUTO_NFABRICA))"),
+                           QStringLiteral("PLAN (P INDEX (IX_PRODUTO_REFERENCIA, IX_PRODUTO_NFABRICA))"),
                            QStringLiteral("PLAN (P ORDER IX_PRODUTO_DESCRICAO)")}));
     EXPECT_EQ(plan(dav::activeProductsQuery(QStringLiteral("para"), dav::ProductTextSearch::StartsWithDescOrRef).sql),
               QStringList({QStringLiteral("PLAN SORT (PELOS_CODIGOS P INDEX (IX_PRODUTO_REFERENCIA))"),
+                           QStringLiteral("PLAN (P INDEX (IX_PRODUTO_REFERENCIA))"),
                            QStringLiteral("PLAN (P ORDER IX_PRODUTO_DESCRICAO)")}));
 }
 

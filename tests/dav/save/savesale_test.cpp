@@ -523,6 +523,48 @@ TEST_F(SaveSale, ARowHeldPastTheBoundFailsTheSaveAndKeepsTheSale)
     EXPECT_EQ(est1(10), money("9"));
 }
 
+// Every sale of the walk-in customer stamps the same customer row after its
+// commit: a spell of other stations' sales keeps that row busy, and the
+// steps after the commit wait it out instead of reporting an error for a
+// DAV that is saved.
+TEST_F(SaveSale, TheStepsAfterTheCommitOutlastABusySpellOfOtherStations)
+{
+    exec(QStringLiteral("INSERT INTO CLIENTES (CODIGO, NOME) VALUES (1, 'CONSUMIDOR')"));
+    SaleToSave venda = sale();
+    venda.codigoCliente = QStringLiteral("1");
+    addItem(venda, {"10", "CANETA AZUL", "1", "5,00", "", "5,00"});
+    const int n = save(venda);
+
+    std::atomic_flag busy;
+    std::thread stations([&, params = database.params()] {
+        fb::Database other = fb::Database::attach(params);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        while (std::chrono::steady_clock::now() < end) {
+            try {
+                fb::Transaction tx(other, fb::TxOptions::readCommitted());
+                // Its own change of the row, so that the stamp checked below
+                // is this sale's whichever commits last.
+                fb::execute(tx, QStringLiteral("UPDATE CLIENTES SET NOME = 'CONSUMIDOR' WHERE CODIGO = 1"));
+                busy.test_and_set();
+                busy.notify_all();
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                tx.commit();
+            } catch (const fb::Error &e) {
+                if (!e.isUpdateConflict()) throw;
+            }
+        }
+    });
+    busy.wait(false);
+    std::optional<dav::AfterCommit> failed;
+    EXPECT_NO_THROW(failed = dav::recordSavedDav(dm, {n, status}, false, venda.codigoCliente));
+    stations.join();
+    ASSERT_TRUE(failed);
+    EXPECT_FALSE(failed->lastPurchase);
+    EXPECT_EQ(row(QStringLiteral("SELECT DATACOMPRA FROM CLIENTES WHERE CODIGO = 1"))->value(0).asDate(),
+              kAgora.date());
+    EXPECT_EQ((*auxRow(QStringLiteral("NUM_DAV")))["VAL_RETORNO"].asString(), QString::number(n));
+}
+
 struct HistoryCase {
     const char *name;
     QDate dia;

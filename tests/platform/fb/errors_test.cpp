@@ -1,10 +1,13 @@
 // What a failing statement reports, and what the transaction can do next.
+#include "platform/fb/client.h"
 #include "platform/fb/query.h"
 #include "platform/fb/statement.h"
 #include "platform/fb/transaction.h"
 #include "tests/support/fb_databases.h"
 
 #include <gtest/gtest.h>
+
+#include <ibase.h>
 
 namespace {
 
@@ -78,6 +81,38 @@ TEST_F(FbErrors, MisuseIsReportedBeforeReachingTheServer)
     fb::Database other = otherFile.attach();
     fb::Transaction foreign(other);
     EXPECT_THROW(insert.execute(foreign, {5, "x"}), fb::Error);
+}
+
+// A read-committed write that waited for a row whose delete then committed
+// may find the row already collected when it reads it again; the engine
+// then answers "no current record for fetch operation" (seen under three
+// stations settling and updating interest at once). Tried again, the write
+// no longer finds the row, as after "cannot update erased record".
+TEST(FbErrorKinds, ARowGoneWhileAWriteWaitedIsAConflictToRetry)
+{
+    struct Case {
+        const char *name;
+        std::vector<intptr_t> status;
+        fb::ErrorKind kind;
+    };
+    const Case cases[] = {
+        {"row gone", {isc_arg_gds, isc_no_cur_rec, isc_arg_end}, fb::ErrorKind::UpdateConflict},
+        {"update conflict", {isc_arg_gds, isc_deadlock, isc_arg_gds, isc_update_conflict, isc_arg_end},
+         fb::ErrorKind::UpdateConflict},
+        {"duplicate key", {isc_arg_gds, isc_unique_key_violation, isc_arg_end}, fb::ErrorKind::Database},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Firebird::IStatus *status = fb::detail::master()->getStatus();
+        Firebird::CheckStatusWrapper wrapper(status);
+        wrapper.setErrors(c.status.data());
+        try {
+            fb::detail::raise(&wrapper, QStringLiteral("UTF8"));
+        } catch (const fb::Error &e) {
+            EXPECT_EQ(e.kind(), c.kind) << e.what();
+        }
+        status->dispose();
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <optional>
 #include <thread>
@@ -156,6 +157,50 @@ TEST_F(FbTransactions, AWriteThatWaitedOnADeleteIsAConflict)
     }
 }
 
+// When another reader collects the deleted row between the delete's commit
+// and the waiting write's second look at it, the engine answers "no current
+// record for fetch operation" instead (a few rounds in a hundred here, as
+// under stations settling receivables while another updates their
+// interest): a conflict all the same.
+TEST_F(FbTransactions, AWriteThatWaitedOnADeleteIsAConflictAlsoWhenTheRowWasCollected)
+{
+    fb::Database deleting = file().attach();
+    fb::Database reading = file().attach();
+    std::atomic<bool> done{false};
+    std::thread collector([&] {
+        while (!done) {
+            fb::Transaction tx(reading, TxOptions::readOnlyCommitted());
+            fb::queryAll(tx, QStringLiteral("SELECT * FROM T"));
+            tx.commit();
+        }
+    });
+    for (int id = 2; id < 302; ++id) {
+        fb::Transaction insert(deleting);
+        fb::execute(insert, QStringLiteral("INSERT INTO T VALUES (?, 0)"), {id});
+        insert.commit();
+        fb::Transaction deleter(deleting, TxOptions::readCommitted());
+        fb::execute(deleter, QStringLiteral("DELETE FROM T WHERE ID = ?"), {id});
+        std::optional<fb::Error> failure;
+        std::thread write([&] {
+            try {
+                fb::Transaction tx(db(), TxOptions::readCommitted());
+                fb::execute(tx, QStringLiteral("UPDATE T SET N = 1 WHERE ID = ?"), {id});
+            } catch (const fb::Error &e) {
+                failure = e;
+            }
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        deleter.commit();
+        write.join();
+        if (failure && !failure->isUpdateConflict()) {
+            ADD_FAILURE() << failure->what();
+            break;
+        }
+    }
+    done = true;
+    collector.join();
+}
+
 TEST_F(FbTransactions, OnlyCommitsThatMayWriteAreCountedOnTheirAttachment)
 {
     fb::Database other = file().attach();
@@ -272,6 +317,33 @@ TEST_F(FbTransactions, RetryWaitsForALockedRowAsLongAsItsPolicySays)
     } catch (const fb::Error &e) {
         EXPECT_TRUE(e.isUpdateConflict()) << e.what();
     }
+    competitor.rollback();
+}
+
+// A row held past the lock wait is held by a long transaction, and the
+// engine says so as it says any conflict: another try would only wait as
+// long again, so the unit fails after one wait instead of keeping the
+// station waiting the lock time-out once per try.
+TEST_F(FbTransactions, RetryStopsAtARowHeldPastTheLockWait)
+{
+    fb::Database other = file().attach();
+    fb::Transaction competitor(other);
+    fb::execute(competitor, QStringLiteral("UPDATE T SET N = 100 WHERE ID = 1"));
+    int calls = 0;
+    try {
+        fb::retryOnConflict(
+            db(), TxOptions::readCommitted(),
+            [&](fb::Transaction &tx) {
+                ++calls;
+                fb::execute(tx, QStringLiteral("UPDATE T SET N = 1 WHERE ID = 1"));
+            },
+            fb::RetryPolicy{.attempts = 4, .lockTimeoutSeconds = 1});
+        ADD_FAILURE() << "no error";
+    } catch (const fb::Error &e) {
+        EXPECT_TRUE(e.isUpdateConflict()) << e.what();
+    }
+    // The engine may end the first wait well short of its second.
+    EXPECT_LE(calls, 2);
     competitor.rollback();
 }
 

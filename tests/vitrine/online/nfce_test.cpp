@@ -288,6 +288,55 @@ TEST_F(VitrineNfce, ASaleTheTerminalHasAlreadyIsOnlyMarked)
     EXPECT_EQ(marcas(), (QStringList{"S", "S", "S"}));
 }
 
+TEST_F(VitrineNfce, SalesWithAnEmptyKeyAreEachWritten)
+{
+    // A sale of the terminal's own without a key does not stand for them either.
+    execPdv("INSERT INTO VENDAS (COD_VEN, CHAVE_NFCE) VALUES (119, '')");
+    venda("REJEITADA", "", 601, "5", QVariant(), {{43, "1", "5"}});
+    venda("REJEITADA", " ", 602, "6", QVariant(), {{43, "1", "6"}});
+    EXPECT_EQ(importar(), QStringList{"Concluido!"});
+    const auto vendas = rowsPdv("SELECT COD_VEN, NFCE_NUM FROM VENDAS WHERE COD_VEN > 120 ORDER BY COD_VEN");
+    ASSERT_EQ(vendas.size(), 2u);
+    EXPECT_EQ(vendas[0].value("NFCE_NUM").asInt64(), 601);
+    EXPECT_EQ(vendas[1].value("NFCE_NUM").asInt64(), 602);
+    EXPECT_EQ(countPdv("SELECT COUNT(*) FROM ITENS_VENDA"), 2);
+    EXPECT_EQ(marcas(), (QStringList{"S", "S"}));
+}
+
+TEST_F(VitrineNfce, AProductNameLongerThanTheTerminalsIsCutToSixty)
+{
+    const QString nome = QStringLiteral("Kit ") + QString(70, u'x');
+    online.exec("INSERT INTO produtos (id, nome, cst_csosn, ncm) VALUES (44, ?, '102', '1905')", {nome});
+    venda("APROVADO", "K1", 501, "5", QVariant(), {{44, "1", "5"}});
+    EXPECT_EQ(importar(), QStringList{"Concluido!"});
+    const auto produto = rowsPdv("SELECT NOME_PRO, DESC_CUPOM FROM PRODUTO WHERE COD_PRO = 44");
+    ASSERT_EQ(produto.size(), 1u);
+    EXPECT_EQ(produto[0].value("NOME_PRO").asString(), nome.left(60));
+    EXPECT_EQ(produto[0].value("DESC_CUPOM").asString(), nome.left(60));
+    const auto itens = rowsPdv("SELECT NOME_PRO_V FROM ITENS_VENDA");
+    ASSERT_EQ(itens.size(), 1u);
+    EXPECT_EQ(itens[0].value("NOME_PRO_V").asString(), nome.left(60));
+    EXPECT_EQ(marcas(), QStringList{"S"});
+}
+
+TEST_F(VitrineNfce, ASaleWhoseMarkIsRefusedIsNotLeftInTheTerminal)
+{
+    // Without a key nothing in the terminal tells that the sale is there.
+    const int id = venda("REJEITADA", "", 601, "5", QVariant(), {{43, "1", "5"}});
+    online.exec("UPDATE venda_caixas SET chave = NULL WHERE id = ?", {id});
+    online.exec("CREATE TRIGGER t_marca_teste BEFORE UPDATE ON venda_caixas FOR EACH ROW "
+                "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'marca recusada'");
+    EXPECT_EQ(importar(), QStringList{"Concluido!\r1 registro(s) com erro, veja Vitrine.log"});
+    EXPECT_TRUE(window->TSNFCe_NF->Memo2->toPlainText().contains("marca recusada"));
+    EXPECT_EQ(countPdv("SELECT COUNT(*) FROM VENDAS WHERE COD_VEN > 120"), 0);
+    EXPECT_EQ(marcas(), QStringList{"-"});
+
+    online.exec("DROP TRIGGER t_marca_teste");
+    EXPECT_EQ(executar(), QStringList{"Concluido!"});
+    EXPECT_EQ(countPdv("SELECT COUNT(*) FROM VENDAS WHERE COD_VEN > 120"), 1);
+    EXPECT_EQ(marcas(), QStringList{"S"});
+}
+
 TEST_F(VitrineNfce, ATerminalOutOfReachIsSaidAndNothingIsMarked)
 {
     tresVendas();

@@ -25,6 +25,8 @@ namespace {
 // The terminal's own program writes VENDAS too; a clash on the key is rare
 // and each new try reads the highest key again.
 constexpr int kTentativas = 10;
+// The terminal's product names hold 60 characters, as the suite's.
+constexpr int kNomePdv = 60;
 
 const QString kNaoExportada = QStringLiteral("COALESCE(observacao, '') <> 'S'");
 
@@ -115,8 +117,9 @@ void inserirVenda(fb::Transaction &tx, int64_t codVen, const VendaOnline &v)
 // Writes the sale in `tx`, unless the terminal has its NFC-e already.
 void gravarVenda(OnlineDb &online, fb::Transaction &tx, const VendaOnline &venda, OnlineView &view)
 {
-    if (!venda.chave.isNull() && fb::queryValue(tx, QStringLiteral("SELECT FIRST 1 1 FROM VENDAS WHERE CHAVE_NFCE = ?"),
-                                                {valorFb(venda.chave)}))
+    // An empty key names no NFC-e: such sales are not told apart by it.
+    if (!venda.chave.toString().trimmed().isEmpty() &&
+        fb::queryValue(tx, QStringLiteral("SELECT FIRST 1 1 FROM VENDAS WHERE CHAVE_NFCE = ?"), {valorFb(venda.chave)}))
         return;
     const int64_t codVen =
         fb::queryValue(tx, QStringLiteral("SELECT COALESCE(MAX(COD_VEN), 0) FROM VENDAS"))->asInt64() + 1;
@@ -154,9 +157,11 @@ void importarVenda(ExecucaoOnline &x, const VendaOnline &venda)
                              QStringLiteral(" FOR UPDATE"),
                          {QVariant::fromValue(venda.id)})
                 .isValid()) {
-            gravarNoPdv(x, online, venda);
+            // Marked before the terminal's commit, so that only the online
+            // commit itself can leave a sale there unmarked.
             online.run(QStringLiteral("UPDATE venda_caixas SET observacao = 'S' WHERE id = ?"),
                        {QVariant::fromValue(venda.id)});
+            gravarNoPdv(x, online, venda);
         }
         online.commit();
         return;
@@ -212,7 +217,8 @@ void Importar_Itens(OnlineDb &online, fb::Transaction &tx, int64_t id_venda, int
         const QString nome = itens.value(5).toString();
         const bool st = csosn == QLatin1String("500");
         view.descricao(QStringLiteral("VENDA: ") + nfcnumero + QStringLiteral(" -ITEM: %1-").arg(produto) + nome);
-        Cadastrar_Produto(tx, produto, nome, ncm);
+        const QString nomePdv = nome.left(kNomePdv);
+        Cadastrar_Produto(tx, produto, nomePdv, ncm);
         fb::execute(tx,
                     QStringLiteral("INSERT INTO ITENS_VENDA (COD_VEN, COD_PRO, ORDEM, DESCONTO, COD_EMP, QUANT, VALOR, "
                                    "VALOR_CUSTO, PRODUTO_PROMOCAO, CANCELADO, VENDA_CANCELADA, COD_VEND, "
@@ -222,7 +228,7 @@ void Importar_Itens(OnlineDb &online, fb::Transaction &tx, int64_t id_venda, int
                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                     {COD_VEN, produto, ++ordem, text::Currency{}, int64_t{1}, decimalDe(itens.value(1)),
                      decimalDe(itens.value(2)), text::Currency{}, "N", int64_t{0}, int64_t{0}, int64_t{1}, int64_t{1},
-                     nome, "UN", st ? "060" : "000", st ? "060" : "000", csosn, "1", "0", ncm,
+                     nomePdv, "UN", st ? "060" : "000", st ? "060" : "000", csosn, "1", "0", ncm,
                      st ? "5405" : "5102", st ? "6403" : "6102"});
     }
 }

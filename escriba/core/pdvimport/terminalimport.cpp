@@ -1,0 +1,330 @@
+#include "escriba/core/pdvimport/terminalimport.h"
+
+#include "escriba/core/datamodule/datamodule.h"
+#include "escriba/core/pdvimport/registration.h"
+#include "escriba/core/pdvimport/serial.h"
+#include "escriba/core/pdvimport/sintegrarows.h"
+#include "escriba/core/pdvimport/terminaltables.h"
+#include "escriba/core/program/errors.h"
+#include "platform/fb/query.h"
+#include "platform/pdvtables/table.h"
+#include "platform/text/datetimeformat.h"
+#include "platform/text/numberformat.h"
+
+#include <vector>
+
+namespace escriba {
+
+namespace {
+
+const QString kInconsistency = QStringLiteral("Foi corrigido uma inconsistencia nos dados, favor importar novamente!");
+const QString kCancelado = QStringLiteral("CANCELADO");
+
+struct RegisteredTerminal {
+    int64_t codigo = 0;
+    QString nome;
+    QString endereco;
+};
+
+std::vector<RegisteredTerminal> registeredTerminals(TDtm04 &dm)
+{
+    return dm.inSintegra([](fb::Transaction &tx) {
+        std::vector<RegisteredTerminal> found;
+        for (const fb::Row &row : fb::queryAll(
+                 tx, QStringLiteral("SELECT COD_TERMINAL, NOME_TERMINAL, END_TERMINAL FROM TERMINALF "
+                                    "ORDER BY COD_TERMINAL")))
+            found.push_back({row["COD_TERMINAL"].asInt64(), row["NOME_TERMINAL"].asString().trimmed(),
+                             row["END_TERMINAL"].asString().trimmed()});
+        return found;
+    });
+}
+
+// One terminal's copy. The serial stays from the terminal before when this
+// one's ConfImp cannot be read.
+class TerminalCopy {
+public:
+    TerminalCopy(TDtm04 &dm, const PdvPeriod &period, const SerieTables &tables, PdvImportView &view, QString &serial)
+        : dm_(dm), period_(period), tables_(tables), view_(view), serial_(serial)
+    {
+    }
+
+    void run(const RegisteredTerminal &terminal)
+    {
+        terminal_ = terminal;
+        view_.terminalName(terminal.nome);
+        openTables();
+        resolveSerial();
+        copyRates();
+        copyCoupons();
+        copyReductions();
+        copyConfiguration();
+    }
+
+private:
+    QString code() const { return QString::number(terminal_.codigo); }
+
+    std::optional<pdv::Table> open(const QString &file, const QString &failure)
+    {
+        try {
+            return pdv::Table::open(terminal_.endereco, file);
+        } catch (const pdv::TableError &) {
+            view_.information(failure);
+            return std::nullopt;
+        }
+    }
+
+    // A coupon or reduction that could not be written: the message, with
+    // what failed, shown and logged.
+    void tellInconsistency(const std::exception &failure)
+    {
+        const QString message = kInconsistency + u'\n' + QString::fromUtf8(failure.what());
+        logError(message);
+        view_.information(message);
+    }
+
+    QString cannotOpen(const char *table) const
+    {
+        return QStringLiteral("Terminal: ") + code() + QStringLiteral(" não é possível abrir ") +
+               QString::fromLatin1(table) + QStringLiteral(" do ") + code() + QStringLiteral(", VERIFIQUE!");
+    }
+
+    void openTables()
+    {
+        cupom_ = open(terminal::kCupomFile, cannotOpen("CUPOM"));
+        resumoD_ = open(terminal::kResumoDFile, cannotOpen("RESUMOD"));
+        cupom2_ = open(terminal::kCupom2File,
+                       QStringLiteral("Terminal: ") + code() + QStringLiteral(" não é possível abrir CUPOM2 do ") +
+                           code() + QStringLiteral("\n- Saia do sistema entre novamente para restruturar."));
+        confImp_ = open(terminal::kConfImpFile, cannotOpen("CONFIMP"));
+        aliq_ = open(terminal::kAliqFile, cannotOpen("ALIQ"));
+    }
+
+    void resolveSerial()
+    {
+        confImpRecord_.reset();
+        if (confImp_) {
+            pdv::Cursor cursor = confImp_->walk();
+            if (cursor.next()) confImpRecord_ = cursor.record();
+        }
+        if (!confImpRecord_) {
+            view_.information(QStringLiteral("Terminal: ") + code() +
+                              QStringLiteral(" não foi possível abrir  CONFIMP, verifique!"));
+            return;
+        }
+        serial_ = printerSerial((*confImpRecord_)["CaminhoMapear"].asString(),
+                                (*confImpRecord_)["NSerieMaq"].asString(), tables_);
+    }
+
+    // The rates the SINTEGRA database lacks; those it has stay as they are.
+    void copyRates()
+    {
+        view_.progress(QStringLiteral("Importando :ALIQUOTA"));
+        if (!aliq_) return;
+        for (pdv::Cursor cursor = aliq_->walk(terminal::kAliqByAliq); cursor.next();) {
+            const ColumnValues rate{{"COD_EMPRESA", int64_t(1)},
+                                    {"COD_TERMINAL", terminal_.codigo},
+                                    {"SEQUENCIA", cursor.record()["Sequencia"]},
+                                    {"ALIQ", cursor.record()["Aliq"]},
+                                    {"NSERIEECF", serial_}};
+            dm_.inSintegra([&](fb::Transaction &tx) {
+                if (fb::queryOne(tx,
+                                 QStringLiteral("SELECT 1 FROM ALIQ WHERE COD_EMPRESA = ? AND COD_TERMINAL = ? "
+                                                "AND SEQUENCIA = ? AND ALIQ = ? AND NSERIEECF = ?"),
+                                 {rate[0].value, rate[1].value, rate[2].value, rate[3].value, rate[4].value}))
+                    return;
+                insertRow(tx, QStringLiteral("ALIQ"), rate);
+            });
+        }
+    }
+
+    // The first day of the period that has a coupon.
+    std::optional<QDate> firstDay() const
+    {
+        for (QDate day = period_.first; day <= period_.last; day = day.addDays(1)) {
+            if (cupom_->findKey(terminal::kCupomByData, {day})) return day;
+        }
+        return std::nullopt;
+    }
+
+    void copyCoupons()
+    {
+        if (!cupom_ || !cupom2_) return;
+        const std::optional<QDate> first = firstDay();
+        if (!first) {
+            view_.information(QStringLiteral("Nenhum registro encontrado neste perído"));
+            return;
+        }
+        for (pdv::Cursor cursor = cupom_->walk(terminal::kCupomByData, {*first}); cursor.next();) {
+            const pdv::Record &coupon = cursor.record();
+            if (coupon["data"].asDate() > period_.last) break;
+            view_.pump();
+            try {
+                dm_.inSintegra([&](fb::Transaction &tx) { copyCoupon(tx, coupon); });
+            } catch (const std::exception &e) {
+                tellInconsistency(e);
+                return;
+            }
+            if (view_.stopCopy()) return;
+        }
+    }
+
+    void copyCoupon(fb::Transaction &tx, const pdv::Record &coupon)
+    {
+        const ColumnValues keys{{"COD_EMPRESA", int64_t(1)},
+                                {"COD_TERMINAL", terminal_.codigo},
+                                {"REGISTRO", coupon["registro"]},
+                                {"CUPOM", coupon["cupom"]},
+                                {"DATA", coupon["data"]},
+                                {"NSERIEECF", serial_}};
+        const std::optional<fb::Row> stored = fb::queryOne(
+            tx,
+            QStringLiteral("SELECT STATUS_CP FROM CUPOM WHERE COD_EMPRESA = ? AND COD_TERMINAL = ? AND REGISTRO = ? "
+                           "AND CUPOM = ? AND DATA = ? AND NSERIEECF = ?"),
+            {keys[0].value, keys[1].value, keys[2].value, keys[3].value, keys[4].value, keys[5].value});
+        if (stored) {
+            view_.progress(QStringLiteral("Importando :CUPOM CANCELADO"));
+            if (coupon["status_cp"].asString().trimmed() == kCancelado &&
+                (*stored)["STATUS_CP"].asString().trimmed().isEmpty())
+                cancel(tx, coupon);
+            return;
+        }
+        view_.progress(QStringLiteral("Importando :CUPOM"));
+        ColumnValues row = copiedByName(coupon, terminal::cupomColumns(), QStringLiteral("CUPOM"));
+        for (const ColumnValue &key : keys) setColumn(row, key.column, key.value);
+        insertRow(tx, QStringLiteral("CUPOM"), row);
+        for (pdv::Cursor items = cupom2_->walk(terminal::kCupom2ByCupom, {coupon["cupom"], coupon["registro"]});
+             items.next();) {
+            const pdv::Record &item = items.record();
+            if (item["Cupom"].asInt64() != coupon["cupom"].asInt64() ||
+                item["ordem"].asInt64() != coupon["registro"].asInt64())
+                break;
+            view_.pump();
+            copyItem(tx, item);
+        }
+    }
+
+    void copyItem(fb::Transaction &tx, const pdv::Record &item)
+    {
+        ColumnValues row = copiedByName(item, terminal::cupom2Columns(), QStringLiteral("CUPOM2"),
+                                        {QStringLiteral("registro")});
+        setColumn(row, "COD_EMPRESA", int64_t(1));
+        setColumn(row, "COD_TERMINAL", terminal_.codigo);
+        setColumn(row, "NSERIEECF", serial_);
+        if (columnValue(row, "DESCR_IT").asString().isEmpty()) setColumn(row, "DESCR_IT", "0");
+        for (const char *discount : {"PERC_DESC", "RAT_DG", "RAT_ACRES"}) {
+            if (columnValue(row, discount).isNull()) setColumn(row, discount, text::Currency());
+        }
+        setColumn(row, "ALIQUOTA_IT", slotRate(tx, columnValue(row, "ALIQUOTA_IT").asString()));
+        ColumnValues keys;
+        for (const char *key : {"COD_EMPRESA", "COD_TERMINAL", "CUPOM", "ORDEM", "NSERIEECF", "NITEM"})
+            keys.push_back({key, columnValue(row, key)});
+        upsertRow(tx, QStringLiteral("CUPOM2"), keys, row);
+    }
+
+    // A printer slot ("T1" or "01" to "T8" or "08") becomes the rate this
+    // terminal's printer has in it; empty when it has none.
+    QString slotRate(fb::Transaction &tx, const QString &aliquota)
+    {
+        QString slot = aliquota.trimmed();
+        for (int n = 1; n <= 8; ++n) {
+            const QString sequencia = QStringLiteral("0%1").arg(n);
+            if (slot != QStringLiteral("T%1").arg(n) && slot != sequencia) continue;
+            const std::optional<fb::Value> rate = fb::queryValue(
+                tx,
+                QStringLiteral("SELECT FIRST 1 ALIQ FROM ALIQ WHERE SEQUENCIA = ? AND COD_TERMINAL = ? "
+                               "AND NSERIEECF = ? AND COD_EMPRESA = 1"),
+                {sequencia, terminal_.codigo, serial_});
+            slot = rate ? text::FloatToStr(rate->asDouble()).trimmed() : QString();
+        }
+        return slot;
+    }
+
+    // A coupon cancelled at the terminal after it was copied.
+    void cancel(fb::Transaction &tx, const pdv::Record &coupon)
+    {
+        fb::execute(tx,
+                    QStringLiteral("UPDATE CUPOM SET STATUS_CP = ? WHERE COD_EMPRESA = 1 AND COD_TERMINAL = ? "
+                                   "AND REGISTRO = ? AND CUPOM = ? AND DATA = ? AND NSERIEECF = ?"),
+                    {kCancelado, terminal_.codigo, coupon["registro"], coupon["cupom"], coupon["data"], serial_});
+        fb::execute(tx,
+                    QStringLiteral("UPDATE CUPOM2 SET STATUS_IT = ?, ALIQUOTA_IT = 'CANC' WHERE COD_EMPRESA = 1 "
+                                   "AND COD_TERMINAL = ? AND CUPOM = ? AND ORDEM = ? AND NSERIEECF = ?"),
+                    {kCancelado, terminal_.codigo, coupon["cupom"], coupon["registro"], serial_});
+    }
+
+    void copyReductions()
+    {
+        view_.progress(QStringLiteral("Importando :RESUMO DIÁRIO"));
+        if (!resumoD_) return;
+        for (pdv::Cursor cursor = resumoD_->walk(terminal::kResumoDByData, {period_.first}); cursor.next();) {
+            const pdv::Record &reduction = cursor.record();
+            if (reduction["Data_Mov"].asDate() > period_.last) break;
+            view_.pump();
+            try {
+                dm_.inSintegra([&](fb::Transaction &tx) {
+                    const ColumnValues row =
+                        copiedByName(reduction, terminal::resumoDColumns(), QStringLiteral("RESUMOD"));
+                    upsertRow(tx, QStringLiteral("RESUMOD"),
+                              {{"COD_EMPRESA", int64_t(1)},
+                               {"NSERIEECF", serial_},
+                               {"DATA_MOV", reduction["Data_Mov"]},
+                               {"COD_TERMINAL", terminal_.codigo}},
+                              row);
+                });
+            } catch (const std::exception &e) {
+                tellInconsistency(e);
+            }
+        }
+    }
+
+    // The terminal's CONFIMP row replaced by a copy of its ConfImp.
+    void copyConfiguration()
+    {
+        view_.progress(QStringLiteral("Importando :CONFIGURAÇÃO IMPRESSORA"));
+        if (!confImpRecord_) return;
+        ColumnValues row = copiedByName(*confImpRecord_, terminal::confImpColumns(), QStringLiteral("CONFIMP"));
+        setColumn(row, "COD_EMPRESA", int64_t(1));
+        setColumn(row, "NSERIEMAQ", serial_);
+        setColumn(row, "NSERIEECF", serial_);
+        setColumn(row, "COD_TERMINAL", terminal_.codigo);
+        dm_.inSintegra([&](fb::Transaction &tx) {
+            fb::execute(tx, QStringLiteral("DELETE FROM CONFIMP WHERE COD_TERMINAL = ? AND COD_EMPRESA = 1"),
+                        {terminal_.codigo});
+            insertRow(tx, QStringLiteral("CONFIMP"), row);
+        });
+    }
+
+    TDtm04 &dm_;
+    const PdvPeriod &period_;
+    const SerieTables &tables_;
+    PdvImportView &view_;
+    QString &serial_;
+    RegisteredTerminal terminal_;
+    std::optional<pdv::Table> cupom_, cupom2_, resumoD_, confImp_, aliq_;
+    std::optional<pdv::Record> confImpRecord_;
+};
+
+}  // namespace
+
+std::optional<PdvPeriod> periodOf(const QString &dataInicial, const QString &dataFinal)
+{
+    const std::optional<QDate> first = text::tryStrToDate(dataInicial);
+    const std::optional<QDate> last = text::tryStrToDate(dataFinal);
+    if (!first || !last) return std::nullopt;
+    return PdvPeriod{*first, *last};
+}
+
+void importTerminals(TDtm04 &dm, const PdvPeriod &period, PdvImportView &view)
+{
+    const SerieTables tables = readSerieTables();
+    if (const std::optional<QString> stop = AtTerminal(dm, tables)) view.information(unreachableTerminalText(*stop));
+    view.terminalsChanged();
+    const std::vector<RegisteredTerminal> terminals = registeredTerminals(dm);
+    if (!terminals.empty()) view.progress(QStringLiteral("Importando :") + terminals.front().nome);
+    QString serial;
+    TerminalCopy copy(dm, period, tables, view, serial);
+    for (const RegisteredTerminal &terminal : terminals) copy.run(terminal);
+    rebuildReductions(dm, period.first, period.last, view);
+}
+
+}  // namespace escriba

@@ -1,0 +1,48 @@
+#pragma once
+// The PDV terminal import: one period of each registered terminal's folder
+// copied into the SINTEGRA database (the printer's rates, the coupons with
+// their items, the cancellations of coupons copied before, the daily
+// reductions and the printer's configuration), then the Z-reduction
+// rebuild (zrebuild.h) of the same period.
+//
+// A coupon is written with its items in one transaction: one that fails
+// leaves nothing of it, and the next import copies it whole. A terminal
+// without coupons in the period is told and the import goes on.
+
+#include "escriba/core/pdvimport/zrebuild.h"
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+namespace escriba {
+
+class TDtm04;
+
+struct PdvPeriod {
+    QDate first;
+    QDate last;
+};
+
+// The period of the two date fields; nullopt when either is no date.
+std::optional<PdvPeriod> periodOf(const QString &dataInicial, const QString &dataFinal);
+
+// What the import shows and asks while it runs, beside the rebuild's view.
+class PdvImportView : public RebuildView {
+public:
+    virtual void terminalName(const QString &text) = 0;
+    // TERMINALF changed: the list of terminals is read again.
+    virtual void terminalsChanged() = 0;
+    // After each coupon: true when the user asked for the stop and
+    // confirmed it; this terminal's coupon copy then ends.
+    virtual bool stopCopy() = 0;
+};
+
+// The import ("Copia Dados PDV >>"), the terminals' registration first.
+// Failures of a terminal's table, coupon or reduction are told through the
+// view and the import goes on; other failures propagate, leaving what was
+// committed.
+void importTerminals(TDtm04 &dm, const PdvPeriod &period, PdvImportView &view);
+
+}  // namespace escriba

@@ -1,0 +1,35 @@
+#pragma once
+// The Z-reduction rebuild: each day's RESUMOD slots filled from the coupons
+// stored in the SINTEGRA database, for every terminal of TERMINALF and one
+// period. Pass 1 spreads each coupon's discount ("D") or surcharge ("A")
+// over its items (RAT_DG, RAT_ACRES); pass 2 sums the items' net values
+// per day and tax situation into the day's slots: the rates found in the
+// terminal's ALIQ rows into slots 1 to 10 in their order, "F", "I", "N"
+// and "CANC" into 11 to 14, and the day's discounts into 15 ("DESC").
+// Only empty slots are written, so values imported from the terminal's own
+// reductions or corrected by hand stay, and a second run changes nothing.
+// Every coupon and every summary row is committed as it is written.
+
+#include <QDate>
+#include <QString>
+
+namespace escriba {
+
+class TDtm04;
+
+// What the rebuild shows while it runs.
+class RebuildView {
+public:
+    virtual ~RebuildView() = default;
+    virtual void progress(const QString &text) = 0;      // the progress text
+    virtual void information(const QString &text) = 0;   // a box
+    virtual void progressStart(int steps) = 0;           // the bar, empty, of that many steps
+    virtual void progressStep() = 0;
+    virtual void pump() = 0;                             // a moment for the window
+};
+
+// The rebuild of the days from `first` to `last`. Database failures
+// propagate; what was committed before stays.
+void rebuildReductions(TDtm04 &dm, const QDate &first, const QDate &last, RebuildView &view);
+
+}  // namespace escriba

@@ -1,0 +1,251 @@
+#include "escriba/core/pdvimport/registration.h"
+#include "escriba/core/pdvimport/serial.h"
+#include "escriba/core/pdvimport/terminaltables.h"
+#include "platform/text/numberformat.h"
+#include "platform/text/numberparse.h"
+#include "tests/escriba/pdv/pdvtest.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kInconsistency = "Foi corrigido uma inconsistencia nos dados, favor importar novamente!\n";
+
+// Made-up coding tables of the printer serial: 64 and 65 characters.
+const QString kTabela1 = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz+/";
+const QString kTabela2 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/-";
+
+class TerminalImport : public PdvTest {
+protected:
+    // Two terminals with their printers' rates: slot "03" is 18 in the
+    // first and 7 in the second.
+    void twoTerminals()
+    {
+        addTerminal(1, "CAIXA01").setConfImp(1, "SER01");
+        folder(1).addRate(18, "03");
+        folder(1).addRate(12, "01");
+        addTerminal(2, "CAIXA02").setConfImp(2, "SER02");
+        folder(2).addRate(7, "03");
+    }
+
+    QStringList items(int64_t terminal, int64_t cupom)
+    {
+        QStringList found;
+        for (const fb::Row &row : rowsSintegra("SELECT ALIQUOTA_IT, STATUS_IT, DESCR_IT, PERC_DESC FROM CUPOM2 "
+                                               "WHERE COD_TERMINAL = ? AND CUPOM = ? ORDER BY NITEM",
+                                               {terminal, cupom}))
+            found << QStringList{row["ALIQUOTA_IT"].asString().trimmed(), row["STATUS_IT"].asString().trimmed(),
+                                 row["DESCR_IT"].asString().trimmed(),
+                                 text::CurrToStr(text::currencyOfDouble(row["PERC_DESC"].asDouble()))}
+                         .join('|');
+        return found;
+    }
+};
+
+TEST_F(TerminalImport, ImportingAgainAddsNothingTwiceMarksCancellationsAndOverwritesReductions)
+{
+    twoTerminals();
+    const int64_t sold = folder(1).addCoupon({1, march(4), {{"T3", money("10.00")}, {"FF", money("5.00")}}});
+    const int64_t returned = folder(1).addCoupon({2, march(4), {{"T3", money("20.00")}}});
+    folder(2).addCoupon({1, march(5), {{"03", money("8.00")}}});
+    folder(1).addReduction(march(4), money("35.00"), 10);
+
+    importPeriod(march(1), march(31));
+    execSintegra("UPDATE RESUMOD SET VLVENDAB = 1, NREDUCOES = 99");
+    execSintegra("UPDATE CUPOM SET STATUS_CP = 'DEVOLVIDO' WHERE COD_TERMINAL = 1 AND CUPOM = 2");
+    folder(1).cancelCoupon(sold);
+    folder(1).cancelCoupon(returned);
+    importPeriod(march(1), march(31));
+
+    EXPECT_TRUE(view.informations.isEmpty()) << view.informations.join('\n').toStdString();
+    EXPECT_EQ(countSintegra("CUPOM"), 3);
+    EXPECT_EQ(countSintegra("CUPOM2"), 4);
+    EXPECT_EQ(countSintegra("ALIQ"), 3);
+    EXPECT_EQ(countSintegra("TERMINALF"), 2);
+    EXPECT_EQ(countSintegra("CONFIMP"), 2);
+    EXPECT_EQ(countSintegra("RESUMOD"), 2);  // the terminal's own, and the day the rebuild added
+    EXPECT_EQ(valueSintegra("SELECT STATUS_CP FROM CUPOM WHERE COD_TERMINAL = 1 AND CUPOM = 1").asString().trimmed(),
+              "CANCELADO");
+    EXPECT_EQ(items(1, 1), QStringList({"CANC|CANCELADO|ITEM|0", "CANC|CANCELADO|ITEM|0"}));
+    EXPECT_EQ(valueSintegra("SELECT STATUS_CP FROM CUPOM WHERE COD_TERMINAL = 1 AND CUPOM = 2").asString().trimmed(),
+              "DEVOLVIDO");
+    EXPECT_EQ(items(1, 2), QStringList({"18||ITEM|0"}));
+    const std::vector<fb::Row> reduction =
+        rowsSintegra("SELECT NSERIEECF, VLVENDAB, NREDUCOES FROM RESUMOD WHERE COD_TERMINAL = 1");
+    ASSERT_EQ(reduction.size(), 1u);
+    EXPECT_EQ(reduction[0]["NSERIEECF"].asString().trimmed(), "SER01");
+    EXPECT_EQ(text::currencyOfDouble(reduction[0]["VLVENDAB"].asDouble()), money("35.00"));
+    EXPECT_EQ(reduction[0]["NREDUCOES"].asInt64(), 10);
+}
+
+TEST_F(TerminalImport, AnItemTakesItsOwnTerminalsRateAndItsEmptyFieldsTheirDefaults)
+{
+    twoTerminals();
+    folder(1).addCoupon({1, march(4),
+                         {{"T3", money("10.00")},
+                          {"01", money("4.00"), money("0.50")},
+                          {"T5", money("3.00")},
+                          {"II", money("2.00"), std::nullopt, ""}}});
+    folder(2).addCoupon({1, march(4), {{"T3", money("10.00")}}});
+
+    importPeriod(march(1), march(31));
+
+    EXPECT_EQ(items(1, 1), QStringList({"18||ITEM|0", "12||ITEM|0,5", "||ITEM|0", "II||0|0"}));
+    EXPECT_EQ(items(2, 1), QStringList({"7||ITEM|0"}));
+    EXPECT_EQ(valueSintegra("SELECT COUNT(*) FROM CUPOM2 WHERE RAT_DG = 0 AND RAT_ACRES = 0").asInt64(), 5);
+}
+
+TEST(DecifraSerie, CodesTheTrimmedSerialThroughTheTablesOrKeepsItWithoutThem)
+{
+    const escriba::SerieTables tables{kTabela1, kTabela2};
+    EXPECT_EQ(escriba::DecifraSerie("  A1-  ", tables), "KBA");  // "-" is missing from the first table
+    EXPECT_EQ(escriba::DecifraSerie("  A1-  ", {}), "A1-");
+    EXPECT_EQ(escriba::DecifraSerie("A1", {kTabela1, kTabela2.left(64)}), "A1");
+}
+
+TEST_F(TerminalImport, ThePrinterSerialIsTheMappedPathOrTheDecodedSerial)
+{
+    setConf("PDV", "Serie_Tabela1", kTabela1);
+    setConf("PDV", "Serie_Tabela2", kTabela2);
+    const struct {
+        const char *caminhoMapear;
+        const char *serial;
+    } cases[] = {{"ECF-MAPEADA", "ECF-MAPEADA"}, {"\\\\ADMIN\\C", "KBA"}, {"", "KBA"}};
+    int codigo = 0;
+    for (const auto &each : cases) {
+        ++codigo;
+        addTerminal(codigo, QString("CAIXA0%1").arg(codigo)).setConfImp(codigo, "A1-", each.caminhoMapear);
+        folder(codigo).addRate(18, "01");
+        folder(codigo).addCoupon({codigo, march(4), {{"T1", money("1.00")}}});
+    }
+
+    importPeriod(march(1), march(31));
+
+    for (int terminal = 1; terminal <= codigo; ++terminal) {
+        SCOPED_TRACE(cases[terminal - 1].caminhoMapear);
+        const QString serial = cases[terminal - 1].serial;
+        for (const char *table : {"TERMINALF", "CUPOM", "CUPOM2", "ALIQ", "RESUMOD"})
+            EXPECT_EQ(valueSintegra(QString("SELECT NSERIEECF FROM %1 WHERE COD_TERMINAL = ?").arg(table),
+                                    {int64_t(terminal)})
+                          .asString()
+                          .trimmed(),
+                      serial)
+                << table;
+        const std::vector<fb::Row> confimp =
+            rowsSintegra("SELECT NSERIEECF, NSERIEMAQ FROM CONFIMP WHERE COD_TERMINAL = ?", {int64_t(terminal)});
+        ASSERT_EQ(confimp.size(), 1u);
+        EXPECT_EQ(confimp[0]["NSERIEECF"].asString().trimmed(), serial);
+        EXPECT_EQ(confimp[0]["NSERIEMAQ"].asString().trimmed(), serial);
+    }
+}
+
+TEST_F(TerminalImport, ATerminalWithoutNumberTakesThePreviousPlusOneWrittenIntoItsConfImp)
+{
+    addTerminal(1, "CAIXA01").setConfImp(5, "SER05");
+    addTerminal(2, "CAIXA02").setConfImp(std::nullopt, "SER06");
+
+    importPeriod(march(1), march(31));
+
+    EXPECT_EQ(folder(2).confImpTerminal().asInt64(), 6);
+    const std::vector<fb::Row> terminals =
+        rowsSintegra("SELECT COD_TERMINAL, NOME_TERMINAL, END_TERMINAL, MECANICO FROM TERMINALF ORDER BY 1");
+    ASSERT_EQ(terminals.size(), 2u);
+    EXPECT_EQ(terminals[1]["COD_TERMINAL"].asInt64(), 6);
+    EXPECT_EQ(terminals[1]["NOME_TERMINAL"].asString(), "CAIXA02");
+    EXPECT_EQ(terminals[1]["END_TERMINAL"].asString(), folder(2).path());
+    EXPECT_EQ(terminals[1]["MECANICO"].asInt64(), 1);
+    EXPECT_EQ(valueSintegra("SELECT NSERIEECF FROM CONFIMP WHERE COD_TERMINAL = 6").asString().trimmed(), "SER06");
+    EXPECT_EQ(view.names, QStringList({"CAIXA01", "CAIXA02"}));
+    EXPECT_TRUE(view.progresses.contains("Importando :CAIXA01"));
+}
+
+TEST_F(TerminalImport, AnItemRefusedLeavesNeitherCouponNorItemsAndTheNextImportCopiesItWhole)
+{
+    twoTerminals();
+    folder(1).addCoupon({1, march(4), {{"T3", money("10.00")}, {"T3", money("5.00")}}});
+    folder(1).addCoupon({2, march(5), {{"T3", money("1.00")}}});
+    execSintegra("CREATE EXCEPTION ITEM_RECUSADO 'Item recusado pelo teste'");
+    execSintegra("CREATE TRIGGER RECUSA_ITEM FOR CUPOM2 ACTIVE BEFORE INSERT POSITION 0 AS "
+                 "BEGIN IF (NEW.CODPRO = 102) THEN EXCEPTION ITEM_RECUSADO; END");
+
+    importPeriod(march(1), march(31));
+
+    ASSERT_EQ(view.informations.size(), 2);  // the second terminal has no coupon
+    EXPECT_TRUE(view.informations[0].startsWith(kInconsistency)) << view.informations[0].toStdString();
+    EXPECT_TRUE(view.informations[0].contains("Item recusado pelo teste"));
+    EXPECT_TRUE(root.readFile("Logs/escriba.log").contains("Item recusado pelo teste"));
+    EXPECT_EQ(countSintegra("CUPOM"), 0);
+    EXPECT_EQ(countSintegra("CUPOM2"), 0);
+
+    execSintegra("DROP TRIGGER RECUSA_ITEM");
+    // Closed as the form closes, so that the next import sees the trigger gone.
+    dm.DB_SINT.detach();
+    view.informations.clear();
+    importPeriod(march(1), march(31));
+
+    EXPECT_EQ(view.informations, QStringList({"Nenhum registro encontrado neste perído"}));
+
+    EXPECT_EQ(countSintegra("CUPOM"), 2);
+    EXPECT_EQ(countSintegra("CUPOM2"), 3);
+}
+
+TEST_F(TerminalImport, ATerminalWithoutItsItemTableIsToldAndTheOthersAreCopied)
+{
+    twoTerminals();
+    folder(1).addCoupon({1, march(4), {{"T3", money("10.00")}}});
+    folder(2).addCoupon({1, march(4), {{"T3", money("10.00")}}});
+    folder(1).removeTable(escriba::terminal::kCupom2File);
+
+    importPeriod(march(1), march(31));
+
+    EXPECT_EQ(view.informations, QStringList({"Terminal: 1 não é possível abrir CUPOM2 do 1\n"
+                                              "- Saia do sistema entre novamente para restruturar."}));
+    EXPECT_EQ(valueSintegra("SELECT COUNT(*) FROM CUPOM WHERE COD_TERMINAL = 1").asInt64(), 0);
+    EXPECT_EQ(valueSintegra("SELECT COUNT(*) FROM CUPOM WHERE COD_TERMINAL = 2").asInt64(), 1);
+}
+
+TEST_F(TerminalImport, AnUnreachableTerminalStopsTheRegistrationAndLeavesTheOthersPrinters)
+{
+    for (int codigo = 1; codigo <= 3; ++codigo)
+        addTerminal(codigo, QString("CAIXA0%1").arg(codigo)).setConfImp(codigo, QString("SER0%1").arg(codigo));
+    importPeriod(march(1), march(31));
+    ASSERT_TRUE(QDir(folder(2).path()).removeRecursively());
+
+    EXPECT_EQ(escriba::AtTerminal(dm, {}), folder(2).path());
+    EXPECT_EQ(valueSintegra("SELECT NSERIEECF FROM CONFIMP WHERE COD_TERMINAL = 3").asString().trimmed(), "SER03");
+    EXPECT_EQ(countSintegra("CONFIMP"), 3);
+
+    view.informations.clear();
+    importPeriod(march(1), march(31));
+    ASSERT_FALSE(view.informations.isEmpty());
+    EXPECT_EQ(view.informations[0],
+              "Não é possível completar a operação verifique se o PDV(s) esta na rede\n" + folder(2).path());
+    EXPECT_TRUE(view.informations.contains("Terminal: 2 não é possível abrir CUPOM do 2, VERIFIQUE!"));
+    EXPECT_TRUE(view.informations.contains("Terminal: 2 não foi possível abrir  CONFIMP, verifique!"));
+}
+
+TEST_F(TerminalImport, AnIdleTerminalIsToldAndTheNextOneAndTheRebuildStillRun)
+{
+    for (int codigo = 1; codigo <= 3; ++codigo) {
+        addTerminal(codigo, QString("CAIXA0%1").arg(codigo)).setConfImp(codigo, QString("SER0%1").arg(codigo));
+        folder(codigo).addRate(18, "01");
+    }
+    folder(1).addCoupon({1, march(4), {{"T1", money("10.00")}}});
+    folder(2).addCoupon({1, QDate(2024, 4, 1), {{"T1", money("10.00")}}});
+    folder(3).addCoupon({1, march(6), {{"T1", money("30.00")}}});
+
+    importPeriod(march(1), march(31));
+
+    EXPECT_EQ(view.informations, QStringList({"Nenhum registro encontrado neste perído"}));
+    const std::vector<fb::Row> days = rowsSintegra("SELECT COD_TERMINAL, DATA_MOV, T1, V1 FROM RESUMOD ORDER BY 1");
+    ASSERT_EQ(days.size(), 2u);
+    EXPECT_EQ(days[0]["COD_TERMINAL"].asInt64(), 1);
+    EXPECT_EQ(days[1]["COD_TERMINAL"].asInt64(), 3);
+    EXPECT_EQ(days[1]["T1"].asString().trimmed(), "18");
+    EXPECT_EQ(text::currencyOfDouble(days[1]["V1"].asDouble()), money("30.00"));
+    EXPECT_EQ(view.progresses.last(), "CONCLUIDO");
+}
+
+}  // namespace

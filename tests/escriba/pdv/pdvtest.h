@@ -1,0 +1,57 @@
+#pragma once
+// The terminal import's fixture: the Escriba fixture connected, the suite's
+// TERMINAL rows over terminal folders under the install root, a view that
+// records what the import shows, and the SINTEGRA rows it leaves.
+
+#include "escriba/core/pdvimport/terminalimport.h"
+#include "tests/escriba/support/escribatest.h"
+#include "tests/escriba/support/terminalfolders.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class RecordingImportView : public escriba::PdvImportView {
+public:
+    void progress(const QString &text) override { progresses << text; }
+    void information(const QString &text) override { informations << text; }
+    void progressStart(int steps) override { starts << steps; }
+    void progressStep() override { ++steps; }
+    void pump() override {}
+    void terminalName(const QString &text) override { names << text; }
+    void terminalsChanged() override { ++changes; }
+    bool stopCopy() override { return stop && stop(); }
+
+    QStringList progresses, informations, names;
+    QList<int> starts;
+    int steps = 0;
+    int changes = 0;
+    std::function<bool()> stop;
+};
+
+class PdvTest : public EscribaTest {
+protected:
+    PdvTest();
+
+    // A suite TERMINAL row over a new terminal folder named after it.
+    TerminalFolder &addTerminal(int codigo, const QString &nome);
+    // The folder of a terminal added, by its number (1, 2, ...).
+    TerminalFolder &folder(int codigo) { return *folders_.at(size_t(codigo - 1)); }
+
+    void importPeriod(const QDate &first, const QDate &last);
+    void rebuild(const QDate &first, const QDate &last);
+
+    int64_t countSintegra(const QString &table);
+    // One column of the single row a query finds.
+    fb::Value valueSintegra(const QString &sql, const std::vector<fb::Value> &params = {});
+
+    RecordingImportView view;
+
+private:
+    std::vector<std::unique_ptr<TerminalFolder>> folders_;
+};
+
+// March 2024, the month of the tests.
+inline QDate march(int day) { return QDate(2024, 3, day); }

@@ -1,0 +1,182 @@
+#include "escriba/core/pdvimport/zrebuild.h"
+#include "platform/text/numberformat.h"
+#include "platform/text/numberparse.h"
+#include "tests/escriba/pdv/pdvtest.h"
+#include "tests/support/printers.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+namespace {
+
+struct Item {
+    const char *aliquota;
+    const char *total;
+    const char *percDesc = "0";
+};
+
+// The rebuild over coupons written straight into the SINTEGRA database of
+// one terminal, "CAIXA01" with the printer "SER01".
+class ZRebuild : public PdvTest {
+protected:
+    ZRebuild()
+    {
+        execSintegra("INSERT INTO TERMINALF (COD_TERMINAL, COD_EMPRESA, NOME_TERMINAL, MECANICO, NSERIEECF) "
+                     "VALUES (1, 1, 'CAIXA01', 1, 'SER01')");
+        execSintegra("INSERT INTO CONFIMP (NSERIEECF, COD_EMPRESA, REGISTRO, COD_TERMINAL) VALUES ('SER01', 1, 1, 1)");
+    }
+
+    void rate(double aliq, const QString &sequencia)
+    {
+        execSintegra("INSERT INTO ALIQ (SEQUENCIA, ALIQ, COD_TERMINAL, NSERIEECF, COD_EMPRESA) "
+                     "VALUES (?, ?, 1, 'SER01', 1)",
+                     {sequencia, aliq});
+    }
+
+    void coupon(int64_t cupom, const QDate &day, std::initializer_list<Item> items, const char *acresDesc = "",
+                const char *valor = "0")
+    {
+        execSintegra("INSERT INTO CUPOM (COD_TERMINAL, REGISTRO, CUPOM, DATA, NSERIEECF, COD_EMPRESA, ACRES_DESC, "
+                     "VALORACRES_DESC) VALUES (1, ?, ?, ?, 'SER01', 1, ?, CAST(? AS NUMERIC(18,2)))",
+                     {cupom + 100, cupom, day, acresDesc, money(valor)});
+        double nItem = 0;
+        for (const Item &item : items)
+            execSintegra("INSERT INTO CUPOM2 (COD_TERMINAL, CUPOM, ORDEM, NSERIEECF, COD_EMPRESA, NITEM, ALIQUOTA_IT, "
+                         "TOTAL, PERC_DESC, RAT_DG, RAT_ACRES) VALUES (1, ?, ?, 'SER01', 1, ?, ?, "
+                         "CAST(? AS NUMERIC(18,2)), CAST(? AS NUMERIC(18,2)), 0, 0)",
+                         {cupom, cupom + 100, ++nItem, item.aliquota, money(item.total), money(item.percDesc)});
+    }
+
+    // A column of CUPOM2 for the coupon's items, in their order.
+    std::vector<text::Currency> shares(int64_t cupom, const char *column)
+    {
+        std::vector<text::Currency> found;
+        for (const fb::Row &row :
+             rowsSintegra(QString("SELECT %1 FROM CUPOM2 WHERE CUPOM = ? ORDER BY NITEM").arg(column), {cupom}))
+            found.push_back(text::currencyOfDouble(row.value(0).asDouble()));
+        return found;
+    }
+
+    // The day's slots that hold something, "T=V" ("18=30,00"; "DESC=" for a
+    // name without value).
+    QStringList slotsOf(const QDate &day)
+    {
+        QStringList found;
+        const std::vector<fb::Row> rows = rowsSintegra("SELECT * FROM RESUMOD WHERE DATA_MOV = ?", {day});
+        if (rows.size() != 1) return {QString("%1 rows").arg(rows.size())};
+        for (int n = 1; n <= 15; ++n) {
+            const QString t = rows[0][QString("T%1").arg(n)].asString().trimmed();
+            const fb::Value &v = rows[0][QString("V%1").arg(n)];
+            if (t.isEmpty() && v.isNull()) continue;
+            const QString amount =
+                v.isNull() ? QString() : text::FormatFloat(text::kMoneyPattern, text::currencyOfDouble(v.asDouble()));
+            found << QString("%1:%2=%3").arg(n).arg(t, amount);
+        }
+        return found;
+    }
+
+    std::vector<fb::Row> snapshot()
+    {
+        std::vector<fb::Row> all = rowsSintegra("SELECT * FROM RESUMOD ORDER BY DATA_MOV");
+        for (fb::Row &row : rowsSintegra("SELECT * FROM CUPOM2 ORDER BY CUPOM, NITEM")) all.push_back(std::move(row));
+        return all;
+    }
+};
+
+TEST_F(ZRebuild, ACouponsDiscountOrSurchargeIsSharedInCentsThatAddUp)
+{
+    coupon(1, march(4), {{"18", "60.00"}, {"18", "40.00"}}, "D", "10.00");
+    coupon(2, march(4), {{"18", "10.00"}, {"18", "10.00"}, {"18", "10.00"}}, "D", "10.00");
+    coupon(3, march(4), {{"18", "30.00"}, {"18", "10.00"}}, "A", "2.00");
+    coupon(4, march(4), {{"18", "30.00"}}, "X", "2.00");
+
+    rebuild(march(1), march(31));
+
+    EXPECT_EQ(shares(1, "RAT_DG"), (std::vector{money("6.00"), money("4.00")}));
+    EXPECT_EQ(shares(2, "RAT_DG"), (std::vector{money("3.33"), money("3.33"), money("3.34")}));
+    EXPECT_EQ(shares(3, "RAT_ACRES"), (std::vector{money("1.50"), money("0.50")}));
+    EXPECT_EQ(shares(3, "RAT_DG"), (std::vector{money("0"), money("0")}));
+    EXPECT_EQ(shares(4, "RAT_ACRES"), (std::vector{money("0")}));
+}
+
+TEST_F(ZRebuild, RatesFillSlotsInOrderAndSituationsTheirOwnSlots)
+{
+    rate(18, "01");
+    rate(7, "02");
+    rate(17.5, "03");
+    coupon(1, march(4), {{"FF", "5.00"}, {"7", "7.00"}, {"18", "10.00"}, {"18", "8.333"}});
+    coupon(2, march(4), {{"CANC", "3.00"}, {"NN", "2.00"}, {"I", "1.00"}, {"17,5", "4.00"}});
+
+    rebuild(march(1), march(31));
+
+    EXPECT_EQ(slotsOf(march(4)), QStringList({"1:17,5=4,00", "2:18=18,33", "3:7=7,00", "11:F=5,00", "12:I=1,00",
+                                              "13:N=2,00", "14:CANC=3,00", "15:DESC="}));
+    EXPECT_TRUE(view.informations.isEmpty()) << view.informations.join('\n').toStdString();
+    EXPECT_EQ(view.starts, QList<int>({2, 240}));
+    EXPECT_TRUE(view.progresses.contains("Atualizando: 04/03/2024"));
+    EXPECT_TRUE(view.progresses.contains("Atualizando: 04/03/2024-FF"));
+    EXPECT_EQ(view.progresses.last(), "CONCLUIDO");
+}
+
+TEST_F(ZRebuild, AFilledSlotIsKeptAndTheNextRateStillTakesTheNextSlot)
+{
+    rate(18, "01");
+    rate(7, "02");
+    coupon(1, march(4), {{"18", "10.00"}, {"7", "5.00"}});
+    execSintegra("INSERT INTO RESUMOD (COD_TERMINAL, NSERIEECF, COD_EMPRESA, DATA_MOV, T1, V1, T11, V11) "
+                 "VALUES (1, 'SER01', 1, ?, '12', 99, 'F', 0)",
+                 {march(4)});
+
+    rebuild(march(1), march(31));
+
+    EXPECT_EQ(slotsOf(march(4)), QStringList({"1:12=99,00", "2:7=5,00", "11:F=0,00", "15:DESC="}));
+}
+
+TEST_F(ZRebuild, TheDiscountSlotSumsTheDaysCouponAndItemDiscounts)
+{
+    rate(18, "01");
+    coupon(1, march(4), {{"18", "60.00", "1.50"}, {"18", "40.00"}}, "D", "10.00");
+    coupon(2, march(4), {{"18", "20.00", "0.50"}}, "A", "3.00");
+    coupon(3, march(5), {{"18", "20.00"}});
+
+    rebuild(march(1), march(31));
+
+    EXPECT_EQ(slotsOf(march(4)), QStringList({"1:18=111,00", "15:DESC=12,00"}));
+    EXPECT_EQ(slotsOf(march(5)), QStringList({"1:18=20,00", "15:DESC="}));
+}
+
+TEST_F(ZRebuild, ASecondRunChangesNothing)
+{
+    rate(18, "01");
+    rate(7, "02");
+    coupon(1, march(4), {{"18", "60.00", "1.50"}, {"7", "40.00"}, {"FF", "3.00"}}, "D", "10.00");
+    coupon(2, march(5), {{"18", "10.00"}, {"18", "10.00"}, {"18", "10.00"}}, "D", "10.00");
+    rebuild(march(1), march(31));
+    const std::vector<fb::Row> first = snapshot();
+
+    rebuild(march(1), march(31));
+
+    const std::vector<fb::Row> second = snapshot();
+    ASSERT_EQ(first.size(), second.size());
+    for (size_t r = 0; r < first.size(); ++r)
+        for (int c = 0; c < first[r].columnCount(); ++c)
+            EXPECT_EQ(first[r].value(c), second[r].value(c)) << r << " " << first[r].columnNames()[c].toStdString();
+}
+
+TEST_F(ZRebuild, AnEleventhRateIsLoggedAndATextThatIsNoRateSaysErro)
+{
+    for (int r = 1; r <= 11; ++r) rate(r, QString("%1").arg(r, 2, 10, QChar('0')));
+    coupon(1, march(4),
+           {{"1", "1.00"}, {"10", "1.00"}, {"11", "1.00"}, {"2", "1.00"}, {"3", "1.00"}, {"4", "1.00"},
+            {"5", "1.00"}, {"6", "1.00"}, {"7", "1.00"}, {"8", "1.00"}, {"9", "1.00"}, {"XX", "1.00"}});
+
+    rebuild(march(1), march(31));
+
+    EXPECT_EQ(slotsOf(march(4)).size(), 11);  // ten rates and "DESC"
+    EXPECT_FALSE(slotsOf(march(4)).join(' ').contains(":9="));
+    EXPECT_TRUE(root.readFile("Logs/escriba.log").contains("a al\xedquota 9 n\xe3o cabe nas 10 posi\xe7\xf5" "es"));
+    EXPECT_EQ(view.informations, QStringList({"erro"}));
+}
+
+}  // namespace
