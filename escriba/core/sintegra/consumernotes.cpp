@@ -190,6 +190,9 @@ QString codeOf61R(Generation &g, const fb::Row &row)
     }
 }
 
+// A cancelled sale may leave its items unmarked (the online-system import
+// writes them so), so the sale's own mark excludes them too; a sale without
+// a mark counts as before.
 void write61R(Generation &g)
 {
     const std::vector<fb::Row> rows = g.dm.inFiscal([&g](fb::Transaction &tx) {
@@ -202,6 +205,7 @@ void write61R(Generation &g)
                 "INNER JOIN GRUPO_ICMS G ON P.ICMS_CF_EST = G.COD_GRP "
                 "WHERE V.DATA_VEN BETWEEN ? AND ? AND I.COD_EMP = ? "
                 "AND (V.CODIFICACAO_FISCAL = '02' OR V.CODIFICACAO_FISCAL = '2D') AND I.CANCELADO = 0 "
+                "AND COALESCE(V.CANCELADA_VEN, 0) = 0 "
                 "GROUP BY I.COD_PRO, G.TIPO_GRP, G.ALIQUOTA_GRP, V.DATA_VEN, P.CODIGO_BARRA_PRO "
                 "ORDER BY I.COD_PRO, V.DATA_VEN"),
             {g.inicio, g.fim, int64_t{1}});

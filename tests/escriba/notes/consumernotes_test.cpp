@@ -118,6 +118,39 @@ TEST_F(SintegraConsumerNotes, AFailureOfATerminalsProductsSkipsThemAndTheNextTer
         << "Caixa 01's days, no 61R, and Caixa 02's days";
 }
 
+// A sale that reached the terminal cancelled keeps its items unmarked: the
+// sale alone says it is cancelled, and its goods were never sold.
+TEST_F(SintegraConsumerNotes, TheGoodsOfACancelledSaleAreNotCountedInRegister61R)
+{
+    execTerminal(1, "INSERT INTO PRODUTO (COD_PRO, NOME_PRO, CODIGO_BARRA_PRO, ICMS_CF_EST) "
+                    "VALUES (13, 'FEIJAO', '7891000000014', 'T18')");
+    const char *sales[] = {
+        "INSERT INTO VENDAS (COD_VEN, DATA_VEN, COD_EMP, TOTAL_VEN, CANCELADA_VEN, CODIFICACAO_FISCAL, OFFLINE, "
+        "NFCE_DATA_AUT, CHAVE_NFCE, NFCE_NUM, NFCE_PROTOCOLO, NFCE_CANCELADA, NFCE_STATUS) VALUES (20, "
+        "'2024-03-20', 1, 15, 0, '2D', '0', '2024-03-20 10:00:00', '31240347391826000192650010000005001000005001', "
+        "500, '13124000000050000', 'N', 'Autorizada')",
+        "INSERT INTO VENDAS (COD_VEN, DATA_VEN, COD_EMP, TOTAL_VEN, CANCELADA_VEN, CODIFICACAO_FISCAL, OFFLINE, "
+        "NFCE_DATA_AUT, CHAVE_NFCE, NFCE_NUM, NFCE_PROTOCOLO, NFCE_CANCELADA, NFCE_STATUS) VALUES (21, "
+        "'2024-03-20', 1, 22.5, 1, '2D', '0', '2024-03-20 11:00:00', '31240347391826000192650010000005011000005011', "
+        "501, '', 'S', NULL)",
+        "INSERT INTO ITENS_VENDA (COD_VEN, ORDEM, COD_PRO, COD_EMP, QUANT, VALOR, CANCELADO, VENDA_CANCELADA) "
+        "VALUES (20, 1, 13, 1, 2, 7.5, 0, 0)",
+        "INSERT INTO ITENS_VENDA (COD_VEN, ORDEM, COD_PRO, COD_EMP, QUANT, VALOR, CANCELADO, VENDA_CANCELADA) "
+        "VALUES (21, 1, 13, 1, 3, 7.5, 0, 0)",
+    };
+    for (const char *sql : sales) execTerminal(1, sql);
+
+    const escriba::GenerationResult result = generate(march2024());
+
+    ASSERT_TRUE(result.written);
+    QStringList feijao;
+    for (const QString &line : linesOf(result.path, "61R")) {
+        if (line.mid(9, 14) == "07891000000014") feijao << line.mid(23, 45);
+    }
+    EXPECT_EQ(feijao, QStringList{"0000000002000" "0000000000001500" "0000000000001500"})
+        << "the approved sale's 2 units of 7,50 only";
+}
+
 TEST_F(SintegraConsumerNotes, AnyOtherFailureOfATerminalEndsTheStepAndTheFileGoesOn)
 {
     execTerminal(1, "DROP TABLE VENDAS");
