@@ -227,9 +227,12 @@ void ReductionsTab::BTBuscaClick()
           hasDigits(day) ? std::optional<QDate>(text::StrToDate(day)) : std::nullopt});
 }
 
-// A list without a terminal to list for is empty.
+// A list without a terminal to list for is empty. A new list drops the
+// row in edit, as reopening the query cancels it: the panel would show
+// another row while a save still named the edited one.
 void ReductionsTab::list(const ReductionFilter &filter)
 {
+    if (editing_) backToIdle();
     listed_ = filter;
     const bool forTerminal = !filter.serial.isEmpty() || filter.codTerminal;
     reductions_ = forTerminal ? listReductions(dm_, filter) : std::vector<Reduction>{};
@@ -340,12 +343,13 @@ void ReductionsTab::BTIncluirClick() { startAdding(); }
 void ReductionsTab::BTAlterarClick()
 {
     Label8->setText(kZero);
-    if (editing_) return;
-    if (const std::optional<Reduction> current = currentReduction()) {
-        startEditing(current->key, current->key);
-        showInPanel(*current);
-    } else {
-        startAdding();
+    if (!editing_) {
+        if (const std::optional<Reduction> current = currentReduction()) {
+            startEditing(current->key, current->key);
+            showInPanel(*current);
+        } else {
+            startAdding();
+        }
     }
     BTAlterar->setEnabled(false);
     BTSair->setEnabled(false);
@@ -387,6 +391,12 @@ void ReductionsTab::DbdeletarClick()
     if (dialogs::messageDlg(QStringLiteral("Confirma Exclusão ?"), dialogs::DlgType::Confirmation,
                             dialogs::Button::Yes | dialogs::Button::No) != dialogs::Button::Yes)
         return;
+    // A row still being added is only dropped: the grid's row is not the
+    // one in the panel.
+    if (editing_ && !original_) {
+        BTCancelaClick();
+        return;
+    }
     deleteReduction(dm_, current->key);
     list(listed_);
 }
