@@ -101,6 +101,17 @@ TEST_F(ReductionMaintenance, ShowListsTheFirstTerminalsSerialAndButtonsListByTer
     EXPECT_EQ(column(tab().DBGrid4, 4), (QStringList{"9,00"}));
 }
 
+TEST_F(ReductionMaintenance, AFirstTerminalWithoutASerialListsEverySerial)
+{
+    execSintegra("UPDATE TERMINALF SET NSERIEECF = '' WHERE COD_TERMINAL = 1");
+    reduction(1, "ECF001", kDay, "10");
+    reduction(2, "ECF002", kDay.addDays(1), "9");
+    open();
+
+    EXPECT_EQ(column(tab().DBGrid4, 0), (QStringList{"05/03/2024", "06/03/2024"}))
+        << "every serial contains the empty one";
+}
+
 TEST_F(ReductionMaintenance, OkSavesOnlySlotsThatAddUpToTheGrossSales)
 {
     reduction(1, "ECF001", kDay, "1000", {{1, "18", "1000"}});

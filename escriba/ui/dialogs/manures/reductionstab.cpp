@@ -185,9 +185,9 @@ void ReductionsTab::showFirstTerminal()
 {
     loadTerminals();
     if (terminals_.empty())
-        list({});
+        list(std::nullopt);
     else
-        list({terminals_.front().NSERIEECF, std::nullopt, std::nullopt});
+        list(ReductionFilter{terminals_.front().NSERIEECF, std::nullopt, std::nullopt});
     Button1Click();
     MaskEdit1->setFocus();
 }
@@ -221,21 +221,20 @@ void ReductionsTab::BTBuscaClick()
     Label7->setText(kZero);
     Label8->setText(kZero);
     const std::optional<TerminalF> terminal = selectedTerminal();
-    if (!terminal) return list({});
+    if (!terminal) return list(std::nullopt);
     const QString day = MaskEdit1->displayText();
-    list({terminal->NSERIEECF, terminal->COD_TERMINAL,
-          hasDigits(day) ? std::optional<QDate>(text::StrToDate(day)) : std::nullopt});
+    list(ReductionFilter{terminal->NSERIEECF, terminal->COD_TERMINAL,
+                         hasDigits(day) ? std::optional<QDate>(text::StrToDate(day)) : std::nullopt});
 }
 
-// A list without a terminal to list for is empty. A new list drops the
+// Without a terminal to list for, the list is empty. A new list drops the
 // row in edit, as reopening the query cancels it: the panel would show
 // another row while a save still named the edited one.
-void ReductionsTab::list(const ReductionFilter &filter)
+void ReductionsTab::list(const std::optional<ReductionFilter> &filter)
 {
     if (editing_) backToIdle();
     listed_ = filter;
-    const bool forTerminal = !filter.serial.isEmpty() || filter.codTerminal;
-    reductions_ = forTerminal ? listReductions(dm_, filter) : std::vector<Reduction>{};
+    reductions_ = filter ? listReductions(dm_, *filter) : std::vector<Reduction>{};
     std::vector<QStringList> rows;
     for (const Reduction &r : reductions_) rows.push_back(gridRow(r));
     fillGrid(DBGrid4, rows);
