@@ -3,37 +3,20 @@
 #include "acerto/core/receivables/selectionsql.h"
 #include "platform/fb/query.h"
 #include "platform/text/numberparse.h"
+#include "shared/core/db/rows.h"
 
 #include <QStringList>
 
 namespace acerto {
 
+using shared::Column;
+using shared::insertRow;
 using text::Currency;
 
 namespace {
 
-// One column of an insert and its value; a null value is a column named in
-// the statement that receives none, unlike a column left out of it.
-struct Coluna {
-    QString nome;
-    fb::Value valor;
-};
-
-void inserir(fb::Transaction &tx, const QString &tabela, const std::vector<Coluna> &colunas)
-{
-    QStringList nomes;
-    std::vector<fb::Value> valores;
-    for (const Coluna &coluna : colunas) {
-        nomes << coluna.nome;
-        valores.push_back(coluna.valor);
-    }
-    const QString marcas = QStringList(nomes.size(), QStringLiteral("?")).join(QStringLiteral(", "));
-    fb::execute(tx, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabela, nomes.join(QStringLiteral(", ")), marcas),
-                valores);
-}
-
 // Columns named with no value.
-void semValor(std::vector<Coluna> &colunas, const QStringList &nomes)
+void semValor(std::vector<Column> &colunas, const QStringList &nomes)
 {
     for (const QString &nome : nomes) colunas.push_back({nome, fb::Value()});
 }
@@ -80,7 +63,7 @@ fb::Value inteiroDe(const QString &codigo)
 void inserirContrecQuit(fb::Transaction &tx, const Contexto &c)
 {
     const Settlement &a = c.acerto;
-    std::vector<Coluna> colunas{
+    std::vector<Column> colunas{
         {QStringLiteral("NREG"), int64_t{c.numero}},
         {QStringLiteral("CODCLI"), a.codCli},
         {QStringLiteral("NOMECLI"), a.nomeCli.left(40)},
@@ -128,7 +111,7 @@ void inserirContrecQuit(fb::Transaction &tx, const Contexto &c)
             {QStringLiteral("P_VRREAJUSTADO"), fb::Value()},
         });
     }
-    inserir(tx, QStringLiteral("CONTREC_QUIT"), colunas);
+    insertRow(tx, QStringLiteral("CONTREC_QUIT"), colunas);
 }
 
 fb::Row travarConta(fb::Transaction &tx, int contlanc)
@@ -150,7 +133,7 @@ void inserirNotaPg(fb::Transaction &tx, const Contexto &c, const fb::Row &origem
         return deuPorConta ? cortado(origem[coluna], tamanho) : origem[coluna];
     };
     const QDate vencimento = origem["DATAVENC"].asDate();
-    std::vector<Coluna> colunas{
+    std::vector<Column> colunas{
         {QStringLiteral("CONTLANC"), int64_t{contlanc}},
         {QStringLiteral("NOME"), cortado(origem["NOME"], 40)},
         {QStringLiteral("NOMEFUNC"), emModoD("NOMEFUNC", 40)},
@@ -171,7 +154,7 @@ void inserirNotaPg(fb::Transaction &tx, const Contexto &c, const fb::Row &origem
                        QStringLiteral("MEMOPRODUTO"), QStringLiteral("PERC_ACREC"), QStringLiteral("PERC_DESC"),
                        QStringLiteral("SALDO_DEVEDOR"), QStringLiteral("TIPOREC"), QStringLiteral("VALORABATIDO"),
                        QStringLiteral("VR_ACREC"), QStringLiteral("VR_DESC"), QStringLiteral("VRECEBIDO")});
-    inserir(tx, QStringLiteral("NOTAS_PG"), colunas);
+    insertRow(tx, QStringLiteral("NOTAS_PG"), colunas);
 }
 
 void apagarConta(fb::Transaction &tx, int contlanc)
@@ -182,7 +165,7 @@ void apagarConta(fb::Transaction &tx, int contlanc)
 
 void inserirForpgto(fb::Transaction &tx, const Contexto &c, const PagamentoAcerto &pagamento, int64_t nreg)
 {
-    std::vector<Coluna> colunas{
+    std::vector<Column> colunas{
         {QStringLiteral("NREG"), nreg},
         {QStringLiteral("ID_CONTROLE"), inteiroDe(pagamento.idControle)},
         {QStringLiteral("DESCRICAO_CONTROLE"), pagamento.formaPagto},
@@ -197,14 +180,14 @@ void inserirForpgto(fb::Transaction &tx, const Contexto &c, const PagamentoAcert
         const QString conta = pagamento.conta.trimmed();
         colunas.push_back({QStringLiteral("NCONTA"), int64_t{text::StrToInt(conta.isEmpty() ? QStringLiteral("0") : conta)}});
     }
-    inserir(tx, QStringLiteral("FORPGTO"), colunas);
+    insertRow(tx, QStringLiteral("FORPGTO"), colunas);
 }
 
 void inserirBanc(fb::Transaction &tx, const Contexto &c, const PagamentoAcerto &pagamento)
 {
     const QString conta = pagamento.conta.trimmed();
     if (conta.isEmpty() || text::StrToInt(conta) <= 0) return;
-    inserir(tx, QStringLiteral("banc"),
+    insertRow(tx, QStringLiteral("banc"),
             {
                 {QStringLiteral("Codigo"), int64_t{0}},
                 {QStringLiteral("Datalanc"), c.hoje},
@@ -222,7 +205,7 @@ void inserirBanc(fb::Transaction &tx, const Contexto &c, const PagamentoAcerto &
 void inserirCheque(fb::Transaction &tx, const Contexto &c, const ChequeAcerto &cheque, int64_t codigo)
 {
     const Settlement &a = c.acerto;
-    inserir(tx, QStringLiteral("CHEQUE_PRE"),
+    insertRow(tx, QStringLiteral("CHEQUE_PRE"),
             {
                 {QStringLiteral("CODIGO"), codigo},
                 {QStringLiteral("CodCli"), inteiroDe(a.codCli)},
@@ -242,7 +225,7 @@ void inserirCheque(fb::Transaction &tx, const Contexto &c, const ChequeAcerto &c
 void inserirConta(fb::Transaction &tx, const Contexto &c, const NovaConta &conta)
 {
     const Settlement &a = c.acerto;
-    std::vector<Coluna> colunas{
+    std::vector<Column> colunas{
         {QStringLiteral("CODCLI"), inteiroDe(a.codCli)},
         {QStringLiteral("NOME"), a.nomeCli.left(40)},
         {QStringLiteral("CODFUNC"), conta.codFunc},
@@ -266,7 +249,7 @@ void inserirConta(fb::Transaction &tx, const Contexto &c, const NovaConta &conta
               QStringLiteral("N_DO_BANCO"), QStringLiteral("NBOLETO"), QStringLiteral("NCHEQUE"), QStringLiteral("NDAV"),
               QStringLiteral("NOMEFUNC"), QStringLiteral("NSERIEECF"), QStringLiteral("NTITULOINTEIRO"),
               QStringLiteral("ORIGEM"), QStringLiteral("PREVBAIXA"), QStringLiteral("VALOR_JUROS")});
-    inserir(tx, QStringLiteral("CONTREC"), colunas);
+    insertRow(tx, QStringLiteral("CONTREC"), colunas);
 }
 
 }  // namespace acerto

@@ -137,10 +137,7 @@ bool TFrParcCheque::eventFilter(QObject *watched, QEvent *event)
     auto *key = static_cast<QKeyEvent *>(event);
     const int atual = StringGridCheque->currentRow();
     shared::TextGrid &grade = StringGridCheque->cells();
-    if (watched == EDVRCheque && (key->text() == QLatin1String(".") || key->text() == QLatin1String(","))) {
-        EDVRCheque->insert(QStringLiteral(","));
-        return true;
-    }
+    if (watched == EDVRCheque && typesDecimalComma(key, EDVRCheque)) return true;
     if (!isEnter(key)) return QDialog::eventFilter(watched, event);
     if (watched == EDQtdeCheque) {
         GeraParcelas_Cheque();

@@ -9,6 +9,7 @@
 #include "dav/core/sale/itemgrid.h"
 #include "platform/fb/query.h"
 #include "platform/text/numberformat.h"
+#include "platform/text/numberparse.h"
 
 namespace dav {
 
@@ -54,9 +55,6 @@ ProductCosts readProductCosts(TDM_NEW &dm, const QString &codigo)
     c.margem = r["MARGEM"].asCurrency();
     return c;
 }
-
-// An empty cell counts 0 (no discount, no profit worked out yet).
-Currency amountOrZero(const QString &cell) { return cell.trimmed().isEmpty() ? Currency() : cellAmount(cell); }
 
 void writeMargin(TextGrid &lucro, int row, const TVRetornoLucrativ &margem)
 {
@@ -121,7 +119,7 @@ bool BucarItemLucro(TDM_NEW &dm, const TextGrid &itens, TextGrid &lucro)
         vCodigoProduto = codigo;
         const MarginBreakdown m = analyseMargin(dm, codigo, cellAmount(itens.cell(ColQtde, item)),
                                                 cellAmount(itens.cell(ColVrUnit, item)),
-                                                amountOrZero(itens.cell(ColDesconto, item)));
+                                                text::parseNumberOrZero(itens.cell(ColDesconto, item)));
         contabil = contabil || m.custoContabil;
         lucro.setCell(LucCusto, row, text::moneyText(m.custoBase));
         writeMargin(lucro, row, m.retorno);
@@ -136,7 +134,7 @@ TTotalLucrativ BuscaTotal_Lucrativ(const TextGrid &lucro)
     for (int row = 0; row < lucro.rowCount(); ++row) {
         if (TiraPonto(lucro.cell(LucVrTotal, row)).trimmed().isEmpty()) continue;
         totals.Total_venda += cellAmount(lucro.cell(LucVrTotal, row));
-        totals.Total_Lucro += amountOrZero(lucro.cell(LucValor, row));
+        totals.Total_Lucro += text::parseNumberOrZero(lucro.cell(LucValor, row));
     }
     return totals;
 }
@@ -149,7 +147,7 @@ bool recomputeProfitRow(TDM_NEW &dm, TextGrid &lucro, int row)
     if (codigo.isEmpty() || qtde.isEmpty() || preco.isEmpty()) return false;
     vCodigoProduto = codigo;
     const TVRetornoLucrativ margem = CalcularMargem(dm, codigo, cellAmount(qtde), cellAmount(preco),
-                                                    amountOrZero(lucro.cell(LucDesconto, row)));
+                                                    text::parseNumberOrZero(lucro.cell(LucDesconto, row)));
     lucro.setCell(LucVrTotal, row, text::moneyText(margem.Total_VR));
     writeMargin(lucro, row, margem);
     return true;

@@ -1,5 +1,6 @@
 #include "escriba/core/pdvimport/serial.h"
 
+#include "escriba/core/program/errors.h"
 #include "platform/ini/inifile.h"
 #include "platform/paths/paths.h"
 
@@ -8,8 +9,15 @@ namespace escriba {
 SerieTables readSerieTables()
 {
     const ini::IniFile conf(paths::confIni());
-    return {conf.readString(QStringLiteral("PDV"), QStringLiteral("Serie_Tabela1")),
-            conf.readString(QStringLiteral("PDV"), QStringLiteral("Serie_Tabela2"))};
+    const SerieTables tables{conf.readString(QStringLiteral("PDV"), QStringLiteral("Serie_Tabela1")),
+                             conf.readString(QStringLiteral("PDV"), QStringLiteral("Serie_Tabela2"))};
+    // A table cut or padded by hand would change every serial in silence.
+    if (!tables.isSet() && !(tables.tabela1.isEmpty() && tables.tabela2.isEmpty()))
+        logError(QStringLiteral("Conf.ini [PDV] Serie_Tabela1 e Serie_Tabela2 têm %1 e %2 caracteres, não 64 e 65: "
+                                "o número de série das impressoras é lido como gravado")
+                     .arg(tables.tabela1.size())
+                     .arg(tables.tabela2.size()));
+    return tables;
 }
 
 QString DecifraSerie(const QString &serie, const SerieTables &tables)

@@ -17,7 +17,8 @@ struct SerieTables {
     bool isSet() const { return tabela1.size() == 64 && tabela2.size() == 65; }
 };
 
-// Conf.ini [PDV] Serie_Tabela1 and Serie_Tabela2, nothing written back.
+// Conf.ini [PDV] Serie_Tabela1 and Serie_Tabela2, nothing written back;
+// tables set with other lengths are logged.
 SerieTables readSerieTables();
 
 // The trimmed serial, each character replaced by the character at its

@@ -11,6 +11,7 @@
 #include "platform/text/datetimeformat.h"
 #include "platform/text/numberformat.h"
 
+#include <map>
 #include <vector>
 
 namespace escriba {
@@ -119,8 +120,11 @@ private:
     void copyRates()
     {
         view_.progress(QStringLiteral("Importando :ALIQUOTA"));
+        currentRates_.clear();
         if (!aliq_) return;
         for (pdv::Cursor cursor = aliq_->walk(terminal::kAliqByAliq); cursor.next();) {
+            currentRates_.try_emplace(cursor.record()["Sequencia"].asString().trimmed(),
+                                      cursor.record()["Aliq"].asDouble());
             const ColumnValues rate{{"COD_EMPRESA", int64_t(1)},
                                     {"COD_TERMINAL", terminal_.codigo},
                                     {"SEQUENCIA", cursor.record()["Sequencia"]},
@@ -222,21 +226,32 @@ private:
     }
 
     // A printer slot ("T1" or "01" to "T8" or "08") becomes the rate this
-    // terminal's printer has in it; empty when it has none.
+    // terminal's printer has in it; empty when it has none. The printer's
+    // table as it is now comes first: ALIQ keeps a reprogrammed slot's old
+    // rate beside the new one.
     QString slotRate(fb::Transaction &tx, const QString &aliquota)
     {
         QString slot = aliquota.trimmed();
         for (int n = 1; n <= 8; ++n) {
             const QString sequencia = QStringLiteral("0%1").arg(n);
             if (slot != QStringLiteral("T%1").arg(n) && slot != sequencia) continue;
-            const std::optional<fb::Value> rate = fb::queryValue(
-                tx,
-                QStringLiteral("SELECT FIRST 1 ALIQ FROM ALIQ WHERE SEQUENCIA = ? AND COD_TERMINAL = ? "
-                               "AND NSERIEECF = ? AND COD_EMPRESA = 1"),
-                {sequencia, terminal_.codigo, serial_});
-            slot = rate ? text::FloatToStr(rate->asDouble()).trimmed() : QString();
+            const auto current = currentRates_.find(sequencia);
+            const std::optional<double> rate =
+                current != currentRates_.end() ? std::optional(current->second) : storedRate(tx, sequencia);
+            slot = rate ? text::FloatToStr(*rate).trimmed() : QString();
         }
         return slot;
+    }
+
+    std::optional<double> storedRate(fb::Transaction &tx, const QString &sequencia)
+    {
+        const std::optional<fb::Value> rate = fb::queryValue(
+            tx,
+            QStringLiteral("SELECT FIRST 1 ALIQ FROM ALIQ WHERE SEQUENCIA = ? AND COD_TERMINAL = ? "
+                           "AND NSERIEECF = ? AND COD_EMPRESA = 1"),
+            {sequencia, terminal_.codigo, serial_});
+        if (!rate) return std::nullopt;
+        return rate->asDouble();
     }
 
     // A coupon cancelled at the terminal after it was copied.
@@ -302,6 +317,8 @@ private:
     RegisteredTerminal terminal_;
     std::optional<pdv::Table> cupom_, cupom2_, resumoD_, confImp_, aliq_;
     std::optional<pdv::Record> confImpRecord_;
+    // The printer's slots and rates in its Aliq.DAT, by trimmed Sequencia.
+    std::map<QString, double> currentRates_;
 };
 
 }  // namespace

@@ -155,6 +155,8 @@ void TFrConsPDV::BTAtualizarReducaoClick()
 
 void TFrConsPDV::Button1Click() { cancelRequested_ = true; }
 
+void TFrConsPDV::reject() { close(); }
+
 void TFrConsPDV::closeEvent(QCloseEvent *event)
 {
     if (running_) {
@@ -166,7 +168,8 @@ void TFrConsPDV::closeEvent(QCloseEvent *event)
         dm_.DB_SINT.detach();
     } catch (const std::exception &) {
     }
-    QDialog::closeEvent(event);
+    done(Rejected);
+    event->accept();
 }
 
 // --- PdvImportView ------------------------------------------------------------

@@ -56,6 +56,8 @@ public:
     QProgressBar *ProgressBar1;
 
 protected:
+    // Escape closes as "Sair" does: not during a run, and disconnecting.
+    void reject() override;
     void closeEvent(QCloseEvent *event) override;
 
 private:

@@ -12,7 +12,7 @@ void insertRow(fb::Transaction &tx, const QString &table, const std::vector<Colu
     std::vector<fb::Value> values;
     values.reserve(columns.size());
     for (const Column &c : columns) {
-        names << QString::fromLatin1(c.name);
+        names << c.name;
         marks << QStringLiteral("?");
         values.push_back(c.value);
     }

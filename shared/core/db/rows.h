@@ -18,8 +18,10 @@ class Transaction;
 
 namespace shared {
 
+// A column of an insert and its value; a null value is a column named in
+// the statement that receives none, unlike a column left out of it.
 struct Column {
-    const char *name;
+    QString name;
     fb::Value value;
 };
 

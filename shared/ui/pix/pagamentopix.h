@@ -10,7 +10,7 @@
 // Acerto keeps one and shows it again.
 
 #include "shared/core/pix/configpix.h"
-#include "shared/core/pix/fluxopix.h"
+#include "shared/ui/pix/fluxopix.h"
 #include "shared/core/pix/ultimacobranca.h"
 
 #include <QDialog>

@@ -83,6 +83,24 @@ TEST_F(ConsPdvForm, ItShowsTheTerminalsWithItsControlsAndClosesTheConnection)
     EXPECT_FALSE(dm.DB_SINT.isAttached());
 }
 
+TEST_F(ConsPdvForm, EscapeClosesAsSairDoesButNotDuringTheImport)
+{
+    twoTerminalsOfTwoCoupons();
+    open();
+    QTimer::singleShot(0, form.get(), [this] {
+        QTest::keyClick(form->MaskEdit2, Qt::Key_Escape);
+        EXPECT_TRUE(form->isVisible());
+    });
+    copyMarch();
+    EXPECT_EQ(countSintegra("CUPOM"), 4);
+
+    open();
+    QTest::keyClick(form->MaskEdit1, Qt::Key_Escape);
+
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(dm.DB_SINT.isAttached());
+}
+
 TEST_F(ConsPdvForm, AnInvalidDateCopiesNothing)
 {
     twoTerminalsOfTwoCoupons();

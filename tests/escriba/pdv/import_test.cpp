@@ -97,6 +97,23 @@ TEST_F(TerminalImport, AnItemTakesItsOwnTerminalsRateAndItsEmptyFieldsTheirDefau
     EXPECT_EQ(valueSintegra("SELECT COUNT(*) FROM CUPOM2 WHERE RAT_DG = 0 AND RAT_ACRES = 0").asInt64(), 5);
 }
 
+TEST_F(TerminalImport, ASlotReprogrammedAtThePrinterTakesItsCurrentRate)
+{
+    addTerminal(1, "CAIXA01").setConfImp(1, "SER01");
+    folder(1).addRate(17, "01");
+    folder(1).addCoupon({1, march(4), {{"T1", money("10.00")}}});
+    importPeriod(march(1), march(4));
+    pdv::Table::open(folder(1).path(), escriba::terminal::kAliqFile).empty();
+    folder(1).addRate(18, "01");
+    folder(1).addCoupon({2, march(5), {{"T1", money("10.00")}}});
+
+    importPeriod(march(1), march(31));
+
+    EXPECT_EQ(items(1, 1), QStringList({"17||ITEM|0"}));
+    EXPECT_EQ(items(1, 2), QStringList({"18||ITEM|0"}));
+    EXPECT_EQ(countSintegra("ALIQ"), 2);
+}
+
 TEST(DecifraSerie, CodesTheTrimmedSerialThroughTheTablesOrKeepsItWithoutThem)
 {
     const escriba::SerieTables tables{kTabela1, kTabela2};
@@ -139,6 +156,18 @@ TEST_F(TerminalImport, ThePrinterSerialIsTheMappedPathOrTheDecodedSerial)
         EXPECT_EQ(confimp[0]["NSERIEECF"].asString().trimmed(), serial);
         EXPECT_EQ(confimp[0]["NSERIEMAQ"].asString().trimmed(), serial);
     }
+}
+
+TEST_F(TerminalImport, CodingTablesOfAnotherLengthAreLoggedAndTheSerialIsReadAsStored)
+{
+    setConf("PDV", "Serie_Tabela1", kTabela1.left(63));
+    setConf("PDV", "Serie_Tabela2", kTabela2);
+    addTerminal(1, "CAIXA01").setConfImp(1, "A1-");
+
+    importPeriod(march(1), march(31));
+
+    EXPECT_EQ(valueSintegra("SELECT NSERIEECF FROM TERMINALF").asString().trimmed(), "A1-");
+    EXPECT_TRUE(root.readFile("Logs/escriba.log").contains("Serie_Tabela1"));
 }
 
 TEST_F(TerminalImport, ATerminalWithoutNumberTakesThePreviousPlusOneWrittenIntoItsConfImp)

@@ -3,7 +3,7 @@
 // in a temporary install root with its pix.ini and secrets file, with
 // scripted dialogs and short poll times.
 
-#include "shared/core/pix/fluxopix.h"
+#include "shared/ui/pix/fluxopix.h"
 #include "tests/platform/pix/fake_psp.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_root.h"

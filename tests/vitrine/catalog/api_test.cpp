@@ -106,6 +106,7 @@ struct Tela : SincronismoView {
     void reiniciar(int maximo) override { maximos << maximo; }
     void passo(int posicao) override { passos << posicao; }
     void mostrar(const QString &texto) override { caixas << texto; }
+    void mostrarErro(const QString &texto) override { erros << texto; }
 
     // The lines without their date and time ("dd/mm/yyyy hh:nn:ss").
     QStringList semHora() const
@@ -116,7 +117,7 @@ struct Tela : SincronismoView {
         return out;
     }
 
-    QStringList logs, statuses, caixas;
+    QStringList logs, statuses, caixas, erros;
     QList<int> maximos, passos;
     std::function<void(const QString &)> aoLogar;
 };
@@ -398,6 +399,23 @@ TEST_F(CatalogApiProdutos, AProductChangedDuringTheRunGoesNextRun)
     EXPECT_EQ(tela.semHora(), QStringList{" - Nenhum produto para sincronizar!"});
 }
 
+TEST_F(CatalogApiProdutos, AStampThatCannotBeWrittenIsShownInAnErrorBox)
+{
+    exec("CREATE EXCEPTION SEM_CARIMBO 'carimbo recusado'");
+    exec("CREATE TRIGGER TAB_AUXILIAR_SEM_CARIMBO FOR TAB_AUXILIAR BEFORE INSERT OR UPDATE AS "
+         "BEGIN EXCEPTION SEM_CARIMBO; END");
+    sincronizar(soProdutos());
+    EXPECT_EQ(shop.pedidos().size(), 5u);
+    EXPECT_TRUE(tela.caixas.isEmpty());
+    ASSERT_EQ(tela.erros.size(), 1);
+    EXPECT_TRUE(tela.erros[0].contains(QRegularExpression(
+        "^\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d - Erro ao grava data da atualização: ")))
+        << tela.erros[0].toStdString();
+    EXPECT_TRUE(tela.erros[0].contains("carimbo recusado"));
+    EXPECT_EQ(tela.semHora().last(), " - Sincronismo de produto(s) finalizado...");
+    EXPECT_FALSE(carimbo());
+}
+
 TEST_F(CatalogApiProdutos, AnUnreadableStampCountsAsTheFirstDay)
 {
     exec("INSERT INTO TAB_AUXILIAR (NREG, TITULO, DESCRICAO, VAL_RETORNO, STATUS) "
@@ -442,6 +460,12 @@ TEST(CatalogApiSettings, TheAddressAndTheKeyHaveNoDefaultAndAreSaidWhenMissing)
     EXPECT_TRUE(faltaNaApi(settings).isEmpty());
     EXPECT_EQ(settings.produtos(), "https://loja.example/api/api.php?funcao=insert_product&key=" + kChave);
     EXPECT_EQ(settings.categorias(), "https://loja.example/api/api.php?funcao=insert_category&key=" + kChave);
+
+    // The key travels in every call: never in the clear.
+    root.writeFile("etc/Conf.ini", "[ECOMMERCE]\r\nEnderecoAPI=http://loja.example\r\n");
+    settings = apiLojaSettings();
+    EXPECT_EQ(faltaNaApi(settings), "Endereço da API da loja recusado, somente https é aceito "
+                                    "(Conf.ini [ECOMMERCE] EnderecoAPI), VERIFIQUE!");
 }
 
 }  // namespace

@@ -124,6 +124,32 @@ TEST_F(CatalogUpload, AllProductsGoToEveryShopWithTheirOwnStock)
         EXPECT_EQ(linhas(shop(loja), "SELECT DISTINCT name FROM category_description"), QStringList{"ANTIGA"});
 }
 
+TEST_F(CatalogUpload, EachOfAProductsFourTablesIsUpdatedWhereItHasARowAndFilledWhereNot)
+{
+    // Products 201 to 216: bit t of (code - 201) gives the product an old
+    // row in table t, so every mix of existing rows is met once.
+    const char *antigas[] = {"INSERT INTO product (product_id, model, quantity) VALUES (?, 'ANTIGO', 1)",
+                             "INSERT INTO product_description (product_id, language_id, name) VALUES (?, 2, 'ANTIGO')",
+                             "INSERT INTO product_to_category VALUES (?, 99)",
+                             "INSERT INTO product_to_store VALUES (?, 99)"};
+    QStringList produtos, descricoes, categorias, lojas;
+    for (int codigo = 201; codigo <= 216; ++codigo) {
+        produto({.codigo = codigo, .descricao = QStringLiteral("PRODUTO %1").arg(codigo)});
+        for (int t = 0; t < 4; ++t)
+            if ((codigo - 201) & (1 << t)) shop(1).exec(antigas[t], {codigo});
+        produtos << QStringLiteral("%1|%1|0").arg(codigo);
+        descricoes << QStringLiteral("%1|2|PRODUTO %1").arg(codigo);
+        categorias << QStringLiteral("%1|3").arg(codigo);
+        lojas << QStringLiteral("%1|0").arg(codigo);
+    }
+    ASSERT_EQ(enviar({.produtos = OpcoesEnvio::Produtos::Todos, .codigoLoja = "1"}).mensagem(), "Concluido");
+    const QString deles = QStringLiteral(" WHERE product_id > 200 ORDER BY product_id");
+    EXPECT_EQ(linhas(shop(1), "SELECT product_id, model, quantity + 0 FROM product" + deles), produtos);
+    EXPECT_EQ(linhas(shop(1), "SELECT product_id, language_id, name FROM product_description" + deles), descricoes);
+    EXPECT_EQ(linhas(shop(1), "SELECT * FROM product_to_category" + deles), categorias);
+    EXPECT_EQ(linhas(shop(1), "SELECT * FROM product_to_store" + deles), lojas);
+}
+
 TEST_F(CatalogUpload, TheTypedStockGoesOnlyToTheShownProductsRowInStoreOne)
 {
     // Already in shops 1 and 2 (updated); new in shop 3 (inserted).

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,7 @@ TEST_F(VitrineRestaurant, ASaleBecomesAClosedDavWithItsProductsAndGoesToTheTermi
               (QStringList{"Pedido", "codigo", "Descricao", "Qtde", "Valor", "total"}));
     EXPECT_EQ(recebe().ModeloItens->tabela().linhas[0], (QStringList{"41", "123", "Baião de dois", "2", "10", "20"}));
     EXPECT_EQ(recebe().LabelPedSelec->text(), "Pedido: 41");
+    EXPECT_FALSE(recebe().DBGridItemPedido->isHidden());
     clicar(recebe().ButtonImpPed);
     ASSERT_TRUE(esperarExecucao());
 

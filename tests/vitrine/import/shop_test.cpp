@@ -129,6 +129,22 @@ TEST_F(VitrineShop, AnOrderIsLoadedAndImportedFromTheStoreOfItsPrefix)
     EXPECT_EQ(recebe().ProgressBarRecebe->value(), 1);
 }
 
+TEST_F(VitrineShop, APrefixThatNamesNoStoreLoadsNoOtherStoresOrder)
+{
+    const MariaDbDatabase loja2(mysqlSchema("shop"));
+    addLoja(2, loja2);
+    addShopOrder(loja1, {.id = 21, .cpf = "1"});
+    addShopOrder(loja2, {.id = 21, .prefixo = "INV-2026-", .cpf = "2"});
+    abrir(linhaDeComando("recebe", ""));
+
+    clicar(recebe().BTVerificar);
+    clicarLinha(2);
+    ASSERT_EQ(vitrine::vLojaSel, "I");
+    clicar(recebe().BTCarregarPedido);
+    EXPECT_EQ(recebe().ModeloPedido->rowCount(), 0);
+    EXPECT_EQ(recebe().LabelPedSelec->text(), "Pedido: 0");
+}
+
 TEST_F(VitrineShop, TheDavTakesTheOrderTheCouponAndTheItems)
 {
     addShopCustomer(loja1, {.id = 4, .cpf = "123.456.789-09", .rg = "1234567"});
@@ -285,6 +301,29 @@ TEST_F(VitrineShop, AFailingItemLeavesNothingAndTheOrderOpen)
     EXPECT_EQ(estadoNaLoja(loja1, 11), estadoImportado(loja1));
 }
 
+// Another writer commits an item under one of the keys drawn for this DAV
+// while its header is written: the order draws its item keys again.
+TEST_F(VitrineShop, AnItemKeyAnotherWriterTookIsDrawnAgain)
+{
+    addShopCustomer(loja1, {.id = 4, .cpf = "1", .rg = "1"});
+    addShopOrder(loja1, {.id = 11, .cliente = 4, .cpf = "1"});
+    addShopItem(loja1, 11, 7, "Café 500g", 1, "25.00", "25.00");
+    addShopItem(loja1, 11, 8, "Pão", 1, "25.00", "25.00");
+    exec("CREATE TRIGGER TOMA_CODLANC FOR MOV BEFORE INSERT AS DECLARE C INTEGER; BEGIN "
+         "SELECT SEQUENCIA FROM TAB_AUXILIAR WHERE TITULO = 'NUM_MOVPROD' INTO :C; "
+         "IN AUTONOMOUS TRANSACTION DO "
+         "IF (NOT EXISTS (SELECT 1 FROM MOVPROD WHERE NUMERO = -1)) THEN "
+         "INSERT INTO MOVPROD (CODLANC, NUMERO) VALUES (:C, -1); END");
+    abrir(linhaDeComando("recebe", ""));
+    importarTodos();
+
+    EXPECT_TRUE(mostrados().isEmpty()) << mostrados().join('|').toStdString();
+    ASSERT_EQ(count("MOV"), 1);
+    const int64_t numero = row("SELECT NUMERO FROM MOV")->value(0).asInt64();
+    EXPECT_EQ(row("SELECT COUNT(*) FROM MOVPROD WHERE NUMERO = ?", {numero})->value(0).asInt64(), 2);
+    EXPECT_EQ(estadoNaLoja(loja1, 11), estadoImportado(loja1));
+}
+
 TEST_F(VitrineShop, TheButtonsSayWhatIsMissing)
 {
     addShopOrder(loja1, {.id = 11, .cpf = "1"});
@@ -302,17 +341,32 @@ TEST_F(VitrineShop, TheButtonsSayWhatIsMissing)
     clicar(recebe().ButtonImpPed);
     EXPECT_EQ(mostrados().back(), "Nenhum Pedido para importar!");
     EXPECT_EQ(count("MOV"), 0);
+
+    // Moved on before loading: the empty order grid names no order, not every one.
+    loja1.exec("UPDATE `order` SET order_status_id = 1");
+    addShopOrder(loja1, {.id = 12, .cpf = "2"});
+    clicar(recebe().BTVerificar);
+    loja1.exec("UPDATE `order` SET order_status_id = 5 WHERE order_id = 11");
+    clicar(recebe().BTCarregarPedido);
+    ASSERT_EQ(recebe().ModeloPedido->rowCount(), 0);
+    clicar(recebe().ButtonImpPed);
+    EXPECT_EQ(mostrados().back(), "Nenhum Pedido para importar!");
+    EXPECT_EQ(recebe().LabelPedSelec->text(), "Pedido: 0");
+    EXPECT_EQ(count("MOV"), 0);
+    EXPECT_EQ(estadoNaLoja(loja1, 12), 1);
 }
 
 TEST_F(VitrineShop, ShopTextsReachTheSuiteInItsCodePage)
 {
-    addShopCustomer(loja1, {.id = 4, .firstname = "José 😀", .lastname = "Conceição", .cpf = "1", .rg = "1"});
+    addShopCustomer(loja1, {.id = 4, .firstname = "José 😀", .lastname = "Conceição", .cpf = "1", .rg = "1",
+                            .address2 = "Jardim Boa Vista 😀 Sul"});
     addShopOrder(loja1, {.id = 11, .cliente = 4, .cpf = "1"});
     addShopItem(loja1, 11, 7, "Pão de queijo 😀 " + QString(60, u'z'), 1, "5.00", "5.00");
     abrir(linhaDeComando("recebe", ""));
     importarTodos();
 
     EXPECT_EQ(row("SELECT NOME FROM CLIENTES")->value(0).asString(), "JOSÉ ? CONCEIÇÃO");
+    EXPECT_EQ(row("SELECT BAIRRO FROM CLIENTES")->value(0).asString(), "JARDIM BOA VISTA ? S");
     // The emoji counts as the one character the suite keeps.
     EXPECT_EQ(row("SELECT DESCRICAO FROM MOVPROD")->value(0).asString(),
               ("Pão de queijo ? " + QString(60, u'z')).left(60));

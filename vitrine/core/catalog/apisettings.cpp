@@ -40,6 +40,10 @@ QString faltaNaApi(const ApiLojaSettings &settings)
 {
     if (settings.endereco.isEmpty())
         return QStringLiteral("Endereço da API da loja não configurado (Conf.ini [ECOMMERCE] EnderecoAPI), VERIFIQUE!");
+    // Every call carries the key, in its address and its header.
+    if (QUrl(settings.endereco).scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0)
+        return QStringLiteral("Endereço da API da loja recusado, somente https é aceito "
+                              "(Conf.ini [ECOMMERCE] EnderecoAPI), VERIFIQUE!");
     if (settings.chave.isEmpty())
         return QStringLiteral("Chave da API da loja não configurada (secrets.ini [Vitrine] ChaveAPI), VERIFIQUE!");
     return {};

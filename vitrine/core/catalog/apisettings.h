@@ -21,7 +21,8 @@ struct ApiLojaSettings {
 // Throws ini::IniError when the secrets file is not the owner's alone.
 ApiLojaSettings apiLojaSettings();
 
-// What is missing for a call, as the box says it; empty when nothing is.
+// What is missing or refused (an address that is not https) for a call, as
+// the box says it; empty when nothing is.
 QString faltaNaApi(const ApiLojaSettings &settings);
 
 }  // namespace vitrine

@@ -210,7 +210,7 @@ void SincronismoApi::EnviaProdutos()
                 view_.log(agora() + QStringLiteral(" - Última atualização de produto(s): ") +
                           text::FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), selecao.lidaEm));
             } catch (const std::exception &e) {
-                view_.mostrar(agora() + QStringLiteral(" - Erro ao grava data da atualização: ") + mensagemDe(e));
+                view_.mostrarErro(agora() + QStringLiteral(" - Erro ao grava data da atualização: ") + mensagemDe(e));
             }
         } else {
             view_.log(agora() + QStringLiteral(" - %1 produto(s) não sincronizado(s), a data da última atualização "

@@ -40,6 +40,8 @@ public:
     virtual void passo(int posicao) = 0;
     // A message box, waited for.
     virtual void mostrar(const QString &texto) = 0;
+    // An error box, waited for.
+    virtual void mostrarErro(const QString &texto) = 0;
 };
 
 // When no stamp can be read, the products changed since this moment go.

@@ -26,26 +26,13 @@ struct Chaves {
     bool frete = false;       // SHIPP_ECOMMERCE: the products' shipping
 };
 
+// The store typed in EdLoja, else every store with a host.
 std::vector<Loja> lojasDoEnvio(TDMLocal &dm, const QString &codigoLoja)
 {
-    return dm.inSuite(TransBusca(), [&](fb::Transaction &tx) {
-        const QString select = QStringLiteral("SELECT ") + kColunasLoja + QStringLiteral(" FROM LOJAS ");
-        const std::vector<fb::Row> rows =
-            codigoLoja.trimmed().isEmpty()
-                ? fb::queryAll(tx, select + QStringLiteral("WHERE HOST IS NOT NULL ORDER BY COD_EMPRESA"))
-                : fb::queryAll(tx, select + QStringLiteral("WHERE COD_EMPRESA = ?"),
-                               {int64_t{text::StrToInt(codigoLoja.trimmed())}});
-        std::vector<Loja> lojas;
-        for (const fb::Row &row : rows) lojas.push_back(lojaDaLinha(row));
-        return lojas;
-    });
-}
-
-int lojasComHost(TDMLocal &dm)
-{
-    return static_cast<int>(dm.inSuite(TransBusca(), [](fb::Transaction &tx) {
-        return fb::queryValue(tx, QStringLiteral("SELECT COUNT(*) FROM LOJAS WHERE HOST IS NOT NULL"))->asInt64();
-    }));
+    const QString codigo = codigoLoja.trimmed();
+    if (codigo.isEmpty()) return dm.lojasComHost();
+    if (!dm.posicionarLoja(text::StrToInt(codigo))) return {};
+    return {*dm.QRLoja()};
 }
 
 QString nomeDaLoja(const Loja &loja) { return QStringLiteral("Loja %1 (%2)").arg(loja.cod_empresa).arg(loja.nome); }
@@ -177,7 +164,7 @@ QString ResultadoEnvio::mensagem() const
 ResultadoEnvio enviarCatalogo(TDMLocal &dm, TDMWeb &web, const OpcoesEnvio &opcoes, EnvioView &view)
 {
     ResultadoEnvio resultado;
-    view.maximoLojas(lojasComHost(dm));
+    view.maximoLojas(static_cast<int>(dm.lojasComHost().size()));
     const std::vector<Loja> lojas = lojasDoEnvio(dm, opcoes.codigoLoja);
     if (!lojas.empty() && lojas.front().HOST.trimmed().isEmpty()) {
         resultado.fim = ResultadoEnvio::Fim::LojaSemHost;

@@ -27,18 +27,14 @@ QString mensagemDe(const std::exception &e) { return QString::fromUtf8(e.what())
 std::vector<Loja> lojasDaExecucao(TDMLocal &dm, const QString &codigoLoja)
 {
     return dm.inSuite(TransBusca(), [&](fb::Transaction &tx) {
-        const QString select =
-            QStringLiteral("SELECT COD_EMPRESA, NOME, HOST, DBASE, USUARIO, SENHA FROM LOJAS ");
+        const QString select = QStringLiteral("SELECT ") + kColunasLoja + QStringLiteral(" FROM LOJAS ");
         const std::vector<fb::Row> rows =
             codigoLoja.trimmed().isEmpty()
                 ? fb::queryAll(tx, select + QStringLiteral("WHERE HOST IS NOT NULL ORDER BY COD_EMPRESA"))
                 : fb::queryAll(tx, select + QStringLiteral("WHERE COD_EMPRESA = ?"),
                                {int64_t{text::StrToInt(codigoLoja.trimmed())}});
         std::vector<Loja> lojas;
-        for (const fb::Row &row : rows)
-            lojas.push_back({static_cast<int>(row.value("COD_EMPRESA").asInt64()), row.value("NOME").asString(),
-                             row.value("HOST").asString(), row.value("DBASE").asString(),
-                             row.value("USUARIO").asString(), row.value("SENHA").asString()});
+        for (const fb::Row &row : rows) lojas.push_back(lojaDaLinha(row));
         return lojas;
     });
 }

@@ -20,11 +20,10 @@ constexpr int kRodadas = 5;
 // The store's row is no longer pending: another station imported it.
 struct JaImportada {};
 
-bool numeroTomado(fb::Database &db, int numero)
+bool tomado(fb::Database &db, const QString &sql, const std::vector<fb::Value> &params)
 {
     return shared::inTransaction(db, fb::TxOptions::readOnlyCommitted(), [&](fb::Transaction &tx) {
-        return fb::queryValue(tx, QStringLiteral("SELECT FIRST 1 1 FROM MOV WHERE NUMERO = ?"), {int64_t{numero}})
-            .has_value();
+        return fb::queryValue(tx, sql, params).has_value();
     });
 }
 
@@ -32,6 +31,19 @@ NumerosDav numerar(fb::Database &db, int itens)
 {
     const shared::DavNumbers drawn = shared::drawDavNumbers(db, {true, itens, {}});
     return {drawn.numero, drawn.items};
+}
+
+// After a clash on a key of the try: the DAV's number, or its items' keys,
+// that another writer took meanwhile are drawn again (retried as they
+// were, they would clash every time); the others are kept.
+NumerosDav renumerar(fb::Database &db, const NumerosDav &numeros, int itens)
+{
+    if (tomado(db, QStringLiteral("SELECT FIRST 1 1 FROM MOV WHERE NUMERO = ?"), {int64_t{numeros.numero}}))
+        return numerar(db, itens);
+    if (itens > 0 && tomado(db, QStringLiteral("SELECT FIRST 1 1 FROM MOVPROD WHERE CODLANC BETWEEN ? AND ?"),
+                            {numeros.codlancs.first, numeros.codlancs[itens - 1]}))
+        return {numeros.numero, shared::drawDavNumbers(db, {false, itens, {}}).items};
+    return numeros;
 }
 
 Importacao falhou(Etapa etapa, const QString &mensagem)
@@ -153,7 +165,7 @@ Importacao gravarDav(TDMLocal &dm, TDMWeb &web, int itens, const EscritaDav &esc
         } catch (const FalhaEtapa &falha) {
             if (!falha.chaveTomada || rodada >= kRodadas) return falhou(falha.etapa, falha.mensagem);
             try {
-                if (numeroTomado(db, numeros.numero)) numeros = numerar(db, itens);
+                numeros = renumerar(db, numeros, itens);
             } catch (const std::exception &e) {
                 return falhou(Etapa::Cabecalho, QString::fromUtf8(e.what()));
             }

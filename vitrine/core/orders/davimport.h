@@ -10,8 +10,9 @@
 //    and everything is undone; otherwise it is marked;
 // 4. the suite transaction commits, then the store's.
 // An update conflict tries the suite's transaction again; a key another
-// station took meanwhile (a customer's, a product's, the DAV's number)
-// tries the whole order again, a few times.
+// station took meanwhile (a customer's, a product's, the DAV's number, an
+// item's) tries the whole order again, a few times, with the DAV's number
+// or its items' keys drawn again when those were the ones taken.
 
 #include "shared/core/db/davnumbers.h"
 #include "vitrine/core/orders/suiterows.h"

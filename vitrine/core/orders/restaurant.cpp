@@ -97,7 +97,7 @@ ClienteDav clienteDaVenda(fb::Transaction &tx, const VendaRestaurante &v, Linhas
                        {{"CODIGO", codigo},
                         {"NOME", nome},
                         {"ENDERECO", c.endereco.toUpper()},
-                        {"BAIRRO", c.bairro.trimmed().toUpper().left(20)},
+                        {"BAIRRO", textoSuite(c.bairro.trimmed().toUpper(), 20)},
                         {"CIDADE", c.cidade.toUpper()},
                         {"CODCIDADE", c.codigocidade},
                         {"ESTADO", c.estado},

@@ -82,7 +82,7 @@ std::vector<shared::Column> colunasCliente(fb::Transaction &tx, const PedidoLoja
         {"CODIGO", codigo},
         {"NOME", nome},
         {"ENDERECO", c.address_1.toUpper()},
-        {"BAIRRO", c.address_2.trimmed().toUpper().left(20)},
+        {"BAIRRO", textoSuite(c.address_2.trimmed().toUpper(), 20)},
         {"CIDADE", c.city.toUpper()},
         {"CODCIDADE", codigoCidade(tx, c.city.toUpper())},
         {"ESTADO", c.zona},

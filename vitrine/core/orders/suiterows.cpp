@@ -16,7 +16,7 @@ void LinhasSuite::inserir(fb::Transaction &tx, const QString &tabela, std::vecto
     const QHash<QString, int> &largura = larguras(tx, tabela);
     for (shared::Column &coluna : colunas) {
         if (const auto *texto = std::get_if<QString>(&coluna.value))
-            coluna.value = textoSuite(*texto, largura.value(QString::fromLatin1(coluna.name), -1));
+            coluna.value = textoSuite(*texto, largura.value(coluna.name, -1));
     }
     shared::insertRow(tx, tabela, colunas);
 }

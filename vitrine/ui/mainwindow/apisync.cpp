@@ -45,6 +45,11 @@ public:
     {
         janela_.runner().onOwnerThread([&] { dialogs::showMessage(texto); });
     }
+    void mostrarErro(const QString &texto) override
+    {
+        janela_.runner().onOwnerThread(
+            [&] { dialogs::messageDlg(texto, dialogs::DlgType::Error, dialogs::Button::Ok); });
+    }
 
 private:
     TFormPrincipal &janela_;

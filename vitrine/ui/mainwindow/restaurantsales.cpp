@@ -15,6 +15,7 @@
 #include "vitrine/ui/widgets/tabelamodel.h"
 
 #include <QLabel>
+#include <QTableView>
 
 namespace vitrine {
 
@@ -80,6 +81,7 @@ void TFormPrincipal::BuscarPedRest()
         if (venda.linhas.empty() || venda.linhas.front().value(0).isEmpty()) return;
         runner_.post([this, itens = itensDaVenda(c.web, pedido), pedido] {
             TabSheetRecebe->ModeloItens->setTabela(itens);
+            TabSheetRecebe->DBGridItemPedido->show();
             TabSheetRecebe->LabelPedSelec->setText(QStringLiteral("Pedido: ") + pedido);
             setTabVisivel(TabSheetRecebe->TSReceberPed, false);
             Status({});

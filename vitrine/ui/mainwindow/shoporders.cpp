@@ -124,8 +124,12 @@ void TFormPrincipal::BuscarPedEcommerce()
     }
     setTabVisivel(recebe->TSReceberPed, false);
     Status({});
+    // A prefix that starts with no store code names no store (-1), not the
+    // first one (0), which could hold another order of that number.
+    bool codigo = false;
+    const int codigoLoja = vLojaSel.toInt(&codigo);
     runJob([this, database = vCaminhoBanco, modo = vParamModo, estado = recebe->estadoEscolhido(),
-            codigoLoja = vLojaSel.toInt(), pedido = vPedidoSel](std::stop_token) {
+            codigoLoja = codigo ? codigoLoja : -1, pedido = vPedidoSel](std::stop_token) {
         ConexoesDoTrabalho c(database);
         const Loja loja = c.loja(codigoLoja);
         runner_.post([this, loja, codigoLoja] { mostrarLoja(codigoLoja, loja.nome); });
@@ -175,7 +179,15 @@ void TFormPrincipal::ButtonImpPedClick()
     }
     if (emModoLoja()) {
         const int row = std::max(recebe->DBGridPedido->currentIndex().row(), 0);
-        Import_Pedido(recebe->ModeloPedido->celula(row, 1));
+        const QString pedido = recebe->ModeloPedido->celula(row, 1);
+        // An empty order grid (the order had left its state when loaded)
+        // names no order; an empty number would import every one.
+        if (pedido.isEmpty()) {
+            dialogs::showMessage(QStringLiteral("Nenhum Pedido para importar!"));
+            Status({});
+        } else {
+            Import_Pedido(pedido);
+        }
     } else {
         Import_Pedido_Rest(vPedidoSel);
     }

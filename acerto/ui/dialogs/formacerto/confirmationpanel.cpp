@@ -13,8 +13,8 @@
 #include "platform/dialogs/dialogs.h"
 #include "platform/text/numberformat.h"
 #include "platform/text/numberparse.h"
-#include "shared/core/texts.h"
 #include "shared/ui/forms.h"
+#include "shared/ui/warningbox.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -34,11 +34,6 @@ const QString kAtencao = QStringLiteral("Atenção");
 void error(const QString &text, const QString &title)
 {
     dialogs::messageBox(text, title, dialogs::Icon::Error);
-}
-
-void warn(const QString &text, const QString &title = shared::kAviso)
-{
-    dialogs::messageBox(text, title, dialogs::Icon::Warning);
 }
 
 // A password field the operator sees must be filled: the refinancing's
@@ -106,21 +101,22 @@ void ConfirmationPanel::BitBtnConfirmarClick()
 
     writes->SetarGeradorContrec();
     if (vLinhasPagto == 0) {
-        warn(QStringLiteral("Recebimento não informado,\r") +
-             (zeroRefused ? QStringLiteral("não pode ser zerado")
-                          : QStringLiteral("pode ser zerado, só não pode ser em branco")));
+        warningBox(QStringLiteral("Recebimento não informado,\r") +
+                   (zeroRefused ? QStringLiteral("não pode ser zerado")
+                                : QStringLiteral("pode ser zerado, só não pode ser em branco")));
         tabQ.ImageQFormasPagtoClick();
         return;
     }
     if (tabQ.EditQPorcent->text().trimmed().isEmpty()) tabQ.EditQPorcent->setText(QStringLiteral("0"));
     if (!text::tryParseNumber(tabF.EditFReajustePorc->text())) tabF.EditFReajustePorc->setText(QStringLiteral("0"));
     if (!tabQ.EditQTotalNotas->text().isEmpty() && zeroRefused && amountOf(tabQ.EditQTotalNotas) < Currency()) {
-        warn(QStringLiteral("Detectado um crédito, favor usar o DEU POR conta\rpara gerar um restante do crédito."));
+        warningBox(
+            QStringLiteral("Detectado um crédito, favor usar o DEU POR conta\rpara gerar um restante do crédito."));
         return;
     }
     if (!tabD.EditDVlrRecebido->text().isEmpty() && amountOf(tabD.EditDVlrRecebido).isZero() && zeroRefused &&
         modo != QLatin1String("F") && vTotalPagto.isZero()) {
-        warn(QStringLiteral("Recebimento zerado, valor obrigatório!"));
+        warningBox(QStringLiteral("Recebimento zerado, valor obrigatório!"));
         tabQ.ImageQFormasPagtoClick();
         return;
     }
@@ -128,7 +124,7 @@ void ConfirmationPanel::BitBtnConfirmarClick()
                             : modo == QLatin1String("F") ? tabF.EditFCodFunc
                                                          : tabQ.EditQCodFunc;
     if (!form_.BuscaFuncionario(modo, code->text())) {
-        warn(QStringLiteral("Verifique funcionário e a senha."));
+        warningBox(QStringLiteral("Verifique funcionário e a senha."));
         return;
     }
     if (modo == QLatin1String("Q") && !tabQ.VerificarDescontoFuncionario(tabQ.EditQCodFunc->text())) {
@@ -139,7 +135,8 @@ void ConfirmationPanel::BitBtnConfirmarClick()
     if (modo != QLatin1String("F") && zeroRefused &&
         form_.dm().VerParamConfTela(QStringLiteral("COND_PGTO_DAV")) == QLatin1String("SIM") &&
         form_.FormFormasPagto->ConferirCondicao_pgto().isZero()) {
-        warn(QStringLiteral("Condição de pagamento não informado, VERIFIQUE!"), kAtencao);
+        dialogs::messageBox(QStringLiteral("Condição de pagamento não informado, VERIFIQUE!"), kAtencao,
+                            dialogs::Icon::Warning);
         tabQ.EditQVlrRecebido->setFocus();
         return;
     }
@@ -148,7 +145,7 @@ void ConfirmationPanel::BitBtnConfirmarClick()
         const std::optional<Currency> recebido =
             text::tryParseNumber((modo == QLatin1String("D") ? tabD.EditDVlrRecebido : tabQ.EditQVlrRecebido)->text());
         if (recebido && *recebido != vTotalPagto) {
-            warn(QStringLiteral("Valor das formas de pagamento diferente do valor recebido, VERIFIQUE!"));
+            warningBox(QStringLiteral("Valor das formas de pagamento diferente do valor recebido, VERIFIQUE!"));
             if (modo == QLatin1String("D")) tabD.ImageDFormasPagtoClick();
             else tabQ.ImageQFormasPagtoClick();
             return;
@@ -162,7 +159,8 @@ void ConfirmationPanel::BitBtnConfirmarClick()
         BitBtnConfirmar->setEnabled(false);
     }
     if (vValorCheque > Currency() && vChequeConfere == QLatin1String("N")) {
-        warn(QStringLiteral("Total de parcelas do cheque não confere, VERIFIQUE!"), kAtencao);
+        dialogs::messageBox(QStringLiteral("Total de parcelas do cheque não confere, VERIFIQUE!"), kAtencao,
+                            dialogs::Icon::Warning);
         closeStatus();
         tabQ.setEnabled(true);
         return;

@@ -1,4 +1,4 @@
-#include "shared/core/pix/fluxopix.h"
+#include "shared/ui/pix/fluxopix.h"
 
 #include "platform/clock/clock.h"
 #include "platform/dialogs/dialogs.h"

@@ -1,6 +1,6 @@
 #pragma once
-// The PIX charge flow behind the PIX form of DAV and Acerto, without
-// widgets: it configures the provider, creates the immediate charge, polls
+// The PIX charge flow behind the PIX form of DAV and Acerto, with no
+// widgets of its own but with the form's boxes: it configures the provider, creates the immediate charge, polls
 // it every 5 s, cancels it, and tells the form what to show. The form is a
 // thin shell: it calls the operations below on its buttons and keys,
 // redraws from the getters on mudou(), and closes on fechar().
