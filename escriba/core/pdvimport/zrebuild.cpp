@@ -20,6 +20,7 @@ using text::Currency;
 // The bar of pass 2, whatever the number of summary rows.
 constexpr int kSummarySteps = 240;
 constexpr int kRateSlots = 10;
+constexpr int kSlots = 15;
 
 struct Terminal {
     int64_t codigo = 0;
@@ -182,6 +183,18 @@ int situationSlot(const QString &situacao)
 
 const QString kSlotNames[] = {QStringLiteral("F"), QStringLiteral("I"), QStringLiteral("N"), QStringLiteral("CANC")};
 
+// What a situation that is no rate puts into its slot: the day's amounts of
+// every situation sharing that slot ("F" and "FF" both go to 11), so that
+// the first of them writes the whole and the second finds the slot filled.
+Currency slotTotal(const std::vector<Summary> &rows, const Summary &summary)
+{
+    const int slot = situationSlot(summary.situacao);
+    Currency total;
+    for (const Summary &other : rows)
+        if (other.day == summary.day && situationSlot(other.situacao) == slot) total += other.value;
+    return total;
+}
+
 // The rate of a situation in the terminal's ALIQ rows. The situations that
 // are no rate are looked up as 0; another text that is no number fails the
 // lookup, which shows "erro" and finds nothing.
@@ -209,6 +222,29 @@ std::optional<double> rateOf(TDtm04 &dm, const Terminal &terminal, const QString
     return std::nullopt;
 }
 
+// The figures of a printer's Z reduction in its day's row. A row without
+// any holds only what an earlier rebuild put there: a terminal's reduction
+// and the text import bring them, and a row corrected by hand is saved only
+// when its slots add up to its gross sales.
+const char *const kReductionFigures[] = {"SEQINI", "SEQFIN", "NREDUCOES", "VLVENDAB", "VLTOTGERAL", "CRO_MOV"};
+
+bool filledByRebuildAlone(const fb::Row &row)
+{
+    for (const char *column : kReductionFigures)
+        if (!row.value(QLatin1String(column)).isNull()) return false;
+    return true;
+}
+
+ColumnValues emptySlots()
+{
+    ColumnValues values;
+    for (int n = 1; n <= kSlots; ++n) {
+        values.push_back({QStringLiteral("T%1").arg(n), fb::Value()});
+        values.push_back({QStringLiteral("V%1").arg(n), fb::Value()});
+    }
+    return values;
+}
+
 class DaySummaries {
 public:
     DaySummaries(TDtm04 &dm, const Terminal &terminal, const Printer &printer, RebuildView &view)
@@ -216,12 +252,22 @@ public:
     {
     }
 
-    void write(const Summary &summary)
+    // `slotAmount`: what the summary writes when it is no rate.
+    void write(const Summary &summary, Currency slotAmount)
     {
         const QString dia = text::DateToStr(summary.day);
         const std::optional<double> rate = rateOf(dm_, terminal_, summary.situacao, view_);
         dm_.inSintegra([&](fb::Transaction &tx) {
             std::optional<fb::Row> row = reduction(tx, summary.day);
+            const bool dayStarts = summary.day != day_;
+            day_ = summary.day;
+            if (row && dayStarts && filledByRebuildAlone(*row)) {
+                // Worked out afresh: the coupons may have changed since, and
+                // a coupon cancelled at the terminal would otherwise stay in
+                // its rate's slot while "CANC" counts it again.
+                update(tx, summary.day, emptySlots());
+                row = reduction(tx, summary.day);
+            }
             if (!row) {
                 fb::execute(tx,
                             QStringLiteral("INSERT INTO RESUMOD (COD_EMPRESA, NSERIEECF, COD_TERMINAL, DATA_MOV) "
@@ -232,7 +278,7 @@ public:
             }
             view_.progress(QStringLiteral("Atualizando: ") + dia + u'-' + summary.situacao);
             if (rate) writeRate(tx, *row, summary, *rate);
-            else writeSituation(tx, *row, summary);
+            else writeSituation(tx, *row, summary, slotAmount);
         });
     }
 
@@ -303,7 +349,7 @@ private:
                 {QStringLiteral("V%1").arg(n), twoDecimals(summary.value)}});
     }
 
-    void writeSituation(fb::Transaction &tx, const fb::Row &row, const Summary &summary)
+    void writeSituation(fb::Transaction &tx, const fb::Row &row, const Summary &summary, Currency amount)
     {
         const int n = situationSlot(summary.situacao);
         if (n == 0) return;
@@ -311,7 +357,7 @@ private:
         const QString t = QStringLiteral("T%1").arg(n);
         const QString v = QStringLiteral("V%1").arg(n);
         if (row.value(t).asString().trimmed().isEmpty()) values.push_back({t, kSlotNames[n - 11]});
-        if (money(row.value(v)) == Currency()) values.push_back({v, twoDecimals(summary.value)});
+        if (money(row.value(v)) == Currency()) values.push_back({v, twoDecimals(amount)});
         if (!values.empty()) update(tx, summary.day, values);
     }
 
@@ -320,6 +366,7 @@ private:
     const Printer &printer_;
     RebuildView &view_;
     int slot_ = 1;
+    QDate day_;  // of the summary row written last
 };
 
 void summarise(TDtm04 &dm, const Terminal &terminal, const QDate &first, const QDate &last, RebuildView &view)
@@ -334,7 +381,7 @@ void summarise(TDtm04 &dm, const Terminal &terminal, const QDate &first, const Q
     DaySummaries days(dm, terminal, *printer, view);
     for (size_t i = 0; i < rows.size(); ++i) {
         view.pump();
-        days.write(rows[i]);
+        days.write(rows[i], slotTotal(rows, rows[i]));
         if (i + 1 == rows.size() || rows[i + 1].day != rows[i].day) days.endDay(rows[i].day);
         view.progressStep();
     }

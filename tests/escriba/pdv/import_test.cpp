@@ -277,4 +277,28 @@ TEST_F(TerminalImport, AnIdleTerminalIsToldAndTheNextOneAndTheRebuildStillRun)
     EXPECT_EQ(view.progresses.last(), "CONCLUIDO");
 }
 
+TEST_F(TerminalImport, ACouponCancelledAfterARebuildCountsOnceAsInAFreshImport)
+{
+    addTerminal(1, "CAIXA01").setConfImp(1, "SER01");
+    folder(1).addRate(18, "01");
+    const int64_t cancelled =
+        folder(1).addCoupon({1, march(4), {{"T1", money("10.00")}, {"FF", money("2.00")}}});
+    folder(1).addCoupon({2, march(4), {{"T1", money("5.00")}}});
+    importPeriod(march(1), march(31));
+    folder(1).cancelCoupon(cancelled);
+    // The same day at a second terminal, seen for the first time with the
+    // coupon already cancelled.
+    addTerminal(2, "CAIXA02").setConfImp(2, "SER02");
+    folder(2).addRate(18, "01");
+    folder(2).addCoupon({1, march(4), {{"CANC", money("10.00")}, {"CANC", money("2.00")}}, "", {}, "CANCELADO"});
+    folder(2).addCoupon({2, march(4), {{"T1", money("5.00")}}});
+
+    importPeriod(march(1), march(31));
+
+    // The cancelled coupon counts in "CANC" alone, as in a database that
+    // got the coupons cancelled already.
+    EXPECT_EQ(slotsOf(march(4), 2), QStringList({"1:18=5,00", "14:CANC=12,00", "15:DESC="}));
+    EXPECT_EQ(slotsOf(march(4), 1), slotsOf(march(4), 2));
+}
+
 }  // namespace

@@ -1,5 +1,8 @@
 #include "tests/escriba/pdv/pdvtest.h"
 
+#include "platform/text/numberformat.h"
+#include "platform/text/numberparse.h"
+
 PdvTest::PdvTest() { connect(); }
 
 TerminalFolder &PdvTest::addTerminal(int codigo, const QString &nome)
@@ -28,4 +31,21 @@ fb::Value PdvTest::valueSintegra(const QString &sql, const std::vector<fb::Value
     const std::vector<fb::Row> found = rowsSintegra(sql, params);
     EXPECT_EQ(found.size(), 1u) << sql.toStdString();
     return found.empty() ? fb::Value() : found.front().value(0);
+}
+
+QStringList PdvTest::slotsOf(const QDate &day, int64_t terminal)
+{
+    QStringList found;
+    const std::vector<fb::Row> rows =
+        rowsSintegra("SELECT * FROM RESUMOD WHERE DATA_MOV = ? AND COD_TERMINAL = ?", {day, terminal});
+    if (rows.size() != 1) return {QString("%1 rows").arg(rows.size())};
+    for (int n = 1; n <= 15; ++n) {
+        const QString t = rows[0][QString("T%1").arg(n)].asString().trimmed();
+        const fb::Value &v = rows[0][QString("V%1").arg(n)];
+        if (t.isEmpty() && v.isNull()) continue;
+        const QString amount =
+            v.isNull() ? QString() : text::FormatFloat(text::kMoneyPattern, text::currencyOfDouble(v.asDouble()));
+        found << QString("%1:%2=%3").arg(n).arg(t, amount);
+    }
+    return found;
 }

@@ -46,6 +46,9 @@ protected:
     int64_t countSintegra(const QString &table);
     // One column of the single row a query finds.
     fb::Value valueSintegra(const QString &sql, const std::vector<fb::Value> &params = {});
+    // The slots of the terminal's reduction of the day that hold something,
+    // "n:T=V" ("1:18=30,00"; "15:DESC=" for a name without value).
+    QStringList slotsOf(const QDate &day, int64_t terminal = 1);
 
     RecordingImportView view;
 

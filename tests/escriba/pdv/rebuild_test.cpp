@@ -58,24 +58,6 @@ protected:
         return found;
     }
 
-    // The day's slots that hold something, "T=V" ("18=30,00"; "DESC=" for a
-    // name without value).
-    QStringList slotsOf(const QDate &day)
-    {
-        QStringList found;
-        const std::vector<fb::Row> rows = rowsSintegra("SELECT * FROM RESUMOD WHERE DATA_MOV = ?", {day});
-        if (rows.size() != 1) return {QString("%1 rows").arg(rows.size())};
-        for (int n = 1; n <= 15; ++n) {
-            const QString t = rows[0][QString("T%1").arg(n)].asString().trimmed();
-            const fb::Value &v = rows[0][QString("V%1").arg(n)];
-            if (t.isEmpty() && v.isNull()) continue;
-            const QString amount =
-                v.isNull() ? QString() : text::FormatFloat(text::kMoneyPattern, text::currencyOfDouble(v.asDouble()));
-            found << QString("%1:%2=%3").arg(n).arg(t, amount);
-        }
-        return found;
-    }
-
     std::vector<fb::Row> snapshot()
     {
         std::vector<fb::Row> all = rowsSintegra("SELECT * FROM RESUMOD ORDER BY DATA_MOV");
@@ -119,13 +101,32 @@ TEST_F(ZRebuild, RatesFillSlotsInOrderAndSituationsTheirOwnSlots)
     EXPECT_EQ(view.progresses.last(), "CONCLUIDO");
 }
 
+TEST_F(ZRebuild, SituationsOfOneSlotAreAddedUpAndAValueTypedThereIsKept)
+{
+    coupon(1, march(4), {{"F", "2.00"}, {"FF", "3.00"}, {"I", "1.25"}, {"II", "0.75"}, {"N", "4.00"}});
+    coupon(2, march(4), {{"NN", "6.00"}, {"FF", "1.00"}, {"CANC", "9.00"}});
+    coupon(3, march(5), {{"II", "7.00"}, {"I", "8.00"}, {"F", "10.00"}});
+    execSintegra("INSERT INTO RESUMOD (COD_TERMINAL, NSERIEECF, COD_EMPRESA, DATA_MOV, VLVENDAB, T12, V12) "
+                 "VALUES (1, 'SER01', 1, ?, 50, 'I', 50)",
+                 {march(5)});
+    const QStringList march4{"11:F=6,00", "12:I=2,00", "13:N=10,00", "14:CANC=9,00", "15:DESC="};
+    const QStringList march5{"11:F=10,00", "12:I=50,00", "15:DESC="};
+
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        rebuild(march(1), march(31));
+        EXPECT_EQ(slotsOf(march(4)), march4);
+        EXPECT_EQ(slotsOf(march(5)), march5);
+    }
+}
+
 TEST_F(ZRebuild, AFilledSlotIsKeptAndTheNextRateStillTakesTheNextSlot)
 {
     rate(18, "01");
     rate(7, "02");
     coupon(1, march(4), {{"18", "10.00"}, {"7", "5.00"}});
-    execSintegra("INSERT INTO RESUMOD (COD_TERMINAL, NSERIEECF, COD_EMPRESA, DATA_MOV, T1, V1, T11, V11) "
-                 "VALUES (1, 'SER01', 1, ?, '12', 99, 'F', 0)",
+    execSintegra("INSERT INTO RESUMOD (COD_TERMINAL, NSERIEECF, COD_EMPRESA, DATA_MOV, VLVENDAB, T1, V1, T11, V11) "
+                 "VALUES (1, 'SER01', 1, ?, 99, '12', 99, 'F', 0)",
                  {march(4)});
 
     rebuild(march(1), march(31));
