@@ -82,8 +82,9 @@ void TPrinc::buildButtons()
     SpeedButton12->setGeometry(40, 520, 240, 40);
     connect(SpeedButton12, &QToolButton::clicked, this, &QWidget::close);
 
+    // Right of the buttons and within the client area, where it is seen.
     Panel1 = new SalesReportPanel(*this, client);
-    Panel1->setGeometry(1000, 40, 400, 300);
+    Panel1->setGeometry(kClientWidth - 400 - 16, 40, 400, 300);
     Panel1->hide();
 }
 

@@ -66,7 +66,7 @@ TEST_F(EscribaMainWindow, EveryToolCommandOpensItsFormHiddenOnesToo)
 
     w.MenuRelatorioVendas->trigger();
     EXPECT_TRUE(w.Panel1->isVisible());
-    EXPECT_EQ(w.Panel1->x(), 1000) << "beyond the right edge of the client area";
+    EXPECT_TRUE(w.centralWidget()->rect().contains(w.Panel1->geometry())) << "within the client area";
 }
 
 TEST_F(EscribaMainWindow, TheShowNamesTheCompanyAndBothDatabases)

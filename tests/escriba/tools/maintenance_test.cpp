@@ -101,6 +101,17 @@ TEST_F(ReductionMaintenance, ShowListsTheFirstTerminalsSerialAndButtonsListByTer
     EXPECT_EQ(column(tab().DBGrid4, 4), (QStringList{"9,00"}));
 }
 
+TEST_F(ReductionMaintenance, AFirstTerminalWithoutASerialListsEverySerial)
+{
+    execSintegra("UPDATE TERMINALF SET NSERIEECF = '' WHERE COD_TERMINAL = 1");
+    reduction(1, "ECF001", kDay, "10");
+    reduction(2, "ECF002", kDay.addDays(1), "9");
+    open();
+
+    EXPECT_EQ(column(tab().DBGrid4, 0), (QStringList{"05/03/2024", "06/03/2024"}))
+        << "every serial contains the empty one";
+}
+
 TEST_F(ReductionMaintenance, OkSavesOnlySlotsThatAddUpToTheGrossSales)
 {
     reduction(1, "ECF001", kDay, "1000", {{1, "18", "1000"}});
@@ -188,6 +199,47 @@ TEST_F(ReductionMaintenance, DeletarOnAnEmptyListAndAfterYes)
     EXPECT_EQ(dialogs->shownTexts().last(), "Confirma Exclusão ?");
     EXPECT_EQ(column(tab().DBGrid4, 0), (QStringList{"06/03/2024"}));
     EXPECT_EQ(countSintegra("RESUMOD"), 1);
+}
+
+TEST_F(ReductionMaintenance, ANewListDropsTheEditSoOkNeverWritesOverAnotherRow)
+{
+    reduction(1, "ECF001", kDay, "10", {{1, "18", "10"}});
+    reduction(2, "ECF002", kDay.addDays(1), "9", {{1, "12", "9"}});
+    open();
+
+    tab().BTAlterarClick();
+    tab().DBGrid2->setCurrentCell(1, 0);
+    tab().BTBuscaClick();
+
+    EXPECT_FALSE(tab().Panel4->isEnabled());
+    EXPECT_FALSE(tab().BTOk->isEnabled());
+    EXPECT_TRUE(tab().DBGrid4->isEnabled());
+    EXPECT_TRUE(tab().BTSair->isEnabled());
+    tab().BTOk->click();
+    const auto rows = rowsSintegra("SELECT COD_TERMINAL, DATA_MOV, VLVENDAB FROM RESUMOD ORDER BY COD_TERMINAL");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]["DATA_MOV"].asDate(), kDay);
+    EXPECT_EQ(text::currencyOfDouble(rows[0]["VLVENDAB"].asDouble()), money("10"));
+    EXPECT_EQ(rows[1]["DATA_MOV"].asDate(), kDay.addDays(1));
+}
+
+TEST_F(ReductionMaintenance, DeletarWhileAddingDropsTheNewRowAndKeepsTheStoredOnes)
+{
+    reduction(1, "ECF001", kDay, "10");
+    open();
+    tab().BTIncluirClick();
+    tab().BTAlterarClick();
+    EXPECT_FALSE(tab().BTAlterar->isEnabled());
+    EXPECT_FALSE(tab().BTSair->isEnabled());
+
+    dialogs->answer(dialogs::Button::Yes);
+    tab().DbdeletarClick();
+
+    EXPECT_EQ(dialogs->shownTexts(), (QStringList{"Confirma Exclusão ?"}));
+    EXPECT_EQ(countSintegra("RESUMOD"), 1);
+    EXPECT_FALSE(tab().Panel4->isEnabled());
+    EXPECT_TRUE(tab().BTSair->isEnabled());
+    EXPECT_EQ(column(tab().DBGrid4, 0), (QStringList{"05/03/2024"}));
 }
 
 class TerminalPanelTest : public ReductionMaintenance {

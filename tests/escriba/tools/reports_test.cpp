@@ -8,6 +8,9 @@
 #include "tests/support/pagejobs.h"
 
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRegion>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -107,9 +110,16 @@ TEST_F(SalesReports, ALastDayBeforeTheFirstIsToldThroughTheCentralHandler)
     EXPECT_TRUE(capture.jobs.empty());
 }
 
-TEST_F(SalesReports, TheMenuShowsThePanelWithTheFocusOnTheFirstDay)
+TEST_F(SalesReports, TheMenuShowsThePanelWithinTheWindowWithTheFocusOnTheFirstDay)
 {
     EXPECT_TRUE(window->Panel1->isVisible());
+    EXPECT_TRUE(window->centralWidget()->rect().contains(window->Panel1->geometry()))
+        << "a panel past the client area is never seen";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    escriba::SalesReportPanel &panel = *window->Panel1;
+    for (QWidget *shown : std::initializer_list<QWidget *>{panel.MaskEdit1, panel.MaskEdit3, panel.Button1,
+                                                           panel.Button5, panel.Button4})
+        EXPECT_EQ(shown->visibleRegion(), QRegion(shown->rect())) << shown->objectName().toStdString();
     EXPECT_EQ(window->focusWidget(), window->Panel1->MaskEdit1);
     window->Panel1->Button4Click();
     EXPECT_FALSE(window->Panel1->isVisible());

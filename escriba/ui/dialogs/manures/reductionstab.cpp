@@ -185,9 +185,9 @@ void ReductionsTab::showFirstTerminal()
 {
     loadTerminals();
     if (terminals_.empty())
-        list({});
+        list(std::nullopt);
     else
-        list({terminals_.front().NSERIEECF, std::nullopt, std::nullopt});
+        list(ReductionFilter{terminals_.front().NSERIEECF, std::nullopt, std::nullopt});
     Button1Click();
     MaskEdit1->setFocus();
 }
@@ -221,18 +221,20 @@ void ReductionsTab::BTBuscaClick()
     Label7->setText(kZero);
     Label8->setText(kZero);
     const std::optional<TerminalF> terminal = selectedTerminal();
-    if (!terminal) return list({});
+    if (!terminal) return list(std::nullopt);
     const QString day = MaskEdit1->displayText();
-    list({terminal->NSERIEECF, terminal->COD_TERMINAL,
-          hasDigits(day) ? std::optional<QDate>(text::StrToDate(day)) : std::nullopt});
+    list(ReductionFilter{terminal->NSERIEECF, terminal->COD_TERMINAL,
+                         hasDigits(day) ? std::optional<QDate>(text::StrToDate(day)) : std::nullopt});
 }
 
-// A list without a terminal to list for is empty.
-void ReductionsTab::list(const ReductionFilter &filter)
+// Without a terminal to list for, the list is empty. A new list drops the
+// row in edit, as reopening the query cancels it: the panel would show
+// another row while a save still named the edited one.
+void ReductionsTab::list(const std::optional<ReductionFilter> &filter)
 {
+    if (editing_) backToIdle();
     listed_ = filter;
-    const bool forTerminal = !filter.serial.isEmpty() || filter.codTerminal;
-    reductions_ = forTerminal ? listReductions(dm_, filter) : std::vector<Reduction>{};
+    reductions_ = filter ? listReductions(dm_, *filter) : std::vector<Reduction>{};
     std::vector<QStringList> rows;
     for (const Reduction &r : reductions_) rows.push_back(gridRow(r));
     fillGrid(DBGrid4, rows);
@@ -340,12 +342,13 @@ void ReductionsTab::BTIncluirClick() { startAdding(); }
 void ReductionsTab::BTAlterarClick()
 {
     Label8->setText(kZero);
-    if (editing_) return;
-    if (const std::optional<Reduction> current = currentReduction()) {
-        startEditing(current->key, current->key);
-        showInPanel(*current);
-    } else {
-        startAdding();
+    if (!editing_) {
+        if (const std::optional<Reduction> current = currentReduction()) {
+            startEditing(current->key, current->key);
+            showInPanel(*current);
+        } else {
+            startAdding();
+        }
     }
     BTAlterar->setEnabled(false);
     BTSair->setEnabled(false);
@@ -387,6 +390,12 @@ void ReductionsTab::DbdeletarClick()
     if (dialogs::messageDlg(QStringLiteral("Confirma Exclusão ?"), dialogs::DlgType::Confirmation,
                             dialogs::Button::Yes | dialogs::Button::No) != dialogs::Button::Yes)
         return;
+    // A row still being added is only dropped: the grid's row is not the
+    // one in the panel.
+    if (editing_ && !original_) {
+        BTCancelaClick();
+        return;
+    }
     deleteReduction(dm_, current->key);
     list(listed_);
 }

@@ -84,7 +84,7 @@ private:
     void buildButtons();
     void loadTerminals();
     std::optional<TerminalF> selectedTerminal() const;
-    void list(const ReductionFilter &filter);
+    void list(const std::optional<ReductionFilter> &filter);
     void showCurrent();
     void showInPanel(const Reduction &reduction);
     // The gross sales and the slots' amounts typed in the panel.
@@ -101,7 +101,7 @@ private:
     TDtm04 &dm_;
     std::vector<TerminalF> terminals_;
     std::vector<Reduction> reductions_;
-    ReductionFilter listed_;
+    std::optional<ReductionFilter> listed_;
     bool editing_ = false;
     // The row being edited: its key before the change, and its company and
     // serial, which the panel does not show.
