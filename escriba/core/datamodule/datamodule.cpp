@@ -92,6 +92,14 @@ fb::Database &TDtm04::sintegra()
     return DB_SINT;
 }
 
+void TDtm04::closeSintegra()
+{
+    try {
+        close(DB_SINT);
+    } catch (const std::exception &) {
+    }
+}
+
 void TDtm04::openFiscal(const QString &endereco)
 {
     close(DBFiscal);

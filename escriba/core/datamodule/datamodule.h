@@ -56,6 +56,9 @@ public:
     // failure to attach (or to name no database) throws.
     fb::Database &suite();
     fb::Database &sintegra();
+    // DB_SINT closed; a failure to close is of no concern to whoever is done
+    // with it.
+    void closeSintegra();
 
     // One short unit of work in a transaction of transGOLM()'s kind,
     // committed at its end, rolled back when `work` throws.

@@ -79,14 +79,6 @@ std::vector<fb::Value> keyValues(const ReductionKey &key)
     return {int64_t{key.COD_TERMINAL}, key.NSERIEECF, int64_t{key.COD_EMPRESA}, key.DATA_MOV};
 }
 
-QString cellText(const fb::Value &value)
-{
-    if (const auto *day = std::get_if<QDate>(&value)) return text::DateToStr(*day);
-    if (const auto *number = std::get_if<double>(&value)) return text::FloatToStr(*number);
-    if (const auto *amount = std::get_if<Currency>(&value)) return text::CurrToStr(*amount);
-    return value.asString().trimmed();
-}
-
 std::vector<Reduction> selectReductions(TDtm04 &dm, const QString &sql, const std::vector<fb::Value> &params)
 {
     return dm.inSintegra([&](fb::Transaction &tx) {
@@ -181,16 +173,7 @@ BrowseRows browseImports(TDtm04 &dm, ImportBrowse browse, const ReductionKey &re
             params = {reduction.DATA_MOV};
             break;
     }
-    return dm.inSintegra([&](fb::Transaction &tx) {
-        BrowseRows out;
-        for (const fb::Row &row : fb::queryAll(tx, sql, params)) {
-            if (out.columns.isEmpty()) out.columns = row.columnNames();
-            QStringList cells;
-            for (int c = 0; c < row.columnCount(); ++c) cells << cellText(row.value(c));
-            out.rows.push_back(cells);
-        }
-        return out;
-    });
+    return browseSintegra(dm, sql, params);
 }
 
 }  // namespace escriba

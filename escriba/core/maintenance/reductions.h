@@ -3,6 +3,7 @@
 // maintenance form lists, checks, saves and deletes them, and the rows of
 // the text imports it browses for a reduction.
 
+#include "escriba/core/datamodule/browse.h"
 #include "platform/text/currency.h"
 
 #include <QDate>
@@ -68,11 +69,6 @@ void deleteReduction(TDtm04 &dm, const ReductionKey &key);
 
 // The text-import rows listed for a reduction (the second tab's browses).
 enum class ImportBrowse { Tipo60I, Tipo60D, Tipo60R, Tipo75 };
-
-struct BrowseRows {
-    QStringList columns;
-    std::vector<QStringList> rows;  // each value as text
-};
 
 BrowseRows browseImports(TDtm04 &dm, ImportBrowse browse, const ReductionKey &reduction);
 

@@ -323,6 +323,8 @@ private:
 
 }  // namespace
 
+BrowseRows QrTerminalF(TDtm04 &dm) { return browseSintegra(dm, QStringLiteral("select * from TERMINALF")); }
+
 std::optional<PdvPeriod> periodOf(const QString &dataInicial, const QString &dataFinal)
 {
     const std::optional<QDate> first = text::tryStrToDate(dataInicial);

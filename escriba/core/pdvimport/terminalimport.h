@@ -9,6 +9,7 @@
 // leaves nothing of it, and the next import copies it whole. A terminal
 // without coupons in the period is told and the import goes on.
 
+#include "escriba/core/datamodule/browse.h"
 #include "escriba/core/pdvimport/zrebuild.h"
 
 #include <QDate>
@@ -24,6 +25,9 @@ struct PdvPeriod {
     QDate first;
     QDate last;
 };
+
+// QrTerminalF: every TERMINALF row, as the import form lists them.
+BrowseRows QrTerminalF(TDtm04 &dm);
 
 // The period of the two date fields; nullopt when either is no date.
 std::optional<PdvPeriod> periodOf(const QString &dataInicial, const QString &dataFinal);

@@ -59,8 +59,7 @@ GenerationResult generate(TDtm04 &dm, const GenerationInput &input, GenerationVi
     const QDate fim = text::StrToDate(input.dataFinal);
 
     makeFolder(outputFolder());
-    const QString path =
-        sintegraFilePath(input.dataInicial, empresa->value("NOME").asString(), empresa->value("CPF_CGC").asString());
+    const QString path = sintegraFilePath(input.dataInicial, empresa);
     view.fileNamed(path);
     OutputFile file(path);
     Generation g(dm, input, view, *empresa, file);

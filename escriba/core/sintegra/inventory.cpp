@@ -4,6 +4,7 @@
 
 #include "escriba/core/datamodule/datamodule.h"
 #include "escriba/core/sintegra/generation.h"
+#include "escriba/core/sintegra/period.h"
 #include "escriba/core/sintegra/registers.h"
 #include "platform/fb/query.h"
 #include "platform/fb/statement.h"
@@ -116,6 +117,11 @@ Tipo74Total AnalisarTipo74Sintegra(const QString &path)
                      text::Currency::fromRaw((centsOk ? cents : 0) * (text::Currency::kScale / 100));
     }
     return total;
+}
+
+Tipo74Total AnalisarTipo74Sintegra(TDtm04 &dm, const QString &dataInicial)
+{
+    return AnalisarTipo74Sintegra(sintegraFilePath(dataInicial, dm.TQEmpresa()));
 }
 
 }  // namespace escriba

@@ -10,6 +10,8 @@
 
 namespace escriba {
 
+class TDtm04;
+
 struct Tipo74Total {
     bool found = false;  // the file exists
     QString path;
@@ -25,5 +27,8 @@ struct Tipo74Total {
 // (positions 38-48 the whole part, 49-50 the hundredths; a part that is no
 // number counts 0) goes into the sum.
 Tipo74Total AnalisarTipo74Sintegra(const QString &path);
+// The same on the month's file the generator writes from `dataInicial`
+// for the company (TQEmpresa).
+Tipo74Total AnalisarTipo74Sintegra(TDtm04 &dm, const QString &dataInicial);
 
 }  // namespace escriba

@@ -48,4 +48,10 @@ QString sintegraFilePath(const QString &dataInicial, const QString &nome, const 
     return outputFolder() + u'/' + sintegraFileName(dataInicial, nome, cpfCgc);
 }
 
+QString sintegraFilePath(const QString &dataInicial, const std::optional<fb::Row> &empresa)
+{
+    const auto column = [&](const char *name) { return empresa ? empresa->value(name).asString() : QString(); };
+    return sintegraFilePath(dataInicial, column("NOME"), column("CPF_CGC"));
+}
+
 }  // namespace escriba

@@ -2,6 +2,8 @@
 // The period of a SINTEGRA file and the file's name, from the month and
 // year the form proposes or the user types.
 
+#include "platform/fb/row.h"
+
 #include <QDate>
 #include <QString>
 
@@ -38,5 +40,8 @@ QString inventoryExample(const QDate &today);
 QString sintegraFileName(const QString &dataInicial, const QString &nome, const QString &cpfCgc);
 // That name in the output folder.
 QString sintegraFilePath(const QString &dataInicial, const QString &nome, const QString &cpfCgc);
+// That path for the company row (TQEmpresa): its NOME and CPF_CGC, blank
+// without a row.
+QString sintegraFilePath(const QString &dataInicial, const std::optional<fb::Row> &empresa);
 
 }  // namespace escriba

@@ -4,7 +4,6 @@
 #include "escriba/ui/mainwindow/mainwindow.h"
 #include "escriba/ui/startup/errorhandler.h"
 #include "platform/dialogs/dialogs.h"
-#include "platform/fb/query.h"
 #include "shared/ui/forms.h"
 
 #include <QCloseEvent>
@@ -88,18 +87,14 @@ void TFrConsPDV::build()
 
 void TFrConsPDV::openTerminals()
 {
-    const std::vector<fb::Row> rows = dm_.inSintegra(
-        [](fb::Transaction &tx) { return fb::queryAll(tx, QStringLiteral("select * from TERMINALF")); });
+    const BrowseRows terminals = QrTerminalF(dm_);
     DBGrid1->clear();
-    DBGrid1->setRowCount(int(rows.size()));
-    for (int r = 0; r < int(rows.size()); ++r) {
-        const fb::Row &row = rows[size_t(r)];
-        if (r == 0) {
-            DBGrid1->setColumnCount(row.columnCount());
-            DBGrid1->setHorizontalHeaderLabels(row.columnNames());
-        }
-        for (int c = 0; c < row.columnCount(); ++c)
-            DBGrid1->setItem(r, c, new QTableWidgetItem(row.value(c).asString().trimmed()));
+    DBGrid1->setRowCount(int(terminals.rows.size()));
+    DBGrid1->setColumnCount(int(terminals.columns.size()));
+    DBGrid1->setHorizontalHeaderLabels(terminals.columns);
+    for (int r = 0; r < int(terminals.rows.size()); ++r) {
+        const QStringList &cells = terminals.rows[size_t(r)];
+        for (int c = 0; c < cells.size(); ++c) DBGrid1->setItem(r, c, new QTableWidgetItem(cells[c]));
     }
 }
 
@@ -163,11 +158,7 @@ void TFrConsPDV::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    // Closing the connection is no reason to keep the form open.
-    try {
-        dm_.DB_SINT.detach();
-    } catch (const std::exception &) {
-    }
+    dm_.closeSintegra();
     done(Rejected);
     event->accept();
 }

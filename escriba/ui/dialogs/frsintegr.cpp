@@ -351,10 +351,7 @@ void TFrSintegr::endGeneration(const GenerationResult &result)
 
 void TFrSintegr::btn1Click()
 {
-    const std::optional<fb::Row> empresa = dm_.TQEmpresa();
-    const QString path = sintegraFilePath(typed(MaskEdit1), empresa ? empresa->value("NOME").asString() : QString(),
-                                          empresa ? empresa->value("CPF_CGC").asString() : QString());
-    dialogs::showMessage(AnalisarTipo74Sintegra(path).message());
+    dialogs::showMessage(AnalisarTipo74Sintegra(dm_, typed(MaskEdit1)).message());
 }
 
 void TFrSintegr::BTSairPesquisaClick()

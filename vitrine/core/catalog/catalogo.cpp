@@ -1,6 +1,7 @@
 #include "vitrine/core/catalog/catalogo.h"
 
 #include "platform/fb/query.h"
+#include "vitrine/core/datamodule/local.h"
 #include "platform/text/numberparse.h"
 
 namespace vitrine {
@@ -85,11 +86,13 @@ int64_t categoriasDaSuite(fb::Transaction &tx)
         ->asInt64();
 }
 
-std::optional<Loja> lojaAtual(fb::Transaction &tx, const std::optional<Loja> &posicionada)
+std::optional<Loja> lojaAtual(TDMLocal &dm, const std::optional<Loja> &posicionada)
 {
     if (posicionada) return posicionada;
-    const auto row =
-        fb::queryOne(tx, QStringLiteral("SELECT FIRST 1 ") + kColunasLoja + QStringLiteral(" FROM LOJAS ORDER BY COD_EMPRESA"));
+    const auto row = dm.inSuite(TransBusca(), [](fb::Transaction &tx) {
+        return fb::queryOne(tx, QStringLiteral("SELECT FIRST 1 ") + kColunasLoja +
+                                    QStringLiteral(" FROM LOJAS ORDER BY COD_EMPRESA"));
+    });
     return row ? std::optional<Loja>(lojaDaLinha(*row)) : std::nullopt;
 }
 

@@ -18,6 +18,8 @@ class Transaction;
 
 namespace vitrine {
 
+class TDMLocal;
+
 // A product as the shops' product rows carry it.
 struct ProdutoLoja {
     int64_t codigo = 0;
@@ -64,7 +66,8 @@ int64_t categoriasDaSuite(fb::Transaction &tx);
 
 // The store a page works on: the one the store chooser positioned
 // (`posicionada`), else the first LOJAS row by code; none without stores.
-std::optional<Loja> lojaAtual(fb::Transaction &tx, const std::optional<Loja> &posicionada);
+// Read in a short transaction of the suite.
+std::optional<Loja> lojaAtual(TDMLocal &dm, const std::optional<Loja> &posicionada);
 
 // EMPRESA.CODIGO, the store id of the categories when the shop's own store 0
 // is not chosen.

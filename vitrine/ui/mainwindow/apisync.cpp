@@ -3,12 +3,11 @@
 #include "vitrine/ui/mainwindow/mainwindow.h"
 
 #include "platform/dialogs/dialogs.h"
-#include "shared/core/db/suitedb.h"
 #include "vitrine/core/catalog/apisync.h"
 #include "vitrine/core/catalog/catalogo.h"
-#include "vitrine/core/datamodule/local.h"
 #include "vitrine/core/program/state.h"
 #include "vitrine/ui/mainwindow/pages/sincoc4page.h"
+#include "vitrine/ui/mainwindow/runconnections.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>
@@ -79,12 +78,10 @@ void TFormPrincipal::Button2Click()
     }
     runJob([this, api, opcoes = TabSheetSincOC4->opcoes(), posicionada = local_.QRLoja(),
             database = vCaminhoBanco](std::stop_token) {
-        TDMLocal dm;
-        dm.conectar(shared::suiteDatabaseName(database));
-        const std::optional<Loja> loja =
-            dm.inSuite(TransBusca(), [&](fb::Transaction &tx) { return lojaAtual(tx, posicionada); });
+        ConexoesDoTrabalho conexoes(database);
+        const std::optional<Loja> loja = lojaAtual(conexoes.local, posicionada);
         SincronismoNaJanela tela(*this);
-        SincronismoApi(dm, api, loja, opcoes, tela).Button2Click();
+        SincronismoApi(conexoes.local, api, loja, opcoes, tela).Button2Click();
     });
 }
 

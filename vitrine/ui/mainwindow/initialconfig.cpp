@@ -3,14 +3,12 @@
 #include "vitrine/ui/mainwindow/mainwindow.h"
 
 #include "platform/dialogs/dialogs.h"
-#include "shared/core/db/suitedb.h"
 #include "vitrine/core/catalog/catalogo.h"
 #include "vitrine/core/catalog/configuracao.h"
 #include "vitrine/core/catalog/shopdb.h"
-#include "vitrine/core/datamodule/local.h"
-#include "vitrine/core/datamodule/web.h"
 #include "vitrine/core/program/state.h"
 #include "vitrine/ui/mainwindow/pages/configpage.h"
+#include "vitrine/ui/mainwindow/runconnections.h"
 #include "vitrine/ui/widgets/pagecontrol.h"
 
 #include <QCheckBox>
@@ -50,19 +48,16 @@ void TFormPrincipal::executarNaLoja(TrabalhoNaLoja trabalho, std::function<void(
         const auto fim = qScopeGuard([this, &aoFim] {
             if (aoFim) runner_.post(aoFim);
         });
-        TDMLocal dm;
-        dm.conectar(shared::suiteDatabaseName(database));
-        const Loja loja =
-            dm.inSuite(TransBusca(), [&](fb::Transaction &tx) { return lojaAtual(tx, posicionada); }).value_or(Loja{});
-        TDMWeb web;
-        const ConexaoMySql conexao = web.Conexao_MySql(loja, modo);
+        ConexoesDoTrabalho conexoes(database);
+        const Loja loja = lojaAtual(conexoes.local, posicionada).value_or(Loja{});
+        const ConexaoMySql conexao = conexoes.web.Conexao_MySql(loja, modo);
         if (conexao.resultado == ConexaoMySql::Resultado::SemConexao) {
             runner_.onOwnerThread(
                 [&] { dialogs::messageDlg(conexao.mensagem(), dialogs::DlgType::Error, dialogs::Button::Ok); });
             return;
         }
-        ShopDb shop(web.FDConnection());
-        trabalho(dm, shop, loja);
+        ShopDb shop(conexoes.web.FDConnection());
+        trabalho(conexoes.local, shop, loja);
     });
 }
 
