@@ -258,7 +258,7 @@ void writeTerminals(Generation &g)
         try {
             write61R(g);
         } catch (const std::exception &e) {
-            g.stepFailed(g.tag + QStringLiteral(" - ") + QString::fromUtf8(e.what()));
+            g.stepFailed(e);
         }
     }
 }
@@ -346,7 +346,7 @@ void writeRegister61(Generation &g)
         writeTerminals(g);
     } catch (const std::exception &e) {
         g.view.Status({});
-        g.stepFailed(g.tag + QStringLiteral(" - ") + QString::fromUtf8(e.what()));
+        g.stepFailed(e);
     }
 }
 
