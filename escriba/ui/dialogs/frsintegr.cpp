@@ -1,6 +1,5 @@
 #include "escriba/ui/dialogs/frsintegr.h"
 
-#include "escriba/core/datamodule/datamodule.h"
 #include "escriba/core/sintegra/inventory.h"
 #include "escriba/core/sintegra/period.h"
 #include "escriba/ui/mainwindow/mainwindow.h"
