@@ -56,15 +56,11 @@ DatasetResult Empresa(const DatasetEnv &env, TurnContext &turn, const EmpresaOpt
         });
         // A company without DAVs has no stamp to give.
         turn.vDataHora = ultimo ? texto(*ultimo, "DATAMOV") + u' ' + texto(*ultimo, "HORA") : QString();
-        const auto empresa = run.dm().read([](fb::Transaction &tx) {
-            return fb::queryOne(tx, QStringLiteral("select (e.CPF_CGC)cnpj,(e.NOMEFANTASIA)nome from EMPRESA e"));
-        });
+        const TDM::LinhaEmpresa empresa = run.dm().LerEmpresa();
         if (ultimo) turn.vDataHora = stampPorPosicao(turn.vDataHora);
-        turn.vCNPJ = empresa ? texto(*empresa, "CNPJ") : QString();
+        turn.vCNPJ = empresa.cnpj;
         Item item;
-        item.add("cnpj", turn.vCNPJ)
-            .add("nome", empresa ? texto(*empresa, "NOME") : QString())
-            .add("dtup", turn.vDataHora);
+        item.add("cnpj", turn.vCNPJ).add("nome", empresa.nome).add("dtup", turn.vDataHora);
         if (options.versao) item.add("versao", *options.versao);
         Envelope envelope;
         envelope.add(std::move(item));
