@@ -98,8 +98,6 @@ public:
     // else over the single company; the icon turning and the button off
     // until it has ended.
     void BTEnciarAPIClick();
-    void EnviarMultEmpresas(std::vector<shared::Empresa> empresas);
-    void EnviarNormal();
     // The push's end step: the icon still, "Envar API" enabled again.
     void fimDoEnvio();
     // Runs the command off the window's thread, then Memo holds everything
