@@ -2,7 +2,6 @@
 // thread list and what the push shows, carried out on the window's thread.
 #include "push/ui/mainwindow/mainwindow.h"
 
-#include "platform/text/datetimeformat.h"
 #include "push/core/mensageiro/datamodule.h"
 #include "push/core/threads/multithread.h"
 #include "push/ui/mainwindow/pages/api.h"
