@@ -1,10 +1,8 @@
 #include "escriba/core/maintenance/reductions.h"
 
 #include "escriba/core/datamodule/datamodule.h"
+#include "escriba/core/pdvimport/sintegrarows.h"
 #include "platform/fb/query.h"
-#include "platform/text/datetimeformat.h"
-#include "platform/text/numberformat.h"
-#include "platform/text/numberparse.h"
 
 namespace escriba {
 
@@ -20,8 +18,6 @@ const QString kColumns = QStringLiteral(
 // The amounts are DOUBLE PRECISION columns: they go in as exact decimals
 // the database converts, never through a double of ours.
 const QString kAmount = QStringLiteral("CAST(? AS NUMERIC(18,4))");
-
-Currency amountOf(const fb::Value &value) { return text::currencyOfDouble(value.asDouble()); }
 
 int intOf(const fb::Value &value) { return static_cast<int>(value.asInt64()); }
 

@@ -2,6 +2,7 @@
 
 #include "platform/fb/query.h"
 #include "platform/text/datetimeformat.h"
+#include "platform/text/numberparse.h"
 
 #include <stdexcept>
 
@@ -66,6 +67,8 @@ fb::Value columnValue(const ColumnValues &values, const QString &column)
     }
     return {};
 }
+
+text::Currency amountOf(const fb::Value &value) { return text::currencyOfDouble(value.asDouble()); }
 
 void insertRow(fb::Transaction &tx, const QString &table, const ColumnValues &values)
 {
