@@ -92,6 +92,13 @@ uint64_t updateRows(fb::Transaction &tx, const QString &table, const ColumnValue
     return fb::executeCount(tx, QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(table, set, where), params);
 }
 
+void deleteRows(fb::Transaction &tx, const QString &table, const ColumnValues &keys)
+{
+    std::vector<fb::Value> params;
+    const QString where = assignments(keys, QStringLiteral(" AND "), params);
+    fb::execute(tx, QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, where), params);
+}
+
 void upsertRow(fb::Transaction &tx, const QString &table, const ColumnValues &keys, const ColumnValues &values)
 {
     if (updateRows(tx, table, keys, values) > 0) return;

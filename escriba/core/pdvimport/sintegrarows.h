@@ -45,6 +45,8 @@ text::Currency amountOf(const fb::Value &value);
 void insertRow(fb::Transaction &tx, const QString &table, const ColumnValues &values);
 // Changes the rows that `keys` find; how many.
 uint64_t updateRows(fb::Transaction &tx, const QString &table, const ColumnValues &keys, const ColumnValues &values);
+// Deletes the rows that `keys` find.
+void deleteRows(fb::Transaction &tx, const QString &table, const ColumnValues &keys);
 // Changes the row that `keys` find, or adds one with the keys and the values.
 void upsertRow(fb::Transaction &tx, const QString &table, const ColumnValues &keys, const ColumnValues &values);
 
