@@ -140,6 +140,14 @@ void Alimentar_DBGrid(const QStringList &memoPedido, FetchedOrders &orders,
     keepCompleteRows(grid, r);
 }
 
+bool hasDav(TDM &dm, const QString &pedido)
+{
+    const std::optional<int> numero = orderNumber(pedido);
+    return numero && !dm.ValorCampo(QStringLiteral("mov"), QStringLiteral("NDAV_FVENDA"), QStringLiteral("NDAV_FVENDA"),
+                                    int64_t{*numero})
+                          .isEmpty();
+}
+
 int fillItemGrid(const QStringList &lines, shared::TextGrid &itemGrid)
 {
     writeHeader(itemGrid, kItemHeaders);
@@ -228,12 +236,7 @@ void BuscarPedidos(TDM &dm, FetchedOrders &orders, const FetchOptions &options)
     logIfEnabled(QStringLiteral("Retorno do get na url"));
     orders.startStamp = startStamp;
 
-    Alimentar_DBGrid(MemoPedido, orders, [&](const QString &pedido) {
-        const std::optional<int> numero = orderNumber(pedido);
-        return numero && !dm.ValorCampo(QStringLiteral("mov"), QStringLiteral("NDAV_FVENDA"),
-                                        QStringLiteral("NDAV_FVENDA"), int64_t{*numero})
-                              .isEmpty();
-    });
+    Alimentar_DBGrid(MemoPedido, orders, [&](const QString &pedido) { return hasDav(dm, pedido); });
     CarregarItensPedido(orders.orderGrid.cell(kColPedido, 1), orders);
     trace(QStringLiteral(" - Finalizou Busca de Pedidos..."));
     logIfEnabled(QStringLiteral(" ** Finalizou Buscando Pedidos - Posição codigo 2098 **"));
