@@ -7,6 +7,7 @@
 #include "caravela/core/customers/newcustomers.h"
 #include "caravela/core/cycle/stamp.h"
 #include "caravela/core/datamodule/datamodule.h"
+#include "caravela/core/datamodule/importlock.h"
 #include "caravela/core/orders/ordervalues.h"
 #include "caravela/core/program/state.h"
 #include "caravela/core/program/trace.h"
@@ -20,8 +21,6 @@
 namespace caravela {
 
 namespace {
-
-const QString kDescricaoStamp = QStringLiteral("ATUALIZAÇÃO PEDIDO FV");
 
 const std::array<QString, 11> kOrderHeaders{
     QStringLiteral(" Pedido"),        QStringLiteral(" Cód. Func."),  QStringLiteral(" Cód. Cliente"),
@@ -222,7 +221,7 @@ void BuscarPedidos(TDM &dm, FetchedOrders &orders, const FetchOptions &options)
     MemoResposta.clear();
 
     QString base;
-    dm.Verif_TabAuxiliar(QStringLiteral("FV_DTSIC_PEDIDO"), kDescricaoStamp, base, QStringLiteral("BUSCAR"), {});
+    dm.Verif_TabAuxiliar(kStampPedidos, kDescricaoStampPedidos, base, QStringLiteral("BUSCAR"), {});
     const QString startStamp = now();
     const std::optional<QString> datasinc = datasincFor(base, options);
     if (!datasinc) {
