@@ -31,11 +31,7 @@ constexpr int kFirstOrder = 100000;
 // itself in loops of one statement each.
 void fillShop(fb::Database &db)
 {
-    {
-        fb::Transaction ddl(db);
-        fb::execute(ddl, QStringLiteral("CREATE TABLE BENCH_ROW (ID INTEGER NOT NULL PRIMARY KEY, VALOR NUMERIC(18,4))"));
-        ddl.commit();
-    }
+    bench::createBareRowTable(db);
     fb::Transaction tx(db);
     fb::execute(tx, QStringLiteral("EXECUTE BLOCK (N INTEGER = ?, HOJE DATE = ?) AS "
                                    "DECLARE I INTEGER = 1; DECLARE K INTEGER; BEGIN "
@@ -83,12 +79,11 @@ void WriteOrders(benchmark::State &state)
     caravela::TDM dm;
     dm.attach(file.params());
     bench::BareDatabase bare(file.params().database, file.params().user, file.params().password);
-    bench::BareStatement insert(bare, "INSERT INTO BENCH_ROW (ID, VALOR) VALUES (?, ?)");
+    bench::BareRowCommit bareCommit(bare);
     const shared::TextGrid items = itemGrid();
 
     bench::PerCommit perCommit;
     int o = 0;
-    int row = 0;
     for (auto _ : state) {
         const caravela::OrderToWrite order{orderRow(o++), &items, kItems, caravela::ImportMode::Todos, false,
                                            QDateTime::currentDateTime()};
@@ -97,13 +92,7 @@ void WriteOrders(benchmark::State &state)
             [&] {
                 if (!caravela::writeOrder(dm, order).written) throw std::runtime_error("order not written");
             },
-            [&] {
-                Firebird::ITransaction *tx = bare.beginWrite();
-                insert.setInt(0, ++row);
-                insert.setInt(1, 10000);
-                insert.execute(tx);
-                bare.commit(tx);
-            }));
+            bareCommit));
     }
     perCommit.report(state);
 }

@@ -35,11 +35,7 @@ constexpr int kItems = 10;
 // loops of one statement each, rather than row by row from here.
 void fillShop(fb::Database &db)
 {
-    {
-        fb::Transaction ddl(db);
-        fb::execute(ddl, QStringLiteral("CREATE TABLE BENCH_ROW (ID INTEGER NOT NULL PRIMARY KEY, VALOR NUMERIC(18,4))"));
-        ddl.commit();
-    }
+    bench::createBareRowTable(db);
     fb::Transaction tx(db);
     fb::execute(tx, QStringLiteral("INSERT INTO FUNCION (CODIGO, NOME) VALUES (1, 'ANA')"));
     fb::execute(tx, QStringLiteral("INSERT INTO CLIENTES (CODIGO, NOME) VALUES (1, 'CLIENTE')"));
@@ -108,23 +104,15 @@ void SaveSales(benchmark::State &state)
     dav::TDM_NEW dm;
     dm.attach(file.params());
     bench::BareDatabase bare(file.params().database, file.params().user, file.params().password);
-    bench::BareStatement insert(bare, "INSERT INTO BENCH_ROW (ID, VALOR) VALUES (?, ?)");
+    bench::BareRowCommit bareCommit(bare);
     dav::vLimiteSaque = text::Currency::fromUnits(1000000);
     dav::vCodFunc = QStringLiteral("1");
 
     bench::PerCommit perCommit;
     int s = 0;
-    int row = 0;
     for (auto _ : state) {
         const dav::SaleToSave venda = saleOf(s++);
-        state.SetIterationTime(perCommit.measure(dm.IBDatabaseGolm(), bare, [&] { saveOne(dm, venda); },
-                                                 [&] {
-                                                     Firebird::ITransaction *tx = bare.beginWrite();
-                                                     insert.setInt(0, ++row);
-                                                     insert.setInt(1, 10000);
-                                                     insert.execute(tx);
-                                                     bare.commit(tx);
-                                                 }));
+        state.SetIterationTime(perCommit.measure(dm.IBDatabaseGolm(), bare, [&] { saveOne(dm, venda); }, bareCommit));
     }
     perCommit.report(state);
 }

@@ -39,6 +39,27 @@ const char *const kPageWrites =
 
 }  // namespace
 
+void createBareRowTable(fb::Database &db)
+{
+    fb::Transaction ddl(db);
+    fb::execute(ddl, QStringLiteral("CREATE TABLE BENCH_ROW (ID INTEGER NOT NULL PRIMARY KEY, VALOR NUMERIC(18,4))"));
+    ddl.commit();
+}
+
+BareRowCommit::BareRowCommit(BareDatabase &db)
+    : db_(db), insert_(db, "INSERT INTO BENCH_ROW (ID, VALOR) VALUES (?, ?)")
+{
+}
+
+void BareRowCommit::operator()()
+{
+    Firebird::ITransaction *tx = db_.beginWrite();
+    insert_.setInt(0, ++row_);
+    insert_.setInt(1, 10000);
+    insert_.execute(tx);
+    db_.commit(tx);
+}
+
 int64_t pageWrites(fb::Database &db)
 {
     fb::Transaction tx(db, fb::TxOptions::readOnlyCommitted());

@@ -109,6 +109,23 @@ private:
 int64_t pageWrites(fb::Database &db);
 int64_t pageWrites(BareDatabase &db);
 
+// The yardstick's own table, BENCH_ROW, made in a committed transaction
+// of its own.
+void createBareRowTable(fb::Database &db);
+
+// The bare side of PerCommit: one new row of BENCH_ROW inserted and
+// committed per call.
+class BareRowCommit {
+public:
+    explicit BareRowCommit(BareDatabase &db);
+    void operator()();
+
+private:
+    BareDatabase &db_;
+    BareStatement insert_;
+    int row_ = 0;
+};
+
 // A unit of work that commits several times by design (numbers drawn in a
 // short transaction of their own, its one transaction, what follows it),
 // measured against as many bare single-row commits in the same file as

@@ -7,6 +7,7 @@
 #include "caravela/core/customers/newcustomers.h"
 #include "caravela/core/cycle/stamp.h"
 #include "caravela/core/datamodule/datamodule.h"
+#include "caravela/core/datamodule/importlock.h"
 #include "caravela/core/orders/ordervalues.h"
 #include "caravela/core/program/state.h"
 #include "caravela/core/program/trace.h"
@@ -20,8 +21,6 @@
 namespace caravela {
 
 namespace {
-
-const QString kDescricaoStamp = QStringLiteral("ATUALIZAÇÃO PEDIDO FV");
 
 const std::array<QString, 11> kOrderHeaders{
     QStringLiteral(" Pedido"),        QStringLiteral(" Cód. Func."),  QStringLiteral(" Cód. Cliente"),
@@ -140,6 +139,14 @@ void Alimentar_DBGrid(const QStringList &memoPedido, FetchedOrders &orders,
     keepCompleteRows(grid, r);
 }
 
+bool hasDav(TDM &dm, const QString &pedido)
+{
+    const std::optional<int> numero = orderNumber(pedido);
+    return numero && !dm.ValorCampo(QStringLiteral("mov"), QStringLiteral("NDAV_FVENDA"), QStringLiteral("NDAV_FVENDA"),
+                                    int64_t{*numero})
+                          .isEmpty();
+}
+
 int fillItemGrid(const QStringList &lines, shared::TextGrid &itemGrid)
 {
     writeHeader(itemGrid, kItemHeaders);
@@ -214,7 +221,7 @@ void BuscarPedidos(TDM &dm, FetchedOrders &orders, const FetchOptions &options)
     MemoResposta.clear();
 
     QString base;
-    dm.Verif_TabAuxiliar(QStringLiteral("FV_DTSIC_PEDIDO"), kDescricaoStamp, base, QStringLiteral("BUSCAR"), {});
+    dm.Verif_TabAuxiliar(kStampPedidos, kDescricaoStampPedidos, base, QStringLiteral("BUSCAR"), {});
     const QString startStamp = now();
     const std::optional<QString> datasinc = datasincFor(base, options);
     if (!datasinc) {
@@ -228,12 +235,7 @@ void BuscarPedidos(TDM &dm, FetchedOrders &orders, const FetchOptions &options)
     logIfEnabled(QStringLiteral("Retorno do get na url"));
     orders.startStamp = startStamp;
 
-    Alimentar_DBGrid(MemoPedido, orders, [&](const QString &pedido) {
-        const std::optional<int> numero = orderNumber(pedido);
-        return numero && !dm.ValorCampo(QStringLiteral("mov"), QStringLiteral("NDAV_FVENDA"),
-                                        QStringLiteral("NDAV_FVENDA"), int64_t{*numero})
-                              .isEmpty();
-    });
+    Alimentar_DBGrid(MemoPedido, orders, [&](const QString &pedido) { return hasDav(dm, pedido); });
     CarregarItensPedido(orders.orderGrid.cell(kColPedido, 1), orders);
     trace(QStringLiteral(" - Finalizou Busca de Pedidos..."));
     logIfEnabled(QStringLiteral(" ** Finalizou Buscando Pedidos - Posição codigo 2098 **"));

@@ -82,6 +82,10 @@ std::optional<QString> datasincFor(const QString &base, const FetchOptions &opti
 void Alimentar_DBGrid(const QStringList &memoPedido, FetchedOrders &orders,
                       const std::function<bool(const QString &pedido)> &hasDav);
 
+// Whether a DAV was made from order `pedido` (MOV.NDAV_FVENDA); false for
+// an id that is no order number.
+bool hasDav(TDM &dm, const QString &pedido);
+
 // The item grid from the lines of a get_ped_item answer: the header row,
 // then one row per item, each ending at its member "Total_liquido";
 // column 5 the discount as a percentage of the item's gross value.

@@ -16,14 +16,6 @@ namespace caravela {
 
 namespace {
 
-bool hasDav(TDM &dm, const QString &pedido)
-{
-    const std::optional<int> numero = orderNumber(pedido);
-    return numero && !dm.ValorCampo(QStringLiteral("mov"), QStringLiteral("NDAV_FVENDA"), QStringLiteral("NDAV_FVENDA"),
-                                    int64_t{*numero})
-                          .isEmpty();
-}
-
 void post_pedido(const QString &pedido)
 {
     enviaAPI(FieldSalesUrls(lerApiSettings()).postPedido(pedido), {}, QStringLiteral("GET"));

@@ -70,11 +70,11 @@ void gravarIdsDosVendedores(TDM &dm)
     QString id;
     QString codigo;
     for (const QString &linha : MemoResposta) {
-        const QString membro = linha.trimmed();
-        if (membro.startsWith(QLatin1String("\"id\":")))
-            id = ValorDaLinha(membro);
-        else if (membro.startsWith(QLatin1String("\"codigo_usuario\":")))
-            codigo = ValorDaLinha(membro);
+        const QString membro = memberOfLine(linha);
+        if (membro == QLatin1String("id"))
+            id = ValorDaLinha(linha);
+        else if (membro == QLatin1String("codigo_usuario"))
+            codigo = ValorDaLinha(linha);
         if (id.isEmpty() || codigo.isEmpty()) continue;
         bool numero = false;
         const qlonglong codfunc = codigo.toLongLong(&numero);

@@ -6,6 +6,7 @@
 #include "caravela/core/program/trace.h"
 #include "caravela/ui/mainwindow/pages/sincronizar.h"
 #include "platform/clock/clock.h"
+#include "shared/core/guardedapp.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -48,13 +49,7 @@ bool TFrPrincipal::runJob(shared::JobRunner::Job work, bool quiet)
 void TFrPrincipal::jobEnded(std::exception_ptr failure)
 {
     if (failure) {
-        try {
-            std::rethrow_exception(failure);
-        } catch (const std::exception &e) {
-            traceEscaped(&e);
-        } catch (...) {
-            traceEscaped(nullptr);
-        }
+        shared::deliverGuarded([&]() -> bool { std::rethrow_exception(failure); }, traceEscaped);
         vProcessando = 0;
     }
     dm_.Status({});
