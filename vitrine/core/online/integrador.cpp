@@ -90,19 +90,7 @@ std::vector<ProdutoOnline> produtosOnline(OnlineDb &online)
 
 void inserirProdutoSuite(TDMLocal &dm, const ColunasSuite &linha)
 {
-    QStringList colunas;
-    std::vector<fb::Value> valores;
-    for (const auto &[coluna, valor] : linha) {
-        colunas << coluna;
-        valores.push_back(valor);
-    }
-    dm.inSuite(autoCommit(), [&](fb::Transaction &tx) {
-        fb::execute(tx,
-                    QStringLiteral("INSERT INTO PRODUTO (") + colunas.join(QStringLiteral(", ")) +
-                        QStringLiteral(") VALUES (") + QStringList(colunas.size(), QStringLiteral("?")).join(u',') +
-                        u')',
-                    valores);
-    });
+    dm.inSuite(autoCommit(), [&](fb::Transaction &tx) { shared::insertRow(tx, QStringLiteral("PRODUTO"), linha); });
 }
 
 }  // namespace
