@@ -14,7 +14,6 @@
 
 #include <QSqlQuery>
 
-#include <algorithm>
 #include <array>
 #include <vector>
 

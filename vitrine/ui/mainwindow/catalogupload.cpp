@@ -4,7 +4,6 @@
 
 #include "platform/dialogs/dialogs.h"
 #include "platform/text/numberparse.h"
-#include "shared/ui/forms.h"
 #include "vitrine/core/catalog/envio.h"
 #include "vitrine/core/catalog/produtoenvia.h"
 #include "vitrine/core/datamodule/local.h"
