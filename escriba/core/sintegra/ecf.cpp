@@ -555,7 +555,7 @@ void writeRegister60(Generation &g)
     try {
         Ecf(g).write();
     } catch (const std::exception &e) {
-        g.stepFailed(g.tag + QStringLiteral(" - ") + QString::fromUtf8(e.what()));
+        g.stepFailed(e);
     }
 }
 
