@@ -26,15 +26,6 @@ struct Chaves {
     bool frete = false;       // SHIPP_ECOMMERCE: the products' shipping
 };
 
-// The store typed in EdLoja, else every store with a host.
-std::vector<Loja> lojasDoEnvio(TDMLocal &dm, const QString &codigoLoja)
-{
-    const QString codigo = codigoLoja.trimmed();
-    if (codigo.isEmpty()) return dm.lojasComHost();
-    if (!dm.posicionarLoja(text::StrToInt(codigo))) return {};
-    return {*dm.QRLoja()};
-}
-
 QString nomeDaLoja(const Loja &loja) { return QStringLiteral("Loja %1 (%2)").arg(loja.cod_empresa).arg(loja.nome); }
 
 QString mensagemDe(const std::exception &e) { return QString::fromUtf8(e.what()); }
@@ -165,7 +156,7 @@ ResultadoEnvio enviarCatalogo(TDMLocal &dm, TDMWeb &web, const OpcoesEnvio &opco
 {
     ResultadoEnvio resultado;
     view.maximoLojas(static_cast<int>(dm.lojasComHost().size()));
-    const std::vector<Loja> lojas = lojasDoEnvio(dm, opcoes.codigoLoja);
+    const std::vector<Loja> lojas = lojasEscolhidas(dm, opcoes.codigoLoja);
     if (!lojas.empty() && lojas.front().HOST.trimmed().isEmpty()) {
         resultado.fim = ResultadoEnvio::Fim::LojaSemHost;
         resultado.loja = lojas.front().cod_empresa;

@@ -8,11 +8,7 @@ namespace vitrine {
 
 namespace {
 
-MySqlError failure(const QSqlError &error)
-{
-    const QString server = error.databaseText().trimmed();
-    return MySqlError(server.isEmpty() ? error.text().trimmed() : server);
-}
+MySqlError failure(const QSqlError &error) { return MySqlError(mensagemMySql(error)); }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "vitrine/core/catalog/picture.h"
 #include "vitrine/core/catalog/shopdb.h"
+#include "vitrine/core/online/onlinedb.h"
 
 #include <QSqlQuery>
 
@@ -12,8 +13,6 @@ namespace vitrine {
 namespace {
 
 constexpr int kIdioma = 2;
-
-QString decimal(text::Currency valor) { return QString::fromStdString(valor.toPlainString()); }
 
 const QStringList kTabelasDoProduto{QStringLiteral("product"), QStringLiteral("product_description"),
                                     QStringLiteral("product_to_category"), QStringLiteral("product_to_store")};
@@ -52,9 +51,10 @@ void inserirProduto(ShopDb &shop, const ProdutoLoja &produto, text::Currency qua
                  "date_modified, viewed, youtube) "
                  "VALUES (?, ?, '', '', '', '', '', '', '', ?, 5, ?, 0, ?, ?, 0, 0, NOW(), ?, 0, ?, 0, ?, ?, 0, 1, "
                  "NOW(), NOW(), 0, '')"),
-             {qlonglong(produto.codigo), QString::number(produto.codigo), decimal(quantidade), imagemDoProduto(produto),
-              frete ? 1 : 0, decimal(produto.preco()), decimal(produto.pesoBruto), decimal(produto.comprimento),
-              decimal(produto.largura), decimal(produto.altura)});
+             {qlonglong(produto.codigo), QString::number(produto.codigo), decimalParaMySql(quantidade),
+              imagemDoProduto(produto), frete ? 1 : 0, decimalParaMySql(produto.preco()),
+              decimalParaMySql(produto.pesoBruto), decimalParaMySql(produto.comprimento),
+              decimalParaMySql(produto.largura), decimalParaMySql(produto.altura)});
 }
 
 void atualizarProduto(ShopDb &shop, const ProdutoLoja &produto, text::Currency quantidade, bool frete)
@@ -63,9 +63,10 @@ void atualizarProduto(ShopDb &shop, const ProdutoLoja &produto, text::Currency q
                             "STOCK_STATUS_ID = 5, IMAGE = ?, manufacturer_id = 0, shipping = ?, price = ?, points = 0, "
                             "tax_class_id = 0, date_available = NOW(), status = ?, date_modified = NOW(), viewed = 0 "
                             "WHERE PRODUCT_ID = ?"),
-             {QString::number(produto.codigo), decimal(quantidade), decimal(produto.pesoBruto),
-              decimal(produto.comprimento), decimal(produto.largura), decimal(produto.altura), imagemDoProduto(produto),
-              frete ? 1 : 0, decimal(produto.preco()), produto.desativa == QLatin1String("SIM") ? 0 : 1,
+             {QString::number(produto.codigo), decimalParaMySql(quantidade), decimalParaMySql(produto.pesoBruto),
+              decimalParaMySql(produto.comprimento), decimalParaMySql(produto.largura),
+              decimalParaMySql(produto.altura), imagemDoProduto(produto), frete ? 1 : 0,
+              decimalParaMySql(produto.preco()), produto.desativa == QLatin1String("SIM") ? 0 : 1,
               qlonglong(produto.codigo)});
 }
 

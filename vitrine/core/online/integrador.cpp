@@ -3,8 +3,8 @@
 #include "platform/clock/clock.h"
 #include "platform/fb/error.h"
 #include "platform/fb/query.h"
-#include "platform/text/numberparse.h"
 #include "shared/core/db/keys.h"
+#include "vitrine/core/catalog/catalogo.h"
 #include "vitrine/core/datamodule/local.h"
 #include "vitrine/core/datamodule/web.h"
 #include "vitrine/core/online/linhas.h"
@@ -14,7 +14,6 @@
 
 #include <QSqlQuery>
 
-#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -23,21 +22,6 @@ namespace vitrine {
 namespace {
 
 QString mensagemDe(const std::exception &e) { return QString::fromUtf8(e.what()); }
-
-std::vector<Loja> lojasDaExecucao(TDMLocal &dm, const QString &codigoLoja)
-{
-    return dm.inSuite(TransBusca(), [&](fb::Transaction &tx) {
-        const QString select = QStringLiteral("SELECT ") + kColunasLoja + QStringLiteral(" FROM LOJAS ");
-        const std::vector<fb::Row> rows =
-            codigoLoja.trimmed().isEmpty()
-                ? fb::queryAll(tx, select + QStringLiteral("WHERE HOST IS NOT NULL ORDER BY COD_EMPRESA"))
-                : fb::queryAll(tx, select + QStringLiteral("WHERE COD_EMPRESA = ?"),
-                               {int64_t{text::StrToInt(codigoLoja.trimmed())}});
-        std::vector<Loja> lojas;
-        for (const fb::Row &row : rows) lojas.push_back(lojaDaLinha(row));
-        return lojas;
-    });
-}
 
 std::vector<fb::Row> lerSuite(TDMLocal &dm, const QString &sql)
 {
@@ -105,19 +89,7 @@ std::vector<ProdutoOnline> produtosOnline(OnlineDb &online)
 
 void inserirProdutoSuite(TDMLocal &dm, const ColunasSuite &linha)
 {
-    QStringList colunas;
-    std::vector<fb::Value> valores;
-    for (const auto &[coluna, valor] : linha) {
-        colunas << coluna;
-        valores.push_back(valor);
-    }
-    dm.inSuite(autoCommit(), [&](fb::Transaction &tx) {
-        fb::execute(tx,
-                    QStringLiteral("INSERT INTO PRODUTO (") + colunas.join(QStringLiteral(", ")) +
-                        QStringLiteral(") VALUES (") + QStringList(colunas.size(), QStringLiteral("?")).join(u',') +
-                        u')',
-                    valores);
-    });
+    dm.inSuite(autoCommit(), [&](fb::Transaction &tx) { shared::insertRow(tx, QStringLiteral("PRODUTO"), linha); });
 }
 
 }  // namespace
@@ -274,7 +246,7 @@ void Importar_Produto(ExecucaoOnline &x)
 ResultadoOnline executarOnline(TDMLocal &dm, TDMWeb &web, const OpcoesOnline &opcoes, OnlineView &view)
 {
     ResultadoOnline resultado;
-    const std::vector<Loja> lojas = lojasDaExecucao(dm, opcoes.codigoLoja);
+    const std::vector<Loja> lojas = lojasEscolhidas(dm, opcoes.codigoLoja);
     if (!lojas.empty() && lojas.front().HOST.trimmed().isEmpty()) {
         resultado.fim = ResultadoOnline::Fim::LojaSemHost;
         resultado.loja = lojas.front().cod_empresa;

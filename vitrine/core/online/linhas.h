@@ -6,6 +6,7 @@
 
 #include "platform/fb/value.h"
 #include "platform/text/currency.h"
+#include "shared/core/db/rows.h"
 
 #include <QDate>
 #include <QString>
@@ -53,7 +54,7 @@ struct ProdutoOnline {
     text::Currency quantidade;
 };
 
-using ColunasSuite = std::vector<std::pair<QString, fb::Value>>;
+using ColunasSuite = std::vector<shared::Column>;
 
 // The suite PRODUTO row of `produto`; what the online system does not give is NULL.
 ColunasSuite linhaProdutoSuite(const ProdutoOnline &produto);

@@ -8,11 +8,7 @@ namespace vitrine {
 
 namespace {
 
-MySqlError falha(const QSqlError &error)
-{
-    const QString server = error.databaseText().trimmed();
-    return MySqlError(server.isEmpty() ? error.text().trimmed() : server);
-}
+MySqlError falha(const QSqlError &error) { return MySqlError(mensagemMySql(error)); }
 
 }  // namespace
 
@@ -44,6 +40,12 @@ void OnlineDb::commit()
 }
 
 void OnlineDb::rollback() { db_.rollback(); }
+
+QString mensagemMySql(const QSqlError &error)
+{
+    const QString server = error.databaseText().trimmed();
+    return server.isEmpty() ? error.text().trimmed() : server;
+}
 
 text::Currency decimalDe(const QVariant &valor)
 {

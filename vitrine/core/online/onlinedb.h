@@ -11,6 +11,8 @@
 
 #include "platform/text/currency.h"
 
+class QSqlError;
+
 namespace vitrine {
 
 class OnlineDb {
@@ -29,6 +31,9 @@ public:
 private:
     QSqlDatabase db_;
 };
+
+// What a MySqlError of `error` says: the server's message, else the client library's.
+QString mensagemMySql(const QSqlError &error);
 
 // A decimal column read as text; zero for NULL. Throws MySqlError for a
 // text that is no plain decimal.

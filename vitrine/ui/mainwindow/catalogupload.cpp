@@ -4,17 +4,15 @@
 
 #include "platform/dialogs/dialogs.h"
 #include "platform/text/numberparse.h"
-#include "shared/core/db/suitedb.h"
-#include "shared/ui/forms.h"
 #include "vitrine/core/catalog/envio.h"
 #include "vitrine/core/catalog/produtoenvia.h"
 #include "vitrine/core/datamodule/local.h"
-#include "vitrine/core/datamodule/web.h"
 #include "vitrine/core/program/exceptionlog.h"
 #include "vitrine/core/program/state.h"
 #include "vitrine/ui/mainwindow/pages/configpage.h"
 #include "vitrine/ui/mainwindow/pages/enviapage.h"
 #include "vitrine/ui/mainwindow/pages/sincoc4page.h"
+#include "vitrine/ui/mainwindow/runconnections.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -130,11 +128,9 @@ void TFormPrincipal::ImageEnviarClick()
     const auto resultado = std::make_shared<ResultadoEnvio>();
     runJob(
         [this, opcoes, resultado, database = vCaminhoBanco](std::stop_token) {
-            TDMLocal dm;
-            dm.conectar(shared::suiteDatabaseName(database));
-            TDMWeb web;
+            ConexoesDoTrabalho conexoes(database);
             EnvioNaJanela tela(*this);
-            *resultado = enviarCatalogo(dm, web, opcoes, tela);
+            *resultado = enviarCatalogo(conexoes.local, conexoes.web, opcoes, tela);
         },
         [this, resultado] { concluirEnvio(*resultado); });
 }

@@ -3,16 +3,14 @@
 #include "vitrine/ui/mainwindow/mainwindow.h"
 
 #include "platform/dialogs/dialogs.h"
-#include "shared/core/db/suitedb.h"
 #include "shared/ui/status.h"
-#include "vitrine/core/datamodule/local.h"
-#include "vitrine/core/datamodule/web.h"
 #include "vitrine/core/online/integrador.h"
 #include "vitrine/core/online/view.h"
 #include "vitrine/core/program/exceptionlog.h"
 #include "vitrine/core/program/state.h"
 #include "vitrine/ui/mainwindow/pages/enviapage.h"
 #include "vitrine/ui/mainwindow/pages/nfcepage.h"
+#include "vitrine/ui/mainwindow/runconnections.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -123,10 +121,8 @@ void TFormPrincipal::SBGOLMOnLineClick()
     const auto view = std::make_shared<OnlineNaJanela>(*this);
     runJob(
         [database = vCaminhoBanco, opcoes, resultado, view](std::stop_token) {
-            TDMLocal dm;
-            dm.conectar(shared::suiteDatabaseName(database));
-            TDMWeb web;
-            *resultado = executarOnline(dm, web, opcoes, *view);
+            ConexoesDoTrabalho conexoes(database);
+            *resultado = executarOnline(conexoes.local, conexoes.web, opcoes, *view);
         },
         [this, resultado] { concluirOnline(*resultado); });
 }
