@@ -245,6 +245,9 @@ private:
     // shoporders.cpp
     // The store a run reaches: the current one, shown as "Loja:" and its name.
     void mostrarLoja(int codigo, const QString &nome);
+    // The hidden store checks: the suite reconnected, QRLoja on store
+    // `codigo` and its MySQL connection made.
+    void verificarLoja(int codigo);
     void acrescentarPedidos(const std::vector<QStringList> &linhas);
     void recarregarItens();
     void passoDoProgresso();

@@ -204,21 +204,16 @@ void TFormPrincipal::ButtonImpAllClick()
         Import_Pedido_Rest(QStringLiteral("0"));
 }
 
-void TFormPrincipal::SpeedButton2Click()
-{
-    DesconectaLocal();
-    ConectaLocal();
-    local_.posicionarLoja(2);
-    lojaAtual_ = 2;
-    Conexao_MySql();
-}
+void TFormPrincipal::SpeedButton2Click() { verificarLoja(2); }
 
-void TFormPrincipal::SpeedButton3Click()
+void TFormPrincipal::SpeedButton3Click() { verificarLoja(3); }
+
+void TFormPrincipal::verificarLoja(int codigo)
 {
     DesconectaLocal();
     ConectaLocal();
-    local_.posicionarLoja(3);
-    lojaAtual_ = 3;
+    local_.posicionarLoja(codigo);
+    lojaAtual_ = codigo;
     Conexao_MySql();
 }
 
