@@ -64,7 +64,6 @@ public:
     // DB_FRENTE detached, then attached to `endereco`. Failures throw.
     void conectarFrente(const QString &endereco);
     void desconectarFrente();
-    bool frenteConectado() const { return DB_FRENTE_.isAttached(); }
     fb::Database &DB_FRENTE();
 
     // --- Reads shared by the features -----------------------------------------

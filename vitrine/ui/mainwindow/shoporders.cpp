@@ -4,7 +4,6 @@
 #include "vitrine/ui/mainwindow/mainwindow.h"
 
 #include "platform/dialogs/dialogs.h"
-#include "shared/ui/forms.h"
 #include "shared/ui/stringgrid.h"
 #include "vitrine/core/orders/shop.h"
 #include "vitrine/core/program/exceptionlog.h"
@@ -12,7 +11,6 @@
 #include "vitrine/core/program/state.h"
 #include "vitrine/ui/mainwindow/pages/recebepage.h"
 #include "vitrine/ui/mainwindow/runconnections.h"
-#include "vitrine/ui/widgets/pagecontrol.h"
 #include "vitrine/ui/widgets/tabelamodel.h"
 
 #include <QLabel>
