@@ -11,9 +11,13 @@ namespace shared {
 
 int64_t highestKey(fb::Database &db, const QString &table, const QString &column)
 {
-    const QString sql = recorded(QStringLiteral("SELECT MAX(%1) FROM %2").arg(column, table));
-    const auto value = inTransaction(db, fb::TxOptions::readOnlyCommitted(),
-                                     [&](fb::Transaction &tx) { return fb::queryValue(tx, sql); });
+    return inTransaction(db, fb::TxOptions::readOnlyCommitted(),
+                         [&](fb::Transaction &tx) { return highestKey(tx, table, column); });
+}
+
+int64_t highestKey(fb::Transaction &tx, const QString &table, const QString &column)
+{
+    const auto value = fb::queryValue(tx, recorded(QStringLiteral("SELECT MAX(%1) FROM %2").arg(column, table)));
     return value ? value->asInt64() : 0;
 }
 

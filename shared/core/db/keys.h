@@ -11,6 +11,7 @@
 namespace fb {
 class Database;
 class Error;
+class Transaction;
 }  // namespace fb
 
 namespace shared {
@@ -18,6 +19,8 @@ namespace shared {
 // Highest value of `column` in `table`, 0 for an empty table. The names
 // come from the programs' own lists, never from outside.
 int64_t highestKey(fb::Database &db, const QString &table, const QString &column);
+// The same read in `tx`, which also sees its own rows.
+int64_t highestKey(fb::Transaction &tx, const QString &table, const QString &column);
 
 struct KeyColumn {
     QString column;

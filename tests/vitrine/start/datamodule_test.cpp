@@ -83,4 +83,22 @@ TEST_F(VitrineDataModule, TheCurrentStoreIsItsLojasRow)
     EXPECT_FALSE(local.QRLoja());
 }
 
+TEST_F(VitrineDataModule, ARunWorksOnTheStoreOfItsCodeOrOnEveryStoreWithAHost)
+{
+    exec("INSERT INTO LOJAS (COD_EMPRESA, NOME, HOST) VALUES (3, 'LOJA NORTE', 'norte.example')");
+    exec("INSERT INTO LOJAS (COD_EMPRESA, NOME) VALUES (2, 'LOJA SEM SITE')");
+    exec("INSERT INTO LOJAS (COD_EMPRESA, NOME, HOST) VALUES (1, 'LOJA CENTRO', 'shop.example')");
+    auto nomes = [](const std::vector<vitrine::Loja> &lojas) {
+        QStringList list;
+        for (const vitrine::Loja &loja : lojas) list << loja.nome;
+        return list;
+    };
+    EXPECT_EQ(nomes(local.lojasDe(" ")), QStringList({"LOJA CENTRO", "LOJA NORTE"}));
+    EXPECT_EQ(nomes(local.lojasDe(" 2 ")), QStringList({"LOJA SEM SITE"}));
+    EXPECT_TRUE(local.lojasDe("4").empty());
+    EXPECT_EQ(local.loja(3)->HOST, "norte.example");
+    EXPECT_FALSE(local.loja(4));
+    EXPECT_FALSE(local.QRLoja()) << "reading a store does not position QRLoja";
+}
+
 }  // namespace

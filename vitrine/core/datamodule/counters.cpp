@@ -2,7 +2,6 @@
 // shared counter routines.
 #include "vitrine/core/datamodule/local.h"
 
-#include "platform/fb/query.h"
 #include "shared/core/db/counters.h"
 #include "shared/core/db/keys.h"
 
@@ -44,8 +43,7 @@ int TDMLocal::Verificar_Reg(const QString &Campo, const QString &Tabela)
 int TDMLocal::Verificar_Reg(fb::Transaction &tx, const QString &Campo, const QString &Tabela)
 {
     const shared::KeyColumn &key = shared::allowedKeyColumn(keyColumns(), Campo, Tabela);
-    const auto highest = fb::queryValue(tx, QStringLiteral("SELECT MAX(%1) FROM %2").arg(key.column, key.table));
-    return static_cast<int>(highest ? highest->asInt64() : 0) + 1;
+    return static_cast<int>(shared::highestKey(tx, key.table, key.column)) + 1;
 }
 
 }  // namespace vitrine

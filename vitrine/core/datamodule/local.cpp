@@ -2,6 +2,7 @@
 
 #include "platform/fb/error.h"
 #include "platform/fb/query.h"
+#include "platform/text/numberparse.h"
 #include "shared/core/db/conftela.h"
 #include "shared/core/db/suitedb.h"
 
@@ -111,18 +112,28 @@ std::vector<Loja> TDMLocal::lojasComHost()
     return lojas;
 }
 
-bool TDMLocal::posicionarLoja(int codEmpresa)
+std::optional<Loja> TDMLocal::loja(int codEmpresa)
 {
     const auto row = inSuite(TransBusca(), [&](fb::Transaction &tx) {
         return fb::queryOne(tx, QStringLiteral("SELECT ") + kColunasLoja + QStringLiteral(" FROM LOJAS WHERE COD_EMPRESA = ?"),
                             {int64_t{codEmpresa}});
     });
-    if (!row) {
-        QRLoja_.reset();
-        return false;
-    }
-    QRLoja_ = lojaDaLinha(*row);
-    return true;
+    return row ? std::optional<Loja>(lojaDaLinha(*row)) : std::nullopt;
+}
+
+std::vector<Loja> TDMLocal::lojasDe(const QString &codigoLoja)
+{
+    const QString codigo = codigoLoja.trimmed();
+    if (codigo.isEmpty()) return lojasComHost();
+    std::optional<Loja> escolhida = loja(text::StrToInt(codigo));
+    if (!escolhida) return {};
+    return {*std::move(escolhida)};
+}
+
+bool TDMLocal::posicionarLoja(int codEmpresa)
+{
+    QRLoja_ = loja(codEmpresa);
+    return QRLoja_.has_value();
 }
 
 }  // namespace vitrine

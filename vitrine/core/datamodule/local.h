@@ -64,7 +64,6 @@ public:
     // DB_FRENTE detached, then attached to `endereco`. Failures throw.
     void conectarFrente(const QString &endereco);
     void desconectarFrente();
-    bool frenteConectado() const { return DB_FRENTE_.isAttached(); }
     fb::Database &DB_FRENTE();
 
     // --- Reads shared by the features -----------------------------------------
@@ -80,6 +79,14 @@ public:
     // The stores that have a host ("select * from lojas WHERE host is not
     // null order by cod_empresa").
     std::vector<Loja> lojasComHost();
+    // The LOJAS row of `codEmpresa`, read without moving QRLoja; nullopt
+    // when there is none.
+    std::optional<Loja> loja(int codEmpresa);
+    // The stores of a run over one store or all: the one whose code
+    // `codigoLoja` gives (blanks trimmed; none when LOJAS lacks it), else,
+    // for an empty text, every store with a host. A code that is no number
+    // throws text::ConversionError.
+    std::vector<Loja> lojasDe(const QString &codigoLoja);
     // QRLoja: the current store row, read by the MySQL connection. Positions
     // it on the LOJAS row of `codEmpresa`; false, and no current row, when
     // there is none.

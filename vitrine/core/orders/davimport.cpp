@@ -126,6 +126,24 @@ std::vector<shared::Column> colunasMov(const CabecalhoDav &c, const ClienteDav &
     return colunas;
 }
 
+std::vector<shared::Column> colunasMovprod(const ItemMovprod &item, const ClienteDav &cliente, int numero,
+                                           int64_t codlanc)
+{
+    std::vector<shared::Column> colunas{
+        {"CODLANC", codlanc},
+        {"NUMERO", int64_t{numero}},
+        {"CODP", item.codp},
+        {"QTDEMOV", item.qtde},
+        {"VALORUNIT", item.valor},
+        {"VALORTOTAL", item.total},
+        {"SOMATOTAL", item.total},
+        {"DESCRICAO", textoSuite(item.descricao, 60)},
+    };
+    if (item.data) colunas.push_back({"DATAMOV", *item.data});
+    colunas.insert(colunas.end(), {{"CODCLI", cliente.codigo}, {"CODFUNC", int64_t{0}}, {"NOMECLI", cliente.nome}});
+    return colunas;
+}
+
 Importacao gravarDav(TDMLocal &dm, TDMWeb &web, int itens, const EscritaDav &escrever, const Marca &marca)
 {
     fb::Database &db = dm.IBDatabase();

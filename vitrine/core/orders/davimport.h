@@ -81,6 +81,17 @@ struct CabecalhoDav {
 // The MOV row of DAV `numero` of `cliente`.
 std::vector<shared::Column> colunasMov(const CabecalhoDav &cabecalho, const ClienteDav &cliente, int numero);
 
+// What an imported DAV's item row takes from its order's or sale's item.
+struct ItemMovprod {
+    int64_t codp = 0;
+    text::Currency qtde, valor, total;
+    QString descricao;
+    std::optional<QDate> data{};  // DATAMOV, which only a sale's items carry
+};
+// The MOVPROD row `codlanc` of DAV `numero` of `cliente`.
+std::vector<shared::Column> colunasMovprod(const ItemMovprod &item, const ClienteDav &cliente, int numero,
+                                           int64_t codlanc);
+
 struct NumerosDav {
     int numero = 0;                // MOV.NUMERO
     shared::NumberBlock codlancs;  // MOVPROD.CODLANC of the items, in order

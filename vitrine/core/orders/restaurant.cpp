@@ -121,25 +121,6 @@ CabecalhoDav cabecalhoDe(const VendaRestaurante &v)
             QStringLiteral("FECHADO")};
 }
 
-std::vector<shared::Column> colunasMovprod(const VendaRestaurante &v, const ItemVenda &item, int64_t codigo,
-                                           const ClienteDav &cliente, int numero, int64_t codlanc)
-{
-    return {
-        {"CODLANC", codlanc},
-        {"NUMERO", int64_t{numero}},
-        {"CODP", codigo},
-        {"QTDEMOV", item.qtde},
-        {"VALORUNIT", item.valor},
-        {"VALORTOTAL", item.total},
-        {"SOMATOTAL", item.total},
-        {"DESCRICAO", textoSuite(item.descricao, 60)},
-        {"DATAMOV", v.data},
-        {"CODCLI", cliente.codigo},
-        {"CODFUNC", int64_t{0}},
-        {"NOMECLI", cliente.nome},
-    };
-}
-
 std::vector<shared::Column> colunasProduto(fb::Transaction &tx, const ProdutoRestaurante &p, int64_t codigo)
 {
     const Tributacao t = tributacaoDe(p.cfop);
@@ -205,7 +186,9 @@ void escreverItem(fb::Transaction &tx, LinhasSuite &linhas, const VendaRestauran
     int64_t codigo = 0;
     naEtapa(Etapa::Item, [&] {
         codigo = text::StrToInt(item.codigo.trimmed());
-        linhas.inserir(tx, QStringLiteral("MOVPROD"), colunasMovprod(v, item, codigo, cliente, numero, codlanc));
+        linhas.inserir(tx, QStringLiteral("MOVPROD"),
+                       colunasMovprod({codigo, item.qtde, item.valor, item.total, item.descricao, v.data}, cliente,
+                                      numero, codlanc));
     });
     if (!existe(tx, QStringLiteral("select CODIGO from PRODUTO where codigo = ?"), codigo)) {
         const ProdutoRestaurante &produto = v.produtos.at(item.produtoId);

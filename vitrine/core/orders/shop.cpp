@@ -134,24 +134,6 @@ CabecalhoDav cabecalhoDe(const PedidoLoja &p)
             p.formaPagamento};
 }
 
-std::vector<shared::Column> colunasMovprod(const ItemPedido &item, const ClienteDav &cliente, int numero,
-                                           int64_t codlanc)
-{
-    return {
-        {"CODLANC", codlanc},
-        {"NUMERO", int64_t{numero}},
-        {"CODP", item.produto},
-        {"QTDEMOV", item.quantidade},
-        {"VALORUNIT", item.preco},
-        {"VALORTOTAL", item.total},
-        {"SOMATOTAL", item.total},
-        {"DESCRICAO", textoSuite(item.nome, 60)},
-        {"CODCLI", cliente.codigo},
-        {"CODFUNC", int64_t{0}},
-        {"NOMECLI", cliente.nome},
-    };
-}
-
 // NUM_VERIF is the guard the other writers of DAVs keep: read, and created
 // (or stepped from 0) when it reads 0, but never set from this DAV's number.
 void conferirNumVerif(TDMLocal &dm)
@@ -273,8 +255,10 @@ Importacao importarPedido(TDMLocal &dm, TDMWeb &web, const PedidoLoja &p, int es
         });
         for (int i = 0; i < static_cast<int>(p.itens.size()); ++i)
             naEtapa(Etapa::Item, [&] {
+                const ItemPedido &item = p.itens[i];
                 linhas.inserir(tx, QStringLiteral("MOVPROD"),
-                               colunasMovprod(p.itens[i], cliente, numeros.numero, numeros.codlancs[i]));
+                               colunasMovprod({item.produto, item.quantidade, item.preco, item.total, item.nome},
+                                              cliente, numeros.numero, numeros.codlancs[i]));
             });
     };
     const Marca marca{

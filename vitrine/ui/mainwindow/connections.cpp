@@ -46,8 +46,6 @@ bool TFormPrincipal::Conexao_MySql(TDMWeb &web, const Loja &loja, const QString 
 
 bool TFormPrincipal::Conecta() { return Conexao_MySql(); }
 
-void TFormPrincipal::Desconecta() {}
-
 bool TFormPrincipal::Reconecta() { return web_.conectado() || Conexao_MySql(); }
 
 void TFormPrincipal::Status(const QString &Texto) { shared::Status(Texto); }

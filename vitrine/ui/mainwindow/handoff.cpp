@@ -2,10 +2,9 @@
 #include "vitrine/ui/mainwindow/mainwindow.h"
 
 #include "platform/dialogs/dialogs.h"
-#include "shared/core/db/suitedb.h"
-#include "vitrine/core/datamodule/local.h"
 #include "vitrine/core/handoff/handoff.h"
 #include "vitrine/core/program/state.h"
+#include "vitrine/ui/mainwindow/runconnections.h"
 
 #include <memory>
 
@@ -26,9 +25,8 @@ void TFormPrincipal::Enviar_NFCe(const QString &vDAV, const QString &vCodFunc)
     const auto entrega = std::make_shared<Entrega>();
     runJob(
         [database = vCaminhoBanco, vDAV, vCodFunc, entrega](std::stop_token) {
-            TDMLocal dm;
-            dm.conectar(shared::suiteDatabaseName(database));
-            *entrega = vitrine::Enviar_NFCe(dm, vDAV, vCodFunc);
+            ConexoesDoTrabalho c(database);
+            *entrega = vitrine::Enviar_NFCe(c.local, vDAV, vCodFunc);
         },
         [entrega] { mostrarEntrega(*entrega); });
 }

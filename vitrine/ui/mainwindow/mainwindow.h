@@ -73,9 +73,6 @@ public:
     // the box goes through the window's thread.
     bool Conexao_MySql(TDMWeb &web, const Loja &loja, const QString &modo);
     bool Conecta();
-    // Does nothing: the store's connection stays open until the next store
-    // or the window's end.
-    void Desconecta();
     // Conexao_MySql only when the store's connection is not open; true when it is.
     bool Reconecta();
     // The status window: a text shows it, an empty text closes it.
@@ -245,6 +242,9 @@ private:
     // shoporders.cpp
     // The store a run reaches: the current one, shown as "Loja:" and its name.
     void mostrarLoja(int codigo, const QString &nome);
+    // The hidden store checks: the suite reconnected, QRLoja on store
+    // `codigo` and its MySQL connection made.
+    void verificarLoja(int codigo);
     void acrescentarPedidos(const std::vector<QStringList> &linhas);
     void recarregarItens();
     void passoDoProgresso();

@@ -7,8 +7,6 @@
 #include "shared/ui/stringgrid.h"
 #include "vitrine/core/handoff/handoff.h"
 #include "vitrine/core/orders/restaurant.h"
-#include "vitrine/core/program/exceptionlog.h"
-#include "vitrine/core/program/settings.h"
 #include "vitrine/core/program/state.h"
 #include "vitrine/ui/mainwindow/pages/recebepage.h"
 #include "vitrine/ui/mainwindow/runconnections.h"

@@ -23,7 +23,7 @@ struct ConexoesDoTrabalho {
             const std::vector<Loja> lojas = local.lojasComHost();
             return lojas.empty() ? Loja{} : lojas.front();
         }
-        return local.posicionarLoja(codigo) ? *local.QRLoja() : Loja{};
+        return local.loja(codigo).value_or(Loja{});
     }
 
     TDMLocal local;

@@ -4,7 +4,6 @@
 #include "vitrine/ui/mainwindow/mainwindow.h"
 
 #include "platform/dialogs/dialogs.h"
-#include "shared/ui/forms.h"
 #include "shared/ui/stringgrid.h"
 #include "vitrine/core/orders/shop.h"
 #include "vitrine/core/program/exceptionlog.h"
@@ -12,7 +11,6 @@
 #include "vitrine/core/program/state.h"
 #include "vitrine/ui/mainwindow/pages/recebepage.h"
 #include "vitrine/ui/mainwindow/runconnections.h"
-#include "vitrine/ui/widgets/pagecontrol.h"
 #include "vitrine/ui/widgets/tabelamodel.h"
 
 #include <QLabel>
@@ -204,21 +202,16 @@ void TFormPrincipal::ButtonImpAllClick()
         Import_Pedido_Rest(QStringLiteral("0"));
 }
 
-void TFormPrincipal::SpeedButton2Click()
-{
-    DesconectaLocal();
-    ConectaLocal();
-    local_.posicionarLoja(2);
-    lojaAtual_ = 2;
-    Conexao_MySql();
-}
+void TFormPrincipal::SpeedButton2Click() { verificarLoja(2); }
 
-void TFormPrincipal::SpeedButton3Click()
+void TFormPrincipal::SpeedButton3Click() { verificarLoja(3); }
+
+void TFormPrincipal::verificarLoja(int codigo)
 {
     DesconectaLocal();
     ConectaLocal();
-    local_.posicionarLoja(3);
-    lojaAtual_ = 3;
+    local_.posicionarLoja(codigo);
+    lojaAtual_ = codigo;
     Conexao_MySql();
 }
 
