@@ -86,14 +86,6 @@ int64_t categoriasDaSuite(fb::Transaction &tx)
         ->asInt64();
 }
 
-std::vector<Loja> lojasEscolhidas(TDMLocal &dm, const QString &codigoLoja)
-{
-    const QString codigo = codigoLoja.trimmed();
-    if (codigo.isEmpty()) return dm.lojasComHost();
-    if (!dm.posicionarLoja(text::StrToInt(codigo))) return {};
-    return {*dm.QRLoja()};
-}
-
 std::optional<Loja> lojaAtual(TDMLocal &dm, const std::optional<Loja> &posicionada)
 {
     if (posicionada) return posicionada;

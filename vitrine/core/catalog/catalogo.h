@@ -64,11 +64,6 @@ std::vector<Categoria> subgruposParaLojas(fb::Transaction &tx);
 // How many categories the suite gives a shop: those groups plus those subgroups.
 int64_t categoriasDaSuite(fb::Transaction &tx);
 
-// The stores a run works on: the one whose code `codigoLoja` (EdLoja)
-// gives, positioned as QRLoja, else every store with a host; none for a
-// code without a store.
-std::vector<Loja> lojasEscolhidas(TDMLocal &dm, const QString &codigoLoja);
-
 // The store a page works on: the one the store chooser positioned
 // (`posicionada`), else the first LOJAS row by code; none without stores.
 // Read in a short transaction of the suite.

@@ -156,7 +156,7 @@ ResultadoEnvio enviarCatalogo(TDMLocal &dm, TDMWeb &web, const OpcoesEnvio &opco
 {
     ResultadoEnvio resultado;
     view.maximoLojas(static_cast<int>(dm.lojasComHost().size()));
-    const std::vector<Loja> lojas = lojasEscolhidas(dm, opcoes.codigoLoja);
+    const std::vector<Loja> lojas = dm.lojasDe(opcoes.codigoLoja);
     if (!lojas.empty() && lojas.front().HOST.trimmed().isEmpty()) {
         resultado.fim = ResultadoEnvio::Fim::LojaSemHost;
         resultado.loja = lojas.front().cod_empresa;

@@ -246,7 +246,7 @@ void Importar_Produto(ExecucaoOnline &x)
 ResultadoOnline executarOnline(TDMLocal &dm, TDMWeb &web, const OpcoesOnline &opcoes, OnlineView &view)
 {
     ResultadoOnline resultado;
-    const std::vector<Loja> lojas = lojasEscolhidas(dm, opcoes.codigoLoja);
+    const std::vector<Loja> lojas = dm.lojasDe(opcoes.codigoLoja);
     if (!lojas.empty() && lojas.front().HOST.trimmed().isEmpty()) {
         resultado.fim = ResultadoOnline::Fim::LojaSemHost;
         resultado.loja = lojas.front().cod_empresa;
