@@ -16,6 +16,7 @@
 #include "platform/ini/inifile.h"
 #include "platform/paths/paths.h"
 #include "tests/support/mariadb.h"
+#include "tests/support/serverfiles.h"
 #include "tests/support/temp_root.h"
 #include "vitrine/core/catalog/envio.h"
 #include "vitrine/core/datamodule/local.h"
@@ -24,7 +25,7 @@
 #include <mysql.h>
 
 #include <QCoreApplication>
-#include <QProcess>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -60,14 +61,7 @@ public:
     OwnMariaDb &operator=(const OwnMariaDb &) = delete;
 
 private:
-    void script(const QString &action) const
-    {
-        QProcess p;
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(QStringLiteral("bash"), {QStringLiteral(GOLM_MARIADB_SCRIPT), action, dir_.filePath("mariadb")});
-        if (!p.waitForFinished(180'000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-            throw std::runtime_error("mariadb.sh " + action.toStdString() + " failed: " + p.readAll().toStdString());
-    }
+    void script(const QString &action) const { runServerScript("mariadb", action, dir_.filePath("mariadb"), 180'000); }
 
     QTemporaryDir dir_;
 };

@@ -3,9 +3,8 @@
 #include "platform/fb/credentials.h"
 #include "platform/fb/query.h"
 #include "platform/fb/script.h"
+#include "tests/support/fb_databases.h"
 #include "tests/support/fb_server.h"
-
-#include <QDir>
 
 #include <algorithm>
 #include <numeric>
@@ -75,14 +74,7 @@ int64_t pageWrites(BareDatabase &db)
     return query.column(0);
 }
 
-QStringList suiteScripts()
-{
-    const QDir dir(QStringLiteral(GOLM_SUITEDB_DIR "/suite"));
-    QStringList files;
-    for (const QString &name : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
-        files << dir.filePath(name);
-    return files;
-}
+QStringList suiteScripts() { return suitedbScripts(QStringLiteral("suite")); }
 
 Target targetOf(const benchmark::State &state) { return static_cast<Target>(state.range(0)); }
 

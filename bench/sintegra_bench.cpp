@@ -30,6 +30,7 @@
 #include "platform/fb/statement.h"
 #include "platform/fb/transaction.h"
 #include "tests/support/fb_databases.h"
+#include "tests/support/temp_root.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -573,8 +574,7 @@ private:
 
 void GenerateMonth(benchmark::State &state)
 {
-    QTemporaryDir root;
-    qputenv("GOLM_ROOT", root.path().toUtf8());
+    const TempGolmRoot root;
     const bench::BenchDatabase &suite = bench::suiteDatabase<fillMonth>(bench::Target::Embedded);
     const std::unique_ptr<bench::BenchDatabase> sintegra = sintegraDatabase();
     {

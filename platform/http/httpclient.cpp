@@ -160,6 +160,18 @@ void setOption(CURL *curl, CURLoption option, T value)
     if (rc != CURLE_OK) throw std::runtime_error(std::string("libcurl option refused: ") + curl_easy_strerror(rc));
 }
 
+// The settings' time-outs of a transfer.
+void setTimeouts(CURL *curl, const Settings &settings)
+{
+    setOption(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(settings.connectTimeout.count()));
+    setOption(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(settings.totalTimeout.count()));
+    if (settings.readTimeout.count() > 0) {
+        // Below one byte per second for the whole period counts as silence.
+        setOption(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        setOption(curl, CURLOPT_LOW_SPEED_TIME, static_cast<long>((settings.readTimeout.count() + 999) / 1000));
+    }
+}
+
 }  // namespace
 
 struct Client::Handle {
@@ -220,13 +232,7 @@ Response Client::send(const Request &request)
     const bool seguro = request.url.startsWith(QLatin1String("https:"), Qt::CaseInsensitive);
     setOption(curl, CURLOPT_REDIR_PROTOCOLS_STR, seguro ? "https" : "http,https");
     setOption(curl, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
-    setOption(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(settings_.connectTimeout.count()));
-    setOption(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(settings_.totalTimeout.count()));
-    if (settings_.readTimeout.count() > 0) {
-        // Below one byte per second for the whole period counts as silence.
-        setOption(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        setOption(curl, CURLOPT_LOW_SPEED_TIME, static_cast<long>((settings_.readTimeout.count() + 999) / 1000));
-    }
+    setTimeouts(curl, settings_);
     setOption(curl, CURLOPT_FOLLOWLOCATION, settings_.maxRedirects > 0 ? 1L : 0L);
     setOption(curl, CURLOPT_MAXREDIRS, static_cast<long>(settings_.maxRedirects));
     if (!settings_.userAgent.isEmpty()) setOption(curl, CURLOPT_USERAGENT, settings_.userAgent.constData());
@@ -333,12 +339,7 @@ FtpResult Client::upload(const FtpUpload &upload)
     setOption(curl, CURLOPT_NOPROXY, "*");
     setOption(curl, CURLOPT_USERNAME, user.constData());
     setOption(curl, CURLOPT_PASSWORD, password.constData());
-    setOption(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(settings_.connectTimeout.count()));
-    setOption(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(settings_.totalTimeout.count()));
-    if (settings_.readTimeout.count() > 0) {
-        setOption(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        setOption(curl, CURLOPT_LOW_SPEED_TIME, static_cast<long>((settings_.readTimeout.count() + 999) / 1000));
-    }
+    setTimeouts(curl, settings_);
     // Passive (the server opens the data port), binary, one session that
     // ends with a QUIT.
     setOption(curl, CURLOPT_FTP_USE_EPSV, 1L);

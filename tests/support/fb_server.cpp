@@ -3,8 +3,6 @@
 #include "tests/support/fb_databases.h"
 #include "tests/support/serverfiles.h"
 
-#include <QProcess>
-
 #include <stdexcept>
 
 namespace {
@@ -19,12 +17,7 @@ QString serverFolder(const QTemporaryDir &dir)
 // with the script's output when it fails.
 QString script(const QString &action, const QString &folder)
 {
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral("bash"),
-            {QStringLiteral(GOLM_TEST_SUPPORT_DIR "/fbserver.sh"), action, folder});
-    if (!p.waitForFinished(120'000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        throw std::runtime_error("fbserver.sh " + action.toStdString() + " failed: " + p.readAll().toStdString());
+    runServerScript("fbserver", action, folder, 120'000);
     return folder;
 }
 

@@ -1,6 +1,7 @@
 #include "tests/support/serverfiles.h"
 
 #include <QFile>
+#include <QProcess>
 
 #include <stdexcept>
 
@@ -19,4 +20,14 @@ int readServerPort(const QString &folder, const char *fixture)
     const int port = readServerFile(folder, QStringLiteral("port"), fixture).toInt(&ok);
     if (!ok) throw std::runtime_error("bad port file in " + folder.toStdString());
     return port;
+}
+
+void runServerScript(const char *fixture, const QString &action, const QString &folder, int timeoutMs)
+{
+    const QString name = QLatin1String(fixture) + QStringLiteral(".sh");
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral("bash"), {QStringLiteral(GOLM_TEST_SUPPORT_DIR "/") + name, action, folder});
+    if (!p.waitForFinished(timeoutMs) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        throw std::runtime_error(name.toStdString() + " " + action.toStdString() + " failed: " + p.readAll().toStdString());
 }
