@@ -113,7 +113,7 @@ bool TFormPrincipal::Inicializar()
     LabelEmpresa->setText(start.nomeFantasia);
     Label21->setText(diasParaBloquear(daysToBlock));
     if (start.avisoData) {
-        dialogs::messageBox(*start.avisoData, kAviso, dialogs::Icon::Warning);
+        warningBox(*start.avisoData);
         Encerrar(0);
         return false;
     }
