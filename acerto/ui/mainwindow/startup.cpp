@@ -23,7 +23,6 @@
 #include "shared/ui/forms.h"
 #include "shared/ui/warningbox.h"
 
-#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -373,7 +372,7 @@ void TFormPrincipal::runSearch()
 {
     const QString typed = EditCliCod->text();
     searchKey = typed;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const Ampulheta hourglass;
     for (bool again = true; again;) {
         again = false;
         try {
@@ -384,7 +383,6 @@ void TFormPrincipal::runSearch()
             dm_.GravarErros(QString::fromUtf8(e.what()));
         }
     }
-    QApplication::restoreOverrideCursor();
 }
 
 void TFormPrincipal::findCustomer(const QString &typed)
