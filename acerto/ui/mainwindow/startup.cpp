@@ -52,6 +52,12 @@ bool ctrlOnly(Qt::KeyboardModifiers modifiers)
     return (modifiers & ~Qt::KeypadModifier) == Qt::ControlModifier;
 }
 
+void sayNoConnection()
+{
+    dialogs::messageBox(QStringLiteral("Não foi possível conectar no Banco!"), QStringLiteral("::: ERRO 001 :::"),
+                        dialogs::Icon::Error);
+}
+
 }  // namespace
 
 // --- Start ----------------------------------------------------------------------------
@@ -76,8 +82,7 @@ void TFormPrincipal::TimerConexaoTimer()
 {
     TimerConexao->stop();
     if (!connectDatabase()) {
-        dialogs::messageBox(QStringLiteral("Não foi possível conectar no Banco!"), QStringLiteral("::: ERRO 001 :::"),
-                            dialogs::Icon::Error);
+        sayNoConnection();
         Encerrar(1);
         return;
     }
@@ -417,10 +422,7 @@ bool TFormPrincipal::reconnectAfterLoss()
     dm_.Status(QStringLiteral("Conectando ao banco de dados"));
     const bool back = dm_.reconnect();
     dm_.Status({});
-    if (!back) {
-        dialogs::messageBox(QStringLiteral("Não foi possível conectar no Banco!"), QStringLiteral("::: ERRO 001 :::"),
-                            dialogs::Icon::Error);
-    }
+    if (!back) sayNoConnection();
     return back;
 }
 
