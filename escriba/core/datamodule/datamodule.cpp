@@ -1,7 +1,6 @@
 #include "escriba/core/datamodule/datamodule.h"
 
 #include "escriba/core/program/state.h"
-#include "platform/fb/error.h"
 #include "platform/fb/query.h"
 #include "platform/ini/inifile.h"
 #include "platform/paths/paths.h"

@@ -1,10 +1,8 @@
 #include "escriba/core/maintenance/reductions.h"
 
 #include "escriba/core/datamodule/datamodule.h"
+#include "escriba/core/pdvimport/sintegrarows.h"
 #include "platform/fb/query.h"
-#include "platform/text/datetimeformat.h"
-#include "platform/text/numberformat.h"
-#include "platform/text/numberparse.h"
 
 namespace escriba {
 
@@ -16,12 +14,6 @@ const QString kColumns = QStringLiteral(
     "COD_TERMINAL, NSERIEECF, COD_EMPRESA, DATA_MOV, SEQINI, SEQFIN, NREDUCOES, VLVENDAB, VLTOTGERAL, CRO_MOV, "
     "T1, V1, T2, V2, T3, V3, T4, V4, T5, V5, T6, V6, T7, V7, T8, V8, T9, V9, T10, V10, "
     "T11, V11, T12, V12, T13, V13, T14, V14, T15, V15");
-
-// The amounts are DOUBLE PRECISION columns: they go in as exact decimals
-// the database converts, never through a double of ours.
-const QString kAmount = QStringLiteral("CAST(? AS NUMERIC(18,4))");
-
-Currency amountOf(const fb::Value &value) { return text::currencyOfDouble(value.asDouble()); }
 
 int intOf(const fb::Value &value) { return static_cast<int>(value.asInt64()); }
 
@@ -43,40 +35,27 @@ Reduction reductionOf(const fb::Row &row)
     return r;
 }
 
-// The row's values in the order of kColumns.
-std::vector<fb::Value> valuesOf(const Reduction &r)
+ColumnValues keyColumns(const ReductionKey &key)
 {
-    std::vector<fb::Value> values{int64_t{r.key.COD_TERMINAL}, r.key.NSERIEECF,   int64_t{r.key.COD_EMPRESA},
-                                  r.key.DATA_MOV,             int64_t{r.SEQINI},  int64_t{r.SEQFIN},
-                                  int64_t{r.NREDUCOES},       r.VLVENDAB,         r.VLTOTGERAL,
-                                  int64_t{r.CRO_MOV}};
+    return {{"COD_TERMINAL", int64_t{key.COD_TERMINAL}},
+            {"NSERIEECF", key.NSERIEECF},
+            {"COD_EMPRESA", int64_t{key.COD_EMPRESA}},
+            {"DATA_MOV", key.DATA_MOV}};
+}
+
+// The row's columns with their values, in the order of kColumns.
+ColumnValues columnsOf(const Reduction &r)
+{
+    ColumnValues columns = keyColumns(r.key);
+    const ColumnValues figures{{"SEQINI", int64_t{r.SEQINI}},       {"SEQFIN", int64_t{r.SEQFIN}},
+                               {"NREDUCOES", int64_t{r.NREDUCOES}}, {"VLVENDAB", r.VLVENDAB},
+                               {"VLTOTGERAL", r.VLTOTGERAL},        {"CRO_MOV", int64_t{r.CRO_MOV}}};
+    columns.insert(columns.end(), figures.begin(), figures.end());
     for (int n = 0; n < kReductionSlots; ++n) {
-        values.emplace_back(r.T[n]);
-        values.emplace_back(r.V[n]);
+        columns.push_back({QStringLiteral("T%1").arg(n + 1), r.T[n]});
+        columns.push_back({QStringLiteral("V%1").arg(n + 1), r.V[n]});
     }
-    return values;
-}
-
-// Each column of kColumns with its parameter: "COLUMN = ?" (amounts cast).
-QStringList assignments()
-{
-    QStringList out;
-    for (const QString &column : kColumns.split(QStringLiteral(", "))) {
-        // V1..V15, VLVENDAB and VLTOTGERAL.
-        const bool amount = column.startsWith(u'V');
-        out << column + QStringLiteral(" = ") + (amount ? kAmount : QStringLiteral("?"));
-    }
-    return out;
-}
-
-QString keyCondition()
-{
-    return QStringLiteral("COD_TERMINAL = ? AND NSERIEECF = ? AND COD_EMPRESA = ? AND DATA_MOV = ?");
-}
-
-std::vector<fb::Value> keyValues(const ReductionKey &key)
-{
-    return {int64_t{key.COD_TERMINAL}, key.NSERIEECF, int64_t{key.COD_EMPRESA}, key.DATA_MOV};
+    return columns;
 }
 
 std::vector<Reduction> selectReductions(TDtm04 &dm, const QString &sql, const std::vector<fb::Value> &params)
@@ -128,25 +107,17 @@ bool diverges(const Reduction &reduction) { return !divergence(reduction).rounde
 
 void saveReduction(TDtm04 &dm, const std::optional<ReductionKey> &original, const Reduction &reduction)
 {
-    std::vector<fb::Value> params = valuesOf(reduction);
-    QString sql;
-    if (original) {
-        sql = QStringLiteral("UPDATE RESUMOD SET %1 WHERE %2").arg(assignments().join(QStringLiteral(", ")),
-                                                                   keyCondition());
-        for (fb::Value &value : keyValues(*original)) params.push_back(std::move(value));
-    } else {
-        QStringList marks;
-        for (const QString &assignment : assignments()) marks << assignment.section(QStringLiteral(" = "), 1);
-        sql = QStringLiteral("INSERT INTO RESUMOD (%1) VALUES (%2)").arg(kColumns, marks.join(QStringLiteral(", ")));
-    }
-    dm.inSintegra([&](fb::Transaction &tx) { fb::execute(tx, sql, params); });
+    dm.inSintegra([&](fb::Transaction &tx) {
+        if (original)
+            updateRows(tx, QStringLiteral("RESUMOD"), keyColumns(*original), columnsOf(reduction));
+        else
+            insertRow(tx, QStringLiteral("RESUMOD"), columnsOf(reduction));
+    });
 }
 
 void deleteReduction(TDtm04 &dm, const ReductionKey &key)
 {
-    dm.inSintegra([&](fb::Transaction &tx) {
-        fb::execute(tx, QStringLiteral("DELETE FROM RESUMOD WHERE ") + keyCondition(), keyValues(key));
-    });
+    dm.inSintegra([&](fb::Transaction &tx) { deleteRows(tx, QStringLiteral("RESUMOD"), keyColumns(key)); });
 }
 
 QString mesAno(const QDate &day) { return day.toString(QStringLiteral("MMyyyy")); }

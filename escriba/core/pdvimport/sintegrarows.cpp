@@ -2,6 +2,7 @@
 
 #include "platform/fb/query.h"
 #include "platform/text/datetimeformat.h"
+#include "platform/text/numberparse.h"
 
 #include <stdexcept>
 
@@ -67,6 +68,8 @@ fb::Value columnValue(const ColumnValues &values, const QString &column)
     return {};
 }
 
+text::Currency amountOf(const fb::Value &value) { return text::currencyOfDouble(value.asDouble()); }
+
 void insertRow(fb::Transaction &tx, const QString &table, const ColumnValues &values)
 {
     QStringList names;
@@ -87,6 +90,13 @@ uint64_t updateRows(fb::Transaction &tx, const QString &table, const ColumnValue
     const QString set = assignments(values, QStringLiteral(", "), params);
     const QString where = assignments(keys, QStringLiteral(" AND "), params);
     return fb::executeCount(tx, QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(table, set, where), params);
+}
+
+void deleteRows(fb::Transaction &tx, const QString &table, const ColumnValues &keys)
+{
+    std::vector<fb::Value> params;
+    const QString where = assignments(keys, QStringLiteral(" AND "), params);
+    fb::execute(tx, QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, where), params);
 }
 
 void upsertRow(fb::Transaction &tx, const QString &table, const ColumnValues &keys, const ColumnValues &values)

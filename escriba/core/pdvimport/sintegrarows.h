@@ -3,7 +3,8 @@
 // values of named columns, a record's fields copied into the columns of the
 // same name, and the add-or-change of one row. Money goes into the
 // database's DOUBLE PRECISION columns as an exact decimal that the server
-// converts, never through a double of ours.
+// converts, never through a double of ours, and comes out of them as the
+// money the double stands for.
 
 #include "platform/fb/value.h"
 #include "platform/pdvtables/table.h"
@@ -38,9 +39,14 @@ void setColumn(ColumnValues &values, const QString &column, fb::Value value);
 // The column's value; null when it has none.
 fb::Value columnValue(const ColumnValues &values, const QString &column);
 
+// An amount of a DOUBLE PRECISION column as money; a null one is 0.
+text::Currency amountOf(const fb::Value &value);
+
 void insertRow(fb::Transaction &tx, const QString &table, const ColumnValues &values);
 // Changes the rows that `keys` find; how many.
 uint64_t updateRows(fb::Transaction &tx, const QString &table, const ColumnValues &keys, const ColumnValues &values);
+// Deletes the rows that `keys` find.
+void deleteRows(fb::Transaction &tx, const QString &table, const ColumnValues &keys);
 // Changes the row that `keys` find, or adds one with the keys and the values.
 void upsertRow(fb::Transaction &tx, const QString &table, const ColumnValues &keys, const ColumnValues &values);
 

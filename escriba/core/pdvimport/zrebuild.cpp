@@ -39,11 +39,6 @@ struct Printer {
     int64_t terminal = 0;
 };
 
-Currency money(const fb::Value &value)
-{
-    return value.isNull() ? Currency() : text::currencyOfDouble(value.asDouble());
-}
-
 // The coupons (C) of the SINTEGRA database joined to their items (I).
 const QString kCouponItems = QStringLiteral(
     "CUPOM C JOIN CUPOM2 I ON I.CUPOM = C.CUPOM AND I.ORDEM = C.REGISTRO "
@@ -86,7 +81,7 @@ struct Coupon {
 void spreadCoupon(TDtm04 &dm, const Terminal &terminal, const Coupon &coupon)
 {
     const QString column = coupon.acresDesc == u'D' ? QStringLiteral("RAT_DG") : QStringLiteral("RAT_ACRES");
-    const Currency amount = money(coupon.valor);
+    const Currency amount = amountOf(coupon.valor);
     dm.inSintegra([&](fb::Transaction &tx) {
         const std::vector<fb::Row> items = fb::queryAll(
             tx,
@@ -94,13 +89,13 @@ void spreadCoupon(TDtm04 &dm, const Terminal &terminal, const Coupon &coupon)
                            "AND COD_TERMINAL = ? AND COD_EMPRESA = 1 ORDER BY NITEM, NSERIEECF"),
             {coupon.cupom, coupon.registro, terminal.codigo});
         Currency total;
-        for (const fb::Row &item : items) total += money(item["TOTAL"]);
+        for (const fb::Row &item : items) total += amountOf(item["TOTAL"]);
         if (total <= Currency()) return;
         Currency given;
         for (size_t i = 0; i < items.size(); ++i) {
             const Currency share = i + 1 == items.size()
                                        ? amount - given
-                                       : (money(items[i]["TOTAL"]) * amount / total).rounded(2);
+                                       : (amountOf(items[i]["TOTAL"]) * amount / total).rounded(2);
             given += share;
             updateRows(tx, QStringLiteral("CUPOM2"),
                        {{"CUPOM", coupon.cupom},
@@ -130,7 +125,7 @@ void spreadDiscounts(TDtm04 &dm, const Terminal &terminal, const QDate &first, c
                             row["VALORACRES_DESC"]};
         view.progressStep();
         if (coupon.acresDesc != u'D' && coupon.acresDesc != u'A') continue;
-        if (coupon.valor.isNull() || money(coupon.valor) <= Currency()) continue;
+        if (coupon.valor.isNull() || amountOf(coupon.valor) <= Currency()) continue;
         spreadCoupon(dm, terminal, coupon);
     }
 }
@@ -357,7 +352,7 @@ private:
         const QString t = QStringLiteral("T%1").arg(n);
         const QString v = QStringLiteral("V%1").arg(n);
         if (row.value(t).asString().trimmed().isEmpty()) values.push_back({t, kSlotNames[n - 11]});
-        if (money(row.value(v)) == Currency()) values.push_back({v, twoDecimals(amount)});
+        if (amountOf(row.value(v)) == Currency()) values.push_back({v, twoDecimals(amount)});
         if (!values.empty()) update(tx, summary.day, values);
     }
 

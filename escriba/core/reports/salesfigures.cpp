@@ -2,17 +2,15 @@
 
 #include "escriba/core/datamodule/datamodule.h"
 #include "escriba/core/maintenance/reductions.h"
+#include "escriba/core/pdvimport/sintegrarows.h"
 #include "escriba/core/reports/rates.h"
 #include "platform/fb/query.h"
-#include "platform/text/numberparse.h"
 
 namespace escriba {
 
 using text::Currency;
 
 namespace {
-
-Currency amountOf(const fb::Value &value) { return text::currencyOfDouble(value.asDouble()); }
 
 // Slots 1 to 10 hold the printer's rates, each named by its Tn.
 constexpr int kRateSlots = 10;

@@ -9,6 +9,7 @@
 #include "escriba/core/sintegra/registers.h"
 #include "platform/fb/query.h"
 #include "platform/text/conversionerror.h"
+#include "platform/text/datetimeformat.h"
 #include "platform/text/numberformat.h"
 #include "platform/text/numberparse.h"
 #include "shared/core/utils.h"
@@ -91,7 +92,7 @@ struct Dia {
 void writeDay(Generation &g, const Dia &dia)
 {
     g.view.rowDone();
-    g.view.itemLabel(dia.day.toString(QStringLiteral("dd/MM/yyyy")));
+    g.view.itemLabel(text::DateToStr(dia.day));
     g.counters.add(61);
     const QString total = dia.total.rightJustified(13, u'0');
     RecordBuffer &l = g.linha;
@@ -127,7 +128,7 @@ void writeGolmDays(Generation &g, const QString &terminal)
             const QDate day = row["DIA"].asDate();
             const text::Currency total = row["TOTAL_VEN"].asCurrency();
             g.view.rowStatus(QStringLiteral("SINTEGRA TIPO 61 CAIXA ") + terminal.toUpper() +
-                             QStringLiteral("  NFC-e: ") + day.toString(QStringLiteral("dd/MM/yyyy")));
+                             QStringLiteral("  NFC-e: ") + text::DateToStr(day));
             writeDay(g, {day, QStringLiteral("65"), serie, Busca_DADOS_NFCe_GOLM(tx, day, DadoNfce::P, total),
                          Busca_DADOS_NFCe_GOLM(tx, day, DadoNfce::U, total),
                          Busca_DADOS_NFCe_GOLM(tx, day, DadoNfce::vTOT, total)});
@@ -258,7 +259,7 @@ void writeTerminals(Generation &g)
         try {
             write61R(g);
         } catch (const std::exception &e) {
-            g.stepFailed(g.tag + QStringLiteral(" - ") + QString::fromUtf8(e.what()));
+            g.stepFailed(e);
         }
     }
 }
@@ -346,7 +347,7 @@ void writeRegister61(Generation &g)
         writeTerminals(g);
     } catch (const std::exception &e) {
         g.view.Status({});
-        g.stepFailed(g.tag + QStringLiteral(" - ") + QString::fromUtf8(e.what()));
+        g.stepFailed(e);
     }
 }
 

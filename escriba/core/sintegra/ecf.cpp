@@ -2,6 +2,7 @@
 // record (60M), the day's products (60D) and coupon items (60I), then the
 // day's totals per tax situation (60A), from the SINTEGRA database.
 #include "escriba/core/datamodule/datamodule.h"
+#include "escriba/core/pdvimport/sintegrarows.h"
 #include "escriba/core/sintegra/generation.h"
 #include "escriba/core/sintegra/registers.h"
 #include "platform/fb/query.h"
@@ -26,9 +27,6 @@ namespace {
 
 const QString kUm13 = QStringLiteral("0000000000001");
 const text::Currency kUm = text::Currency::fromUnits(1);
-
-// The terminals keep their amounts as DOUBLE PRECISION.
-text::Currency money(const fb::Value &value) { return text::currencyOfDouble(value.asDouble()); }
 
 bool isOneOf(const QString &text, std::initializer_list<const char *> set)
 {
@@ -125,13 +123,13 @@ Reducao reducaoOf(const fb::Row &row)
               row["SEQINI"].asInt64(),
               row["SEQFIN"].asInt64(),
               row["NREDUCOES"].asInt64(),
-              money(row["VLVENDAB"]),
-              money(row["VLTOTGERAL"]),
+              amountOf(row["VLVENDAB"]),
+              amountOf(row["VLTOTGERAL"]),
               {},
               {}};
     for (size_t n = 0; n < 15; ++n) {
         r.t[n] = row[QStringLiteral("T%1").arg(n + 1)].asString();
-        r.v[n] = money(row[QStringLiteral("V%1").arg(n + 1)]);
+        r.v[n] = amountOf(row[QStringLiteral("V%1").arg(n + 1)]);
     }
     return r;
 }
@@ -319,8 +317,8 @@ private:
             lines.push_back(
                 {row["DATA"].asDate(), row["CUPOM"].asInt64(), int64_t(row["NITEM"].asDouble()),
                  row["CODBARRA"].asString(), row["ALIQUOTA_IT"].asString().trimmed(), row["DESCR_IT"].asString(),
-                 money(row["QUANTIDADE"]),
-                 money(row["TOTAL"]) - (money(row["PERC_DESC"]) + money(row["RAT_DG"])) + money(row["RAT_ACRES"])});
+                 amountOf(row["QUANTIDADE"]),
+                 amountOf(row["TOTAL"]) - (amountOf(row["PERC_DESC"]) + amountOf(row["RAT_DG"])) + amountOf(row["RAT_ACRES"])});
         }
         return lines;
     }
@@ -555,7 +553,7 @@ void writeRegister60(Generation &g)
     try {
         Ecf(g).write();
     } catch (const std::exception &e) {
-        g.stepFailed(g.tag + QStringLiteral(" - ") + QString::fromUtf8(e.what()));
+        g.stepFailed(e);
     }
 }
 

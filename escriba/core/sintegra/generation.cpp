@@ -44,6 +44,11 @@ void Generation::stepFailed(const QString &text)
     failures_ << text;
 }
 
+void Generation::stepFailed(const std::exception &e)
+{
+    stepFailed(tag + QStringLiteral(" - ") + QString::fromUtf8(e.what()));
+}
+
 QString yyyymmdd(const QDate &date) { return date.toString(QStringLiteral("yyyyMMdd")); }
 
 }  // namespace escriba

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
 
 namespace escriba {
 
@@ -59,6 +60,9 @@ public:
     // A step that ended early while the generation goes on: its text (tag
     // and error) goes to the message list, the log and the end box.
     void stepFailed(const QString &text);
+    // The same for an error of the register being written: its tag, " - "
+    // and the error.
+    void stepFailed(const std::exception &e);
     const QStringList &failures() const { return failures_; }
 
     TDtm04 &dm;

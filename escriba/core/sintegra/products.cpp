@@ -160,7 +160,7 @@ private:
         } catch (const std::exception &e) {
             // The records then carry "Produto", as for a code found nowhere.
             descriptions_->clear();
-            g_.stepFailed(g_.tag + QStringLiteral(" - ") + QString::fromUtf8(e.what()));
+            g_.stepFailed(e);
         }
     }
 

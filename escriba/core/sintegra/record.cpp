@@ -1,6 +1,7 @@
 #include "escriba/core/sintegra/record.h"
 
 #include "platform/text/codepage.h"
+#include "shared/core/utils.h"
 
 #include <algorithm>
 #include <cstring>
@@ -37,7 +38,7 @@ void RecordBuffer::MontaLinha(int col, const QString &text)
 
 void RecordBuffer::limpaLinha() { buffer_.fill(' ', kLength); }
 
-QString Space(int n) { return QString(std::max(n, 0), u' '); }
+QString Space(int n) { return shared::GeraEspacos(n); }
 
 QString StrZero(int64_t n, int width) { return QString::number(n).rightJustified(width, u'0'); }
 
@@ -56,7 +57,7 @@ text::Currency roundedAsShown(text::Currency amount)
     return text::Currency::fromRaw(text::divRoundHalfAwayFromZero(amount.raw(), 100) * 100);
 }
 
-QString codeOfDigits(const QString &digits) { return digits.rightJustified(14, u'0').right(14); }
+QString codeOfDigits(const QString &digits) { return shared::PreencheCopiaEsquerda(digits, 14, u'0'); }
 
 QString withoutTrailingBlanks(const QString &text)
 {

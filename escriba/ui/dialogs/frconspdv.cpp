@@ -3,6 +3,7 @@
 #include "escriba/core/datamodule/datamodule.h"
 #include "escriba/ui/mainwindow/mainwindow.h"
 #include "escriba/ui/startup/errorhandler.h"
+#include "escriba/ui/widgets/browsegrid.h"
 #include "platform/dialogs/dialogs.h"
 #include "shared/ui/forms.h"
 
@@ -88,14 +89,7 @@ void TFrConsPDV::build()
 void TFrConsPDV::openTerminals()
 {
     const BrowseRows terminals = QrTerminalF(dm_);
-    DBGrid1->clear();
-    DBGrid1->setRowCount(int(terminals.rows.size()));
-    DBGrid1->setColumnCount(int(terminals.columns.size()));
-    DBGrid1->setHorizontalHeaderLabels(terminals.columns);
-    for (int r = 0; r < int(terminals.rows.size()); ++r) {
-        const QStringList &cells = terminals.rows[size_t(r)];
-        for (int c = 0; c < cells.size(); ++c) DBGrid1->setItem(r, c, new QTableWidgetItem(cells[c]));
-    }
+    fillGrid(DBGrid1, terminals.rows, terminals.columns);
 }
 
 std::optional<PdvPeriod> TFrConsPDV::period()

@@ -1,6 +1,5 @@
 #include "escriba/ui/dialogs/frsintegr.h"
 
-#include "escriba/core/datamodule/datamodule.h"
 #include "escriba/core/sintegra/inventory.h"
 #include "escriba/core/sintegra/period.h"
 #include "escriba/ui/mainwindow/mainwindow.h"
@@ -253,13 +252,13 @@ bool TFrSintegr::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-// A box that collects product codes for register 75.
-void TFrSintegr::CheckBox6Click()
+// A box ticked that collects product codes for register 75.
+bool TFrSintegr::collectsProducts() const
 {
-    const bool collects =
-        CheckBox6->isChecked() || CheckBox14->isChecked() || CheckBox15->isChecked() || CheckBox19->isChecked();
-    CheckBox12->setChecked(collects);
+    return CheckBox6->isChecked() || CheckBox14->isChecked() || CheckBox15->isChecked() || CheckBox19->isChecked();
 }
+
+void TFrSintegr::CheckBox6Click() { CheckBox12->setChecked(collectsProducts()); }
 
 void TFrSintegr::CheckBox16Click() { CheckBox12->setChecked(true); }
 
@@ -297,8 +296,7 @@ GenerationInput TFrSintegr::inputs() const
 void TFrSintegr::BTGerarClick()
 {
     if (!txtMes->text().isEmpty() && !txtAno->text().isEmpty()) BuscaPeriodo();
-    if (!CheckBox6->isChecked() && !CheckBox14->isChecked() && !CheckBox15->isChecked() && !CheckBox19->isChecked())
-        CheckBox12->setChecked(false);
+    if (!collectsProducts()) CheckBox12->setChecked(false);
     BTGerar->setEnabled(false);
     BTCancelar->setEnabled(false);
     Label3->show();

@@ -108,6 +108,7 @@ private:
     void buildRegisters();
     void buildProgress();
     void buildButtons();
+    bool collectsProducts() const;
     GenerationInput inputs() const;
     void endGeneration(const GenerationResult &result);
     void afterGeneration();

@@ -56,15 +56,11 @@ DatasetResult Empresa(const DatasetEnv &env, TurnContext &turn, const EmpresaOpt
         });
         // A company without DAVs has no stamp to give.
         turn.vDataHora = ultimo ? texto(*ultimo, "DATAMOV") + u' ' + texto(*ultimo, "HORA") : QString();
-        const auto empresa = run.dm().read([](fb::Transaction &tx) {
-            return fb::queryOne(tx, QStringLiteral("select (e.CPF_CGC)cnpj,(e.NOMEFANTASIA)nome from EMPRESA e"));
-        });
+        const TDM::LinhaEmpresa empresa = run.dm().LerEmpresa();
         if (ultimo) turn.vDataHora = stampPorPosicao(turn.vDataHora);
-        turn.vCNPJ = empresa ? texto(*empresa, "CNPJ") : QString();
+        turn.vCNPJ = empresa.cnpj;
         Item item;
-        item.add("cnpj", turn.vCNPJ)
-            .add("nome", empresa ? texto(*empresa, "NOME") : QString())
-            .add("dtup", turn.vDataHora);
+        item.add("cnpj", turn.vCNPJ).add("nome", empresa.nome).add("dtup", turn.vDataHora);
         if (options.versao) item.add("versao", *options.versao);
         Envelope envelope;
         envelope.add(std::move(item));
@@ -72,19 +68,23 @@ DatasetResult Empresa(const DatasetEnv &env, TurnContext &turn, const EmpresaOpt
     });
 }
 
+std::vector<fb::Row> usuariosDoApp(TDM &dm)
+{
+    return dm.read([](fb::Transaction &tx) {
+        return fb::queryAll(tx, QStringLiteral("select e.cpf_cgc cnpj, f.codigo, f.nome, s.usuario, s.senha, "
+                                               "f.ativo from funcion f inner join conspw s on s.codfunc = f.codigo "
+                                               "cross join empresa e "
+                                               "where (f.ativo = 'SIM' or f.ativo is null) "
+                                               "and s.appgestao = 'True' order by f.codigo"));
+    });
+}
+
 DatasetResult Usuario(const DatasetEnv &env, TurnContext &turn, const UsuarioOptions &options)
 {
     return guarded(env, QStringLiteral("Exception Usuario: "), [&](Run &run) {
         run.log(QStringLiteral("Usuario -> ") + turn.vDataHora);
-        const auto rows = run.dm().read([](fb::Transaction &tx) {
-            return fb::queryAll(tx, QStringLiteral("select e.cpf_cgc cnpj, f.codigo, f.nome, s.usuario, s.senha, "
-                                                   "f.ativo from funcion f inner join conspw s on s.codfunc = f.codigo "
-                                                   "cross join empresa e "
-                                                   "where (f.ativo = 'SIM' or f.ativo is null) "
-                                                   "and s.appgestao = 'True' order by f.codigo"));
-        });
         Envelope envelope;
-        for (const fb::Row &row : rows) {
+        for (const fb::Row &row : usuariosDoApp(run.dm())) {
             envelope.add(Item()
                              .add("cnpj", texto(row, "CNPJ"))
                              .add("nome", texto(row, "NOME"))

@@ -7,6 +7,7 @@
 #include "push/core/datasets/dataset.h"
 
 #include <optional>
+#include <vector>
 
 namespace fb {
 class Transaction;
@@ -28,6 +29,11 @@ struct UsuarioOptions {
     // "SIM", since only active employees are read.
     bool ativoComoGravado = false;
 };
+// The active employees whose login may use the app, by code, with the
+// company's CPF_CGC: CNPJ, CODIGO, NOME, USUARIO, SENHA and ATIVO. Failures
+// throw.
+std::vector<fb::Row> usuariosDoApp(TDM &dm);
+
 // The active employees whose login may use the app, with their password's
 // digest.
 DatasetResult Usuario(const DatasetEnv &env, TurnContext &turn, const UsuarioOptions &options = {});

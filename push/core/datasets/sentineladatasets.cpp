@@ -15,14 +15,19 @@ SentinelaDatasets::SentinelaDatasets(TDM &dm)
     : dm_(dm), versao_(shared::VersaoArquivo(QCoreApplication::applicationFilePath()))
 {}
 
-DatasetResult SentinelaDatasets::run(Dataset dataset, TurnContext &turn)
+DatasetEnv SentinelaDatasets::env()
 {
-    const DatasetEnv env{
+    return {
         .dm = dm_,
         .postar = [this](const Endpoint &endpoint, const Envelope &envelope) { return dm_.Postar(endpoint, envelope); },
         .log = [this](const QString &message) { dm_.doSaveLog(message); },
         .parar = [] { return vParar.load(); },
     };
+}
+
+DatasetResult SentinelaDatasets::run(Dataset dataset, TurnContext &turn)
+{
+    const DatasetEnv env = this->env();
     switch (dataset) {
     case Dataset::Empresa: return Empresa(env, turn, {.versao = versao_});
     case Dataset::Usuario: return Usuario(env, turn);

@@ -106,11 +106,6 @@ const QString kAgUltDav = QStringLiteral("AG_ULTDAV_PROCESS");
 // The program is ending: the cycle stops where it is.
 struct Parada {};
 
-QString buscar(TDM &dm, const QString &titulo)
-{
-    return dm.Bucar_Gravar_tabAuxiliarLeIni(titulo, {}, {}, QStringLiteral("BUSCAR"));
-}
-
 // A watermark row created when the title has none; one that is there,
 // even empty, is not doubled.
 void criarMarca(TDM &dm, const QString &titulo, const QString &descricao, const QString &valor)
@@ -214,9 +209,9 @@ void ManualPush::inicioDoTurno()
 {
     marcasRetidas_ = false;
     screen_.clearMemo();
-    agDtGestaoLido_ = buscar(dm_, kAgDtGestao);
-    turn_.vNumDAV = buscar(dm_, QStringLiteral("NUM_DAV"));
-    turn_.vDAVSinc = buscar(dm_, kAgUltDav);
+    agDtGestaoLido_ = dm_.LerTabAuxiliar(kAgDtGestao);
+    turn_.vNumDAV = dm_.LerTabAuxiliar(QStringLiteral("NUM_DAV"));
+    turn_.vDAVSinc = dm_.LerTabAuxiliar(kAgUltDav);
     if (agDtGestaoLido_.isEmpty())
         criarMarca(dm_, kAgDtGestao, QStringLiteral("ÚLTIMA DATA DE PROCESSAMENTO MENSAGEIRO"), turn_.vDataHora);
     if (turn_.vDAVSinc.isEmpty())

@@ -3,6 +3,7 @@
 #include "platform/fb/query.h"
 #include "platform/fb/transaction.h"
 #include "push/core/datamodule/datamodule.h"
+#include "push/core/datasets/company.h"
 #include "push/core/transport/endpoints.h"
 #include "push/core/transport/envelope.h"
 #include "shared/core/utils.h"
@@ -38,11 +39,7 @@ push::DatasetResult Relacao(const push::DatasetEnv &env, push::TurnContext &)
 {
     return push::guarded(env, {}, [](push::Run &run) {
         push::Envelope envelope;
-        for (const fb::Row &row :
-             linhas(run, QStringLiteral("select e.cpf_cgc cnpj, f.codigo, s.usuario "
-                                        "from funcion f inner join conspw s on s.codfunc = f.codigo "
-                                        "cross join empresa e where (f.ativo = 'SIM' or f.ativo is null) "
-                                        "and s.appgestao = 'True' order by f.codigo"))) {
+        for (const fb::Row &row : push::usuariosDoApp(run.dm())) {
             const QString cnpj = push::texto(row, "CNPJ");
             envelope.add(
                 push::Item().add("usuario", push::texto(row, "USUARIO")).add("cnpj", cnpj).add("cnpj_grupo", cnpj));

@@ -21,11 +21,6 @@ qint64 minuteOf(const QDateTime &moment)
     return moment.date().toJulianDay() * 24 * 60 + time.hour() * 60 + time.minute();
 }
 
-QString lerAgDtGestao(TDM &dm)
-{
-    return dm.Bucar_Gravar_tabAuxiliarLeIni(QStringLiteral("AG_DT_GESTAO"), {}, {}, QStringLiteral("BUSCAR"));
-}
-
 }  // namespace
 
 bool minutoDoWatchdog(int minuto)
@@ -51,7 +46,7 @@ Watchdog::Check Watchdog::check(const QDateTime &now)
     {
         const auto attachment = dm_.tryUse();
         if (!attachment.owns_lock()) return {};
-        agDtGestao = lerAgDtGestao(dm_);
+        agDtGestao = dm_.LerTabAuxiliar(QStringLiteral("AG_DT_GESTAO"));
     }
     checkedMinute_ = minuteOf(now);
     const QString data = dataPorPosicao(agDtGestao);

@@ -4,7 +4,6 @@
 
 #include "platform/clock/clock.h"
 #include "platform/dialogs/dialogs.h"
-#include "platform/text/datetimeformat.h"
 #include "push/core/mensageiro/datamodule.h"
 #include "push/core/mensageiro/servicecommands.h"
 #include "push/core/mensageiro/testejson.h"
@@ -77,7 +76,7 @@ TFrmPrincipal::TFrmPrincipal(TDM &dm, service::ServiceControl &control, push::TL
     setObjectName(QStringLiteral("FrmPrincipal"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    today_ = text::DateToStr(wallclock::today());
+    today_ = wallclock::today();
 
     PageControl1 = new QTabWidget;
     TSSenha = new SenhaPage;
@@ -211,7 +210,7 @@ void TFrmPrincipal::showEvent(QShowEvent *event)
 void TFrmPrincipal::FormShow()
 {
     setWindowTitle(legendaJanela(shared::VersaoArquivo(QCoreApplication::applicationFilePath())));
-    today_ = text::DateToStr(wallclock::today());
+    today_ = wallclock::today();
     carregarEmpresas();
     for (QWidget *page : std::initializer_list<QWidget *>{TSApi, TSConfigGestao, TSLog, TSJson_processar, TSEmpresas})
         setTabShown(PageControl1, page, false);

@@ -11,6 +11,7 @@
 #include "push/core/mensageiro/watchdog.h"
 #include "shared/core/jobrunner.h"
 
+#include <QDate>
 #include <QIcon>
 #include <QList>
 #include <QMainWindow>
@@ -58,9 +59,6 @@ public:
     void showAtStart();
 
     // --- What the manual push reads and sets ---------------------------------
-    // Today as dd/mm/yyyy, taken when the window was created and at each
-    // showing.
-    const QString &today() const { return today_; }
     // Switched on by access code 2 or 3, never off again.
     bool progressLinesOn() const { return progressLines_; }
     // The tray icon cycling through its pictures every 200 ms.
@@ -98,8 +96,6 @@ public:
     // else over the single company; the icon turning and the button off
     // until it has ended.
     void BTEnciarAPIClick();
-    void EnviarMultEmpresas(std::vector<shared::Empresa> empresas);
-    void EnviarNormal();
     // The push's end step: the icon still, "Envar API" enabled again.
     void fimDoEnvio();
     // Runs the command off the window's thread, then Memo holds everything
@@ -165,7 +161,9 @@ private:
     TDM &dm_;
     service::ServiceControl &control_;
     Watchdog watchdog_;
-    QString today_;
+    // The push's working day: today when the window was created and at each
+    // showing.
+    QDate today_;
     bool progressLines_ = false;
     QTimer *animation_;
     int animationFrame_ = 0;

@@ -2,7 +2,6 @@
 // thread list and what the push shows, carried out on the window's thread.
 #include "push/ui/mainwindow/mainwindow.h"
 
-#include "platform/text/datetimeformat.h"
 #include "push/core/mensageiro/datamodule.h"
 #include "push/core/threads/multithread.h"
 #include "push/ui/mainwindow/pages/api.h"
@@ -87,21 +86,7 @@ void TFrmPrincipal::BTEnciarAPIClick()
     startTrayAnimation();
     TrayIcon1->show();
     TSApi->BTEnciarAPI->setEnabled(false);
-    if (empresas.empty()) {
-        EnviarNormal();
-    } else {
-        EnviarMultEmpresas(std::move(empresas));
-    }
-}
-
-void TFrmPrincipal::EnviarMultEmpresas(std::vector<shared::Empresa> empresas)
-{
     entregar(std::move(empresas));
-}
-
-void TFrmPrincipal::EnviarNormal()
-{
-    entregar({});
 }
 
 void TFrmPrincipal::entregar(std::vector<shared::Empresa> empresas)
@@ -109,7 +94,7 @@ void TFrmPrincipal::entregar(std::vector<shared::Empresa> empresas)
     Envio envio;
     envio.selecao = TSApi->selecao();
     envio.progressLines = progressLines_;
-    envio.diaDeTrabalho = text::StrToDate(today_);
+    envio.diaDeTrabalho = today_;
     envio.empresas = std::move(empresas);
     try {
         lista_.Start({[push = push_.get(), envio = std::move(envio)] { push->run(envio); }});

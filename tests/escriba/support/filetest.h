@@ -11,8 +11,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 class RecordingView : public escriba::GenerationView {
 public:
     void Status(const QString &text) override { statuses << text; }
@@ -26,17 +24,11 @@ public:
     void stepLabel(const QString &text) override { stepLabels << text; }
     void itemLabel(const QString &text) override { itemLabels << text; }
     void progressStart(int64_t rows) override { progressRows << rows; }
-    void rowDone() override
-    {
-        ++rowsDone;
-        if (atRow) atRow();
-    }
+    void rowDone() override { ++rowsDone; }
 
     QStringList statuses, rowStatuses, messages, warnings, informations, queries, files, stepLabels, itemLabels;
     QList<int64_t> progressRows;
     int64_t rowsDone = 0;
-    // What happens at each row, as a user acting during the generation.
-    std::function<void()> atRow;
 };
 
 class EscribaFileTest : public EscribaTest {

@@ -46,11 +46,7 @@ push::DatasetResult DatasetsTest::run(push::Dataset dataset)
 push::DatasetEnv DatasetsTest::env()
 {
     connect();
-    return {.dm = dm,
-            .postar = [this](const push::Endpoint &endpoint,
-                             const push::Envelope &envelope) { return dm.Postar(endpoint, envelope); },
-            .log = [this](const QString &message) { dm.doSaveLog(message); },
-            .parar = [] { return push::vParar.load(); }};
+    return sentinela.env();
 }
 
 QStringList DatasetsTest::column(const QString &sql)
