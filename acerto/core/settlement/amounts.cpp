@@ -5,8 +5,6 @@
 #include "platform/text/numberparse.h"
 #include "shared/core/payment/equalsplit.h"
 
-#include <stdexcept>
-
 namespace acerto {
 
 using text::Currency;
@@ -25,9 +23,7 @@ QString formatar(const QString &mascara, Currency valor)
 
 Currency TBRound(text::Int128 numerator, text::Int128 denominator, int Decimals)
 {
-    text::Int128 scaled = 0;
-    if (__builtin_mul_overflow(numerator, text::pow10(Decimals), &scaled))
-        throw std::overflow_error("currency value out of range");
+    const text::Int128 scaled = text::mulExact(numerator, text::pow10(Decimals));
     return Currency::fromScaled(text::divRoundHalfAwayFromZero(scaled, denominator), Decimals);
 }
 

@@ -23,7 +23,6 @@
 #include "shared/ui/forms.h"
 #include "shared/ui/warningbox.h"
 
-#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -53,6 +52,12 @@ bool ctrlOnly(Qt::KeyboardModifiers modifiers)
     return (modifiers & ~Qt::KeypadModifier) == Qt::ControlModifier;
 }
 
+void sayNoConnection()
+{
+    dialogs::messageBox(QStringLiteral("Não foi possível conectar no Banco!"), QStringLiteral("::: ERRO 001 :::"),
+                        dialogs::Icon::Error);
+}
+
 }  // namespace
 
 // --- Start ----------------------------------------------------------------------------
@@ -77,8 +82,7 @@ void TFormPrincipal::TimerConexaoTimer()
 {
     TimerConexao->stop();
     if (!connectDatabase()) {
-        dialogs::messageBox(QStringLiteral("Não foi possível conectar no Banco!"), QStringLiteral("::: ERRO 001 :::"),
-                            dialogs::Icon::Error);
+        sayNoConnection();
         Encerrar(1);
         return;
     }
@@ -113,7 +117,7 @@ bool TFormPrincipal::Inicializar()
     LabelEmpresa->setText(start.nomeFantasia);
     Label21->setText(diasParaBloquear(daysToBlock));
     if (start.avisoData) {
-        dialogs::messageBox(*start.avisoData, kAviso, dialogs::Icon::Warning);
+        warningBox(*start.avisoData);
         Encerrar(0);
         return false;
     }
@@ -373,7 +377,7 @@ void TFormPrincipal::runSearch()
 {
     const QString typed = EditCliCod->text();
     searchKey = typed;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const Ampulheta hourglass;
     for (bool again = true; again;) {
         again = false;
         try {
@@ -384,7 +388,6 @@ void TFormPrincipal::runSearch()
             dm_.GravarErros(QString::fromUtf8(e.what()));
         }
     }
-    QApplication::restoreOverrideCursor();
 }
 
 void TFormPrincipal::findCustomer(const QString &typed)
@@ -419,10 +422,7 @@ bool TFormPrincipal::reconnectAfterLoss()
     dm_.Status(QStringLiteral("Conectando ao banco de dados"));
     const bool back = dm_.reconnect();
     dm_.Status({});
-    if (!back) {
-        dialogs::messageBox(QStringLiteral("Não foi possível conectar no Banco!"), QStringLiteral("::: ERRO 001 :::"),
-                            dialogs::Icon::Error);
-    }
+    if (!back) sayNoConnection();
     return back;
 }
 
