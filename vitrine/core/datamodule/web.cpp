@@ -20,12 +20,6 @@ QString connectionName()
     return QStringLiteral("vitrine-FDConnection-%1").arg(++next);
 }
 
-QString messageOf(const QSqlError &error)
-{
-    const QString server = error.databaseText().trimmed();
-    return server.isEmpty() ? error.text().trimmed() : server;
-}
-
 // The probe of each mode word: a statement that runs only on that kind of
 // store's database.
 QString probeFor(const QString &vParamModo)
@@ -73,10 +67,10 @@ void TDMWeb::conectar(const Destino &destino)
     db.setUserName(destino.user);
     db.setPassword(destino.password);
     db.setConnectOptions(kConnectOptions);
-    if (!db.open()) throw MySqlError(messageOf(db.lastError()));
+    if (!db.open()) throw MySqlError(mensagemMySql(db.lastError()));
     QSqlQuery names(db);
     if (!names.exec(QStringLiteral("SET NAMES utf8mb4"))) {
-        const QString message = messageOf(names.lastError());
+        const QString message = mensagemMySql(names.lastError());
         db.close();
         throw MySqlError(message);
     }
