@@ -12,6 +12,7 @@
 #include "platform/dialogs/dialogs.h"
 #include "platform/text/datetimeformat.h"
 #include "shared/ui/forms.h"
+#include "shared/ui/warningbox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -192,7 +193,7 @@ void TFrComanda::Button1Click()
     MONTAR_CODIGOS();
     // A special cup without its size would be an item without description.
     if (hasSpecialCup(StringGrid_Codigo) && !Taca300->isChecked() && !Taca500->isChecked()) {
-        dialogs::messageBox(QStringLiteral("Informe o tamanho da taça, VERIFIQUE!"), kAviso, dialogs::Icon::Warning);
+        shared::ui::warningBox(QStringLiteral("Informe o tamanho da taça, VERIFIQUE!"));
         return;
     }
     vComandaTipo = RadioButton2->isChecked() ? QStringLiteral("E") : QStringLiteral("M");

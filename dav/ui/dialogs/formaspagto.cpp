@@ -11,6 +11,7 @@
 #include "shared/ui/forms.h"
 #include "shared/ui/stringgrid.h"
 #include "shared/core/utils.h"
+#include "shared/ui/warningbox.h"
 
 #include <QFrame>
 #include <QHeaderView>
@@ -353,21 +354,20 @@ void TFormFormasPagto::EditValorKeyPress()
     if (!forma) return;
     const PaymentRows rows = paymentRows();
     if (shared::payment::rowLimitReached(rows, PaymentSplit::kShape)) {
-        dialogs::messageBox(shared::payment::rowLimitMessage(PaymentSplit::kShape), kAviso, dialogs::Icon::Warning);
+        shared::ui::warningBox(shared::payment::rowLimitMessage(PaymentSplit::kShape));
         return;
     }
     const QString valor =
         shared::payment::valueOrRest(EditValor->text(), LabelRestante->text(), EditVlrRecebido->text());
     if (prazoRefused(true)) return;
     if (Edit2->isVisible() && Edit2->text().trimmed().isEmpty()) {
-        dialogs::messageBox(QStringLiteral("Condição de pagamento não informado"), kAviso, dialogs::Icon::Warning);
+        shared::ui::warningBox(QStringLiteral("Condição de pagamento não informado"));
         return;
     }
     const QString operacao = janela_.EditOperacao();
     Currency quantia = text::parseNumber(valor);
     if (operacao == QLatin1String("V") && !daTroca_ && quantia.isNegative()) {
-        dialogs::messageBox(QStringLiteral("O valor de venda não pode ser igual ou menor que 0,00!"), kAviso,
-                            dialogs::Icon::Warning);
+        shared::ui::warningBox(QStringLiteral("O valor de venda não pode ser igual ou menor que 0,00!"));
         return;
     }
     if (operacao == QLatin1String("3") && !daTroca_ && !valor.startsWith(u'-')) quantia = -quantia;

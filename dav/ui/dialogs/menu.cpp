@@ -17,6 +17,7 @@
 #include "platform/text/datetimeformat.h"
 #include "platform/text/numberparse.h"
 #include "shared/ui/forms.h"
+#include "shared/ui/warningbox.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -209,7 +210,7 @@ void TFrMenu::Button3Click() { cashMovement(CashMode::Sangria); }
 void TFrMenu::cashMovement(CashMode mode)
 {
     if (const auto refusal = movementDateRefusal(mode, MaskEdit1->text(), wallclock::today())) {
-        dialogs::messageBox(*refusal, kAviso, dialogs::Icon::Warning);
+        shared::ui::warningBox(*refusal);
         return;
     }
     vTipoSupriSang = mode == CashMode::Sangria ? QStringLiteral("SA") : QStringLiteral("SU");
@@ -268,8 +269,7 @@ void TFrMenu::Button1Click()
 void TFrMenu::BTConfirmaClick()
 {
     if (EDSenha->text().trimmed() != vSenhaFunc) {
-        dialogs::messageBox(QStringLiteral("Senha do caixa não confere com da abertura!"), kAviso,
-                            dialogs::Icon::Warning);
+        shared::ui::warningBox(QStringLiteral("Senha do caixa não confere com da abertura!"));
         EDSenha->setFocus();
         EDSenha->selectAll();
         return;

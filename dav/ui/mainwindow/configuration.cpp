@@ -24,6 +24,7 @@
 #include "platform/dialogs/dialogs.h"
 #include "platform/text/datetimeformat.h"
 #include "shared/core/utils.h"
+#include "shared/ui/warningbox.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -86,7 +87,7 @@ bool loadCompanyFirst(TFormPrincipal &w, TDM_NEW &dm)
             setWidgetsVisible({w.LBCliente, w.EDCodcli, w.EDCLIENTE, w.TabSheetItens->DBGrid3}, true);
         }
         if (const auto warning = dateLockWarning(company, wallclock::today())) {
-            dialogs::messageBox(*warning, kAviso, dialogs::Icon::Warning);
+            shared::ui::warningBox(*warning);
             requestEnd(1);
             return false;
         }

@@ -28,6 +28,7 @@
 #include "platform/text/numberparse.h"
 #include "shared/core/payment/equalsplit.h"
 #include "shared/ui/forms.h"
+#include "shared/ui/warningbox.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -56,7 +57,7 @@ void recusar(const Recusa &recusa)
     if (recusa.caixa == Recusa::Caixa::Aviso)
         dialogs::messageDlg(recusa.texto, dialogs::DlgType::Warning, Button::Ok);
     else
-        dialogs::messageBox(recusa.texto, kAviso, dialogs::Icon::Warning);
+        shared::ui::warningBox(recusa.texto);
 }
 
 bool isUp(const QEvent *event)
