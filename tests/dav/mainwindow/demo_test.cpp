@@ -32,7 +32,6 @@
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_root.h"
 
-#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -56,10 +55,9 @@ void loadDemo(const TempDatabase &file, std::initializer_list<const char *> fold
 {
     fb::Database db = file.attach();
     for (const char *folder : folders) {
-        const QDir dir(QStringLiteral(GOLM_SUITEDB_DIR "/") + QLatin1String(folder));
-        for (const QString &name : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
-            QFile script(dir.filePath(name));
-            ASSERT_TRUE(script.open(QIODevice::ReadOnly)) << name.toStdString();
+        for (const QString &path : suitedbScripts(QLatin1String(folder))) {
+            QFile script(path);
+            ASSERT_TRUE(script.open(QIODevice::ReadOnly)) << path.toStdString();
             fb::runScript(db, QString::fromUtf8(script.readAll()));
         }
     }
