@@ -1,6 +1,7 @@
 #include "escriba/core/sintegra/period.h"
 
 #include "escriba/core/program/folders.h"
+#include "platform/print/pagetext.h"
 #include "platform/text/numberparse.h"
 
 namespace escriba {
@@ -39,8 +40,8 @@ QString inventoryExample(const QDate &today) { return QStringLiteral("31/12/") +
 
 QString sintegraFileName(const QString &dataInicial, const QString &nome, const QString &cpfCgc)
 {
-    return QStringLiteral("F") + dataInicial.mid(3, 2) + dataInicial.mid(6, 4) + u'_' + withoutFolders(nome.left(4)) +
-           u'_' + withoutFolders(cpfCgc) + QStringLiteral(".TXT");
+    return QStringLiteral("F") + dataInicial.mid(3, 2) + dataInicial.mid(6, 4) + u'_' +
+           withoutFolders(print::transliterate(nome.left(4))) + u'_' + withoutFolders(cpfCgc) + QStringLiteral(".TXT");
 }
 
 QString sintegraFilePath(const QString &dataInicial, const QString &nome, const QString &cpfCgc)

@@ -34,9 +34,10 @@ std::optional<Periodo> BuscaPeriodo(const QString &mes, const QString &ano);
 QString inventoryExample(const QDate &today);
 
 // "F" + month + year (characters 4-5 and 7-10 of the start date) + "_" +
-// the first four characters of the company's name + "_" + its CPF_CGC +
-// ".TXT"; a "/" or "\" of the name or the CPF_CGC becomes "-", so that a
-// stored text never picks a folder.
+// the first four characters of the company's name, their letters without
+// accents (the state portals and validators take ASCII names) + "_" + its
+// CPF_CGC + ".TXT"; a "/" or "\" of the name or the CPF_CGC becomes "-",
+// so that a stored text never picks a folder.
 QString sintegraFileName(const QString &dataInicial, const QString &nome, const QString &cpfCgc);
 // That name in the output folder.
 QString sintegraFilePath(const QString &dataInicial, const QString &nome, const QString &cpfCgc);

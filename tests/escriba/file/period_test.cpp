@@ -42,8 +42,10 @@ TEST(SintegraPeriod, TheFileIsNamedAfterTheMonthAndTheCompanyInTheOutputFolder)
 {
     const TempGolmRoot root;
     EXPECT_EQ(escriba::sintegraFileName("01/03/2024", "AB", "12345678000190"), "F032024_AB_12345678000190.TXT");
+    // The name's letters without their accents.
     EXPECT_EQ(escriba::sintegraFileName("01/11/2023", "EMPÓRIO", "12.345.678/0001-90"),
-              "F112023_EMPÓ_12.345.678-0001-90.TXT");
+              "F112023_EMPO_12.345.678-0001-90.TXT");
+    EXPECT_EQ(escriba::sintegraFileName("01/11/2023", "Açaí", "1"), "F112023_Acai_1.TXT");
     // Stored text never picks a folder.
     EXPECT_EQ(escriba::sintegraFileName("01/03/2024", "A/\\B", "..\\9"), "F032024_A--B_..-9.TXT");
     EXPECT_EQ(escriba::sintegraFilePath("01/03/2024", "AB", "1"), root.filePath("Sintegra/F032024_AB_1.TXT"));

@@ -86,8 +86,12 @@ TEST_F(SintegraMonth, TheInventoryCheckCountsAndSumsTheWrittenItems)
     EXPECT_FALSE(missing.found);
     EXPECT_EQ(missing.message(), "Arquivo não encontrado: " + monthFile());
 
-    generate(march2024());
-    const escriba::Tipo74Total total = escriba::AnalisarTipo74Sintegra(monthFile());
+    const QString written = generate(march2024()).path;
+    // The check names the month's file from the company row as the
+    // generation does: the name's letters without their accents.
+    const escriba::Tipo74Total total = escriba::AnalisarTipo74Sintegra(dm, QStringLiteral("01/03/2024"));
+    EXPECT_EQ(total.path, written);
+    EXPECT_TRUE(written.endsWith("/F032024_EMPO_47.391.826-0001-92.TXT")) << written.toStdString();
     EXPECT_EQ(total.count, 11);
     EXPECT_EQ(total.sum, money("1592.81"));
     EXPECT_EQ(total.message(), "Processamento Concluído!\r\nTotal de registros Tipo 74: 11\r\nSoma Total: R$ 1.592,81");
