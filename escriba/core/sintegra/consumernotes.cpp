@@ -1,7 +1,7 @@
 // Register 61: one line per consumer note of series D; per active terminal,
 // one per day of authorised NFC-e (per model and series on a TARVOS
 // terminal); and on the suite's own PDV terminals one 61R per product and
-// day, whose codes go into the scratch table for register 75.
+// month, whose codes go into the scratch table for register 75.
 #include "escriba/core/sintegra/consumernotes.h"
 
 #include "escriba/core/datamodule/datamodule.h"
@@ -191,6 +191,8 @@ QString codeOf61R(Generation &g, const fb::Row &row)
     }
 }
 
+// The month's summary by item: one line per product, rate and month of
+// sale, its quantities and values summed over the month's days.
 // A cancelled sale may leave its items unmarked (the online-system import
 // writes them so), so the sale's own mark excludes them too; a sale without
 // a mark counts as before.
@@ -201,14 +203,15 @@ void write61R(Generation &g)
             tx,
             QStringLiteral(
                 "SELECT SUM(I.QUANT) AS QUANT, SUM(TRUNC(I.VALOR * I.QUANT, 2)) AS VALOR, I.COD_PRO, G.TIPO_GRP, "
-                "G.ALIQUOTA_GRP, V.DATA_VEN, P.CODIGO_BARRA_PRO FROM ITENS_VENDA I "
+                "G.ALIQUOTA_GRP, EXTRACT(YEAR FROM V.DATA_VEN) AS ANO, EXTRACT(MONTH FROM V.DATA_VEN) AS MES, "
+                "P.CODIGO_BARRA_PRO FROM ITENS_VENDA I "
                 "INNER JOIN VENDAS V ON I.COD_VEN = V.COD_VEN INNER JOIN PRODUTO P ON I.COD_PRO = P.COD_PRO "
                 "INNER JOIN GRUPO_ICMS G ON P.ICMS_CF_EST = G.COD_GRP "
                 "WHERE V.DATA_VEN BETWEEN ? AND ? AND I.COD_EMP = ? "
                 "AND (V.CODIFICACAO_FISCAL = '02' OR V.CODIFICACAO_FISCAL = '2D') AND I.CANCELADO = 0 "
                 "AND COALESCE(V.CANCELADA_VEN, 0) = 0 "
-                "GROUP BY I.COD_PRO, G.TIPO_GRP, G.ALIQUOTA_GRP, V.DATA_VEN, P.CODIGO_BARRA_PRO "
-                "ORDER BY I.COD_PRO, V.DATA_VEN"),
+                "GROUP BY I.COD_PRO, G.TIPO_GRP, G.ALIQUOTA_GRP, 6, 7, P.CODIGO_BARRA_PRO "
+                "ORDER BY I.COD_PRO, 6, 7"),
             {g.inicio, g.fim, int64_t{1}});
     });
     g.view.progressStart(int64_t(rows.size()));
@@ -222,7 +225,8 @@ void write61R(Generation &g)
         const text::Currency base =
             row["TIPO_GRP"].asString().trimmed() == QLatin1String("TRI") ? valor : text::Currency();
         const QString code = codeOf61R(g, row);
-        g.linha.MontaLinha(1, Monta_Tipo61R(row["DATA_VEN"].asDate(), code, row["QUANT"].asCurrency(),
+        const QDate month(int(row["ANO"].asInt64()), int(row["MES"].asInt64()), 1);
+        g.linha.MontaLinha(1, Monta_Tipo61R(month, code, row["QUANT"].asCurrency(),
                                             row["ALIQUOTA_GRP"].asCurrency(), base, valor));
         g.writeLine();
         // The product is read only for a code new to the scratch table.
@@ -255,10 +259,12 @@ void writeTerminals(Generation &g)
         const bool tarvos = isTarvos(endereco);
         tarvos ? writeTarvosDays(g) : writeGolmDays(g, terminal["TERMINAL"].asString());
         if (tarvos) continue;
-        // A terminal's products fail alone: the next terminal follows.
+        // A terminal's products that cannot be read fail alone: the next
+        // terminal follows.
         try {
             write61R(g);
         } catch (const std::exception &e) {
+            if (!isReadFailure(e)) throw;
             g.stepFailed(e);
         }
     }
@@ -341,11 +347,13 @@ QString Monta_Tipo61R(const QDate &day, const QString &code, text::Currency quan
 void writeRegister61(Generation &g)
 {
     writeSerieD(g);
-    // What fails in a terminal's days ends the step, and the file goes on
-    // with register 70; a terminal that cannot be opened stops it all.
+    // What a terminal's database cannot read ends the step, and the file
+    // goes on with register 70; a terminal that cannot be opened stops it
+    // all, as a connection lost on the way does.
     try {
         writeTerminals(g);
     } catch (const std::exception &e) {
+        if (!isReadFailure(e)) throw;
         g.view.Status({});
         g.stepFailed(e);
     }

@@ -1,7 +1,7 @@
 #pragma once
 // Register 61 and 61R: the consumer notes of series D, the days of
 // authorised NFC-e of each terminal's database and the products the
-// suite's own PDV sold per day.
+// suite's own PDV sold in the month.
 
 #include "platform/fb/value.h"
 #include "platform/text/currency.h"

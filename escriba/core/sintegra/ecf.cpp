@@ -94,7 +94,6 @@ struct Terminal {
 };
 
 struct Confimp {
-    QString nSerieMaq;
     QString modeloDocF;
     QString issSequencia;
 };
@@ -206,11 +205,10 @@ private:
         TerminalDays read;
         if (const std::optional<fb::Row> confimp =
                 fb::queryOne(tx,
-                             QStringLiteral("SELECT FIRST 1 NSERIEMAQ, MODELODOCF, ISSSEQUENCIA FROM CONFIMP "
+                             QStringLiteral("SELECT FIRST 1 MODELODOCF, ISSSEQUENCIA FROM CONFIMP "
                                             "WHERE COD_TERMINAL = ? ORDER BY REGISTRO"),
                              {terminal.codigo}))
-            read.confimp = {(*confimp)["NSERIEMAQ"].asString(), (*confimp)["MODELODOCF"].asString(),
-                            (*confimp)["ISSSEQUENCIA"].asString().trimmed()};
+            read.confimp = {(*confimp)["MODELODOCF"].asString(), (*confimp)["ISSSEQUENCIA"].asString().trimmed()};
         for (const fb::Row &row :
              fb::queryAll(tx,
                           QStringLiteral("SELECT * FROM RESUMOD WHERE COD_TERMINAL = ? AND DATA_MOV BETWEEN ? AND ? "
@@ -228,7 +226,8 @@ private:
         TerminalDays days;
         try {
             days = read(terminal);
-        } catch (const std::exception &) {
+        } catch (const std::exception &e) {
+            if (!isReadFailure(e)) throw;
             g_.view.information(QStringLiteral("Terminal ") + terminal.nome +
                                 QStringLiteral(" indisponivel para tipo 60"));
             return;
@@ -301,8 +300,10 @@ private:
         }
     }
 
-    // The terminal's coupon lines of the day, by coupon and item.
-    std::vector<CouponLine> couponLines(const QDate &dia)
+    // The coupon lines of the printer's day, by coupon and item: a
+    // terminal with two printers has each one's coupons under its own
+    // reduction.
+    std::vector<CouponLine> couponLines(const Reducao &r)
     {
         const std::vector<fb::Row> rows = fb::queryAll(
             sintegra_,
@@ -310,8 +311,9 @@ private:
                 "SELECT C.DATA, C.CUPOM, I.NITEM, I.CODBARRA, I.ALIQUOTA_IT, I.DESCR_IT, I.QUANTIDADE, I.TOTAL, "
                 "I.PERC_DESC, I.RAT_DG, I.RAT_ACRES FROM CUPOM C JOIN CUPOM2 I ON I.CUPOM = C.CUPOM "
                 "AND I.ORDEM = C.REGISTRO AND I.COD_TERMINAL = C.COD_TERMINAL AND I.COD_EMPRESA = C.COD_EMPRESA "
-                "WHERE C.COD_EMPRESA = 1 AND C.COD_TERMINAL = ? AND C.DATA = ? ORDER BY C.DATA, C.CUPOM, I.NITEM"),
-            {terminal_, dia});
+                "WHERE C.COD_EMPRESA = 1 AND C.COD_TERMINAL = ? AND C.NSERIEECF = ? AND C.DATA = ? "
+                "ORDER BY C.DATA, C.CUPOM, I.NITEM"),
+            {terminal_, r.serie.trimmed(), r.dia});
         std::vector<CouponLine> lines;
         for (const fb::Row &row : rows) {
             lines.push_back(
@@ -389,7 +391,7 @@ private:
             text::Currency liquido;
         };
         std::map<std::pair<QString, QString>, Group> groups;
-        for (const CouponLine &line : couponLines(r.dia)) {
+        for (const CouponLine &line : couponLines(r)) {
             Group &group = groups
                                .try_emplace({withoutTrailingBlanks(line.barcode), line.aliquota},
                                             Group{line.dia, line.barcode, line.aliquota, line.descricao, {}, {}})
@@ -402,12 +404,14 @@ private:
             const QString aliqEcf = produto ? produto->aliqEcf : QString();
             const QString a = group.aliquota;
             const text::Currency base = group.liquido > text::Currency() ? group.liquido : kUm;
+            const QString code = barcodeCode(group.barcode);
             RecordBuffer &l = g_.linha;
             l.MontaLinha(1, QStringLiteral("60D"));
             l.MontaLinha(4, yyyymmdd(group.dia));
             l.MontaLinha(12, r.serie.trimmed());
-            l.MontaLinha(32, group.barcode.trimmed().left(14));
-            l.MontaLinha(46, group.quantidade.isZero() ? TZero(13, kUm) : TZero(12, group.quantidade) + u'0');
+            // The code as register 75 lists it.
+            l.MontaLinha(32, code);
+            l.MontaLinha(46, group.quantidade.isZero() ? TZero(13, kUm) : TZero3dec(13, group.quantidade));
             l.MontaLinha(59, TZero(16, base));
             l.MontaLinha(75, TZero(16, base));
             if (!isOneOf(a, {"F", "FF", "II", "I", "NN", "N", "CANC"}) && aliqEcf != QLatin1String("0")) {
@@ -420,7 +424,7 @@ private:
                 l.MontaLinha(95, TZero(13, text::Currency()));
             }
             writeLine();
-            addCouponProduct(group.barcode, produto, group.descricao, true);
+            addCouponProduct(code, produto, group.descricao, true);
         }
     }
 
@@ -439,11 +443,9 @@ private:
 
     // The scratch row of a coupon's code: the suite's product when the
     // barcode has one, else the coupon's own description (60D) as a unit.
-    void addCouponProduct(const QString &barcode, const std::optional<Produto> &produto, const QString &descricao,
+    void addCouponProduct(const QString &code, const std::optional<Produto> &produto, const QString &descricao,
                           bool withDescription)
     {
-        if (barcode.trimmed().isEmpty()) return;
-        const QString code = barcodeCode(barcode);
         if (g_.scratch.contains(code)) return;
         if (!produto) {
             g_.scratch.add({code,
@@ -503,19 +505,19 @@ private:
     void write60IFromCoupons(const Reducao &r)
     {
         const QString zeros12(12, u'0');
-        for (const CouponLine &line : couponLines(r.dia)) {
+        for (const CouponLine &line : couponLines(r)) {
             const QString code = barcodeCode(line.barcode);
             const QString &a = line.aliquota;
             const text::Currency liquido = line.liquido > text::Currency() ? line.liquido : kUm;
             RecordBuffer &l = g_.linha;
             l.MontaLinha(1, QStringLiteral("60I"));
             l.MontaLinha(4, yyyymmdd(line.dia));
-            l.MontaLinha(12, confimp_.nSerieMaq);
+            l.MontaLinha(12, r.serie);
             l.MontaLinha(32, confimp_.modeloDocF);
             l.MontaLinha(34, StrZero(line.cupom, 6));
             l.MontaLinha(40, StrZero(line.item, 3));
             l.MontaLinha(43, code);
-            l.MontaLinha(57, TZero(12, line.quantidade) + u'0');
+            l.MontaLinha(57, TZero3dec(13, line.quantidade));
             l.MontaLinha(70, TZero(13, liquido));
             l.MontaLinha(83, isOneOf(a, {"F", "FF", "I", "II", "N", "NN"}) ? zeros12 : TZero(12, liquido));
             if (!a.isEmpty() && !isOneOf(a, {"F", "FF", "I", "II", "N", "NN", "CANC"})) {
@@ -531,7 +533,7 @@ private:
             }
             writeLine();
             // 60I looks its product up by the 14-digit code.
-            addCouponProduct(line.barcode, produto(code), {}, false);
+            addCouponProduct(code, produto(code), {}, false);
         }
     }
 
@@ -553,6 +555,7 @@ void writeRegister60(Generation &g)
     try {
         Ecf(g).write();
     } catch (const std::exception &e) {
+        if (!isReadFailure(e)) throw;
         g.stepFailed(e);
     }
 }

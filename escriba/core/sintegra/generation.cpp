@@ -1,6 +1,8 @@
 #include "escriba/core/sintegra/generation.h"
 
 #include "escriba/core/program/errors.h"
+#include "platform/fb/error.h"
+#include "platform/text/conversionerror.h"
 
 #include <algorithm>
 #include <numeric>
@@ -47,6 +49,16 @@ void Generation::stepFailed(const QString &text)
 void Generation::stepFailed(const std::exception &e)
 {
     stepFailed(tag + QStringLiteral(" - ") + QString::fromUtf8(e.what()));
+}
+
+bool isReadFailure(const std::exception &failure)
+{
+    if (const auto *database = dynamic_cast<const fb::Error *>(&failure))
+        return database->kind() == fb::ErrorKind::Database || database->kind() == fb::ErrorKind::Usage;
+    // A text that is no number or date, an amount beyond money's range, a
+    // stored quantity of 0 that a value is divided by.
+    return dynamic_cast<const text::ConversionError *>(&failure) ||
+           dynamic_cast<const std::overflow_error *>(&failure) || dynamic_cast<const std::domain_error *>(&failure);
 }
 
 QString yyyymmdd(const QDate &date) { return date.toString(QStringLiteral("yyyyMMdd")); }

@@ -84,6 +84,13 @@ private:
     QStringList failures_;
 };
 
+// Whether a failure is one of reading what a step writes from: the
+// database refused a query (a table or column it lacks), or a value read is
+// no number, date or amount a record can carry. The steps that end early on
+// such a failure let the generation go on; any other failure, a lost
+// connection above all, ends the generation and leaves no file.
+bool isReadFailure(const std::exception &failure);
+
 // A date as the records write it: YYYYMMDD.
 QString yyyymmdd(const QDate &date);
 

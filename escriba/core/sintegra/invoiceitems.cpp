@@ -200,8 +200,7 @@ private:
         l.MontaLinha(32, cst);
         l.MontaLinha(35, StrZero(item_, 3));
         l.MontaLinha(38, code);
-        // Three implied decimals, the third always 0.
-        l.MontaLinha(52, TZero(10, item["QTDE"].asCurrency()) + u'0');
+        l.MontaLinha(52, TZero3dec(11, item["QTDE"].asCurrency()));
         l.MontaLinha(63, TZero(12, itemValue(item)));
         l.MontaLinha(75, TZero(12, std::max(desconto, text::Currency())));
         l.MontaLinha(87, TZero(12, item["BCI_IT"].asCurrency()));

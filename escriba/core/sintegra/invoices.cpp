@@ -16,12 +16,6 @@
 
 namespace escriba {
 
-QString cnpjField(const QString &cnpjDestin)
-{
-    const QString trimmed = cnpjDestin.trimmed();
-    return trimmed.size() == 11 ? QStringLiteral("000") + trimmed : cnpjDestin;
-}
-
 QString ndocField(int64_t ndoc) { return StrZero(ndoc, 9).right(6); }
 
 QString cfopField(const QString &cfop) { return StrZero(text::StrToInt(cfop.trimmed()), 4); }
@@ -182,11 +176,12 @@ void zeroVfcpst(Generation &g) { zeroWhereNull(g.dm, "VFCPST"); }
 void writeRegister50(Generation &g)
 {
     g.tag = QStringLiteral("TIPO50");
-    // The received notes are read apart: when their reading fails, the
-    // file goes on with the company's own.
+    // The received notes are read apart: when the database cannot read
+    // them, the file goes on with the company's own.
     try {
         writePass(g, Pass::Received);
     } catch (const fb::Error &e) {
+        if (!isReadFailure(e)) throw;
         g.stepFailed(QStringLiteral("Erro LancNf1: ") + QString::fromUtf8(e.what()));
     }
     writePass(g, Pass::Own);

@@ -16,9 +16,6 @@ class Generation;
 // the company's own ("P").
 enum class Pass { Received, Own };
 
-// The other party's CNPJ as stored; a CPF (11 characters after trimming)
-// after three zeros.
-QString cnpjField(const QString &cnpjDestin);
 // The note's number with 9 digits, its last 6.
 QString ndocField(int64_t ndoc);
 // A CFOP, trimmed, read as a whole number with 4 digits; ConversionError

@@ -10,9 +10,6 @@ namespace {
 
 using shared::SoNumeros;
 
-// The digits of the state registration's first 14 characters.
-QString inscricaoEstadual(const Generation &g) { return SoNumeros(g.company("IE").left(14)); }
-
 // The house number's digits as a whole number of five digits, 1 when it
 // has none (a number "S/N" reads as 0, which the record cannot carry).
 QString numeroDoEndereco(const QString &endNumero)
@@ -31,8 +28,8 @@ void writeRegister10(Generation &g)
     g.counters.add(10);
     RecordBuffer &l = g.linha;
     l.MontaLinha(1, QStringLiteral("10"));
-    l.MontaLinha(3, SoNumeros(g.company("CPF_CGC")));
-    l.MontaLinha(17, inscricaoEstadual(g));
+    l.MontaLinha(3, cnpjField(g.company("CPF_CGC")));
+    l.MontaLinha(17, inscricaoField(g.company("IE")));
     l.MontaLinha(31, g.company("NOME").left(35));
     l.MontaLinha(66, g.company("CIDADE").left(30));
     l.MontaLinha(96, g.company("ESTADO").left(2));
@@ -63,7 +60,6 @@ void writeRegister11(Generation &g)
     }
     g.counters.add(11);
     RecordBuffer &l = g.linha;
-    const QString telefone = g.company("TELEFONE1");
     l.MontaLinha(1, QStringLiteral("11"));
     l.MontaLinha(3, g.company("ENDERECO").left(34).leftJustified(34));
     l.MontaLinha(37, numeroDoEndereco(g.company("ENDNUMERO")));
@@ -71,7 +67,8 @@ void writeRegister11(Generation &g)
     l.MontaLinha(64, g.company("BAIRRO").left(15));
     l.MontaLinha(79, SoNumeros(g.company("CEP")));
     l.MontaLinha(87, g.company("CONTATO").left(28));
-    l.MontaLinha(115, (telefone.size() == 10 ? QStringLiteral("00") : QString()) + SoNumeros(telefone));
+    // A numeric field: the telephone's digits right-aligned behind zeros.
+    l.MontaLinha(115, shared::PreencheCopiaEsquerda(SoNumeros(g.company("TELEFONE1")), 12, u'0'));
     g.writeLine();
 }
 
@@ -86,8 +83,8 @@ void writeRegister90(Generation &g)
     }
     RecordBuffer &l = g.linha;
     l.MontaLinha(1, QStringLiteral("90"));
-    l.MontaLinha(3, SoNumeros(g.company("CPF_CGC")));
-    l.MontaLinha(17, inscricaoEstadual(g));
+    l.MontaLinha(3, cnpjField(g.company("CPF_CGC")));
+    l.MontaLinha(17, inscricaoField(g.company("IE")));
     l.MontaLinha(31, list + QStringLiteral("99") + StrZero(g.counters.total(), 8));
     // The file has one register 90.
     l.MontaLinha(126, QStringLiteral("1"));

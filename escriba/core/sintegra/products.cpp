@@ -40,36 +40,58 @@ QString withoutLeadingZeros(const QString &code)
     return QString::number(text::StrToCurr(code).truncToUnits());
 }
 
+bool allDigits(const QString &text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
 // A scratch row's code as the record writes it: read as a number and
 // written with 14 digits, which leaves a code of 14 digits as it is.
 QString codeOf(const QString &codigo)
 {
-    const bool digits = std::all_of(codigo.begin(), codigo.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-    if (digits && codigo.size() == kCodeLength) return codigo;
+    if (allDigits(codigo) && codigo.size() == kCodeLength) return codigo;
     return shared::FormataNumeroZeros(int(kCodeLength), 0, text::StrToCurr(codigo));
+}
+
+// The code a product's barcode stands for in the records: a barcode of at
+// most 14 digits (blanks around it aside) read as a number, so that an
+// EAN-13 is its code as well as a barcode of 14 digits; empty for any other.
+QString codeOfBarcode(const QString &barcode)
+{
+    const QString trimmed = barcode.trimmed();
+    const bool isCode = !trimmed.isEmpty() && trimmed.size() <= kCodeLength && allDigits(trimmed);
+    return isCode ? trimmed.rightJustified(kCodeLength, u'0') : QString();
+}
+
+// The product code of a code without its leading zeros, when it is short
+// enough to be one (fewer than 8 digits).
+std::optional<int64_t> shortCodeOf(const QString &code)
+{
+    const QString shortCode = withoutLeadingZeros(code);
+    return shortCode.size() < 8 ? std::optional<int64_t>(shortCode.toLongLong()) : std::nullopt;
 }
 
 // The suite's products and barcodes, read as two sets, answering the
 // look-ups of a code as the register's queries would: a product whose
-// barcode is LIKE the code (the same text) or equal to it (trailing blanks
-// aside), a product by its code, the product of the first barcode row LIKE
-// a code. Where several rows answer, the one of the lowest key does. Of
-// the rows read, only those that can answer for a code of the scratch
-// table are kept.
+// barcode stands for the code or equals it (trailing blanks aside), a
+// product by its code, the product of the first barcode row LIKE a code.
+// Where several rows answer, the one of the lowest key does. Of the rows
+// read, only those that can answer for a code of the scratch table are
+// kept.
 class ProductLookups {
 public:
     ProductLookups(TDtm04 &dm, const ScratchProducts &scratch)
     {
-        // The look-ups after an empty description: the barcode rows of these
-        // codes, and the products of their short codes.
+        // Every code's product by its barcode or its short code; and after an
+        // empty description, the barcode rows of the code.
+        QSet<QString> codes;
         QSet<QString> undescribed;
         QSet<int64_t> wanted;
         scratch.forEach([&](const ScratchProduct &row) {
-            if (!row.descricao.trimmed().isEmpty()) return;
             const QString code = codeOf(row.codigo);
-            undescribed.insert(code);
-            if (const QString shortCode = withoutLeadingZeros(code); shortCode.size() < 8)
-                wanted.insert(shortCode.toLongLong());
+            codes.insert(code);
+            if (const std::optional<int64_t> shortCode = shortCodeOf(code)) wanted.insert(*shortCode);
+            if (row.descricao.trimmed().isEmpty()) undescribed.insert(code);
         });
         dm.inSuite([&](fb::Transaction &tx) {
             fb::Statement barcodes(tx, QStringLiteral("SELECT CODBARRA, CODPRO FROM BARRA ORDER BY CODBARRA, CODPRO"));
@@ -89,15 +111,14 @@ public:
             while (products.fetch()) {
                 const int64_t codigo = products["CODIGO"].asInt64();
                 const QString barcode = products["CODIGOBARRA"].asString();
-                const QString trimmed = withoutTrailingBlanks(barcode);
-                // Only a barcode of a code's length can be a code.
-                const bool isCode = trimmed.size() == kCodeLength;
+                const QString code = codeOfBarcode(barcode);
+                const bool isCode = codes.contains(code);
                 if (!isCode && !wanted.contains(codigo)) continue;
                 byCodigo_.insert(codigo, {products["DESCRICAO"].asString(), products["REF"].asString(),
                                           products["NBM"].asString()});
                 if (!isCode) continue;
-                if (barcode.size() == kCodeLength) insertFirst(byBarcode_, barcode, codigo);
-                insertFirst(byBarcodeEqual_, trimmed, codigo);
+                insertFirst(byBarcode_, code, codigo);
+                if (withoutTrailingBlanks(barcode) == code) insertFirst(byBarcodeEqual_, code, codigo);
             }
         });
     }
@@ -107,11 +128,13 @@ public:
         const auto found = byCodigo_.constFind(codigo);
         return found == byCodigo_.cend() ? nullptr : &*found;
     }
-    const Produto *byBarcodeLike(const QString &code) const { return productOf(byBarcode_, code); }
-    const Produto *byBarcodeEqual(const QString &code) const
+    const Produto *byShortCode(const QString &code) const
     {
-        return productOf(byBarcodeEqual_, withoutTrailingBlanks(code));
+        const std::optional<int64_t> codigo = shortCodeOf(code);
+        return codigo ? byCodigo(*codigo) : nullptr;
     }
+    const Produto *byBarcode(const QString &code) const { return productOf(byBarcode_, code); }
+    const Produto *byBarcodeEqual(const QString &code) const { return productOf(byBarcodeEqual_, code); }
     // The product code of the first barcode row of `code`, if any.
     std::optional<int64_t> barraOf(const QString &code) const
     {
@@ -133,8 +156,8 @@ private:
 };
 
 // The descriptions of the SINTEGRA database's TIPO75, read as one set the
-// first time one is asked for. When that read fails there are none, and
-// the generation goes on, telling the failure at its end.
+// first time one is asked for. When the database cannot read them there
+// are none, and the generation goes on, telling the failure at its end.
 class SintegraDescriptions {
 public:
     explicit SintegraDescriptions(Generation &g) : g_(g) {}
@@ -158,6 +181,7 @@ private:
                                 rows["DESCRICAO"].asString());
             });
         } catch (const std::exception &e) {
+            if (!isReadFailure(e)) throw;
             // The records then carry "Produto", as for a code found nowhere.
             descriptions_->clear();
             g_.stepFailed(e);
@@ -187,9 +211,7 @@ void lookFurther(const ProductLookups &products, const QString &code, Found &fou
     if (!codpro) codpro = products.barraOf(QStringLiteral("1") + code);
     if (codpro) found.take(products.byCodigo(*codpro));
     if (found.descricao.isEmpty()) found.take(products.byBarcodeEqual(code));
-    if (!found.descricao.isEmpty()) return;
-    const QString shortCode = withoutLeadingZeros(code);
-    if (shortCode.size() < 8) found.take(products.byCodigo(shortCode.toLongLong()));
+    if (found.descricao.isEmpty()) found.take(products.byShortCode(code));
 }
 
 // "0000" when the rate is empty or no number (a code such as "FF").
@@ -214,11 +236,15 @@ public:
         const QString code = codeOf(row.codigo);
         g_.view.itemLabel(code);
         g_.counters.add(75);
-        const Produto *first = products_.byBarcodeLike(code);
+        const Produto *first = products_.byBarcode(code);
         Found found{row.descricao.trimmed(), row.ref.trimmed()};
         if (found.descricao.isEmpty() && first) found.descricao = first->descricao;
         if (found.unidade.isEmpty() && first) found.unidade = first->ref;
-        const QString nbm = first ? first->nbm.trimmed() : QString();
+        // The NCM of the line's product: the one whose barcode stands for the
+        // code, else the one whose own code it is (a product without a
+        // barcode, an inventory item).
+        const Produto *ofCode = first ? first : products_.byShortCode(code);
+        const QString nbm = ofCode ? ofCode->nbm.trimmed() : QString();
         if (found.descricao.isEmpty()) lookFurther(products_, code, found);
         if (found.descricao.isEmpty() && asksSintegra_) found.descricao = sintegraDescription(code);
 

@@ -59,6 +59,14 @@ text::Currency roundedAsShown(text::Currency amount)
 
 QString codeOfDigits(const QString &digits) { return shared::PreencheCopiaEsquerda(digits, 14, u'0'); }
 
+QString cnpjField(const QString &stored) { return shared::SoNumeros(stored).rightJustified(14, u'0'); }
+
+QString inscricaoField(const QString &stored)
+{
+    const QString digits = shared::SoNumeros(stored);
+    return digits.isEmpty() ? stored.left(14) : digits.left(14).leftJustified(14);
+}
+
 QString withoutTrailingBlanks(const QString &text)
 {
     qsizetype end = text.size();

@@ -53,6 +53,15 @@ text::Currency roundedAsShown(text::Currency amount);
 // written with 14 digits; a longer number keeps its last 14.
 QString codeOfDigits(const QString &digits);
 
+// A CNPJ or CPF field (positions 3-16 of the records that name a party):
+// the digits of the stored value, zero-filled on the left to 14, so that
+// punctuation never moves the fields after it.
+QString cnpjField(const QString &stored);
+// A state registration field (14 positions): the digits of the whole
+// stored value, at most 14 of them, left-aligned and blank-filled; a value
+// without digits ("ISENTO") as it is stored.
+QString inscricaoField(const QString &stored);
+
 // The text without the blanks at its end, as the database compares texts.
 QString withoutTrailingBlanks(const QString &text);
 

@@ -23,7 +23,7 @@ void writeRegister54(Generation &g);
 // database is connected.
 void writeRegister60(Generation &g);
 // The consumer notes of series D, and per active terminal its days of
-// authorised NFC-e and, for the suite's own PDV, its products per day (61R).
+// authorised NFC-e and, for the suite's own PDV, its products per month (61R).
 void writeRegister61(Generation &g);
 // The period's transport documents.
 void writeRegister70(Generation &g);

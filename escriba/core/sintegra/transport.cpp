@@ -32,8 +32,8 @@ void writeRegister70(Generation &g)
         g.counters.add(70);
         RecordBuffer &l = g.linha;
         l.MontaLinha(1, QStringLiteral("70"));
-        l.MontaLinha(3, d["CPF_CGC"].asString());
-        l.MontaLinha(17, d["INSCEST"].asString().left(14));
+        l.MontaLinha(3, cnpjField(d["CPF_CGC"].asString()));
+        l.MontaLinha(17, inscricaoField(d["INSCEST"].asString()));
         l.MontaLinha(31, yyyymmdd(d["DATACONTABIL"].asDate()));
         l.MontaLinha(39, d["ESTADO"].asString().left(2));
         l.MontaLinha(41, StrZero(text::StrToInt(d["MODELO"].asString()), 2));

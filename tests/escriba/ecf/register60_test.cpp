@@ -144,7 +144,33 @@ TEST_F(SintegraEcf, EachDayTakesItsStoredRowsOrElseItsCoupons)
     }
 
     // Day 3 alone has no stored rows; days 2 and 4 keep theirs.
-    EXPECT_EQ(products, (QStringList{"02:00000000000123", "03:78900000003   ", "04:00000000000124"}));
+    EXPECT_EQ(products, (QStringList{"02:00000000000123", "03:00078900000003", "04:00000000000124"}));
+}
+
+TEST_F(SintegraEcf, TwoPrintersOfATerminalOnOneDayEachWriteTheirOwnCouponsAndTotals)
+{
+    // The terminal keeps the configuration of its first printer only.
+    addPrinter(11, "PDV1", serie1);
+    addDay(11, serie1, 2, 20, {{1, {"1800", 20}}});
+    addDay(11, serie2, 2, 7.5, {{2, {"1200", 7.5}}});
+    addCoupon(11, serie1, 2, 101, "7890000000001", 20);
+    addCoupon(11, serie2, 2, 102, "7890000000001", 7.5);
+
+    // Each record's type, printer and value.
+    QStringList records;
+    for (const QString &line : lines60()) {
+        const QString type = line.left(3);
+        const QString value = type == "60M"   ? line.mid(57, 16)
+                              : type == "60D" ? line.mid(58, 16)
+                              : type == "60I" ? line.mid(69, 13)
+                                              : line.mid(31, 4) + "|" + line.mid(35, 12);
+        records << type + "|" + line.mid(11, 20) + "|" + value;
+    }
+
+    EXPECT_EQ(records, (QStringList{"60M|" + serie1 + "|0000000000002000", "60D|" + serie1 + "|0000000000002000",
+                                    "60I|" + serie1 + "|0000000002000", "60A|" + serie1 + "|1800|000000002000",
+                                    "60M|" + serie2 + "|0000000000000750", "60D|" + serie2 + "|0000000000000750",
+                                    "60I|" + serie2 + "|0000000000750", "60A|" + serie2 + "|1200|000000000750"}));
 }
 
 TEST_F(SintegraEcf, StoredItemValuesBecomeUnitValuesWhenTheSuiteAsks)

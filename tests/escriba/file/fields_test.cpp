@@ -48,6 +48,33 @@ TEST(SintegraFields, TZeroWritesHundredthsAndTZero3decThousandths)
     EXPECT_EQ(escriba::roundedAsShown(c("-2.005")), c("-2.01"));
 }
 
+TEST(SintegraFields, PartiesAndStateRegistrationsAreWrittenAsTheirDigits)
+{
+    using escriba::cnpjField;
+    using escriba::inscricaoField;
+    const struct {
+        QString (*field)(const QString &);
+        const char *stored;
+        const char *written;
+    } cases[] = {
+        {cnpjField, "23.456.789/0001-03", "23456789000103"},
+        {cnpjField, "12345678000195", "12345678000195"},
+        // A CPF, stored with its punctuation or with a blank.
+        {cnpjField, "987.654.321-00", "00098765432100"},
+        {cnpjField, " 98765432100", "00098765432100"},
+        {inscricaoField, "367.048.221.0035", "3670482210035 "},
+        {inscricaoField, "062.307.904.0081", "0623079040081 "},
+        {inscricaoField, "12345", "12345         "},
+        // Never more than 14 digits.
+        {inscricaoField, "0012345670099887", "00123456700998"},
+        {inscricaoField, "ISENTO", "ISENTO"},
+    };
+    for (const auto &tc : cases) {
+        SCOPED_TRACE(tc.stored);
+        EXPECT_EQ(tc.field(QString::fromUtf8(tc.stored)), tc.written);
+    }
+}
+
 TEST(SintegraRecord, FieldsLandAtTheirPositionsOneBytePerCharacter)
 {
     RecordBuffer l;

@@ -61,4 +61,19 @@ TEST_F(SintegraMasterRecords, TheHouseNumberIsItsDigitsAndOneWithoutAny)
     }
 }
 
+TEST_F(SintegraMasterRecords, RegisterElevensTelephoneIsItsDigitsRightAlignedBehindZeros)
+{
+    const struct {
+        const char *telefone;
+        const char *field;  // positions 115-126 of register 11
+    } cases[] = {{"3233714455", "003233714455"}, {"(32) 3371-4455", "003233714455"}, {"32933714455", "032933714455"}};
+    for (const auto &tc : cases) {
+        SCOPED_TRACE(tc.telefone);
+        setCompany({{"TELEFONE1", tc.telefone}});
+        const escriba::GenerationResult result = generate(march2024MasterOnly());
+        ASSERT_TRUE(result.written);
+        EXPECT_EQ(linesOf(result.path, "11").value(0).mid(114), tc.field);
+    }
+}
+
 }  // namespace

@@ -1,10 +1,12 @@
 #include "escriba/core/sintegra/generator.h"
 
 #include "platform/fb/error.h"
+#include "platform/fb/query.h"
 #include "platform/text/conversionerror.h"
 #include "tests/escriba/support/filetest.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -87,6 +89,97 @@ TEST_F(SintegraStops, AnErrorThatNoStepCatchesLeavesNoFileEither)
     exec("ALTER TABLE PRODUTO DROP NBM");
     EXPECT_THROW(generate(march2024()), fb::Error) << "register 75 cannot read the products";
     expectOnlyTheEarlierFile();
+}
+
+// A view that, at one text the generation shows, ends the program's
+// attachments to a database, as a server that goes away ends them.
+class CuttingView : public RecordingView {
+public:
+    CuttingView(QString at, std::function<void()> cut) : at_(std::move(at)), cut_(std::move(cut)) {}
+
+    void Status(const QString &text) override
+    {
+        RecordingView::Status(text);
+        reached(text);
+    }
+    void rowStatus(const QString &text) override
+    {
+        RecordingView::rowStatus(text);
+        reached(text);
+    }
+    void stepLabel(const QString &text) override
+    {
+        RecordingView::stepLabel(text);
+        reached(text);
+    }
+
+    bool cut = false;
+
+private:
+    void reached(const QString &text)
+    {
+        if (cut || text != at_) return;
+        cut_();
+        cut = true;
+    }
+
+    QString at_;
+    std::function<void()> cut_;
+};
+
+// Every attachment to the database but `own`'s ended.
+void cutOthers(fb::Database &own)
+{
+    fb::Transaction tx(own);
+    fb::execute(tx, QStringLiteral("DELETE FROM MON$ATTACHMENTS "
+                                   "WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION AND MON$SYSTEM_FLAG = 0"));
+    tx.commit();
+}
+
+TEST_F(SintegraStops, AConnectionLostInAnyStepEndsTheGenerationAndLeavesTheEarlierFile)
+{
+    const auto cutSintegra = [this] {
+        fb::Database own = sintegra.attach();
+        cutOthers(own);
+    };
+    const auto cutCaixa01 = [this] {
+        fb::Database own = fb::Database::attach(embeddedParams(root.filePath("terminais/01/CAIXA01.FDB")));
+        cutOthers(own);
+    };
+    const auto cutSuite = [this] { cutOthers(db()); };
+    const struct {
+        const char *step;
+        const char *at;
+        std::function<void()> cut;
+    } cases[] = {
+        {"60, a terminal's printer days", "PDV1 Tipo 60 Analítico", cutSintegra},
+        {"61, a terminal's NFC-e days", "SINTEGRA TIPO 61 CAIXA CAIXA 01  NFC-e: 05/03/2024", cutCaixa01},
+        {"61R, the products of a terminal", "SINTEGRA TIPO 61R - CODBARRA 7890000012345", cutSuite},
+        {"75, the descriptions of the SINTEGRA database", "SINTEGRA TIPO 75", cutSintegra},
+    };
+    for (const auto &tc : cases) {
+        SCOPED_TRACE(tc.step);
+        QFile::remove(root.filePath("Logs/escriba.log"));
+        CuttingView cutting(QString::fromUtf8(tc.at), tc.cut);
+
+        try {
+            const escriba::GenerationResult result = escriba::gerarSintegra(dm, march2024(), cutting);
+            ADD_FAILURE() << "the file was " << (result.written ? "written" : "stopped") << " with the failures "
+                          << result.failures.join('\n').toStdString();
+        } catch (const fb::Error &e) {
+            EXPECT_TRUE(e.isConnectionLost()) << e.what();
+        }
+
+        EXPECT_TRUE(cutting.cut);
+        EXPECT_FALSE(root.readFile("Logs/escriba.log").contains("ERRO: ")) << "no step ended early";
+        EXPECT_TRUE(cutting.informations.isEmpty()) << cutting.informations.join('\n').toStdString();
+        expectOnlyTheEarlierFile();
+        // The program's connections made again, as after a restart.
+        dm.DB_DAT = {};
+        dm.DB_SINT = {};
+        dm.DBFiscal = {};
+        connect();
+    }
 }
 
 TEST_F(SintegraStops, AStepThatEndsEarlyIsListedLoggedAndToldAtTheEnd)

@@ -1,7 +1,8 @@
 -- A month of the company's fiscal life, for the SINTEGRA file of March
--- 2024: the company complete for registers 10 and 11; received and own
--- invoices (registers 50 and 54) and consumer notes of series D (61);
--- three transport documents of the month beside two outside it (register
+-- 2024: the company complete for registers 10 and 11, its CNPJ stored
+-- with punctuation and its state registration of 16 characters; received
+-- and own invoices (registers 50 and 54) and consumer notes of series D
+-- (61); three transport documents of the month beside two outside it (register
 -- 70), and the inventory of 31/12/2023, printed on 05/01/2024 (register
 -- 74), whose products reach register 75 by every look-up: their own
 -- description, a product whose barcode is their code, a barcode row of
@@ -158,6 +159,19 @@ INSERT INTO LANCNF1 (NLANC, NDOC, PROPRIO_TERCEIRO, PROD_SERVICO, SITUACAO_NFE, 
   VALUES (107, 7001, 'T', 'P', 'Autorizada', NULL, '2024-03-21', '22333444000155', '  ', 'RS',
           'COMERCIAL DELTA', '11.111.111/0001-11', '55', '3', 'N', 'N', 'False');
 
+-- 108: a supplier whose CNPJ is stored with its punctuation, and weighed
+-- goods of three decimals: an EAN-13 product and one without a barcode,
+-- each with its NCM.
+INSERT INTO PRODUTO (CODIGO, DESCRICAO, REF, CODIGOBARRA, ALIQ_ECF, IPI, NBM, SITTRIBUTARIA, DESATIVA)
+  VALUES (31, 'QUEIJO MUSSARELA', 'KG', '7896000000017', '12', 0, '04061010', '00', 'NAO');
+INSERT INTO PRODUTO (CODIGO, DESCRICAO, REF, CODIGOBARRA, ALIQ_ECF, IPI, NBM, SITTRIBUTARIA, DESATIVA)
+  VALUES (32, 'PARAFUSO SEXTAVADO', 'UN', NULL, '18', 0, '73181500', '00', 'NAO');
+INSERT INTO LANCNF1 (NLANC, NDOC, PROPRIO_TERCEIRO, PROD_SERVICO, SITUACAO_NFE, CANCELADO, DATAENTREGA, CNPJ_DESTIN,
+                     INSCEST_DESTIN, UF_DESTIN, NOME_DESTIN, CNPJ_EMPRESA, MODELO, SERIE, DIG_FRETE_NF,
+                     DIG_VRICMS_SUB_NF, DESC_DESONERACAO)
+  VALUES (108, 7100, 'T', 'P', 'Autorizada', NULL, '2024-03-22', '23.456.789/0001-03', '3670482210035', 'MG',
+          'LATICÍNIOS SERRA', '47.391.826/0001-92', '55', '1', 'N', 'N', 'False');
+
 -- Own notes. 201: authorised, with a service item and a product without
 -- barcode; 202: cancelled with two rates; 203: "Inutilizada" without a
 -- product; 204: "Denegada"; 205: a service note; 206: of April.
@@ -222,6 +236,10 @@ INSERT INTO LANCNF2 (NLANC, CODP, CFOP, ICMS, CST, QTDE, VALORTOTAL, BCI_IT, VRI
   VALUES (107, 16, '1102', 7, '000', 1, 5, 5, 0.35);
 INSERT INTO LANCNF2 (NLANC, CODP, CFOP, ICMS, CST, QTDE, VALORTOTAL, BCI_IT, VRICMS_IT)
   VALUES (107, 123, '1102', 7, '000', 1, 5, 5, 0.35);
+INSERT INTO LANCNF2 (NLANC, CODP, CFOP, ICMS, CST, CST_DEST, QTDE, VALORTOTAL, BCI_IT, VRICMS_IT)
+  VALUES (108, 31, '1102', 12, '000', '000', 12.375, 618.75, 618.75, 74.25);
+INSERT INTO LANCNF2 (NLANC, CODP, CFOP, ICMS, CST, CST_DEST, QTDE, VALORTOTAL, BCI_IT, VRICMS_IT)
+  VALUES (108, 32, '1102', 18, '000', '000', 100, 25, 25, 4.5);
 INSERT INTO LANCNF2 (NLANC, CODP, CFOP, ICMS, CST, TIPO_PROD, QTDE, VALORTOTAL, DESCONTO_VALOR, FRETE_IT, BCI_IT,
                      VRICMS_IT)
   VALUES (201, 123, '5102', 18, '00', 'P', 3, 30, 1.5, 2, 30.5, 5.49);
@@ -257,5 +275,6 @@ INSERT INTO NF_SERIE_D (NREG, NUMERONOTA, DATAEMISSAO, MODELO, SERIE, SUBSERIE, 
                         ISENTA_N_TRIB, OUTRAS, ALIQUOTA)
   VALUES (4, '152', '2024-04-02', '2', 'D', '1', 10, 10, 1.7, 0, 0, 17);
 
--- The barcode of a coupon item of the SINTEGRA database's terminals.
+-- The barcodes of coupon items of the SINTEGRA database's terminals.
 INSERT INTO BARRA (CODBARRA, CODPRO) VALUES ('7893000000099', 11);
+INSERT INTO BARRA (CODBARRA, CODPRO) VALUES ('7896000000017', 31);

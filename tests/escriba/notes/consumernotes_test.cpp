@@ -162,7 +162,7 @@ TEST_F(SintegraConsumerNotes, AnyOtherFailureOfATerminalEndsTheStepAndTheFileGoe
     EXPECT_TRUE(result.failures[0].startsWith("TIPO61 - ")) << result.failures[0].toStdString();
     EXPECT_EQ(linesOf(result.path, "61").size(), 3) << "the series D notes, no terminal after the failure";
     EXPECT_EQ(linesOf(result.path, "70").size(), 3);
-    EXPECT_EQ(fileLines(result.path).last().mid(30, 10), "5000000013") << "and register 90";
+    EXPECT_EQ(fileLines(result.path).last().mid(30, 10), "5000000015") << "and register 90";
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ TEST_F(SintegraInvoices, ReceivedNotesThatCannotBeReadAreToldAndTheOwnAreStillWr
     QStringList kinds;
     for (const QString &line : linesOf(result.path, "50")) kinds << line.mid(55, 1);
     EXPECT_EQ(kinds, QStringList(5, "P")) << "88 twice, 89 twice and 91";
-    EXPECT_EQ(linesOf(result.path, "54").size(), 13);
+    EXPECT_EQ(linesOf(result.path, "54").size(), 15);
 }
 
 TEST_F(SintegraInvoices, TheTaxSituationFollowsTheReceiversSwitch)
