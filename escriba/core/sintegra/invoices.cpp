@@ -108,7 +108,7 @@ void writeGroup(Generation &g, const fb::Row &note, const Group &group)
     RecordBuffer &l = g.linha;
     l.MontaLinha(1, QStringLiteral("50"));
     l.MontaLinha(3, cnpjField(note["CNPJ_DESTIN"].asString()));
-    l.MontaLinha(17, noInscricao ? QStringLiteral("ISENTO") : inscricao);
+    l.MontaLinha(17, noInscricao ? QStringLiteral("ISENTO") : inscricaoField(inscricao));
     l.MontaLinha(31, yyyymmdd(note["DATAENTREGA"].asDate()));
     l.MontaLinha(39, note["UF_DESTIN"].asString());
     l.MontaLinha(41, modelo.trimmed() == QLatin1String("1") ? QStringLiteral("01") : modelo);

@@ -159,9 +159,9 @@ INSERT INTO LANCNF1 (NLANC, NDOC, PROPRIO_TERCEIRO, PROD_SERVICO, SITUACAO_NFE, 
   VALUES (107, 7001, 'T', 'P', 'Autorizada', NULL, '2024-03-21', '22333444000155', '  ', 'RS',
           'COMERCIAL DELTA', '11.111.111/0001-11', '55', '3', 'N', 'N', 'False');
 
--- 108: a supplier whose CNPJ is stored with its punctuation, and weighed
--- goods of three decimals: an EAN-13 product and one without a barcode,
--- each with its NCM.
+-- 108: a supplier whose CNPJ and state registration are stored with their
+-- punctuation, and weighed goods of three decimals: an EAN-13 product and
+-- one without a barcode, each with its NCM.
 INSERT INTO PRODUTO (CODIGO, DESCRICAO, REF, CODIGOBARRA, ALIQ_ECF, IPI, NBM, SITTRIBUTARIA, DESATIVA)
   VALUES (31, 'QUEIJO MUSSARELA', 'KG', '7896000000017', '12', 0, '04061010', '00', 'NAO');
 INSERT INTO PRODUTO (CODIGO, DESCRICAO, REF, CODIGOBARRA, ALIQ_ECF, IPI, NBM, SITTRIBUTARIA, DESATIVA)
@@ -169,7 +169,7 @@ INSERT INTO PRODUTO (CODIGO, DESCRICAO, REF, CODIGOBARRA, ALIQ_ECF, IPI, NBM, SI
 INSERT INTO LANCNF1 (NLANC, NDOC, PROPRIO_TERCEIRO, PROD_SERVICO, SITUACAO_NFE, CANCELADO, DATAENTREGA, CNPJ_DESTIN,
                      INSCEST_DESTIN, UF_DESTIN, NOME_DESTIN, CNPJ_EMPRESA, MODELO, SERIE, DIG_FRETE_NF,
                      DIG_VRICMS_SUB_NF, DESC_DESONERACAO)
-  VALUES (108, 7100, 'T', 'P', 'Autorizada', NULL, '2024-03-22', '23.456.789/0001-03', '3670482210035', 'MG',
+  VALUES (108, 7100, 'T', 'P', 'Autorizada', NULL, '2024-03-22', '23.456.789/0001-03', '367.048.221.0035', 'MG',
           'LATICÍNIOS SERRA', '47.391.826/0001-92', '55', '1', 'N', 'N', 'False');
 
 -- Own notes. 201: authorised, with a service item and a product without
