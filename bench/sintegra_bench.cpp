@@ -5,7 +5,7 @@
 // day) and a TARVOS FISCAL.FDB (31 days, two series) in registers 61 and
 // 61R; two fiscal printers of the SINTEGRA database in register 60 (31
 // days each of 60M, three 60A, 20 products in 60D and 40 items in 60I, one
-// printer from its stored rows, the other from its coupons); 28,718
+// printer from its stored rows, the other from its coupons); 33,218
 // inventory items in register 74; the codes of 54 and 74 in
 // register 75 over a catalogue of 60,000 products, one inventory item in
 // 100 finding its description by each of the look-ups that follow an
@@ -46,7 +46,7 @@
 namespace {
 
 constexpr int kProducts = 60000;
-constexpr int kItems = 28718;
+constexpr int kItems = 33218;
 constexpr int kTransports = 100;
 constexpr int kFiles = 5;
 // The invoices: half received, half own, of 10 items over the first 5,000
@@ -72,10 +72,10 @@ constexpr int kEcfItems = 40;
 constexpr int kEcfItemsPerCoupon = 4;
 constexpr int kEcfRecords = kEcfPrinters * kDays * (1 + kEcfSlots + kEcfProducts + kEcfItems);
 // 10, 11 and 90; 70; 50 (two groups a note) and 54; 61 (series D, the
-// PDV's days and products, TARVOS's days); 74 and its codes in 75 with
-// those of 54 (61R's and 60's are among them); 60.
+// PDV's days and its products of the month, TARVOS's days); 74 and its
+// codes in 75 with those of 54 (61R's and 60's are among them); 60.
 constexpr int kRecords = 3 + kTransports + 2 * kNotes + kNotes * kNoteItems + kSerieD + kDays +
-                         kDays * kSalesPerDay * kSaleItems + kDays * kTarvosSeries + 2 * kItems + kNoteProducts +
+                         kSalesPerDay * kSaleItems + kDays * kTarvosSeries + 2 * kItems + kNoteProducts +
                          kEcfRecords;
 static_assert(kRecords == 100000);
 // Items whose code ends in 00 to 06 (one in 100 each) have no description
@@ -343,7 +343,7 @@ public:
 // terminals, the month's transport documents, the inventory (its day, its
 // count, its items with their products), the products and barcodes, the
 // SINTEGRA database's products; on the PDV terminal its days, each day's
-// first and last number and total, and its products per day; on the TARVOS
+// first and last number and total, and its products of the month; on the TARVOS
 // terminal its days and each day's and series' numbers and total.
 class BareMonth {
 public:
@@ -406,7 +406,7 @@ public:
           printers_(sint_, "SELECT T.COD_TERMINAL, T.NOME_TERMINAL FROM TERMINALF T WHERE EXISTS (SELECT 1 FROM "
                            "RESUMOD R WHERE R.COD_TERMINAL = T.COD_TERMINAL AND R.DATA_MOV BETWEEN '2024-03-01' AND "
                            "'2024-03-31') ORDER BY T.COD_TERMINAL"),
-          confimp_(sint_, "SELECT FIRST 1 NSERIEMAQ, MODELODOCF, ISSSEQUENCIA FROM CONFIMP WHERE COD_TERMINAL = ? "
+          confimp_(sint_, "SELECT FIRST 1 MODELODOCF, ISSSEQUENCIA FROM CONFIMP WHERE COD_TERMINAL = ? "
                           "ORDER BY REGISTRO"),
           reducoes_(sint_, "SELECT * FROM RESUMOD WHERE COD_TERMINAL = ? AND DATA_MOV BETWEEN '2024-03-01' AND "
                            "'2024-03-31' ORDER BY DATA_MOV, NSERIEECF"),
@@ -417,7 +417,7 @@ public:
           coupons_(sint_, "SELECT C.DATA, C.CUPOM, I.NITEM, I.CODBARRA, I.ALIQUOTA_IT, I.DESCR_IT, I.QUANTIDADE, "
                           "I.TOTAL, I.PERC_DESC, I.RAT_DG, I.RAT_ACRES FROM CUPOM C JOIN CUPOM2 I ON I.CUPOM = C.CUPOM "
                           "AND I.ORDEM = C.REGISTRO AND I.COD_TERMINAL = C.COD_TERMINAL AND I.COD_EMPRESA = "
-                          "C.COD_EMPRESA WHERE C.COD_EMPRESA = 1 AND C.COD_TERMINAL = ? AND C.DATA = "
+                          "C.COD_EMPRESA WHERE C.COD_EMPRESA = 1 AND C.COD_TERMINAL = ? AND C.NSERIEECF = ? AND C.DATA = "
                           "CAST(CAST(? AS TIMESTAMP) AS DATE) ORDER BY C.DATA, C.CUPOM, I.NITEM"),
           couponProduct_(db_, "SELECT FIRST 1 P.DESCRICAO, P.REF, P.ALIQ_ECF FROM BARRA B JOIN PRODUTO P ON "
                               "P.CODIGO = B.CODPRO WHERE B.CODBARRA = ? ORDER BY B.CODPRO"),
@@ -431,12 +431,14 @@ public:
                           "NULL AND OFFLINE = 0 AND CANCELADA_VEN = 0 AND CAST(NFCE_DATA_AUT AS DATE) = "
                           "CAST(CAST(? AS TIMESTAMP) AS DATE) AND NFCE_PROTOCOLO IS NOT NULL"),
           pdvProducts_(pdv_, "SELECT SUM(I.QUANT) AS QUANT, SUM(TRUNC(I.VALOR * I.QUANT, 2)) AS VALOR, I.COD_PRO, "
-                             "G.TIPO_GRP, G.ALIQUOTA_GRP, V.DATA_VEN, P.CODIGO_BARRA_PRO FROM ITENS_VENDA I "
+                             "G.TIPO_GRP, G.ALIQUOTA_GRP, EXTRACT(YEAR FROM V.DATA_VEN) AS ANO, "
+                             "EXTRACT(MONTH FROM V.DATA_VEN) AS MES, P.CODIGO_BARRA_PRO FROM ITENS_VENDA I "
                              "INNER JOIN VENDAS V ON I.COD_VEN = V.COD_VEN INNER JOIN PRODUTO P ON I.COD_PRO = "
                              "P.COD_PRO INNER JOIN GRUPO_ICMS G ON P.ICMS_CF_EST = G.COD_GRP WHERE V.DATA_VEN BETWEEN "
                              "'2024-03-01' AND '2024-03-31' AND I.COD_EMP = 1 AND (V.CODIFICACAO_FISCAL = '02' OR "
-                             "V.CODIFICACAO_FISCAL = '2D') AND I.CANCELADO = 0 GROUP BY I.COD_PRO, G.TIPO_GRP, "
-                             "G.ALIQUOTA_GRP, V.DATA_VEN, P.CODIGO_BARRA_PRO ORDER BY I.COD_PRO, V.DATA_VEN"),
+                             "V.CODIFICACAO_FISCAL = '2D') AND I.CANCELADO = 0 AND COALESCE(V.CANCELADA_VEN, 0) = 0 "
+                             "GROUP BY I.COD_PRO, G.TIPO_GRP, G.ALIQUOTA_GRP, 6, 7, P.CODIGO_BARRA_PRO "
+                             "ORDER BY I.COD_PRO, 6, 7"),
           tarvosDays_(fiscal_, "SELECT CAST(C.DATA_LANC AS DATE) AS DIA, C.MODELO, C.SERIE FROM NFCE C "
                                "JOIN NFCE_ITEM I ON C.COD_NFCE = I.COD_NFCE WHERE C.SITUACAO_NFCE = 'Autorizada' "
                                "AND CAST(C.DATA_LANC AS DATE) BETWEEN '2024-03-01' AND '2024-03-31' "
@@ -528,7 +530,8 @@ private:
                 if (t == 1) continue;
                 for (int twice = 0; twice < 2; ++twice) {
                     coupons_.setInt(0, t);
-                    coupons_.setTimestamp(1, bench::iscTimestamp(2024, 3, day, 0));
+                    coupons_.setText(1, serie);
+                    coupons_.setTimestamp(2, bench::iscTimestamp(2024, 3, day, 0));
                     coupons_.fetchAll(sintTx, drop);
                 }
             }
