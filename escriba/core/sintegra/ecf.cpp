@@ -310,7 +310,8 @@ private:
             QStringLiteral(
                 "SELECT C.DATA, C.CUPOM, I.NITEM, I.CODBARRA, I.ALIQUOTA_IT, I.DESCR_IT, I.QUANTIDADE, I.TOTAL, "
                 "I.PERC_DESC, I.RAT_DG, I.RAT_ACRES FROM CUPOM C JOIN CUPOM2 I ON I.CUPOM = C.CUPOM "
-                "AND I.ORDEM = C.REGISTRO AND I.COD_TERMINAL = C.COD_TERMINAL AND I.COD_EMPRESA = C.COD_EMPRESA "
+                "AND I.ORDEM = C.REGISTRO AND I.COD_TERMINAL = C.COD_TERMINAL AND I.NSERIEECF = C.NSERIEECF "
+                "AND I.COD_EMPRESA = C.COD_EMPRESA "
                 "WHERE C.COD_EMPRESA = 1 AND C.COD_TERMINAL = ? AND C.NSERIEECF = ? AND C.DATA = ? "
                 "ORDER BY C.DATA, C.CUPOM, I.NITEM"),
             {terminal_, r.serie.trimmed(), r.dia});

@@ -154,7 +154,8 @@ TEST_F(SintegraEcf, TwoPrintersOfATerminalOnOneDayEachWriteTheirOwnCouponsAndTot
     addDay(11, serie1, 2, 20, {{1, {"1800", 20}}});
     addDay(11, serie2, 2, 7.5, {{2, {"1200", 7.5}}});
     addCoupon(11, serie1, 2, 101, "7890000000001", 20);
-    addCoupon(11, serie2, 2, 102, "7890000000001", 7.5);
+    // The second printer numbers its coupons on its own, from the same start.
+    addCoupon(11, serie2, 2, 101, "7890000000001", 7.5);
 
     // Each record's type, printer and value.
     QStringList records;
