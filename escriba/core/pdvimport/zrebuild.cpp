@@ -7,6 +7,7 @@
 #include "platform/text/datetimeformat.h"
 #include "platform/text/numberformat.h"
 #include "platform/text/numberparse.h"
+#include "shared/core/db/connectionlost.h"
 
 #include <optional>
 #include <vector>
@@ -213,7 +214,9 @@ std::optional<double> rateOf(TDtm04 &dm, const Terminal &terminal, const QString
                 if (!found) return std::nullopt;
                 return found->asDouble();
             });
-        } catch (const std::exception &) {
+        } catch (const std::exception &e) {
+            // A lost connection is no failed look-up: it ends the rebuild.
+            if (shared::isConnectionLost(e)) throw;
         }
     }
     view.information(QStringLiteral("erro"));

@@ -2,9 +2,7 @@
 #include "escriba/core/pdvimport/serial.h"
 #include "escriba/core/pdvimport/terminaltables.h"
 #include "platform/text/numberformat.h"
-#include "platform/fb/query.h"
 #include "platform/text/numberparse.h"
-#include "shared/core/db/connectionlost.h"
 #include "tests/escriba/pdv/pdvtest.h"
 
 #include <QDir>
@@ -289,22 +287,13 @@ TEST_F(TerminalImport, ALostConnectionEndsTheImportOnceWithItsOwnError)
         folder(1).addCoupon({day, march(day), {{"FF", money("1.00")}}});
         folder(1).addReduction(march(day), money("1.00"), day);
     }
-    const int64_t attachment = dm.inSintegra([](fb::Transaction &tx) {
-        return fb::queryValue(tx, "SELECT CURRENT_CONNECTION FROM RDB$DATABASE")->asInt64();
-    });
-    // The connection shut from the server's side once the first coupon is copied.
-    view.stop = [&] {
-        execSintegra("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = ?", {attachment});
+    // The connection lost once the first coupon is copied.
+    view.stop = [loseConnection = connectionLoss()] {
+        loseConnection();
         return false;
     };
 
-    try {
-        importPeriod(march(1), march(31));
-        ADD_FAILURE() << "the import went on";
-    } catch (const std::exception &e) {
-        EXPECT_TRUE(shared::isConnectionLost(e)) << e.what();
-    }
-
+    EXPECT_TRUE(endsOnLostConnection([&] { importPeriod(march(1), march(31)); }));
     EXPECT_TRUE(view.informations.isEmpty()) << view.informations.join('\n').toStdString();
     EXPECT_FALSE(view.progresses.contains("CONCLUIDO")) << "no rebuild";
     EXPECT_EQ(countSintegra("CUPOM"), 1);

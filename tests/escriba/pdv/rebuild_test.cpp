@@ -160,6 +160,16 @@ TEST_F(ZRebuild, TwoPrintersCouponsOfTheSameNumbersKeepTheirOwnItems)
     EXPECT_EQ(valueSintegra("SELECT RAT_DG FROM CUPOM2 WHERE NSERIEECF = 'SER09'").asDouble(), 0.0);
 }
 
+TEST_F(ZRebuild, ALostConnectionEndsItWithItsOwnErrorAndNoFailedRateLookup)
+{
+    rate(18, "01");
+    coupon(1, march(4), {{"18", "10.00"}});
+    view.pumped = connectionLoss();  // before the first summary row is written
+
+    EXPECT_TRUE(endsOnLostConnection([&] { rebuild(march(1), march(31)); }));
+    EXPECT_TRUE(view.informations.isEmpty()) << view.informations.join('\n').toStdString();
+}
+
 TEST_F(ZRebuild, ASecondRunChangesNothing)
 {
     rate(18, "01");
