@@ -5,7 +5,8 @@
 ALTER TABLE EMPRESA ADD CAMINHO_SINTEGRA VARCHAR(200);
 
 -- Items of the suite's invoices: Escriba fills their empty amount columns
--- with zero before it reads them. The invoice Parts add their columns.
+-- with zero before it reads them. Escriba's invoice registers add
+-- their columns in their own scripts.
 CREATE TABLE LANCNF2 (
   NLANC   INTEGER NOT NULL,
   VFCPST  NUMERIC(18,4)

@@ -58,7 +58,8 @@ CREATE TABLE CAPAGAR (
 
 -- Invoice headers (NF-e). ENTRADA_SAIDA S for a sale, E for a purchase;
 -- CANCELADO is null while the note stands; SITUACAO_NFE Autorizada once
--- the tax authority accepted it. The invoice Parts add their columns.
+-- the tax authority accepted it. Escriba's invoice registers add
+-- their columns in their own scripts.
 CREATE TABLE LANCNF1 (
   NLANC           INTEGER NOT NULL,
   ENTRADA_SAIDA   VARCHAR(1),

@@ -17,20 +17,36 @@ const QString kColumns = QStringLiteral(
 
 int intOf(const fb::Value &value) { return static_cast<int>(value.asInt64()); }
 
+std::optional<int> integerOrBlank(const fb::Value &value)
+{
+    return value.isNull() ? std::nullopt : std::optional(intOf(value));
+}
+
+std::optional<Currency> amountOrBlank(const fb::Value &value)
+{
+    return value.isNull() ? std::nullopt : std::optional(amountOf(value));
+}
+
+// A blank figure, slot or rate name goes into the row as NULL.
+fb::Value valueOrNull(const std::optional<int> &value) { return value ? fb::Value(int64_t{*value}) : fb::Value(); }
+fb::Value valueOrNull(const std::optional<Currency> &value) { return value ? fb::Value(*value) : fb::Value(); }
+
+fb::Value textOrNull(const QString &text) { return text.isEmpty() ? fb::Value() : fb::Value(text); }
+
 Reduction reductionOf(const fb::Row &row)
 {
     Reduction r;
     r.key = {intOf(row["COD_TERMINAL"]), row["NSERIEECF"].asString().trimmed(), intOf(row["COD_EMPRESA"]),
              row["DATA_MOV"].asDate()};
-    r.SEQINI = intOf(row["SEQINI"]);
-    r.SEQFIN = intOf(row["SEQFIN"]);
-    r.NREDUCOES = intOf(row["NREDUCOES"]);
-    r.VLVENDAB = amountOf(row["VLVENDAB"]);
-    r.VLTOTGERAL = amountOf(row["VLTOTGERAL"]);
-    r.CRO_MOV = intOf(row["CRO_MOV"]);
+    r.SEQINI = integerOrBlank(row["SEQINI"]);
+    r.SEQFIN = integerOrBlank(row["SEQFIN"]);
+    r.NREDUCOES = integerOrBlank(row["NREDUCOES"]);
+    r.VLVENDAB = amountOrBlank(row["VLVENDAB"]);
+    r.VLTOTGERAL = amountOrBlank(row["VLTOTGERAL"]);
+    r.CRO_MOV = integerOrBlank(row["CRO_MOV"]);
     for (int n = 0; n < kReductionSlots; ++n) {
         r.T[n] = row[QStringLiteral("T%1").arg(n + 1)].asString().trimmed();
-        r.V[n] = amountOf(row[QStringLiteral("V%1").arg(n + 1)]);
+        r.V[n] = amountOrBlank(row[QStringLiteral("V%1").arg(n + 1)]);
     }
     return r;
 }
@@ -47,13 +63,13 @@ ColumnValues keyColumns(const ReductionKey &key)
 ColumnValues columnsOf(const Reduction &r)
 {
     ColumnValues columns = keyColumns(r.key);
-    const ColumnValues figures{{"SEQINI", int64_t{r.SEQINI}},       {"SEQFIN", int64_t{r.SEQFIN}},
-                               {"NREDUCOES", int64_t{r.NREDUCOES}}, {"VLVENDAB", r.VLVENDAB},
-                               {"VLTOTGERAL", r.VLTOTGERAL},        {"CRO_MOV", int64_t{r.CRO_MOV}}};
+    const ColumnValues figures{{"SEQINI", valueOrNull(r.SEQINI)},       {"SEQFIN", valueOrNull(r.SEQFIN)},
+                               {"NREDUCOES", valueOrNull(r.NREDUCOES)}, {"VLVENDAB", valueOrNull(r.VLVENDAB)},
+                               {"VLTOTGERAL", valueOrNull(r.VLTOTGERAL)}, {"CRO_MOV", valueOrNull(r.CRO_MOV)}};
     columns.insert(columns.end(), figures.begin(), figures.end());
     for (int n = 0; n < kReductionSlots; ++n) {
-        columns.push_back({QStringLiteral("T%1").arg(n + 1), r.T[n]});
-        columns.push_back({QStringLiteral("V%1").arg(n + 1), r.V[n]});
+        columns.push_back({QStringLiteral("T%1").arg(n + 1), textOrNull(r.T[n])});
+        columns.push_back({QStringLiteral("V%1").arg(n + 1), valueOrNull(r.V[n])});
     }
     return columns;
 }
@@ -97,11 +113,14 @@ std::vector<Reduction> reductionsOfDay(TDtm04 &dm, const QDate &day)
 Currency slotSum(const Reduction &reduction)
 {
     Currency sum;
-    for (const Currency &v : reduction.V) sum += v;
+    for (const std::optional<Currency> &v : reduction.V) sum += v.value_or(Currency());
     return sum;
 }
 
-Currency divergence(const Reduction &reduction) { return slotSum(reduction) - reduction.VLVENDAB; }
+Currency divergence(const Reduction &reduction)
+{
+    return slotSum(reduction) - reduction.VLVENDAB.value_or(Currency());
+}
 
 bool diverges(const Reduction &reduction) { return !divergence(reduction).rounded(2).isZero(); }
 

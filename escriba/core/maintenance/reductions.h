@@ -30,16 +30,18 @@ struct ReductionKey {
     QDate DATA_MOV;
 };
 
+// A figure or slot left blank is empty (NULL in the row), not 0: the
+// rebuild and the text import write only into empty slots.
 struct Reduction {
     ReductionKey key;
-    int SEQINI = 0;
-    int SEQFIN = 0;
-    int NREDUCOES = 0;
-    text::Currency VLVENDAB;
-    text::Currency VLTOTGERAL;
-    int CRO_MOV = 0;
-    std::array<QString, kReductionSlots> T;         // T1..T15, trimmed
-    std::array<text::Currency, kReductionSlots> V;  // V1..V15
+    std::optional<int> SEQINI;
+    std::optional<int> SEQFIN;
+    std::optional<int> NREDUCOES;
+    std::optional<text::Currency> VLVENDAB;
+    std::optional<text::Currency> VLTOTGERAL;
+    std::optional<int> CRO_MOV;
+    std::array<QString, kReductionSlots> T;                        // T1..T15, trimmed; empty when blank
+    std::array<std::optional<text::Currency>, kReductionSlots> V;  // V1..V15
 };
 
 // Which reductions a list holds: those whose serial contains `serial`, or,
@@ -55,9 +57,9 @@ std::vector<Reduction> listReductions(TDtm04 &dm, const ReductionFilter &filter)
 // Every terminal's reductions of one day.
 std::vector<Reduction> reductionsOfDay(TDtm04 &dm, const QDate &day);
 
-// V1 + ... + V15.
+// V1 + ... + V15, a blank one as 0.
 text::Currency slotSum(const Reduction &reduction);
-// The slots' sum less the gross sales.
+// The slots' sum less the gross sales (blank as 0).
 text::Currency divergence(const Reduction &reduction);
 // The slots do not add up to the gross sales, to the cent.
 bool diverges(const Reduction &reduction);

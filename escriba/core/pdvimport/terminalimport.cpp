@@ -10,6 +10,7 @@
 #include "platform/pdvtables/table.h"
 #include "platform/text/datetimeformat.h"
 #include "platform/text/numberformat.h"
+#include "shared/core/db/connectionlost.h"
 
 #include <map>
 #include <vector>
@@ -40,12 +41,13 @@ std::vector<RegisteredTerminal> registeredTerminals(TDtm04 &dm)
     });
 }
 
-// One terminal's copy. The serial stays from the terminal before when this
-// one's ConfImp cannot be read.
+// One terminal's copy. Everything it writes is stored under the terminal's
+// printer serial: a terminal whose serial cannot be read copies nothing, so
+// that the next import copies it once, under its own serial.
 class TerminalCopy {
 public:
-    TerminalCopy(TDtm04 &dm, const PdvPeriod &period, const SerieTables &tables, PdvImportView &view, QString &serial)
-        : dm_(dm), period_(period), tables_(tables), view_(view), serial_(serial)
+    TerminalCopy(TDtm04 &dm, const PdvPeriod &period, const SerieTables &tables, PdvImportView &view)
+        : dm_(dm), period_(period), tables_(tables), view_(view)
     {
     }
 
@@ -54,7 +56,7 @@ public:
         terminal_ = terminal;
         view_.terminalName(terminal.nome);
         openTables();
-        resolveSerial();
+        if (!resolveSerial()) return;
         copyRates();
         copyCoupons();
         copyReductions();
@@ -75,7 +77,8 @@ private:
     }
 
     // A coupon or reduction that could not be written: the message, with
-    // what failed, shown and logged.
+    // what failed, shown and logged. (A lost connection is no fault of the
+    // row: the callers let it end the import, once.)
     void tellInconsistency(const std::exception &failure)
     {
         const QString message = kInconsistency + u'\n' + QString::fromUtf8(failure.what());
@@ -100,7 +103,8 @@ private:
         aliq_ = open(terminal::kAliqFile, cannotOpen("ALIQ"));
     }
 
-    void resolveSerial()
+    // False, when told, for a ConfImp without its record.
+    bool resolveSerial()
     {
         confImpRecord_.reset();
         if (confImp_) {
@@ -109,11 +113,13 @@ private:
         }
         if (!confImpRecord_) {
             view_.information(QStringLiteral("Terminal: ") + code() +
-                              QStringLiteral(" não foi possível abrir  CONFIMP, verifique!"));
-            return;
+                              QStringLiteral(" não foi possível abrir  CONFIMP, verifique!\n") +
+                              QStringLiteral("- Os dados deste terminal não foram copiados, importe novamente."));
+            return false;
         }
         serial_ = printerSerial((*confImpRecord_)["CaminhoMapear"].asString(),
                                 (*confImpRecord_)["NSerieMaq"].asString(), tables_);
+        return true;
     }
 
     // The rates the SINTEGRA database lacks; those it has stay as they are.
@@ -165,6 +171,7 @@ private:
             try {
                 dm_.inSintegra([&](fb::Transaction &tx) { copyCoupon(tx, coupon); });
             } catch (const std::exception &e) {
+                if (shared::isConnectionLost(e)) throw;
                 tellInconsistency(e);
                 return;
             }
@@ -287,6 +294,7 @@ private:
                               row);
                 });
             } catch (const std::exception &e) {
+                if (shared::isConnectionLost(e)) throw;
                 tellInconsistency(e);
             }
         }
@@ -296,7 +304,6 @@ private:
     void copyConfiguration()
     {
         view_.progress(QStringLiteral("Importando :CONFIGURAÇÃO IMPRESSORA"));
-        if (!confImpRecord_) return;
         ColumnValues row = copiedByName(*confImpRecord_, terminal::confImpColumns(), QStringLiteral("CONFIMP"));
         setColumn(row, "COD_EMPRESA", int64_t(1));
         setColumn(row, "NSERIEMAQ", serial_);
@@ -313,7 +320,7 @@ private:
     const PdvPeriod &period_;
     const SerieTables &tables_;
     PdvImportView &view_;
-    QString &serial_;
+    QString serial_;
     RegisteredTerminal terminal_;
     std::optional<pdv::Table> cupom_, cupom2_, resumoD_, confImp_, aliq_;
     std::optional<pdv::Record> confImpRecord_;
@@ -340,8 +347,7 @@ void importTerminals(TDtm04 &dm, const PdvPeriod &period, PdvImportView &view)
     view.terminalsChanged();
     const std::vector<RegisteredTerminal> terminals = registeredTerminals(dm);
     if (!terminals.empty()) view.progress(QStringLiteral("Importando :") + terminals.front().nome);
-    QString serial;
-    TerminalCopy copy(dm, period, tables, view, serial);
+    TerminalCopy copy(dm, period, tables, view);
     for (const RegisteredTerminal &terminal : terminals) copy.run(terminal);
     rebuildReductions(dm, period.first, period.last, view);
 }

@@ -45,8 +45,9 @@ public:
 
 // The import ("Copia Dados PDV >>"), the terminals' registration first.
 // Failures of a terminal's table, coupon or reduction are told through the
-// view and the import goes on; other failures propagate, leaving what was
-// committed.
+// view and the import goes on; a terminal whose printer serial cannot be
+// read is told and copies nothing. Other failures, a lost connection among
+// them, propagate, leaving what was committed.
 void importTerminals(TDtm04 &dm, const PdvPeriod &period, PdvImportView &view);
 
 }  // namespace escriba

@@ -193,13 +193,16 @@ private:
         });
     }
 
+    // 60D and 60I lines are looked up under their own line's serial, the
+    // one they are stored under, not the last 60M's: a line that comes
+    // before its 60M is then found again when the file is imported again.
     void daily(const Line &line)
     {
         const QDate day = line.date(4);
         view_.progress(QStringLiteral("Exportando TIPO 60D :") + dayOf(line) + u'-' + line.at(32, 14));
         addUnlessFound(QStringLiteral("SELECT FIRST 1 1 FROM TIPO60D WHERE DATAEMISSAO = ? AND NSERIEECF = ? "
                                       "AND CODIGOPRODUTO = ?"),
-                       {day, serie_, line.at(32, 14)},
+                       {day, line.at(12, 20), line.at(32, 14)},
                        QStringLiteral("INSERT INTO TIPO60D (DATAEMISSAO, NSERIEECF, CODIGOPRODUTO, QUANTIDADE, VALOR, "
                                       "BCI, SIT_TRIB_ALIQ, VALORICMS) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
                        {day, line.at(12, 20), line.at(32, 14), line.at(46, 13), line.at(59, 16), line.at(75, 16),
@@ -212,7 +215,7 @@ private:
         view_.progress(QStringLiteral("Exportando TIPO 60I :") + dayOf(line) + u'-' + line.at(43, 15));
         addUnlessFound(QStringLiteral("SELECT FIRST 1 1 FROM TIPO60I WHERE DATAEMISSAO = ? AND NSERIEECFO = ? "
                                       "AND NUMEROORDEM = ? AND NUMEROITEM = ?"),
-                       {day, serie_, line.at(34, 6), line.at(40, 3)},
+                       {day, line.at(12, 20), line.at(34, 6), line.at(40, 3)},
                        QStringLiteral("INSERT INTO TIPO60I (DATAEMISSAO, NSERIEECFO, MODELO, NUMEROORDEM, NUMEROITEM, "
                                       "CODIGOPRODUTO, QUANTIDADE, VALOR, BCI, SIT_TRIB_ALIQ, VALORICMS) "
                                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),

@@ -7,6 +7,7 @@
 #include "platform/text/datetimeformat.h"
 #include "platform/text/numberformat.h"
 #include "platform/text/numberparse.h"
+#include "shared/core/db/connectionlost.h"
 
 #include <optional>
 #include <vector>
@@ -39,10 +40,12 @@ struct Printer {
     int64_t terminal = 0;
 };
 
-// The coupons (C) of the SINTEGRA database joined to their items (I).
+// The coupons (C) of the SINTEGRA database joined to their items (I). The
+// printer's serial is part of the coupon: two printers' coupons of the same
+// numbers (a printer replaced at a terminal) never share their items.
 const QString kCouponItems = QStringLiteral(
     "CUPOM C JOIN CUPOM2 I ON I.CUPOM = C.CUPOM AND I.ORDEM = C.REGISTRO "
-    "AND I.COD_TERMINAL = C.COD_TERMINAL AND I.COD_EMPRESA = C.COD_EMPRESA ");
+    "AND I.COD_TERMINAL = C.COD_TERMINAL AND I.COD_EMPRESA = C.COD_EMPRESA AND I.NSERIEECF = C.NSERIEECF ");
 
 // An amount of the item, an empty one as 0, exact.
 QString exact(const char *column)
@@ -72,6 +75,7 @@ std::vector<Terminal> terminals(TDtm04 &dm)
 struct Coupon {
     int64_t registro = 0;
     int64_t cupom = 0;
+    fb::Value serie;
     QString acresDesc;
     fb::Value valor;
 };
@@ -85,9 +89,9 @@ void spreadCoupon(TDtm04 &dm, const Terminal &terminal, const Coupon &coupon)
     dm.inSintegra([&](fb::Transaction &tx) {
         const std::vector<fb::Row> items = fb::queryAll(
             tx,
-            QStringLiteral("SELECT NITEM, NSERIEECF, TOTAL FROM CUPOM2 WHERE CUPOM = ? AND ORDEM = ? "
-                           "AND COD_TERMINAL = ? AND COD_EMPRESA = 1 ORDER BY NITEM, NSERIEECF"),
-            {coupon.cupom, coupon.registro, terminal.codigo});
+            QStringLiteral("SELECT NITEM, TOTAL FROM CUPOM2 WHERE CUPOM = ? AND ORDEM = ? AND NSERIEECF = ? "
+                           "AND COD_TERMINAL = ? AND COD_EMPRESA = 1 ORDER BY NITEM"),
+            {coupon.cupom, coupon.registro, coupon.serie, terminal.codigo});
         Currency total;
         for (const fb::Row &item : items) total += amountOf(item["TOTAL"]);
         if (total <= Currency()) return;
@@ -102,7 +106,7 @@ void spreadCoupon(TDtm04 &dm, const Terminal &terminal, const Coupon &coupon)
                         {"ORDEM", coupon.registro},
                         {"COD_TERMINAL", terminal.codigo},
                         {"COD_EMPRESA", int64_t(1)},
-                        {"NSERIEECF", items[i]["NSERIEECF"]},
+                        {"NSERIEECF", coupon.serie},
                         {"NITEM", items[i]["NITEM"]}},
                        {{column, share}});
         }
@@ -114,15 +118,15 @@ void spreadDiscounts(TDtm04 &dm, const Terminal &terminal, const QDate &first, c
 {
     const std::vector<fb::Row> rows = dm.inSintegra([&](fb::Transaction &tx) {
         return fb::queryAll(tx,
-                            QStringLiteral("SELECT REGISTRO, CUPOM, ACRES_DESC, VALORACRES_DESC FROM CUPOM "
+                            QStringLiteral("SELECT REGISTRO, CUPOM, NSERIEECF, ACRES_DESC, VALORACRES_DESC FROM CUPOM "
                                            "WHERE COD_TERMINAL = ? AND COD_EMPRESA = 1 AND DATA BETWEEN ? AND ? "
                                            "ORDER BY DATA, CUPOM, REGISTRO"),
                             {terminal.codigo, first, last});
     });
     view.progressStart(int(rows.size()));
     for (const fb::Row &row : rows) {
-        const Coupon coupon{row["REGISTRO"].asInt64(), row["CUPOM"].asInt64(), row["ACRES_DESC"].asString().trimmed(),
-                            row["VALORACRES_DESC"]};
+        const Coupon coupon{row["REGISTRO"].asInt64(), row["CUPOM"].asInt64(), row["NSERIEECF"],
+                            row["ACRES_DESC"].asString().trimmed(), row["VALORACRES_DESC"]};
         view.progressStep();
         if (coupon.acresDesc != u'D' && coupon.acresDesc != u'A') continue;
         if (coupon.valor.isNull() || amountOf(coupon.valor) <= Currency()) continue;
@@ -210,7 +214,9 @@ std::optional<double> rateOf(TDtm04 &dm, const Terminal &terminal, const QString
                 if (!found) return std::nullopt;
                 return found->asDouble();
             });
-        } catch (const std::exception &) {
+        } catch (const std::exception &e) {
+            // A lost connection is no failed look-up: it ends the rebuild.
+            if (shared::isConnectionLost(e)) throw;
         }
     }
     view.information(QStringLiteral("erro"));

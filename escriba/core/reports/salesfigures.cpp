@@ -45,14 +45,14 @@ DayReduction dayReduction(TDtm04 &dm, const QDate &day)
     DayReduction out;
     for (const Reduction &r : reductionsOfDay(dm, day)) {
         out.bruta += slotSum(r);
-        out.V11 += r.V[10];
-        out.V12 += r.V[11];
-        out.V14 += r.V[13];
-        out.V15 += r.V[14];
+        out.V11 += r.V[10].value_or(Currency());
+        out.V12 += r.V[11].value_or(Currency());
+        out.V14 += r.V[13].value_or(Currency());
+        out.V15 += r.V[14].value_or(Currency());
         for (int slot = 0; slot < kRateSlots; ++slot) {
             const std::optional<Currency> rate = slotRate(r.T[slot]);
             for (std::size_t n = 0; rate && n < kSummaryRates.size(); ++n)
-                if (*rate == kSummaryRates[n]) out.byRate[n] += r.V[slot];
+                if (*rate == kSummaryRates[n]) out.byRate[n] += r.V[slot].value_or(Currency());
         }
     }
     return out;

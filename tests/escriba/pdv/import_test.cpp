@@ -12,6 +12,8 @@
 namespace {
 
 const QString kInconsistency = "Foi corrigido uma inconsistencia nos dados, favor importar novamente!\n";
+const QString kUnreadableSerial = "Terminal: 2 não foi possível abrir  CONFIMP, verifique!\n"
+                                  "- Os dados deste terminal não foram copiados, importe novamente.";
 
 // Made-up coding tables of the printer serial: 64 and 65 characters.
 const QString kTabela1 = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz+/";
@@ -252,7 +254,49 @@ TEST_F(TerminalImport, AnUnreachableTerminalStopsTheRegistrationAndLeavesTheOthe
     EXPECT_EQ(view.informations[0],
               "Não é possível completar a operação verifique se o PDV(s) esta na rede\n" + folder(2).path());
     EXPECT_TRUE(view.informations.contains("Terminal: 2 não é possível abrir CUPOM do 2, VERIFIQUE!"));
-    EXPECT_TRUE(view.informations.contains("Terminal: 2 não foi possível abrir  CONFIMP, verifique!"));
+    EXPECT_TRUE(view.informations.contains(kUnreadableSerial));
+}
+
+TEST_F(TerminalImport, ATerminalWhosePrinterSerialCannotBeReadCopiesNothingAndTheNextImportCopiesItOnce)
+{
+    twoTerminals();
+    folder(1).addCoupon({1, march(4), {{"T3", money("10.00")}}});
+    folder(2).addCoupon({1, march(4), {{"T3", money("8.00")}, {"FF", money("2.00")}}});
+    importPeriod(march(1), march(3));  // the terminals and their printers registered
+    pdv::Table::open(folder(2).path(), escriba::terminal::kConfImpFile).empty();
+    view.informations.clear();
+
+    importPeriod(march(1), march(31));
+
+    EXPECT_TRUE(view.informations.contains(kUnreadableSerial)) << view.informations.join('\n').toStdString();
+    EXPECT_EQ(valueSintegra("SELECT COUNT(*) FROM CUPOM WHERE COD_TERMINAL = 2").asInt64(), 0);
+
+    folder(2).setConfImp(2, "SER02");
+    importPeriod(march(1), march(31));
+
+    EXPECT_EQ(countSintegra("CUPOM"), 2);
+    EXPECT_EQ(countSintegra("CUPOM2"), 3);
+    EXPECT_EQ(slotsOf(march(4), 1), QStringList({"1:18=10,00", "15:DESC="}));
+    EXPECT_EQ(slotsOf(march(4), 2), QStringList({"1:7=8,00", "11:F=2,00", "15:DESC="}));
+}
+
+TEST_F(TerminalImport, ALostConnectionEndsTheImportOnceWithItsOwnError)
+{
+    addTerminal(1, "CAIXA01").setConfImp(1, "SER01");
+    for (int day = 1; day <= 5; ++day) {
+        folder(1).addCoupon({day, march(day), {{"FF", money("1.00")}}});
+        folder(1).addReduction(march(day), money("1.00"), day);
+    }
+    // The connection lost once the first coupon is copied.
+    view.stop = [loseConnection = connectionLoss()] {
+        loseConnection();
+        return false;
+    };
+
+    EXPECT_TRUE(endsOnLostConnection([&] { importPeriod(march(1), march(31)); }));
+    EXPECT_TRUE(view.informations.isEmpty()) << view.informations.join('\n').toStdString();
+    EXPECT_FALSE(view.progresses.contains("CONCLUIDO")) << "no rebuild";
+    EXPECT_EQ(countSintegra("CUPOM"), 1);
 }
 
 TEST_F(TerminalImport, AnIdleTerminalIsToldAndTheNextOneAndTheRebuildStillRun)

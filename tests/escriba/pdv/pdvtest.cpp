@@ -1,7 +1,9 @@
 #include "tests/escriba/pdv/pdvtest.h"
 
+#include "platform/fb/query.h"
 #include "platform/text/numberformat.h"
 #include "platform/text/numberparse.h"
+#include "shared/core/db/connectionlost.h"
 
 PdvTest::PdvTest() { connect(); }
 
@@ -48,4 +50,25 @@ QStringList PdvTest::slotsOf(const QDate &day, int64_t terminal)
         found << QString("%1:%2=%3").arg(n).arg(t, amount);
     }
     return found;
+}
+
+std::function<void()> PdvTest::connectionLoss()
+{
+    const int64_t attachment = dm.inSintegra([](fb::Transaction &tx) {
+        return fb::queryValue(tx, "SELECT CURRENT_CONNECTION FROM RDB$DATABASE")->asInt64();
+    });
+    return [this, attachment] {
+        execSintegra("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = ?", {attachment});
+    };
+}
+
+testing::AssertionResult PdvTest::endsOnLostConnection(const std::function<void()> &work)
+{
+    try {
+        work();
+    } catch (const std::exception &e) {
+        if (shared::isConnectionLost(e)) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "it ended on another error: " << e.what();
+    }
+    return testing::AssertionFailure() << "it went on to its end";
 }

@@ -9,6 +9,8 @@
 
 #include <QStringList>
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -19,7 +21,10 @@ public:
     void information(const QString &text) override { informations << text; }
     void progressStart(int steps) override { starts << steps; }
     void progressStep() override { ++steps; }
-    void pump() override {}
+    void pump() override
+    {
+        if (pumped) pumped();
+    }
     void terminalName(const QString &text) override { names << text; }
     void terminalsChanged() override { ++changes; }
     bool stopCopy() override { return stop && stop(); }
@@ -29,6 +34,7 @@ public:
     int steps = 0;
     int changes = 0;
     std::function<bool()> stop;
+    std::function<void()> pumped;
 };
 
 class PdvTest : public EscribaTest {
@@ -49,6 +55,11 @@ protected:
     // The slots of the terminal's reduction of the day that hold something,
     // "n:T=V" ("1:18=30,00"; "15:DESC=" for a name without value).
     QStringList slotsOf(const QDate &day, int64_t terminal = 1);
+    // What shuts the data module's SINTEGRA connection from the server's
+    // side when it is called, as a network failure would.
+    std::function<void()> connectionLoss();
+    // `work` ended on a lost connection, not on another error nor at all.
+    static testing::AssertionResult endsOnLostConnection(const std::function<void()> &work);
 
     RecordingImportView view;
 

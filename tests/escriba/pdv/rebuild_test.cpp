@@ -34,18 +34,19 @@ protected:
                      {sequencia, aliq});
     }
 
+    // A coupon of the terminal's printer, or of the printer `serie`.
     void coupon(int64_t cupom, const QDate &day, std::initializer_list<Item> items, const char *acresDesc = "",
-                const char *valor = "0")
+                const char *valor = "0", const char *serie = "SER01")
     {
         execSintegra("INSERT INTO CUPOM (COD_TERMINAL, REGISTRO, CUPOM, DATA, NSERIEECF, COD_EMPRESA, ACRES_DESC, "
-                     "VALORACRES_DESC) VALUES (1, ?, ?, ?, 'SER01', 1, ?, CAST(? AS NUMERIC(18,2)))",
-                     {cupom + 100, cupom, day, acresDesc, money(valor)});
+                     "VALORACRES_DESC) VALUES (1, ?, ?, ?, ?, 1, ?, CAST(? AS NUMERIC(18,2)))",
+                     {cupom + 100, cupom, day, serie, acresDesc, money(valor)});
         double nItem = 0;
         for (const Item &item : items)
             execSintegra("INSERT INTO CUPOM2 (COD_TERMINAL, CUPOM, ORDEM, NSERIEECF, COD_EMPRESA, NITEM, ALIQUOTA_IT, "
-                         "TOTAL, PERC_DESC, RAT_DG, RAT_ACRES) VALUES (1, ?, ?, 'SER01', 1, ?, ?, "
+                         "TOTAL, PERC_DESC, RAT_DG, RAT_ACRES) VALUES (1, ?, ?, ?, 1, ?, ?, "
                          "CAST(? AS NUMERIC(18,2)), CAST(? AS NUMERIC(18,2)), 0, 0)",
-                         {cupom, cupom + 100, ++nItem, item.aliquota, money(item.total), money(item.percDesc)});
+                         {cupom, cupom + 100, serie, ++nItem, item.aliquota, money(item.total), money(item.percDesc)});
     }
 
     // A column of CUPOM2 for the coupon's items, in their order.
@@ -145,6 +146,28 @@ TEST_F(ZRebuild, TheDiscountSlotSumsTheDaysCouponAndItemDiscounts)
 
     EXPECT_EQ(slotsOf(march(4)), QStringList({"1:18=111,00", "15:DESC=12,00"}));
     EXPECT_EQ(slotsOf(march(5)), QStringList({"1:18=20,00", "15:DESC="}));
+}
+
+TEST_F(ZRebuild, TwoPrintersCouponsOfTheSameNumbersKeepTheirOwnItems)
+{
+    rate(18, "01");
+    coupon(1, march(4), {{"18", "10.00"}}, "D", "1.00");
+    coupon(1, march(4), {{"18", "30.00"}}, "", "0", "SER09");  // the printer the terminal had before
+
+    rebuild(march(1), march(31));
+
+    EXPECT_EQ(slotsOf(march(4)), QStringList({"1:18=39,00", "15:DESC=1,00"}));
+    EXPECT_EQ(valueSintegra("SELECT RAT_DG FROM CUPOM2 WHERE NSERIEECF = 'SER09'").asDouble(), 0.0);
+}
+
+TEST_F(ZRebuild, ALostConnectionEndsItWithItsOwnErrorAndNoFailedRateLookup)
+{
+    rate(18, "01");
+    coupon(1, march(4), {{"18", "10.00"}});
+    view.pumped = connectionLoss();  // before the first summary row is written
+
+    EXPECT_TRUE(endsOnLostConnection([&] { rebuild(march(1), march(31)); }));
+    EXPECT_TRUE(view.informations.isEmpty()) << view.informations.join('\n').toStdString();
 }
 
 TEST_F(ZRebuild, ASecondRunChangesNothing)

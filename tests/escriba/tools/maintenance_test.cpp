@@ -1,10 +1,12 @@
 // "Manutenção das Reduções": the reductions of a terminal listed, checked
 // against their gross sales, saved and deleted; terminals behind the access
 // codes; the text imports' rows of a reduction.
+#include "escriba/ui/dialogs/frconspdv.h"
 #include "escriba/ui/dialogs/frmanures.h"
 #include "escriba/ui/dialogs/manures/importstab.h"
 #include "escriba/ui/dialogs/manures/reductionstab.h"
 #include "escriba/ui/dialogs/manures/terminalpanel.h"
+#include "platform/text/datetimeformat.h"
 #include "platform/text/numberparse.h"
 #include "shared/core/accesscode.h"
 #include "tests/escriba/tools/salesrows.h"
@@ -166,6 +168,51 @@ TEST_F(ReductionMaintenance, IncluirTakesTheSelectedTerminalsCodeCompanyAndSeria
     EXPECT_EQ(added["COD_EMPRESA"].asInt64(), 1);
     EXPECT_EQ(added["NSERIEECF"].asString().trimmed(), "ECF002");
     EXPECT_EQ(text::currencyOfDouble(added["VLVENDAB"].asDouble()), money("1000"));
+}
+
+TEST_F(ReductionMaintenance, BlankSlotsAndFiguresAreSavedEmptyAndALaterRebuildStillFillsThem)
+{
+    execSintegra("INSERT INTO CONFIMP (NSERIEECF, COD_EMPRESA, REGISTRO, COD_TERMINAL) VALUES ('ECF001', 1, 1, 1)");
+    execSintegra("INSERT INTO ALIQ (SEQUENCIA, ALIQ, COD_TERMINAL, NSERIEECF, COD_EMPRESA) "
+                 "SELECT '01', 18, 1, 'ECF001', 1 FROM RDB$DATABASE UNION ALL "
+                 "SELECT '02', 7, 1, 'ECF001', 1 FROM RDB$DATABASE");
+    const QDate added = kDay.addDays(1);
+    for (const QDate &day : {kDay, added}) {
+        const int cupom = kDay.daysTo(day) + 1;
+        coupon(1, "ECF001", cupom, cupom, day);
+        item(1, "ECF001", cupom, cupom, {1, "7891", "ARROZ", "18", "1", "10.00", "10.00"});
+        item(1, "ECF001", cupom, cupom, {2, "7892", "FEIJAO", "7", "1", "5.00", "5.00"});
+    }
+    reduction(1, "ECF001", kDay, "10", {{1, "18", "10"}});
+    open();
+
+    tab().BTAlterarClick();  // the stored day, saved as it is
+    tab().BTOkClick();
+    tab().BTIncluirClick();  // a new day with its gross sales and one rate
+    tab().Data_Mov->setText(text::DateToStr(added));
+    tab().VlVendaB->setText("10,00");
+    tab().T[0]->setText("18");
+    tab().V[0]->setText("10,00");
+    tab().BTOkClick();
+
+    ASSERT_TRUE(dialogs->shownTexts().isEmpty()) << dialogs->shownTexts().join("|").toStdString();
+    const fb::Row typed = resumod(1, added);
+    for (const char *blank : {"SEQINI", "NREDUCOES", "VLTOTGERAL", "CRO_MOV", "T2", "V2", "T15", "V15"})
+        EXPECT_TRUE(typed[blank].isNull()) << blank;
+
+    escriba::TFrConsPDV rebuild(dm);
+    rebuild.MaskEdit1->setText("01/03/2024");
+    rebuild.MaskEdit2->setText("31/03/2024");
+    rebuild.BTAtualizarReducaoClick();
+
+    for (const QDate &day : {kDay, added}) {
+        SCOPED_TRACE(text::DateToStr(day).toStdString());
+        const fb::Row row = resumod(1, day);
+        EXPECT_EQ(row["T1"].asString().trimmed(), "18");
+        EXPECT_EQ(text::currencyOfDouble(row["V1"].asDouble()), money("10"));
+        EXPECT_EQ(row["T2"].asString().trimmed(), "7");
+        EXPECT_EQ(text::currencyOfDouble(row["V2"].asDouble()), money("5"));
+    }
 }
 
 TEST_F(ReductionMaintenance, ADayTheTerminalHasAlreadyReachesTheCentralHandlerAndStaysInEdit)

@@ -33,14 +33,26 @@ void information(const QString &text)
     dialogs::messageDlg(text, dialogs::DlgType::Information, dialogs::Button::Ok);
 }
 
-// A number field left blank reads 0.
-int integerOf(const QLineEdit *field)
+// A field left blank is an empty figure, as a data-bound field leaves it:
+// the rebuild and the text import still find its slot free.
+std::optional<int> typedInteger(const QLineEdit *field)
 {
     const QString typed = field->text().trimmed();
-    return typed.isEmpty() ? 0 : text::StrToInt(typed);
+    return typed.isEmpty() ? std::nullopt : std::optional(text::StrToInt(typed));
 }
 
-QString amountText(Currency value) { return text::FormatFloat(text::kPlainDecimalPattern, value); }
+std::optional<Currency> typedAmount(const QLineEdit *field)
+{
+    const QString typed = field->text().trimmed();
+    return typed.isEmpty() ? std::nullopt : std::optional(text::parseNumberOrZero(typed));
+}
+
+QString integerText(const std::optional<int> &value) { return value ? QString::number(*value) : QString(); }
+
+QString amountText(const std::optional<Currency> &value)
+{
+    return value ? text::FormatFloat(text::kPlainDecimalPattern, *value) : QString();
+}
 
 bool hasDigits(const QString &typed)
 {
@@ -49,9 +61,9 @@ bool hasDigits(const QString &typed)
 
 QStringList gridRow(const Reduction &r)
 {
-    return {text::DateToStr(r.key.DATA_MOV), QString::number(r.SEQINI),   QString::number(r.SEQFIN),
-            QString::number(r.NREDUCOES),     amountText(r.VLVENDAB),      amountText(r.VLTOTGERAL),
-            QString::number(r.CRO_MOV)};
+    return {text::DateToStr(r.key.DATA_MOV), integerText(r.SEQINI),   integerText(r.SEQFIN),
+            integerText(r.NREDUCOES),         amountText(r.VLVENDAB),  amountText(r.VLTOTGERAL),
+            integerText(r.CRO_MOV)};
 }
 
 QStringList gridRow(const TerminalF &t)
@@ -254,12 +266,12 @@ void ReductionsTab::showCurrent()
 void ReductionsTab::showInPanel(const Reduction &r)
 {
     Data_Mov->setText(r.key.DATA_MOV.isValid() ? text::DateToStr(r.key.DATA_MOV) : QString());
-    SeqIni->setText(QString::number(r.SEQINI));
-    SeqFin->setText(QString::number(r.SEQFIN));
-    Nreducoes->setText(QString::number(r.NREDUCOES));
+    SeqIni->setText(integerText(r.SEQINI));
+    SeqFin->setText(integerText(r.SEQFIN));
+    Nreducoes->setText(integerText(r.NREDUCOES));
     VlVendaB->setText(amountText(r.VLVENDAB));
     VlTotGeral->setText(amountText(r.VLTOTGERAL));
-    CRO_MOV->setText(QString::number(r.CRO_MOV));
+    CRO_MOV->setText(integerText(r.CRO_MOV));
     COD_TERMINAL->setText(QString::number(r.key.COD_TERMINAL));
     for (int n = 0; n < kReductionSlots; ++n) {
         T[n]->setText(r.T[n]);
@@ -270,8 +282,8 @@ void ReductionsTab::showInPanel(const Reduction &r)
 Reduction ReductionsTab::amountsInPanel() const
 {
     Reduction amounts;
-    amounts.VLVENDAB = text::parseNumberOrZero(VlVendaB->text());
-    for (int n = 0; n < kReductionSlots; ++n) amounts.V[n] = text::parseNumberOrZero(V[n]->text());
+    amounts.VLVENDAB = typedAmount(VlVendaB);
+    for (int n = 0; n < kReductionSlots; ++n) amounts.V[n] = typedAmount(V[n]);
     return amounts;
 }
 
@@ -279,13 +291,13 @@ Reduction ReductionsTab::fromPanel() const
 {
     Reduction r = amountsInPanel();
     r.key = edited_;
-    r.key.COD_TERMINAL = integerOf(COD_TERMINAL);
+    r.key.COD_TERMINAL = typedInteger(COD_TERMINAL).value_or(0);
     r.key.DATA_MOV = text::StrToDate(Data_Mov->displayText());
-    r.SEQINI = integerOf(SeqIni);
-    r.SEQFIN = integerOf(SeqFin);
-    r.NREDUCOES = integerOf(Nreducoes);
-    r.VLTOTGERAL = text::parseNumberOrZero(VlTotGeral->text());
-    r.CRO_MOV = integerOf(CRO_MOV);
+    r.SEQINI = typedInteger(SeqIni);
+    r.SEQFIN = typedInteger(SeqFin);
+    r.NREDUCOES = typedInteger(Nreducoes);
+    r.VLTOTGERAL = typedAmount(VlTotGeral);
+    r.CRO_MOV = typedInteger(CRO_MOV);
     for (int n = 0; n < kReductionSlots; ++n) r.T[n] = T[n]->text().trimmed();
     return r;
 }
