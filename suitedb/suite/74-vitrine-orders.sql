@@ -37,3 +37,12 @@ ALTER TABLE PRODUTO ALTER COLUMN DESCRICAO TYPE VARCHAR(65);
 CREATE DESCENDING INDEX IX_DESC_CLIENTES_CODIGO ON CLIENTES (CODIGO);
 CREATE DESCENDING INDEX IX_DESC_PRODUTO_NUMERO ON PRODUTO (NUMERO);
 CREATE DESCENDING INDEX IX_DESC_BARRA_NREG ON BARRA (NREG);
+
+-- The web-shop order or restaurant sale a DAV came from: its store
+-- (LOJAS.COD_EMPRESA) and its number there. The import looks it up before
+-- writing, so that an order whose mark its store lost is only marked on the
+-- next try, never written twice; the unique index stops two stations that
+-- write the same order at once.
+ALTER TABLE MOV ADD ECOMMERCE_LOJA INTEGER;
+ALTER TABLE MOV ADD ECOMMERCE_PEDIDO VARCHAR(20);
+CREATE UNIQUE INDEX UX_MOV_ECOMMERCE ON MOV (ECOMMERCE_LOJA, ECOMMERCE_PEDIDO);
