@@ -211,10 +211,14 @@ TEST_F(VitrineShop, TheDavTakesTheOrderTheCouponAndTheItems)
     EXPECT_EQ(estado[0].value(1).toInt(), 2);
     EXPECT_EQ(estadoNaLoja(loja1, 11), 19);
     EXPECT_EQ(estadoNaLoja(loja1, 12), 19);
-    // The DAVs keep the store and order they came from.
-    EXPECT_EQ(rows("SELECT ECOMMERCE_LOJA, ECOMMERCE_PEDIDO FROM MOV ORDER BY NUMERO")[1].value(1).asString(), "12");
-    EXPECT_EQ(m.value("ECOMMERCE_LOJA").asInt64(), 1);
-    EXPECT_EQ(m.value("ECOMMERCE_PEDIDO").asString(), "11");
+    // The suite keeps the store and order each DAV came from.
+    const auto origens = rows("SELECT LOJA, PEDIDO, NUMERO FROM ECOMMERCE_DAV ORDER BY NUMERO");
+    ASSERT_EQ(origens.size(), 2u);
+    for (size_t i = 0; i < origens.size(); ++i) {
+        EXPECT_EQ(origens[i].value("LOJA").asInt64(), 1);
+        EXPECT_EQ(origens[i].value("PEDIDO").asString(), QString::number(11 + i));
+        EXPECT_EQ(origens[i].value("NUMERO").asInt64(), movs[i].value("NUMERO").asInt64());
+    }
     EXPECT_EQ(conf("ECOMMERCE", "NPedido"), "12");
     // The counter of MOV's numbers stands past them.
     EXPECT_GE(generator("MOV_NUMERO_GEN"), 2);
@@ -296,7 +300,8 @@ TEST_F(VitrineShop, TheImportedStateIsCreatedAboveTheStatesTheImportReads)
           Caso{"estado já criado", {"INSERT INTO order_status VALUES (30, 2, 'Importado para o Golm')"}, 30}}) {
         SCOPED_TRACE(c.caso);
         const MariaDbDatabase loja(mysqlSchema("shop"));
-        for (const char *tabela : {"LOJAS", "MOVPROD", "MOV"}) exec(QStringLiteral("DELETE FROM %1").arg(tabela));
+        for (const char *tabela : {"LOJAS", "MOVPROD", "MOV", "ECOMMERCE_DAV"})
+            exec(QStringLiteral("DELETE FROM %1").arg(tabela));
         addLoja(1, loja);
         for (const QString &sql : c.estados) loja.exec(sql);
         addShopOrder(loja, {.id = 11, .cpf = "1"});
@@ -337,7 +342,8 @@ TEST_F(VitrineShop, AnImportedStateThatTheImportReadsStopsTheImport)
 }
 
 // The shop did not keep the mark of an order whose DAV the suite did keep
-// (its commit failed after the suite's): the next import only marks it.
+// (its commit failed after the suite's): the next import only marks it,
+// also after the counter program finished that DAV at the cash desk.
 TEST_F(VitrineShop, AnOrderWhoseMarkTheShopLostIsMarkedAndNotWrittenAgain)
 {
     addShopCustomer(loja1, {.id = 4, .cpf = "1", .rg = "1"});
@@ -347,6 +353,13 @@ TEST_F(VitrineShop, AnOrderWhoseMarkTheShopLostIsMarkedAndNotWrittenAgain)
     importarTodos();
     ASSERT_EQ(count("MOV"), 1);
     loja1.exec("UPDATE `order` SET order_status_id = ?", {kAguardando});
+    // The counter program saves a DAV it took over by writing its header
+    // and items anew under the same number, with the columns it knows.
+    const int64_t numero = row("SELECT NUMERO FROM MOV")->value(0).asInt64();
+    exec("DELETE FROM MOVPROD WHERE NUMERO = ?", {numero});
+    exec("DELETE FROM MOV WHERE NUMERO = ?", {numero});
+    exec("INSERT INTO MOV (NUMERO, CODC, CONDPGTP, STATUS) VALUES (?, 1, 'ROMANEIO', 'FECHADO')", {numero});
+    exec("INSERT INTO MOVPROD (NUMERO, CODP) VALUES (?, 7)", {numero});
     const int64_t numDav = auxRow("NUM_DAV")->value("SEQUENCIA").asInt64();
     importarDaLista(1);
 
@@ -362,7 +375,7 @@ TEST_F(VitrineShop, AnOrderWhoseMarkTheShopLostIsMarkedAndNotWrittenAgain)
     addShopItem(loja2, 11, 7, "Café 500g", 1, "25.00", "25.00");
     importarDaLista(1);
     EXPECT_EQ(count("MOV"), 2);
-    EXPECT_EQ(row("SELECT ECOMMERCE_LOJA FROM MOV WHERE NUMERO = (SELECT MAX(NUMERO) FROM MOV)")->value(0).asInt64(),
+    EXPECT_EQ(row("SELECT LOJA FROM ECOMMERCE_DAV WHERE NUMERO = (SELECT MAX(NUMERO) FROM MOV)")->value(0).asInt64(),
               2);
 }
 
@@ -516,7 +529,7 @@ TEST_F(VitrineShop, TheDavNumberComesFromTheSharedCounter)
                           Caso{"sem NUM_VERIF", std::nullopt, 100, 0, 101},
                           Caso{"contador atrás de MOV", 99, 100, 200, 201}}) {
         SCOPED_TRACE(c.caso);
-        for (const char *table : {"MOVPROD", "MOV", "CLIENTES", "TAB_AUXILIAR"})
+        for (const char *table : {"MOVPROD", "MOV", "ECOMMERCE_DAV", "CLIENTES", "TAB_AUXILIAR"})
             exec(QStringLiteral("DELETE FROM %1").arg(table));
         loja1.exec("UPDATE `order` SET order_status_id = 1");
         exec("INSERT INTO TAB_AUXILIAR (NREG, TITULO, SEQUENCIA) VALUES (1, 'NUM_DAV', ?)", {int64_t{c.numDav}});
@@ -534,7 +547,8 @@ TEST_F(VitrineShop, TheDavNumberComesFromTheSharedCounter)
     EXPECT_TRUE(mostrados().isEmpty()) << mostrados().join('|').toStdString();
 
     // A counter that gives no number fails the order before anything is written.
-    for (const char *table : {"MOVPROD", "MOV", "CLIENTES"}) exec(QStringLiteral("DELETE FROM %1").arg(table));
+    for (const char *table : {"MOVPROD", "MOV", "ECOMMERCE_DAV", "CLIENTES"})
+        exec(QStringLiteral("DELETE FROM %1").arg(table));
     loja1.exec("UPDATE `order` SET order_status_id = 1");
     exec("CREATE TRIGGER NUM_DAV_ZERO FOR TAB_AUXILIAR BEFORE UPDATE AS BEGIN "
          "IF (NEW.TITULO = 'NUM_DAV') THEN NEW.SEQUENCIA = 0; END");

@@ -61,20 +61,19 @@ void seguirGeradores(fb::Transaction &tx)
                [&] { shared::drawKeys(tx, shared::generatorTable(QString::fromLatin1(tabela)), 0); });
 }
 
-// The DAV an earlier try wrote for the order, found by the store and number
-// its header keeps.
+// The DAV an earlier try wrote for the order, found by its store and number.
 std::optional<int> davDaOrigem(fb::Transaction &tx, const Origem &origem)
 {
-    const auto numero = fb::queryValue(
-        tx, QStringLiteral("SELECT FIRST 1 NUMERO FROM MOV WHERE ECOMMERCE_LOJA = ? AND ECOMMERCE_PEDIDO = ?"),
-        {int64_t{origem.loja}, origem.pedido});
+    const auto numero =
+        fb::queryValue(tx, QStringLiteral("SELECT NUMERO FROM ECOMMERCE_DAV WHERE LOJA = ? AND PEDIDO = ?"),
+                       {int64_t{origem.loja}, origem.pedido});
     if (!numero) return std::nullopt;
     return static_cast<int>(numero->asInt64());
 }
 
 void ligarOrigem(fb::Transaction &tx, const Origem &origem, int numero)
 {
-    fb::execute(tx, QStringLiteral("UPDATE MOV SET ECOMMERCE_LOJA = ?, ECOMMERCE_PEDIDO = ? WHERE NUMERO = ?"),
+    fb::execute(tx, QStringLiteral("INSERT INTO ECOMMERCE_DAV (LOJA, PEDIDO, NUMERO) VALUES (?, ?, ?)"),
                 {int64_t{origem.loja}, origem.pedido, int64_t{numero}});
 }
 

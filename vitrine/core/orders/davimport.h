@@ -2,12 +2,12 @@
 // One shop order or restaurant sale written as a DAV, all or nothing, and
 // marked in its store once:
 // 1. in one suite transaction (a snapshot) the DAV that an earlier try wrote
-//    for the order is looked up by its store and number, which the DAV keeps;
+//    for the order is looked up by its store and number (ECOMMERCE_DAV);
 // 2. when there is none, the DAV's number and its items' keys are drawn (the
 //    shared DAV numbering, one short counter transaction, once: they are kept
 //    across the tries), and in that transaction the writer puts its rows
-//    (customer, header, items, products) and the header takes the order's
-//    store and number;
+//    (customer, header, items, products) and the order's store and number
+//    are linked to the DAV;
 // 3. in a transaction of the store's database the order's row is read
 //    FOR UPDATE: when it is no longer pending another station imported it
 //    and everything is undone; otherwise it is marked;
