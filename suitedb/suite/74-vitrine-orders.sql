@@ -37,3 +37,16 @@ ALTER TABLE PRODUTO ALTER COLUMN DESCRICAO TYPE VARCHAR(65);
 CREATE DESCENDING INDEX IX_DESC_CLIENTES_CODIGO ON CLIENTES (CODIGO);
 CREATE DESCENDING INDEX IX_DESC_PRODUTO_NUMERO ON PRODUTO (NUMERO);
 CREATE DESCENDING INDEX IX_DESC_BARRA_NREG ON BARRA (NREG);
+
+-- The DAV each web-shop order or restaurant sale became, by its store
+-- (LOJAS.COD_EMPRESA) and its number there. A table of its own, since the
+-- counter program writes a DAV's header anew when it finishes it. The
+-- import looks it up before writing, so that an order whose mark its store
+-- lost is only marked on the next try, never written twice; the key stops
+-- two stations that write the same order at once.
+CREATE TABLE ECOMMERCE_DAV (
+  LOJA    INTEGER NOT NULL,
+  PEDIDO  VARCHAR(20) NOT NULL,
+  NUMERO  INTEGER NOT NULL,
+  CONSTRAINT PK_ECOMMERCE_DAV PRIMARY KEY (LOJA, PEDIDO)
+);

@@ -199,15 +199,20 @@ TEST_F(CatalogUpload, AFirstStoreWithoutHostOrNoProductStopsBeforeAnyWrite)
     for (int loja = 1; loja <= 3; ++loja) EXPECT_TRUE(shop(loja).rows("SELECT 1 FROM product").empty());
 }
 
+// A product a shop refuses ends that store's upload; the end box counts it
+// with the store's products after it, none of which was sent.
 TEST_F(CatalogUpload, AStoreThatFailsIsPassedOverCountedAndTheNextFollows)
 {
+    for (int codigo : {105, 106}) produto({.codigo = codigo, .descricao = "SUCO"});
     shop(2).exec("ALTER TABLE product ADD CONSTRAINT sem_102 CHECK (product_id <> 102)");
     const ResultadoEnvio resultado = enviar({.produtos = OpcoesEnvio::Produtos::Todos});
     ASSERT_EQ(resultado.falhas.size(), 1);
-    EXPECT_TRUE(resultado.falhas[0].startsWith("Loja 2 (LOJA 2): ")) << resultado.falhas[0].toStdString();
-    EXPECT_EQ(resultado.mensagem(), "Concluido\r1 registro(s) com erro, veja Vitrine.log");
+    EXPECT_TRUE(resultado.falhas[0].startsWith("Loja 2 (LOJA 2), produto 102: ")) << resultado.falhas[0].toStdString();
+    EXPECT_TRUE(resultado.falhas[0].endsWith(" (4 produto(s) não enviado(s))")) << resultado.falhas[0].toStdString();
+    EXPECT_EQ(resultado.mensagem(), "Concluido\r4 registro(s) com erro, veja Vitrine.log");
     EXPECT_EQ(linhas(shop(2), "SELECT product_id FROM product"), QStringList{"101"});
-    EXPECT_EQ(linhas(shop(3), "SELECT product_id FROM product ORDER BY product_id"), (QStringList{"101", "102"}));
+    EXPECT_EQ(linhas(shop(3), "SELECT product_id FROM product ORDER BY product_id"),
+              (QStringList{"101", "102", "105", "106"}));
 }
 
 TEST_F(CatalogUpload, AFailedCategoryRebuildLeavesTheShopsCategoriesAndEndsTheRun)

@@ -51,9 +51,11 @@ void importar()
 
     std::vector<Importacao> feitas;
     for (const QString &id : pedidos)
-        feitas.push_back(vitrine::importarPedido(local, loja, vitrine::lerPedido(loja, id), 1, kImportado));
+        feitas.push_back(vitrine::importarPedido(local, loja, lojas[0].cod_empresa, vitrine::lerPedido(loja, id), 1,
+                                                 kImportado));
     for (const QStringList &venda : vendas)
-        feitas.push_back(vitrine::importarVenda(local, restaurante, *vitrine::lerVenda(restaurante, venda[0])));
+        feitas.push_back(vitrine::importarVenda(local, restaurante, lojas[1].cod_empresa,
+                                                *vitrine::lerVenda(restaurante, venda[0])));
     std::vector<int> contagem(3, 0);  // written, imported by the other, failed or left unmarked
     for (const Importacao &feita : feitas) {
         switch (feita.resultado) {

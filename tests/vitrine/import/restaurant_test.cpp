@@ -3,6 +3,7 @@
 // own store, and the closed DAV, customer, products, groups, barcodes,
 // restaurant mark and PDV hand-off an import leaves.
 #include "platform/fb/query.h"
+#include "platform/text/codepage.h"
 #include "shared/ui/stringgrid.h"
 #include "tests/vitrine/support/storedata.h"
 #include "tests/vitrine/support/vitrinetest.h"
@@ -12,6 +13,7 @@
 #include "vitrine/ui/widgets/tabelamodel.h"
 
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -160,6 +162,9 @@ TEST_F(VitrineRestaurant, ASaleBecomesAClosedDavWithItsProductsAndGoesToTheTermi
     ASSERT_EQ(grupos.size(), 1u);
     EXPECT_EQ(grupos[0].value("DESCRICAO").asString(), "Pratos");
 
+    // The progress ran to the one sale imported.
+    EXPECT_EQ(recebe().ProgressBarRecebe->maximum(), 1);
+    EXPECT_EQ(recebe().ProgressBarRecebe->value(), 1);
     // Marked in the restaurant by its own number, and gone from the list.
     EXPECT_EQ(nfNumero(loja1, 41).toInt(), 41);
     EXPECT_EQ(conf("ECOMMERCE", "NPedido"), "41");
@@ -279,6 +284,66 @@ TEST_F(VitrineRestaurant, AFailingStepLeavesNothingAndACleanRetryWritesOneDav)
     EXPECT_EQ(count("MOVPROD"), 2);
     EXPECT_EQ(nfNumero(loja1, 41).toInt(), 41);
     EXPECT_EQ(rowsPdv("SELECT * FROM ORCAMENTO").size(), 1u);
+}
+
+// A sale without items or without its date is refused with a box naming
+// it: no DAV, nothing handed to the terminal, the sale still listed.
+TEST_F(VitrineRestaurant, ASaleWithoutItemsOrDateIsRefusedAndLeftPending)
+{
+    loja1.exec("ALTER TABLE tec_sales MODIFY date DATETIME NULL");
+    addRestaurantSale(loja1, 41, 1, "10.00");
+    addRestaurantSale(loja1, 42, 1, "10.00");
+    addRestaurantItem(loja1, 42, 7, "1", "10.00", "10.00");
+    loja1.exec("UPDATE tec_sales SET date = NULL WHERE id = 42");
+    abrirRecebe();
+    importarDaLista(1);
+    importarDaLista(2);
+
+    EXPECT_EQ(mostrados(), (QStringList{"Venda 41 sem itens, VERIFIQUE!", "Venda 42 sem data, VERIFIQUE!"}));
+    for (const char *tabela : {"MOV", "CLIENTES", "PRODUTO"}) EXPECT_EQ(count(tabela), 0) << tabela;
+    for (int venda : {41, 42}) EXPECT_TRUE(nfNumero(loja1, venda).isNull()) << venda;
+    EXPECT_TRUE(rowsPdv("SELECT * FROM ORCAMENTO").empty());
+}
+
+// The restaurant did not keep the mark of a sale whose DAV the suite did
+// keep: the next import marks it and hands that DAV to the terminal,
+// writing no other.
+TEST_F(VitrineRestaurant, ASaleWhoseMarkWasLostIsMarkedAndItsDavHandedOff)
+{
+    exec("INSERT INTO CLIENTES (CODIGO, NOME) VALUES (77, 'MARIA DO CARMO')");
+    addRestaurantSale(loja1, 41, 77, "10.00");
+    addRestaurantItem(loja1, 41, 7, "1", "10.00", "10.00");
+    abrirRecebe();
+    importarDaLista(1);
+    ASSERT_EQ(count("MOV"), 1);
+    const int64_t numero = row("SELECT NUMERO FROM MOV")->value(0).asInt64();
+    loja1.exec("UPDATE tec_sales SET nf_numero = NULL");
+    for (const char *tabela : {"ITENS_ORCAMENTO", "ORCAMENTO"})
+        execIn(pdv, QStringLiteral("DELETE FROM %1").arg(tabela));
+    importarDaLista(1);
+
+    EXPECT_EQ(mostrados(), (QStringList{"Concluído", "Concluído"}));
+    EXPECT_EQ(count("MOV"), 1);
+    EXPECT_EQ(count("MOVPROD"), 1);
+    EXPECT_EQ(nfNumero(loja1, 41).toInt(), 41);
+    const auto orcamentos = rowsPdv("SELECT SEQUENCIA_DAV FROM ORCAMENTO");
+    ASSERT_EQ(orcamentos.size(), 1u);
+    EXPECT_EQ(orcamentos[0].value(0).asInt64(), numero);
+}
+
+// A store out of reach says so in its box and in the log's "Erro:" line.
+TEST_F(VitrineRestaurant, AStoreOutOfReachIsNamedInTheLog)
+{
+    exec("UPDATE LOJAS SET SENHA = 'Errada-77'");
+    abrirRecebe();
+    clicar(recebe().BTVerificar);
+
+    ASSERT_EQ(mostrados().size(), 1);
+    ASSERT_TRUE(mostrados()[0].startsWith("Erro na conexão com o site, VERIFIQUE! ")) << mostrados()[0].toStdString();
+    const QString causa = mostrados()[0].mid(QStringLiteral("Erro na conexão com o site, VERIFIQUE! ").size());
+    ASSERT_FALSE(causa.isEmpty());
+    const QString log = text::fromWin1252(root.readFile("Vitrine.log"));
+    EXPECT_TRUE(log.contains("Erro: Erro na conexão com o site, VERIFIQUE! " + causa)) << log.toStdString();
 }
 
 }  // namespace

@@ -20,6 +20,9 @@
 namespace {
 
 const QDateTime kAgora(QDate(2026, 3, 5), QTime(10, 0));
+// The shop's states the import reads.
+constexpr int kAguardando = 1;
+constexpr int kConfirmado = 18;
 
 class VitrineShop : public VitrineTest {
 protected:
@@ -199,12 +202,23 @@ TEST_F(VitrineShop, TheDavTakesTheOrderTheCouponAndTheItems)
     EXPECT_EQ(itens[1].value("DESCRICAO").asString(), ("Açúcar mascavo 1kg " + QString(60, u'x')).left(60));
     EXPECT_GT(itens[1].value("CODLANC").asInt64(), itens[0].value("CODLANC").asInt64());
 
-    // The shop keeps both as imported, in a state it was given for that.
-    const auto estado = loja1.rows("SELECT order_status_id, language_id FROM order_status");
+    // The shop keeps both as imported, in a state it was given for that,
+    // above its own.
+    const auto estado =
+        loja1.rows("SELECT order_status_id, language_id FROM order_status WHERE name = 'Importado para o Golm'");
     ASSERT_EQ(estado.size(), 1u);
+    EXPECT_EQ(estado[0].value(0).toInt(), 19);
     EXPECT_EQ(estado[0].value(1).toInt(), 2);
-    EXPECT_EQ(estadoNaLoja(loja1, 11), estado[0].value(0).toInt());
-    EXPECT_EQ(estadoNaLoja(loja1, 12), estado[0].value(0).toInt());
+    EXPECT_EQ(estadoNaLoja(loja1, 11), 19);
+    EXPECT_EQ(estadoNaLoja(loja1, 12), 19);
+    // The suite keeps the store and order each DAV came from.
+    const auto origens = rows("SELECT LOJA, PEDIDO, NUMERO FROM ECOMMERCE_DAV ORDER BY NUMERO");
+    ASSERT_EQ(origens.size(), 2u);
+    for (size_t i = 0; i < origens.size(); ++i) {
+        EXPECT_EQ(origens[i].value("LOJA").asInt64(), 1);
+        EXPECT_EQ(origens[i].value("PEDIDO").asString(), QString::number(11 + i));
+        EXPECT_EQ(origens[i].value("NUMERO").asInt64(), movs[i].value("NUMERO").asInt64());
+    }
     EXPECT_EQ(conf("ECOMMERCE", "NPedido"), "12");
     // The counter of MOV's numbers stands past them.
     EXPECT_GE(generator("MOV_NUMERO_GEN"), 2);
@@ -225,6 +239,7 @@ TEST_F(VitrineShop, TheCustomerIsWrittenAsTheShopKeepsIt)
     for (int id = 1; id <= 3; ++id)
         addShopOrder(loja1, {.id = 10 + id, .cliente = id, .cpf = QStringLiteral("%1%1%1.%1%1%1.%1%1%1-%1%1").arg(id)});
     addShopOrder(loja1, {.id = 14, .cliente = 4, .cnpj = "12.345.678/0001-90"});
+    for (int id = 11; id <= 14; ++id) addShopItem(loja1, id, 7, "Café 500g", 1, "50.00", "50.00");
     abrir(linhaDeComando("recebe", ""));
     importarTodos();
 
@@ -263,10 +278,132 @@ TEST_F(VitrineShop, TheCustomerIsWrittenAsTheShopKeepsIt)
     EXPECT_GE(generator("CLIENTES_CODIGO_GEN"), 4);
 }
 
+// The imported state is created above the shop's states and above both
+// states the import reads, so that a marked order is never listed again.
+TEST_F(VitrineShop, TheImportedStateIsCreatedAboveTheStatesTheImportReads)
+{
+    struct Caso {
+        const char *caso;
+        QStringList estados;  // run on the shop before the import
+        int importado;
+    };
+    exec("INSERT INTO CLIENTES (CODIGO, NOME, CPF) VALUES (1, 'ANA', '1')");
+    abrir(linhaDeComando("recebe", ""));
+    // A shop's next automatic id of a state: 1 in an empty table, 18 after state 17.
+    for (const Caso &c :
+         {Caso{"loja sem estados", {"TRUNCATE TABLE order_status"}, 19},
+          Caso{"estados até 17",
+               {"TRUNCATE TABLE order_status", "INSERT INTO order_status VALUES (17, 2, 'Enviado')"},
+               19},
+          Caso{"estados da loja", {}, 19},
+          Caso{"estado da loja acima", {"INSERT INTO order_status VALUES (25, 2, 'Devolvido')"}, 26},
+          Caso{"estado já criado", {"INSERT INTO order_status VALUES (30, 2, 'Importado para o Golm')"}, 30}}) {
+        SCOPED_TRACE(c.caso);
+        const MariaDbDatabase loja(mysqlSchema("shop"));
+        for (const char *tabela : {"LOJAS", "MOVPROD", "MOV", "ECOMMERCE_DAV"})
+            exec(QStringLiteral("DELETE FROM %1").arg(tabela));
+        addLoja(1, loja);
+        for (const QString &sql : c.estados) loja.exec(sql);
+        addShopOrder(loja, {.id = 11, .cpf = "1"});
+        addShopItem(loja, 11, 7, "Café 500g", 1, "5.00", "5.00");
+        importarTodos();
+        importarTodos();
+
+        EXPECT_EQ(count("MOV"), 1);
+        EXPECT_EQ(estadoNaLoja(loja, 11), c.importado);
+        EXPECT_EQ(estadoImportado(loja), c.importado);
+    }
+    // Each second import finds the order imported.
+    EXPECT_EQ(mostrados(), QStringList(5, "Nenhum Pedido para importar!"));
+}
+
+// A shop whose imported state is one the import reads stops the import
+// before anything is written.
+TEST_F(VitrineShop, AnImportedStateThatTheImportReadsStopsTheImport)
+{
+    addShopCustomer(loja1, {.id = 4, .cpf = "1", .rg = "1"});
+    addShopOrder(loja1, {.id = 11, .cliente = 4, .cpf = "1"});
+    addShopItem(loja1, 11, 7, "Café 500g", 1, "5.00", "5.00");
+    abrir(linhaDeComando("recebe", ""));
+    for (const int estado : {kAguardando, kConfirmado}) {
+        SCOPED_TRACE(estado);
+        loja1.exec("DELETE FROM order_status WHERE name = 'Importado para o Golm'");
+        loja1.exec("INSERT INTO order_status VALUES (?, 3, 'Importado para o Golm')", {estado});
+        importarTodos();
+
+        ASSERT_FALSE(mostrados().isEmpty());
+        EXPECT_EQ(mostrados().back(),
+                  QStringLiteral("O estado \"Importado para o Golm\" da loja tem o código %1, o de pedidos a "
+                                 "importar: nenhum pedido importado, VERIFIQUE!")
+                      .arg(estado));
+        for (const char *tabela : {"MOV", "CLIENTES"}) EXPECT_EQ(count(tabela), 0) << tabela;
+        EXPECT_EQ(estadoNaLoja(loja1, 11), kAguardando);
+    }
+}
+
+// The shop did not keep the mark of an order whose DAV the suite did keep
+// (its commit failed after the suite's): the next import only marks it,
+// also after the counter program finished that DAV at the cash desk.
+TEST_F(VitrineShop, AnOrderWhoseMarkTheShopLostIsMarkedAndNotWrittenAgain)
+{
+    addShopCustomer(loja1, {.id = 4, .cpf = "1", .rg = "1"});
+    addShopOrder(loja1, {.id = 11, .cliente = 4, .cpf = "1"});
+    addShopItem(loja1, 11, 7, "Café 500g", 1, "25.00", "25.00");
+    abrir(linhaDeComando("recebe", ""));
+    importarTodos();
+    ASSERT_EQ(count("MOV"), 1);
+    loja1.exec("UPDATE `order` SET order_status_id = ?", {kAguardando});
+    // The counter program saves a DAV it took over by writing its header
+    // and items anew under the same number, with the columns it knows.
+    const int64_t numero = row("SELECT NUMERO FROM MOV")->value(0).asInt64();
+    exec("DELETE FROM MOVPROD WHERE NUMERO = ?", {numero});
+    exec("DELETE FROM MOV WHERE NUMERO = ?", {numero});
+    exec("INSERT INTO MOV (NUMERO, CODC, CONDPGTP, STATUS) VALUES (?, 1, 'ROMANEIO', 'FECHADO')", {numero});
+    exec("INSERT INTO MOVPROD (NUMERO, CODP) VALUES (?, 7)", {numero});
+    const int64_t numDav = auxRow("NUM_DAV")->value("SEQUENCIA").asInt64();
+    importarDaLista(1);
+
+    EXPECT_TRUE(mostrados().isEmpty()) << mostrados().join('|').toStdString();
+    for (const char *tabela : {"MOV", "MOVPROD", "CLIENTES"}) EXPECT_EQ(count(tabela), 1) << tabela;
+    EXPECT_EQ(auxRow("NUM_DAV")->value("SEQUENCIA").asInt64(), numDav);
+    EXPECT_EQ(estadoNaLoja(loja1, 11), estadoImportado(loja1));
+
+    // The same number in another store is another order.
+    const MariaDbDatabase loja2(mysqlSchema("shop"));
+    addLoja(2, loja2);
+    addShopOrder(loja2, {.id = 11, .prefixo = "2", .cliente = 4, .cpf = "1"});
+    addShopItem(loja2, 11, 7, "Café 500g", 1, "25.00", "25.00");
+    importarDaLista(1);
+    EXPECT_EQ(count("MOV"), 2);
+    EXPECT_EQ(row("SELECT LOJA FROM ECOMMERCE_DAV WHERE NUMERO = (SELECT MAX(NUMERO) FROM MOV)")->value(0).asInt64(),
+              2);
+}
+
+// An order with nothing to write, or an amount that is no number, is
+// refused with a box naming it: nothing is written, the order waits.
+TEST_F(VitrineShop, AnOrderTheImportRefusesIsNamedAndLeftPending)
+{
+    loja1.exec("ALTER TABLE `order` MODIFY date_added DATETIME NULL");
+    loja1.exec("ALTER TABLE order_product MODIFY price VARCHAR(20)");
+    for (int id : {11, 12, 13}) addShopOrder(loja1, {.id = id, .cpf = "1"});
+    addShopItem(loja1, 12, 7, "Café 500g", 1, "25.00", "25.00");
+    loja1.exec("UPDATE `order` SET date_added = NULL WHERE order_id = 12");
+    addShopItem(loja1, 13, 7, "Café 500g", 1, "abc", "25.00");
+    abrir(linhaDeComando("recebe", ""));
+    for (int linha = 1; linha <= 3; ++linha) importarDaLista(linha);
+
+    EXPECT_EQ(mostrados(), (QStringList{"Pedido 11 sem itens, VERIFIQUE!", "Pedido 12 sem data, VERIFIQUE!",
+                                        "Pedido 13 com valor inválido: \"abc\", VERIFIQUE!"}));
+    for (const char *tabela : {"MOV", "CLIENTES"}) EXPECT_EQ(count(tabela), 0) << tabela;
+    for (int id : {11, 12, 13}) EXPECT_EQ(estadoNaLoja(loja1, id), kAguardando) << id;
+    EXPECT_TRUE(root.readFile("Vitrine.log").contains("abc"));
+}
+
 TEST_F(VitrineShop, AnOrderWithoutDocumentsIsRefusedAndOneWhoseCustomerTheShopLacksGoesOn)
 {
     addShopOrder(loja1, {.id = 11, .cliente = 9, .cpf = "999.999.999-99"});
     addShopOrder(loja1, {.id = 12});
+    for (int id : {11, 12}) addShopItem(loja1, id, 7, "Café 500g", 1, "50.00", "50.00");
     abrir(linhaDeComando("recebe", ""));
     importarTodos();
 
@@ -385,13 +522,14 @@ TEST_F(VitrineShop, TheDavNumberComesFromTheSharedCounter)
     };
     addShopCustomer(loja1, {.id = 4, .cpf = "1", .rg = "1"});
     addShopOrder(loja1, {.id = 11, .cliente = 4, .cpf = "1"});
+    addShopItem(loja1, 11, 7, "Café 500g", 1, "50.00", "50.00");
     abrir(linhaDeComando("recebe", ""));
     for (const Caso &c : {Caso{"NUM_VERIF abaixo", 99, 100, 0, 101}, Caso{"NUM_VERIF acima", 150, 100, 130, 131},
                           Caso{"NUM_VERIF acima sem voltar", 150, 100, 90, 101},
                           Caso{"sem NUM_VERIF", std::nullopt, 100, 0, 101},
                           Caso{"contador atrás de MOV", 99, 100, 200, 201}}) {
         SCOPED_TRACE(c.caso);
-        for (const char *table : {"MOVPROD", "MOV", "CLIENTES", "TAB_AUXILIAR"})
+        for (const char *table : {"MOVPROD", "MOV", "ECOMMERCE_DAV", "CLIENTES", "TAB_AUXILIAR"})
             exec(QStringLiteral("DELETE FROM %1").arg(table));
         loja1.exec("UPDATE `order` SET order_status_id = 1");
         exec("INSERT INTO TAB_AUXILIAR (NREG, TITULO, SEQUENCIA) VALUES (1, 'NUM_DAV', ?)", {int64_t{c.numDav}});
@@ -409,7 +547,8 @@ TEST_F(VitrineShop, TheDavNumberComesFromTheSharedCounter)
     EXPECT_TRUE(mostrados().isEmpty()) << mostrados().join('|').toStdString();
 
     // A counter that gives no number fails the order before anything is written.
-    for (const char *table : {"MOVPROD", "MOV", "CLIENTES"}) exec(QStringLiteral("DELETE FROM %1").arg(table));
+    for (const char *table : {"MOVPROD", "MOV", "ECOMMERCE_DAV", "CLIENTES"})
+        exec(QStringLiteral("DELETE FROM %1").arg(table));
     loja1.exec("UPDATE `order` SET order_status_id = 1");
     exec("CREATE TRIGGER NUM_DAV_ZERO FOR TAB_AUXILIAR BEFORE UPDATE AS BEGIN "
          "IF (NEW.TITULO = 'NUM_DAV') THEN NEW.SEQUENCIA = 0; END");

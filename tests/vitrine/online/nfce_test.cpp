@@ -2,6 +2,7 @@
 // database from the page "NFCe / NFe": the rows the terminal and the fiscal
 // file read, each sale once, and a failing sale left whole for the next run.
 #include "platform/fb/query.h"
+#include "platform/text/codepage.h"
 #include "tests/vitrine/online/onlinetest.h"
 
 #include <QLabel>
@@ -335,6 +336,26 @@ TEST_F(VitrineNfce, ASaleWhoseMarkIsRefusedIsNotLeftInTheTerminal)
     EXPECT_EQ(executar(), QStringList{"Concluido!"});
     EXPECT_EQ(countPdv("SELECT COUNT(*) FROM VENDAS WHERE COD_VEN > 120"), 1);
     EXPECT_EQ(marcas(), QStringList{"S"});
+}
+
+// A sale without the date the terminal's rows take is named with the
+// column in the log, written nowhere and left for the next run.
+TEST_F(VitrineNfce, ASaleWithoutADateIsNamedWithItsColumnAndWaits)
+{
+    for (const char *coluna : {"data_registro", "updated_at"})
+        online.exec(QStringLiteral("ALTER TABLE venda_caixas MODIFY %1 DATETIME NULL").arg(coluna));
+    const int semRegistro = venda("APROVADO", "K1", 501, "5", QVariant(), {{43, "1", "5"}});
+    const int semAtualizacao = venda("APROVADO", "K2", 502, "5", QVariant(), {{43, "1", "5"}});
+    online.exec("UPDATE venda_caixas SET data_registro = NULL WHERE id = ?", {semRegistro});
+    online.exec("UPDATE venda_caixas SET updated_at = NULL WHERE id = ?", {semAtualizacao});
+
+    EXPECT_EQ(importar(), QStringList{"Concluido!\r2 registro(s) com erro, veja Vitrine.log"});
+    const QString log = text::fromWin1252(root.readFile("Vitrine.log"));
+    EXPECT_TRUE(log.contains(QStringLiteral("Venda %1 sem data na coluna data_registro").arg(semRegistro)))
+        << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("Venda %1 sem data na coluna updated_at").arg(semAtualizacao)));
+    EXPECT_EQ(countPdv("SELECT COUNT(*) FROM VENDAS WHERE COD_VEN > 120"), 0);
+    EXPECT_EQ(marcas(), (QStringList{"-", "-"}));
 }
 
 TEST_F(VitrineNfce, ATerminalOutOfReachIsSaidAndNothingIsMarked)

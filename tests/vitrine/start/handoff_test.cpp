@@ -185,6 +185,21 @@ TEST_F(VitrineHandOff, AFailingItemLeavesNothingAndACleanRetrySendsTheWholeDav)
     EXPECT_EQ(countPdv("ITENS_ORCAMENTO"), 3);
 }
 
+// The terminal's database drops the connection while the items go (its
+// server ends the attachment): that is said with the terminal, not as a
+// fault of the item, and nothing stays there.
+TEST_F(VitrineHandOff, AConnectionLostDuringTheHandOffIsSaidAsSuch)
+{
+    execPdv(QStringLiteral("CREATE TRIGGER TESTE_QUEDA FOR ITENS_ORCAMENTO BEFORE INSERT AS BEGIN "
+                           "IF (NEW.ORDEM = 2) THEN EXECUTE STATEMENT "
+                           "('DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = ' || CURRENT_CONNECTION) "
+                           "WITH AUTONOMOUS TRANSACTION ON EXTERNAL '%1' AS USER 'SYSDBA' PASSWORD 'x'; END")
+                .arg(pdv.path()));
+    enviar("500");
+    EXPECT_EQ(textosMostrados(), QStringList{"Erro conexão, VERIFIQUE A REDE!\n" + pdv.path()});
+    for (const char *table : {"VENDEDOR", "ORCAMENTO", "ITENS_ORCAMENTO"}) EXPECT_EQ(countPdv(table), 0) << table;
+}
+
 TEST_F(VitrineHandOff, AnItemOfQuantityZeroFailsTheHandOffWithoutADivision)
 {
     addDav(501, fb::Value(), {{"A", 1, "1", "1"}, {"B", 9, "0", "5"}});

@@ -34,8 +34,8 @@ QString mensagemDe(const std::exception &e) { return QString::fromUtf8(e.what())
 class EnvioLoja {
 public:
     EnvioLoja(TDMLocal &dm, ShopDb &shop, const Loja &loja, const OpcoesEnvio &opcoes, Chaves chaves,
-              EnvioView &view, QStringList &falhas)
-        : dm_(dm), shop_(shop), loja_(loja), opcoes_(opcoes), chaves_(chaves), view_(view), falhas_(falhas)
+              EnvioView &view, ResultadoEnvio &resultado)
+        : dm_(dm), shop_(shop), loja_(loja), opcoes_(opcoes), chaves_(chaves), view_(view), resultado_(resultado)
     {
     }
 
@@ -62,8 +62,21 @@ public:
             produtosParaLojas(tx, umProduto ? std::optional<QString>(opcoes_.codigoProduto) : std::nullopt);
         if (produtos.empty()) return false;
         view_.maximoProdutos(umProduto ? kMaximoUmProduto : static_cast<int>(produtos.size()));
-        for (const ProdutoLoja &produto : produtos) {
-            enviar(tx, produto);
+        for (size_t i = 0; i < produtos.size(); ++i) {
+            try {
+                enviar(tx, produtos[i]);
+            } catch (const std::exception &e) {
+                // The store's upload ends at a product it refuses: that one
+                // and the ones after it are not sent.
+                const int naoEnviados = static_cast<int>(produtos.size() - i);
+                resultado_.falhou(nomeDaLoja(loja_) +
+                                      QStringLiteral(", produto %1: %2 (%3 produto(s) não enviado(s))")
+                                          .arg(produtos[i].codigo)
+                                          .arg(mensagemDe(e))
+                                          .arg(naoEnviados),
+                                  naoEnviados);
+                break;
+            }
             view_.passoProduto();
         }
         tx.commit();
@@ -102,8 +115,8 @@ private:
             try {
                 atualizarLojaProduto(shop_, produto.codigo, storeId);
             } catch (const MySqlError &e) {
-                falhas_ << nomeDaLoja(loja_) + QStringLiteral(", produto ") + codigo + QStringLiteral(": ") +
-                               mensagemDe(e);
+                resultado_.falhou(nomeDaLoja(loja_) + QStringLiteral(", produto ") + codigo + QStringLiteral(": ") +
+                                  mensagemDe(e));
             }
         } else {
             inserirLojaProduto(shop_, produto.codigo, storeId);
@@ -133,10 +146,16 @@ private:
     const OpcoesEnvio &opcoes_;
     const Chaves chaves_;
     EnvioView &view_;
-    QStringList &falhas_;
+    ResultadoEnvio &resultado_;
 };
 
 }  // namespace
+
+void ResultadoEnvio::falhou(const QString &linha, int registros)
+{
+    falhas << linha;
+    registrosComErro += registros;
+}
 
 QString ResultadoEnvio::mensagem() const
 {
@@ -148,8 +167,8 @@ QString ResultadoEnvio::mensagem() const
                               "verifique se o grupo deste item esta marcado para enviar para ecommerce!");
     case Fim::Concluido: break;
     }
-    if (falhas.isEmpty()) return QStringLiteral("Concluido");
-    return QStringLiteral("Concluido\r%1 registro(s) com erro, veja Vitrine.log").arg(falhas.size());
+    if (registrosComErro == 0) return QStringLiteral("Concluido");
+    return QStringLiteral("Concluido\r%1 registro(s) com erro, veja Vitrine.log").arg(registrosComErro);
 }
 
 ResultadoEnvio enviarCatalogo(TDMLocal &dm, TDMWeb &web, const OpcoesEnvio &opcoes, EnvioView &view)
@@ -168,10 +187,10 @@ ResultadoEnvio enviarCatalogo(TDMLocal &dm, TDMWeb &web, const OpcoesEnvio &opco
         const ConexaoMySql conexao = web.Conexao_MySql(loja, opcoes.vParamModo);
         if (conexao.resultado == ConexaoMySql::Resultado::SemConexao) {
             view.semConexao(conexao.mensagem());
-            resultado.falhas << nomeDaLoja(loja) + QStringLiteral(": ") + conexao.causa;
+            resultado.falhou(nomeDaLoja(loja) + QStringLiteral(": ") + conexao.causa);
         } else {
             ShopDb shop(web.FDConnection());
-            EnvioLoja envio(dm, shop, loja, opcoes, chaves, view, resultado.falhas);
+            EnvioLoja envio(dm, shop, loja, opcoes, chaves, view, resultado);
             envio.categorias();
             try {
                 if (!envio.produtos()) {
@@ -179,8 +198,8 @@ ResultadoEnvio enviarCatalogo(TDMLocal &dm, TDMWeb &web, const OpcoesEnvio &opco
                     return resultado;
                 }
             } catch (const std::exception &e) {
-                // The store's remaining products are passed over; the next store follows.
-                resultado.falhas << nomeDaLoja(loja) + QStringLiteral(": ") + mensagemDe(e);
+                // The store's products could not be read: they are passed over; the next store follows.
+                resultado.falhou(nomeDaLoja(loja) + QStringLiteral(": ") + mensagemDe(e));
             }
         }
         view.passoLoja();

@@ -63,9 +63,13 @@ struct ResultadoEnvio {
     int loja = 0;  // the store without host
     // Each store or row passed over, with what failed, for the exception log.
     QStringList falhas;
+    // The rows those failures left unsent or unchanged.
+    int registrosComErro = 0;
 
-    // The box of each end: "Concluido" (with the count of failures and
-    // where they are told), the store without host, no product.
+    // A failure told in the log by `linha`, of `registros` rows.
+    void falhou(const QString &linha, int registros = 1);
+    // The box of each end: "Concluido" (with the count of rows with error
+    // and where they are told), the store without host, no product.
     QString mensagem() const;
 };
 

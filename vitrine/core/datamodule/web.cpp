@@ -78,18 +78,29 @@ void TDMWeb::conectar(const Destino &destino)
 
 ConexaoMySql TDMWeb::Conexao_MySql(const Loja &loja, const QString &vParamModo)
 {
+    semConexao_.clear();
     try {
         conectar({loja.HOST, loja.DBASE, loja.USUARIO, loja.SENHA});
     } catch (const MySqlError &e) {
-        return {ConexaoMySql::Resultado::SemConexao, QString::fromStdString(e.what())};
+        const ConexaoMySql conexao{ConexaoMySql::Resultado::SemConexao, QString::fromStdString(e.what())};
+        semConexao_ = conexao.mensagem();
+        return conexao;
     }
     QSqlQuery probe(FDConnection());
     if (!probe.exec(probeFor(vParamModo))) return {ConexaoMySql::Resultado::SondaFalhou, {}};
     return {ConexaoMySql::Resultado::Conectado, {}};
 }
 
+void TDMWeb::exigirConexao() const
+{
+    // The statement itself would fail without a word.
+    if (!conectado())
+        throw MySqlError(semConexao_.isEmpty() ? QStringLiteral("Sem conexão com o site") : semConexao_);
+}
+
 std::vector<QSqlRecord> TDMWeb::consultar(const QString &sql, const QVariantList &params) const
 {
+    exigirConexao();
     QSqlQuery query = OnlineDb(FDConnection()).run(sql, params);
     std::vector<QSqlRecord> rows;
     while (query.next()) rows.push_back(query.record());
@@ -98,6 +109,7 @@ std::vector<QSqlRecord> TDMWeb::consultar(const QString &sql, const QVariantList
 
 int TDMWeb::executar(const QString &sql, const QVariantList &params) const
 {
+    exigirConexao();
     return OnlineDb(FDConnection()).run(sql, params).numRowsAffected();
 }
 

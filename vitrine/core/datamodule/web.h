@@ -25,6 +25,17 @@ public:
     explicit MySqlError(const QString &message) : std::runtime_error(message.toStdString()) {}
 };
 
+// A value of a store's row that is no number where the program needs one;
+// `valor` is the text the store holds.
+class ValorInvalido : public MySqlError {
+public:
+    explicit ValorInvalido(const QString &valor_)
+        : MySqlError(QStringLiteral("valor decimal inválido: ") + valor_), valor(valor_)
+    {
+    }
+    QString valor;
+};
+
 // What Conexao_MySql did.
 struct ConexaoMySql {
     enum class Resultado {
@@ -64,9 +75,10 @@ public:
     QSqlDatabase FDConnection() const;
 
     // A statement on the store's database with `params` bound in order; its
-    // rows, decimals as their exact texts. Throws MySqlError.
+    // rows, decimals as their exact texts. Throws MySqlError; without a
+    // connection, the box of the failed one.
     std::vector<QSqlRecord> consultar(const QString &sql, const QVariantList &params = {}) const;
-    // A statement that changes rows; how many it changed. Throws MySqlError.
+    // A statement that changes rows; how many it changed. Throws as consultar.
     int executar(const QString &sql, const QVariantList &params = {}) const;
 
 private:
@@ -78,8 +90,11 @@ private:
     };
     // Connects to `destino`; throws MySqlError.
     void conectar(const Destino &destino);
+    // Throws MySqlError when the connection is not open.
+    void exigirConexao() const;
 
     QString name_;
+    QString semConexao_;  // why the last Conexao_MySql did not connect
 };
 
 // A transaction on the store's database, rolled back unless committed.

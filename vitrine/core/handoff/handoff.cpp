@@ -101,6 +101,8 @@ bool gravar(fb::Transaction &tx, const Dav &dav, int64_t vendedor)
                                        "PRODUTO_PROMOCAO,CANCELADO) values (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                         {codigo, ordem, item.codP, int64_t{0}, int64_t{1}, item.qtdeMov, valor, "N", int64_t{0}});
         } catch (const fb::Error &e) {
+            // A connection lost here is no fault of the item.
+            if (e.isConnectionLost()) throw;
             throw FalhaItem{item.codP.asString(), e.message()};
         }
     }
@@ -138,6 +140,7 @@ Entrega Enviar_NFCe(TDMLocal &dm, const QString &vDAV, const QString &vCodFunc)
         } catch (const FalhaItem &item) {
             return {.resultado = Entrega::Resultado::ItemFalhou, .codigo = item.codigo, .mensagem = item.mensagem};
         } catch (const fb::Error &e) {
+            if (e.isConnectionLost()) return {.resultado = Entrega::Resultado::SemConexao, .endereco = endereco};
             if (!shared::isKeyClash(e) || attempt >= kAttempts) return falhou(e.message());
         } catch (const std::exception &e) {
             // The seller's code or the cash register number is no number.

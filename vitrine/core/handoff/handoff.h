@@ -21,7 +21,7 @@ struct Entrega {
     enum class Resultado {
         Enviada,           // the terminal has the DAV
         DavNaoEncontrada,  // no MOV row of that number: nothing was tried
-        SemConexao,        // the terminal's database could not be opened
+        SemConexao,        // the terminal's database could not be opened, or was lost on the way: nothing stays
         JaEnviada,         // the terminal has this DAV already
         Falhou,            // the cash register number, the seller or the header failed
         ItemFalhou,        // an item failed (`codigo` is its product code)

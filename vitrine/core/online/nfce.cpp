@@ -16,6 +16,8 @@
 #include <QDateTime>
 #include <QSqlQuery>
 
+#include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace vitrine {
@@ -145,12 +147,26 @@ void gravarNoPdv(ExecucaoOnline &x, OnlineDb &online, const VendaOnline &venda)
     }
 }
 
+// The terminal's sale takes its day from data_registro and its times from
+// updated_at: a sale without either is not written.
+void exigirDatas(const VendaOnline &venda)
+{
+    for (const auto &[coluna, data] : {std::pair{"data_registro", venda.data_registro},
+                                       std::pair{"updated_at", venda.updated_at}})
+        if (!data.isValid())
+            throw std::runtime_error(QStringLiteral("Venda %1 sem data na coluna %2")
+                                         .arg(venda.id)
+                                         .arg(QLatin1String(coluna))
+                                         .toStdString());
+}
+
 void importarVenda(ExecucaoOnline &x, const VendaOnline &venda)
 {
     OnlineDb online = x.online();
     QString mensagem;
     bool cadastro = false;  // the product's registration failed: said in a box too
     try {
+        exigirDatas(venda);
         online.begin();
         // Another station may have taken the sale since it was listed.
         if (online.value(QStringLiteral("SELECT id FROM venda_caixas WHERE id = ? AND ") + kNaoExportada +

@@ -51,7 +51,7 @@ text::Currency decimalDe(const QVariant &valor)
 {
     if (valor.isNull()) return {};
     const std::optional<text::Currency> numero = text::Currency::parse(valor.toString().trimmed().toStdString());
-    if (!numero) throw MySqlError(QStringLiteral("valor decimal inválido: ") + valor.toString());
+    if (!numero) throw ValorInvalido(valor.toString());
     return *numero;
 }
 

@@ -35,7 +35,7 @@ private:
 // What a MySqlError of `error` says: the server's message, else the client library's.
 QString mensagemMySql(const QSqlError &error);
 
-// A decimal column read as text; zero for NULL. Throws MySqlError for a
+// A decimal column read as text; zero for NULL. Throws ValorInvalido for a
 // text that is no plain decimal.
 text::Currency decimalDe(const QVariant &valor);
 // An amount bound as its plain decimal text, so that it never passes through a double.

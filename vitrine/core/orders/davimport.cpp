@@ -61,6 +61,22 @@ void seguirGeradores(fb::Transaction &tx)
                [&] { shared::drawKeys(tx, shared::generatorTable(QString::fromLatin1(tabela)), 0); });
 }
 
+// The DAV an earlier try wrote for the order, found by its store and number.
+std::optional<int> davDaOrigem(fb::Transaction &tx, const Origem &origem)
+{
+    const auto numero =
+        fb::queryValue(tx, QStringLiteral("SELECT NUMERO FROM ECOMMERCE_DAV WHERE LOJA = ? AND PEDIDO = ?"),
+                       {int64_t{origem.loja}, origem.pedido});
+    if (!numero) return std::nullopt;
+    return static_cast<int>(numero->asInt64());
+}
+
+void ligarOrigem(fb::Transaction &tx, const Origem &origem, int numero)
+{
+    fb::execute(tx, QStringLiteral("INSERT INTO ECOMMERCE_DAV (LOJA, PEDIDO, NUMERO) VALUES (?, ?, ?)"),
+                {int64_t{origem.loja}, origem.pedido, int64_t{numero}});
+}
+
 // Locks the order's row in the store and marks it; false when it is no
 // longer pending.
 bool marcar(const TDMWeb &web, const Marca &marca)
@@ -105,6 +121,13 @@ std::optional<QString> aParte(Etapa etapa, const std::function<void()> &passo)
     return std::nullopt;
 }
 
+QString recusaSemItensOuData(const QString &quem, bool temItens, const QDate &data)
+{
+    if (!temItens) return quem + QStringLiteral(" sem itens, VERIFIQUE!");
+    if (!data.isValid()) return quem + QStringLiteral(" sem data, VERIFIQUE!");
+    return {};
+}
+
 std::vector<shared::Column> colunasMov(const CabecalhoDav &c, const ClienteDav &cliente, int numero)
 {
     std::vector<shared::Column> colunas{
@@ -144,19 +167,17 @@ std::vector<shared::Column> colunasMovprod(const ItemMovprod &item, const Client
     return colunas;
 }
 
-Importacao gravarDav(TDMLocal &dm, TDMWeb &web, int itens, const EscritaDav &escrever, const Marca &marca)
+Importacao gravarDav(TDMLocal &dm, TDMWeb &web, const Origem &origem, int itens, const EscritaDav &escrever,
+                     const Marca &marca)
 {
     fb::Database &db = dm.IBDatabase();
-    NumerosDav numeros;
-    try {
-        numeros = numerar(db, itens);
-    } catch (const std::exception &e) {
-        return falhou(Etapa::Cabecalho, QString::fromUtf8(e.what()));
-    }
+    // Drawn when the order is first written, and kept across the tries.
+    std::optional<NumerosDav> numeros;
     LinhasSuite linhas;
     QStringList avisos;
     for (int rodada = 1;; ++rodada) {
         std::optional<TransacaoWeb> naLoja;
+        int numero = 0;  // the try's DAV: written by it, or by an earlier try whose mark the store lost
         try {
             // One snapshot: a customer another station committed between
             // the look-up by document and the read of the highest code
@@ -167,8 +188,17 @@ Importacao gravarDav(TDMLocal &dm, TDMWeb &web, int itens, const EscritaDav &esc
                 [&](fb::Transaction &tx) {
                     try {
                         avisos.clear();
-                        escrever(tx, numeros, linhas, avisos);
-                        seguirGeradores(tx);
+                        std::optional<int> gravada;
+                        naEtapa(Etapa::Cabecalho, [&] { gravada = davDaOrigem(tx, origem); });
+                        if (gravada) {
+                            numero = *gravada;
+                        } else {
+                            if (!numeros) naEtapa(Etapa::Cabecalho, [&] { numeros = numerar(db, itens); });
+                            escrever(tx, *numeros, linhas, avisos);
+                            naEtapa(Etapa::Cabecalho, [&] { ligarOrigem(tx, origem, numeros->numero); });
+                            seguirGeradores(tx);
+                            numero = numeros->numero;
+                        }
                         naLoja.emplace(web);
                         if (!marcar(web, marca)) throw JaImportada{};
                     } catch (...) {
@@ -183,7 +213,7 @@ Importacao gravarDav(TDMLocal &dm, TDMWeb &web, int itens, const EscritaDav &esc
         } catch (const FalhaEtapa &falha) {
             if (!falha.chaveTomada || rodada >= kRodadas) return falhou(falha.etapa, falha.mensagem);
             try {
-                numeros = renumerar(db, numeros, itens);
+                if (numeros) numeros = renumerar(db, *numeros, itens);
             } catch (const std::exception &e) {
                 return falhou(Etapa::Cabecalho, QString::fromUtf8(e.what()));
             }
@@ -196,9 +226,9 @@ Importacao gravarDav(TDMLocal &dm, TDMWeb &web, int itens, const EscritaDav &esc
         try {
             naLoja->commit();
         } catch (const MySqlError &) {
-            return {.resultado = Importacao::Resultado::NaoMarcada, .numero = numeros.numero};
+            return {.resultado = Importacao::Resultado::NaoMarcada, .numero = numero};
         }
-        return {.resultado = Importacao::Resultado::Gravada, .numero = numeros.numero, .avisos = avisos};
+        return {.resultado = Importacao::Resultado::Gravada, .numero = numero, .avisos = avisos};
     }
 }
 

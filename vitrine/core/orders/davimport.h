@@ -1,18 +1,23 @@
 #pragma once
 // One shop order or restaurant sale written as a DAV, all or nothing, and
 // marked in its store once:
-// 1. the DAV's number and its items' keys are drawn first (the shared DAV
-//    numbering, one short counter transaction) and kept across the tries;
-// 2. in one suite transaction (a snapshot) the writer puts its rows (customer, header,
-//    items, products);
+// 1. in one suite transaction (a snapshot) the DAV that an earlier try wrote
+//    for the order is looked up by its store and number (ECOMMERCE_DAV);
+// 2. when there is none, the DAV's number and its items' keys are drawn (the
+//    shared DAV numbering, one short counter transaction, once: they are kept
+//    across the tries), and in that transaction the writer puts its rows
+//    (customer, header, items, products) and the order's store and number
+//    are linked to the DAV;
 // 3. in a transaction of the store's database the order's row is read
 //    FOR UPDATE: when it is no longer pending another station imported it
 //    and everything is undone; otherwise it is marked;
 // 4. the suite transaction commits, then the store's.
-// An update conflict tries the suite's transaction again; a key another
-// station took meanwhile (a customer's, a product's, the DAV's number, an
-// item's) tries the whole order again, a few times, with the DAV's number
-// or its items' keys drawn again when those were the ones taken.
+// An order whose DAV an earlier try wrote (its store lost the mark) is only
+// marked. An update conflict tries the suite's transaction again; a key
+// another station took meanwhile (a customer's, a product's, the DAV's
+// number, an item's, the order's own) tries the whole order again, a few
+// times, with the DAV's number or its items' keys drawn again when those
+// were the ones taken.
 
 #include "shared/core/db/davnumbers.h"
 #include "vitrine/core/orders/suiterows.h"
@@ -60,6 +65,17 @@ void naEtapa(Etapa etapa, const std::function<void()> &passo);
 // failed leaves no change): its message, nullopt when it went through. A
 // key another station took still has the order tried again.
 std::optional<QString> aParte(Etapa etapa, const std::function<void()> &passo);
+
+// The store (LOJAS.COD_EMPRESA) and the number there of the order or sale a
+// DAV comes from.
+struct Origem {
+    int loja = 0;
+    QString pedido;
+};
+
+// The box of an order or sale the import refuses because it has no items or
+// no date (`quem` names it: "Pedido 11"); empty when it has both.
+QString recusaSemItensOuData(const QString &quem, bool temItens, const QDate &data);
 
 // The suite's customer of a DAV: its code and the first 45 characters of its name.
 struct ClienteDav {
@@ -113,7 +129,7 @@ using EscritaDav =
 
 struct Importacao {
     enum class Resultado {
-        Gravada,      // the DAV `numero` is written and the order marked
+        Gravada,      // the DAV `numero` is written (now or by an earlier try) and the order marked
         JaImportada,  // another station imported the order: nothing written
         Falhou,       // `etapa` failed with `mensagem`: nothing written
         NaoMarcada,   // the DAV `numero` is written, but the store did not keep the mark
@@ -125,8 +141,9 @@ struct Importacao {
     QStringList avisos{};
 };
 
-// Writes one order with `itens` items as above. Needs the suite connection
-// and the store's.
-Importacao gravarDav(TDMLocal &dm, TDMWeb &web, int itens, const EscritaDav &escrever, const Marca &marca);
+// Writes the order `origem` with `itens` items as above. Needs the suite
+// connection and the store's.
+Importacao gravarDav(TDMLocal &dm, TDMWeb &web, const Origem &origem, int itens, const EscritaDav &escrever,
+                     const Marca &marca);
 
 }  // namespace vitrine

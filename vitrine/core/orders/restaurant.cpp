@@ -248,13 +248,18 @@ std::optional<VendaRestaurante> lerVenda(const TDMWeb &web, const QString &id)
     return v;
 }
 
+QString VendaRestaurante::recusa() const
+{
+    return recusaSemItensOuData(QStringLiteral("Venda ") + id, !itens.empty(), data);
+}
+
 bool clienteNaSuite(TDMLocal &dm, const VendaRestaurante &venda)
 {
     return dm.inSuite(TransBusca(),
                       [&](fb::Transaction &tx) { return clientePorCodigo(tx, venda.cliente).has_value(); });
 }
 
-Importacao importarVenda(TDMLocal &dm, TDMWeb &web, const VendaRestaurante &v)
+Importacao importarVenda(TDMLocal &dm, TDMWeb &web, int loja, const VendaRestaurante &v)
 {
     const EscritaDav escrever = [&v](fb::Transaction &tx, const NumerosDav &numeros, LinhasSuite &linhas,
                                      QStringList &avisos) {
@@ -270,7 +275,7 @@ Importacao importarVenda(TDMLocal &dm, TDMWeb &web, const VendaRestaurante &v)
                       [](const QSqlRecord &row) { return row.value(0).isNull(); },
                       QStringLiteral("update `tec_sales` set nf_numero = ? where id = ?"),
                       {v.id, v.id}};
-    return gravarDav(dm, web, static_cast<int>(v.itens.size()), escrever, marca);
+    return gravarDav(dm, web, {loja, v.id}, static_cast<int>(v.itens.size()), escrever, marca);
 }
 
 }  // namespace vitrine

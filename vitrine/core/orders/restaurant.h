@@ -59,6 +59,10 @@ struct VendaRestaurante {
     std::optional<ClienteRestaurante> clienteLoja;  // none: the restaurant lacks its customer
     std::vector<ItemVenda> itens;
     std::map<int64_t, ProdutoRestaurante> produtos;  // by the items' product_id
+
+    // The box of a sale the import refuses, naming it: without items or
+    // without date; empty for one it takes.
+    QString recusa() const;
 };
 
 // The sale `id` with its customer, items and their products; nullopt when
@@ -68,10 +72,10 @@ std::optional<VendaRestaurante> lerVenda(const TDMWeb &web, const QString &id);
 // Whether the suite has the sale's customer under its id.
 bool clienteNaSuite(TDMLocal &dm, const VendaRestaurante &venda);
 
-// Writes the sale as a closed DAV (its customer created under its id when
-// the suite lacks it, its products with their groups and barcodes) and sets
-// its nf_numero in the restaurant. The failures of a group are in the
-// result's `avisos`.
-Importacao importarVenda(TDMLocal &dm, TDMWeb &web, const VendaRestaurante &venda);
+// Writes the sale of store `loja` as a closed DAV (its customer created
+// under its id when the suite lacks it, its products with their groups and
+// barcodes) and sets its nf_numero in the restaurant. The failures of a
+// group are in the result's `avisos`.
+Importacao importarVenda(TDMLocal &dm, TDMWeb &web, int loja, const VendaRestaurante &venda);
 
 }  // namespace vitrine

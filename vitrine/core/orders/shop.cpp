@@ -11,6 +11,8 @@ namespace vitrine {
 namespace {
 
 const QString kImportado = QStringLiteral("Importado para o Golm");
+// The lowest id the imported state is created with: above both states the import reads.
+constexpr int kPrimeiroImportado = kPagamentoConfirmado + 1;
 const QStringList kColunasLista{
     QStringLiteral("invoice_prefix"), QStringLiteral("order_id"), QStringLiteral("customer_id"),
     QStringLiteral("firstname"),      QStringLiteral("lastname"), QStringLiteral("email"),
@@ -154,6 +156,13 @@ QStringList PedidoLoja::documentos() const
     return docs;
 }
 
+QString PedidoLoja::recusa() const
+{
+    const QString pedido = QStringLiteral("Pedido ") + id;
+    if (documentos().isEmpty()) return pedido + QStringLiteral(" sem CPF/CNPJ, VERIFIQUE!");
+    return recusaSemItensOuData(pedido, !itens.empty(), data);
+}
+
 std::vector<QStringList> pedidosDaLoja(const TDMWeb &web, int estado)
 {
     return linhasDe(web.consultar(kSelectLista, {estado}), kColunasLista);
@@ -190,12 +199,19 @@ int estadoImportado(const TDMWeb &web)
     const QString select = QStringLiteral("select * from order_status where name = ?");
     auto rows = web.consultar(select, {kImportado});
     if (rows.empty()) {
-        web.executar(QStringLiteral("insert into order_status (language_id, name) values (2, ?)"), {kImportado});
+        // The shop's next automatic id could be a state the import reads (1
+        // in a shop without states).
+        web.executar(QStringLiteral("insert into order_status (order_status_id, language_id, name) "
+                                    "select greatest(coalesce(max(order_status_id), 0) + 1, ?), 2, ? "
+                                    "from order_status"),
+                     {kPrimeiroImportado, kImportado});
         rows = web.consultar(select, {kImportado});
     }
     if (rows.empty()) throw MySqlError(QStringLiteral("order_status sem \"") + kImportado + u'"');
     return rows.front().value(QStringLiteral("order_status_id")).toInt();
 }
+
+bool estadoLido(int estado) { return estado == kAguardandoPagamento || estado == kPagamentoConfirmado; }
 
 QStringList pedidosParaImportar(const TDMWeb &web, const QString &pedido, int estado)
 {
@@ -245,7 +261,7 @@ bool clienteNaSuite(TDMLocal &dm, const PedidoLoja &pedido)
     });
 }
 
-Importacao importarPedido(TDMLocal &dm, TDMWeb &web, const PedidoLoja &p, int estado, int importado)
+Importacao importarPedido(TDMLocal &dm, TDMWeb &web, int loja, const PedidoLoja &p, int estado, int importado)
 {
     const EscritaDav escrever = [&p](fb::Transaction &tx, const NumerosDav &numeros, LinhasSuite &linhas,
                                      QStringList &) {
@@ -268,7 +284,7 @@ Importacao importarPedido(TDMLocal &dm, TDMWeb &web, const PedidoLoja &p, int es
         QStringLiteral("update `order` set order_status_id = ? where order_id = ?"),
         {importado, p.id}};
     conferirNumVerif(dm);
-    return gravarDav(dm, web, static_cast<int>(p.itens.size()), escrever, marca);
+    return gravarDav(dm, web, {loja, p.id}, static_cast<int>(p.itens.size()), escrever, marca);
 }
 
 }  // namespace vitrine

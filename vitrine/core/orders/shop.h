@@ -34,8 +34,12 @@ Tabela pedidoDaLoja(const TDMWeb &web, const QString &pedido, int estado);
 Tabela itensDoPedido(const TDMWeb &web, const QString &pedido);
 
 // The id of the shop's state "Importado para o Golm", created (language 2)
+// above every state of the shop, and above both states the import reads,
 // when the shop lacks it.
 int estadoImportado(const TDMWeb &web);
+// Whether `estado` is one the import reads: an order marked with it would
+// be listed and imported again.
+bool estadoLido(int estado);
 // The ids of the orders to import in state `estado`: `pedido`, or every
 // order when it is empty or "0".
 QStringList pedidosParaImportar(const TDMWeb &web, const QString &pedido, int estado);
@@ -70,19 +74,22 @@ struct PedidoLoja {
     std::vector<ItemPedido> itens;
     std::optional<ClienteLoja> clienteLoja;  // none: the shop lacks its customer
 
-    // The documents the order's customer is found by, CNPJ first; empty:
-    // an order the import refuses.
+    // The documents the order's customer is found by, CNPJ first.
     QStringList documentos() const;
+    // The box of an order the import refuses, naming it: without CPF nor
+    // CNPJ, without items or without date; empty for one it takes.
+    QString recusa() const;
 };
 
-// The order `id` with its coupon, items and customer. Throws MySqlError.
+// The order `id` with its coupon, items and customer. Throws MySqlError, or
+// ValorInvalido for an amount that is no number.
 PedidoLoja lerPedido(const TDMWeb &web, const QString &id);
 
 // Whether the suite has a customer of one of the order's documents.
 bool clienteNaSuite(TDMLocal &dm, const PedidoLoja &pedido);
 
-// Writes the order as an open DAV (its customer found by its documents or
-// created) and moves it in the shop from `estado` to `importado`.
-Importacao importarPedido(TDMLocal &dm, TDMWeb &web, const PedidoLoja &pedido, int estado, int importado);
+// Writes the order of store `loja` as an open DAV (its customer found by its
+// documents or created) and moves it in the shop from `estado` to `importado`.
+Importacao importarPedido(TDMLocal &dm, TDMWeb &web, int loja, const PedidoLoja &pedido, int estado, int importado);
 
 }  // namespace vitrine

@@ -13,6 +13,7 @@
 #include "vitrine/ui/widgets/tabelamodel.h"
 
 #include <QLabel>
+#include <QProgressBar>
 #include <QTableView>
 
 namespace vitrine {
@@ -93,12 +94,19 @@ void TFormPrincipal::Import_Pedido_Rest(const QString &)
         [this, database = vCaminhoBanco, modo = vParamModo, codigoLoja = lojaAtual_,
          pedido = vPedidoSel](std::stop_token) {
             ConexoesDoTrabalho c(database);
-            Conexao_MySql(c.web, c.loja(codigoLoja), modo);
+            const Loja loja = c.loja(codigoLoja);
+            Conexao_MySql(c.web, loja, modo);
             const std::optional<VendaRestaurante> venda = lerVenda(c.web, pedido);
             if (venda) {
+                if (const QString recusa = venda->recusa(); !recusa.isEmpty()) {
+                    avisar(recusa);
+                    return;
+                }
+                // The one sale loaded is the count of the import's progress.
+                runner_.post([this] { TabSheetRecebe->ProgressBarRecebe->setMaximum(1); });
                 if (!venda->clienteLoja && !clienteNaSuite(c.local, *venda))
                     avisar(QStringLiteral("ERRO. Cliente do Pedido não cadastrado no Site!"));
-                const Importacao importacao = importarVenda(c.local, c.web, *venda);
+                const Importacao importacao = importarVenda(c.local, c.web, loja.cod_empresa, *venda);
                 for (const QString &aviso : importacao.avisos) avisar(aviso);
                 if (!concluirImportacao(venda->id, importacao, falhaDaVenda)) return;
                 if (importacao.resultado == Importacao::Resultado::Gravada) {

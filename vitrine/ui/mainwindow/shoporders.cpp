@@ -223,6 +223,12 @@ void TFormPrincipal::Import_Pedido(const QString &Pedido)
         const Loja loja = c.loja(codigoLoja);
         Conexao_MySql(c.web, loja, modo);
         const int importado = estadoImportado(c.web);
+        if (estadoLido(importado)) {
+            avisar(QStringLiteral("O estado \"Importado para o Golm\" da loja tem o código %1, o de pedidos a "
+                                  "importar: nenhum pedido importado, VERIFIQUE!")
+                       .arg(importado));
+            return;
+        }
         if (!c.web.conectado()) Conexao_MySql(c.web, loja, modo);
         const QStringList pedidos = pedidosParaImportar(c.web, Pedido, estado);
         if (pedidos.isEmpty()) {
@@ -232,14 +238,25 @@ void TFormPrincipal::Import_Pedido(const QString &Pedido)
         runner_.post([this, total = pedidos.size()] { TabSheetRecebe->ProgressBarRecebe->setMaximum(total); });
         for (const QString &id : pedidos) {
             if (stop.stop_requested()) return;
-            const PedidoLoja pedido = lerPedido(c.web, id);
-            if (pedido.documentos().isEmpty()) {
-                avisar(QStringLiteral("Pedido ") + id + QStringLiteral(" sem CPF/CNPJ, VERIFIQUE!"));
+            std::optional<PedidoLoja> lido;
+            try {
+                lido = lerPedido(c.web, id);
+            } catch (const ValorInvalido &e) {
+                const QString aviso =
+                    QStringLiteral("Pedido %1 com valor inválido: \"%2\", VERIFIQUE!").arg(id, e.valor);
+                runner_.onOwnerThread([&] { logException(windowTitle(), aviso); });
+                avisar(aviso);
+                return;
+            }
+            const PedidoLoja &pedido = *lido;
+            if (const QString recusa = pedido.recusa(); !recusa.isEmpty()) {
+                avisar(recusa);
                 return;
             }
             if (!pedido.clienteLoja && !clienteNaSuite(c.local, pedido))
                 avisar(QStringLiteral("ERRO. Cliente do Pedido não cadastrado no Site!"));
-            if (!concluirImportacao(id, importarPedido(c.local, c.web, pedido, estado, importado), falhaDoPedido))
+            if (!concluirImportacao(id, importarPedido(c.local, c.web, loja.cod_empresa, pedido, estado, importado),
+                                    falhaDoPedido))
                 return;
         }
     });

@@ -49,6 +49,12 @@ CREATE TABLE order_status (
   PRIMARY KEY (order_status_id, language_id)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
+-- The states a shop is installed with: the import reads 1 (awaiting
+-- payment) and 18 (payment confirmed); the others are the shop's own.
+INSERT INTO order_status (order_status_id, language_id, name) VALUES
+  (1, 2, 'Aguardando Pagamento'), (2, 2, 'Processando'), (5, 2, 'Completo'), (7, 2, 'Cancelado'),
+  (18, 2, 'Pagamento confirmado');
+
 CREATE TABLE customer (
   customer_id INT NOT NULL AUTO_INCREMENT,
   firstname VARCHAR(32) NOT NULL DEFAULT '',
