@@ -3,7 +3,8 @@
 // golm-demo check      opens every company of the installation's company
 //                      list in DAV's and in Acerto's data module at the same
 //                      time, through its server, and in Escriba's with its
-//                      SINTEGRA database, and Caravela's data module on
+//                      SINTEGRA database, walks a day at each company's cash
+//                      desk (cashierday.h), opens Caravela's data module on
 //                      Conf.ini's database, and says what it found
 // golm-demo sintegra <company database> <SINTEGRA database>
 //                      names the SINTEGRA database in the company's settings
@@ -16,11 +17,17 @@
 //                      makes the company's connection the one of Conf.ini
 //                      ([DADOS] Caminho_Dados), which a program started
 //                      without a connection (Escriba) opens
+// golm-demo caixa <company database>
+//                      numbers the company's cash desk 1 (CONTROLE.INI and
+//                      Conf.ini ["CAIXA_" + CNPJ] NCAIXA) unless it has a
+//                      number: a register numbered 0 cannot be opened
 // scripts/demo runs them on its installation.
 #include "acerto/core/datamodule/datamodule.h"
 #include "caravela/core/datamodule/datamodule.h"
+#include "dav/core/cashdesk/caixa.h"
 #include "dav/core/datamodule/datamodule.h"
 #include "dav/core/program/connection.h"
+#include "dav/core/startup/configuracao.h"
 #include "escriba/core/datamodule/datamodule.h"
 #include "platform/fb/query.h"
 #include "platform/ini/inifile.h"
@@ -29,6 +36,7 @@
 #include "shared/core/db/suitedb.h"
 #include "shared/core/db/transaction.h"
 #include "shared/core/multiempdb.h"
+#include "suitedb/cashierday.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -78,14 +86,8 @@ int otherRemoteAttachments(acerto::TDM &acertoModule)
 bool openTogether(const shared::Empresa &empresa)
 {
     QString lastStatus;
-    dav::DataModuleHooks hooks;
-    hooks.chooseCompany = [&] { return std::optional<QString>(empresa.conexao()); };
-    hooks.showStatus = [&](const QString &text) {
-        if (!text.isEmpty()) lastStatus = text;
-    };
-    hooks.wait = [](int) {};
     dav::vParamBanco.clear();
-    dav::TDM_NEW davModule(hooks);
+    dav::TDM_NEW davModule(demo::chooserHooks(empresa, lastStatus));
     if (!davModule.Conectar()) {
         err() << empresa.fantasia << ": DAV não abriu " << empresa.conexao() << " (" << lastStatus << ")\n";
         return false;
@@ -145,7 +147,7 @@ int check()
 {
     bool allOpen = true;
     for (const shared::Empresa &empresa : empresas())
-        allOpen = openTogether(empresa) && escribaOpens(empresa) && allOpen;
+        allOpen = openTogether(empresa) && escribaOpens(empresa) && demo::walkCashierDay(empresa, out(), err()) && allOpen;
     allOpen = caravelaOpens() && allOpen;
     return allOpen ? 0 : 1;
 }
@@ -191,6 +193,24 @@ int nameDados(const QString &database)
     return 0;
 }
 
+// The cash dialogs refuse a register numbered 0, and nothing in the programs
+// numbers one: the installation does. The number is the same in both files
+// that keep it (the cash dialogs read CONTROLE.INI, the checkout's label
+// Conf.ini), and one already given stays.
+int numberCashDesk(const QString &database)
+{
+    dav::TDM_NEW davModule;
+    davModule.attach(shared::suiteConnectParams(empresaOf(database).conexao()));
+    const QString section = dav::cashDeskSection(dav::readCompanySettings(davModule).cpfCgc);
+    const QString key = QStringLiteral("NCAIXA");
+    for (const QString &file : {dav::controleIni(), paths::confIni()}) {
+        ini::IniFile ini(file);
+        const QString numero = ini.readString(section, key);
+        if (numero.isEmpty() || numero == QLatin1String("0")) ini.writeString(section, key, QStringLiteral("1"));
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -204,11 +224,12 @@ int main(int argc, char **argv)
         if (command == QLatin1String("sintegra") && args.size() == 4) return nameSintegra(args[2], args[3]);
         if (command == QLatin1String("terminal") && args.size() == 4) return nameTerminal(args[2], args[3]);
         if (command == QLatin1String("dados") && args.size() == 3) return nameDados(args[2]);
+        if (command == QLatin1String("caixa") && args.size() == 3) return numberCashDesk(args[2]);
     } catch (const std::exception &e) {
         err() << "golm-demo " << command << ": " << e.what() << '\n';
         return 1;
     }
     err() << "uso: golm-demo password|check|sintegra <banco da empresa> <banco SINTEGRA>|"
-             "terminal <banco da empresa> <banco do caixa>|dados <banco da empresa>\n";
+             "terminal <banco da empresa> <banco do caixa>|dados <banco da empresa>|caixa <banco da empresa>\n";
     return 2;
 }

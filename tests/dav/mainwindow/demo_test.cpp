@@ -146,7 +146,7 @@ protected:
     std::function<void(dav::TFrMenu &)> onMenu;
 };
 
-TEST_F(DemoShop, TheSellerSavesTheSaleOpenAndTheCashierClosesItIntoTheDaysFigures)
+TEST_F(DemoShop, TheSellerSavesTheSaleOpenAndTheCashierClosesItIntoTheSellersDay)
 {
     logIn(QStringLiteral("MARIA1"));
     for (const char *cell : {"1", "2", "27,90", "", "0"}) enterItemCell(QString::fromLatin1(cell));
@@ -182,7 +182,9 @@ TEST_F(DemoShop, TheSellerSavesTheSaleOpenAndTheCashierClosesItIntoTheDaysFigure
     EXPECT_EQ((*mov)["DAVS"].asInt64(), 1) << "closed under its own number";
     EXPECT_EQ((*mov)["STATUS"].asString(), "FECHADO") << dialogs->shownTexts().join(u'|').toStdString();
     EXPECT_EQ((*mov)["COD_CAIXA"].asInt64(), 2);
+    EXPECT_EQ((*mov)["CODFUNC"].asInt64(), 1) << "the sale stays the seller's";
 
+    logIn(QStringLiteral("MARIA1"));
     onMenu = [](dav::TFrMenu &menu) { menu.Button5Click(); };
     QTest::keyClick(window->TabSheetItens->StringGridItem, Qt::Key_F1);
     const QStringList resumo = capture.dump();
