@@ -69,6 +69,26 @@ public:
         if (resolved.found.status != LaunchStatus::Started) return -1;
         QProcess process;
         process.setProcessChannelMode(QProcess::ForwardedChannels);
+        return runToEnd(process, resolved, timeoutMs);
+    }
+
+    RunOutput runCollecting(const QString &programKey, const QStringList &args, int timeoutMs) override
+    {
+        const Resolution resolved = resolve(programKey, args);
+        RunOutput result;
+        result.launch = resolved.found;
+        if (resolved.found.status != LaunchStatus::Started) return result;
+        QProcess process;
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        result.exitCode = runToEnd(process, resolved, timeoutMs);
+        if (process.error() == QProcess::FailedToStart) result.launch.status = LaunchStatus::NotStarted;
+        result.output = QString::fromLocal8Bit(process.readAll());
+        return result;
+    }
+
+private:
+    static int runToEnd(QProcess &process, const Resolution &resolved, int timeoutMs)
+    {
         process.start(resolved.found.program, resolved.arguments);
         if (!process.waitForStarted()) return -1;
         if (!process.waitForFinished(timeoutMs)) {

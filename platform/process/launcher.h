@@ -47,6 +47,16 @@ public:
     QString message() const { return QString::fromStdString(what()); }
 };
 
+// What a program run to its end did.
+struct RunOutput {
+    // Started when it ran; else why not, as start() says it.
+    LaunchResult launch;
+    // As run() answers it.
+    int exitCode = -1;
+    // What it wrote, standard output and error together.
+    QString output;
+};
+
 class Launcher {
 public:
     virtual ~Launcher() = default;
@@ -56,6 +66,8 @@ public:
     // its exit code, or -1 when it could not start, crashed or ran too long
     // (it is then killed).
     virtual int run(const QString &programKey, const QStringList &args, int timeoutMs) = 0;
+    // The same, keeping what the program writes instead of passing it on.
+    virtual RunOutput runCollecting(const QString &programKey, const QStringList &args, int timeoutMs) = 0;
 };
 
 // The installed launcher; the one that starts the configured programs until

@@ -12,6 +12,17 @@ int FakeLauncher::run(const QString &programKey, const QStringList &args, int ti
     return runResult_;
 }
 
+proc::RunOutput FakeLauncher::runCollecting(const QString &programKey, const QStringList &args, int timeoutMs)
+{
+    proc::RunOutput ran;
+    ran.launch = {startResult_, programKey};
+    const int exitCode = run(programKey, args, timeoutMs);
+    if (startResult_ != proc::LaunchStatus::Started) return ran;
+    ran.exitCode = exitCode;
+    ran.output = runOutput_;
+    return ran;
+}
+
 ScopedFakeLauncher::ScopedFakeLauncher()
 {
     auto launcher = std::make_unique<FakeLauncher>();

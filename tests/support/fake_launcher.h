@@ -20,15 +20,19 @@ public:
     // start() names the key as the program.
     void setStartResult(proc::LaunchStatus status) { startResult_ = status; }
     void setRunResult(int exitCode) { runResult_ = exitCode; }
+    // What runCollecting() answers the program wrote; its start as start()'s.
+    void setRunOutput(const QString &output) { runOutput_ = output; }
 
     const std::vector<LaunchRequest> &requests() const { return requests_; }
 
     proc::LaunchResult start(const QString &programKey, const QStringList &args) override;
     int run(const QString &programKey, const QStringList &args, int timeoutMs) override;
+    proc::RunOutput runCollecting(const QString &programKey, const QStringList &args, int timeoutMs) override;
 
 private:
     proc::LaunchStatus startResult_ = proc::LaunchStatus::Started;
     int runResult_ = 0;
+    QString runOutput_;
     std::vector<LaunchRequest> requests_;
 };
 

@@ -8,6 +8,7 @@
 
 #include <QRegularExpression>
 
+#include <atomic>
 #include <cstdio>
 
 namespace push {
@@ -24,6 +25,8 @@ shared::LogFile sentinelaLog()
             .createsFolder = true};
 }
 
+std::atomic<bool> echoToStdout{false};
+
 }  // namespace
 
 void writeSentinelaLog(const QString &Msg)
@@ -34,6 +37,16 @@ void writeSentinelaLog(const QString &Msg)
     const shared::LogRotation rotation{kMaxLogBytes, paths::logsDir() + QStringLiteral("/Sentinela_old.log")};
     if (!shared::appendToLog(sentinelaLog(), {line}, rotation))
         std::fprintf(stderr, "Sentinela.log: %s\n", line.toUtf8().constData());
+    if (!echoToStdout) return;
+    // One write a line, so that the threads' lines do not interleave.
+    const QByteArray shown = line.toLocal8Bit() + '\n';
+    std::fwrite(shown.constData(), 1, static_cast<size_t>(shown.size()), stdout);
+    std::fflush(stdout);
+}
+
+void echoSentinelaLogToStdout()
+{
+    echoToStdout = true;
 }
 
 void TDM::doSaveLog(const QString &Msg) const

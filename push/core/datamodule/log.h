@@ -10,5 +10,8 @@
 namespace push {
 
 void writeSentinelaLog(const QString &Msg);
+// From now on each line also goes to standard output: the daemon run by
+// hand in a terminal.
+void echoSentinelaLogToStdout();
 
 }  // namespace push

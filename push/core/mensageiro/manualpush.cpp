@@ -41,8 +41,9 @@ namespace {
 constexpr QuadroDoDataset kEmpresa{"    - Empresa ", " EMPRESA -", "&file=", false, Escapes::None, true};
 constexpr QuadroDoDataset kUsuario{"    - Usuário ", " USUARIO -", "&file="};
 constexpr QuadroDoDataset kPessoas{"    - Pessoas ", " USUARIO -", "&file="};
-// Posted from Usuario and Pessoas, with no progress line or heading of its own.
-constexpr QuadroDoDataset kRelacao{};
+// Posted from Usuario and Pessoas, with no progress line or heading of its
+// own; its label names it when the service refuses it.
+constexpr QuadroDoDataset kRelacao{"    - Relação "};
 constexpr QuadroDoDataset kFormaPgto{"    - Forma de Pagamento ", " FORMA PGTO -", "=", true};
 // The four with a total: a failure of the total ends the cycle, one of the rows only the dataset.
 constexpr QuadroDoDataset kSubgrupo{"    - SubGrupo ", " SUBGRUPO -", "&file=", true, Escapes::Totals};
@@ -295,9 +296,15 @@ void ManualPush::gravarMarcas()
     dm_.Bucar_Gravar_tabAuxiliarLeIni(kAgDtGestao, {}, turn_.vDataHora, QStringLiteral("UPDATE"));
 }
 
+QString ManualPush::momentoDaLista() const
+{
+    const QDate dia = QDate::fromString(turn_.vDataHora.left(10), Qt::ISODate);
+    return dia.isValid() ? text::DateToStr(dia) + turn_.vDataHora.mid(10) : turn_.vDataHora;
+}
+
 void ManualPush::linhasFinais()
 {
-    screen_.addProgressLine(turn_.vDataHora + QStringLiteral("  - Sincronizado  ") + painel_);
+    screen_.addProgressLine(momentoDaLista() + QStringLiteral("  - Sincronizado  ") + painel_);
     screen_.addProgressLine(QString(52, u'_'));
     screen_.selectLastProgressLine();
 }
@@ -307,7 +314,7 @@ void ManualPush::dataset(bool marcado, const QuadroDoDataset &quadro, const Roti
     if (!marcado) return;
     testarParada();
     if (progressLines_) {
-        screen_.addProgressLine(turn_.vDataHora + u' ' + QString::fromUtf8(quadro.rotulo) +
+        screen_.addProgressLine(momentoDaLista() + u' ' + QString::fromUtf8(quadro.rotulo) +
                                 (quadro.comDataDia ? turn_.vDataDia : painel_));
     }
     dm_.geralog(turn_.vDataHora + QString::fromUtf8(quadro.tag) + painel_);
@@ -346,6 +353,11 @@ bool ManualPush::postar(const QuadroDoDataset &quadro, const push::Endpoint &end
     const push::Resposta resposta = push::RequisitarGetInfor(endereco, envelope.text(), QStringLiteral("POST"));
     const QString regua(84, u'=');
     screen_.addMemoLines({regua, QStringLiteral("Retorno:") + resposta.texto, regua});
+    if (!resposta.aceita) {
+        QString rotulo = QString::fromUtf8(quadro.rotulo);
+        while (rotulo.endsWith(u' ')) rotulo.chop(1);
+        screen_.addProgressLine(rotulo + QStringLiteral(" não enviado: ") + resposta.texto);
+    }
     dm_.geralog(mostrado);
     return resposta.aceita;
 }

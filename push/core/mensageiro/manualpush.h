@@ -85,7 +85,9 @@ public:
 
     // One cycle, on the calling thread; however it ends, the end step is
     // shown last. A failure that ends it writes its error entry and the
-    // progress line "ERRO: " + message.
+    // progress line "ERRO: " + message; a post the service did not take,
+    // the progress line of the dataset's label, " não enviado: " and the
+    // reason.
     void run(const Envio &envio);
     // A running cycle ends before its next dataset, posting nothing more
     // (the program is ending); no cycle runs any more.
@@ -104,6 +106,10 @@ private:
     // detail and the customers.
     void vendas(bool normal);
     void gravarMarcas();
+    // The progress list's moments in one form, dd/mm/yyyy hh:nn:ss:
+    // vDataHora, which holds the last DAV's stamp once the company dataset
+    // has run.
+    QString momentoDaLista() const;
     void linhasFinais();
 
     void dataset(bool marcado, const QuadroDoDataset &quadro, const Rotina &rotina);

@@ -1,8 +1,8 @@
 #include "push/core/mensageiro/servicecommands.h"
 
-#include "platform/service/servicecontrol.h"
 #include "push/core/datamodule/datamodule.h"
 
+#include <chrono>
 #include <exception>
 
 namespace mensageiro {
@@ -12,10 +12,10 @@ namespace {
 const QString kSection = QStringLiteral("ServicoGOLM");
 const QString kStop = QStringLiteral("Stop");
 
-proc::LaunchResult startSentinela(const QString &opcao)
-{
-    return proc::current().start(QStringLiteral("Sentinela"), {opcao});
-}
+const QString kSentinela = QStringLiteral("Sentinela");
+
+// Past its own time-outs for the two system commands an install runs.
+constexpr std::chrono::milliseconds kInstalacaoMs = std::chrono::minutes(5);
 
 }  // namespace
 
@@ -24,15 +24,24 @@ bool VerificarService(service::ServiceControl &control)
     return control.isInstalled().yes;
 }
 
-proc::LaunchResult InstalarServico(const push::TDM &dm)
+service::Outcome InstalarServico(const push::TDM &dm)
 {
     dm.GravarINI_Local(kSection, kStop, QStringLiteral("NAO"));
-    return startSentinela(QStringLiteral("/install"));
+    const proc::RunOutput ran = proc::current().runCollecting(kSentinela, {QStringLiteral("/install")},
+                                                              static_cast<int>(kInstalacaoMs.count()));
+    if (ran.launch.status == proc::LaunchStatus::NotConfigured) return {0, {}};
+    if (ran.launch.status != proc::LaunchStatus::Started) throw proc::LaunchError(ran.launch);
+    service::Outcome outcome{ran.exitCode, ran.output};
+    if (ran.exitCode > 0) {
+        if (!outcome.output.isEmpty() && !outcome.output.endsWith(u'\n')) outcome.output += u'\n';
+        outcome.output += QStringLiteral("Falha na instalação do serviço (código de saída %1).").arg(ran.exitCode);
+    }
+    return outcome;
 }
 
 proc::LaunchResult DesinstalarServico()
 {
-    return startSentinela(QStringLiteral("/uninstall"));
+    return proc::current().start(kSentinela, {QStringLiteral("/uninstall")});
 }
 
 void marcarParada(const push::TDM &dm)

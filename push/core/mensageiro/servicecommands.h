@@ -5,13 +5,10 @@
 // "Instalar" ("NAO") and "Stop" ("SIM"); nothing decides on it.
 
 #include "platform/process/launcher.h"
+#include "platform/service/servicecontrol.h"
 
 namespace push {
 class TDM;
-}
-
-namespace service {
-class ServiceControl;
 }
 
 namespace mensageiro {
@@ -19,10 +16,14 @@ namespace mensageiro {
 // Whether the service is installed.
 bool VerificarService(service::ServiceControl &control);
 
-// "Instalar serviço": Stop "NAO" written first, whatever the start then
-// does; then sentinela "/install" (programs.ini key "Sentinela"), not
-// waited for. Throws ini::IniError when Stop cannot be written.
-proc::LaunchResult InstalarServico(const push::TDM &dm);
+// "Instalar serviço": Stop "NAO" written first, whatever the install then
+// does; then sentinela "/install" (programs.ini key "Sentinela") run to its
+// end. Its exit code and what it wrote, followed, when it failed, by the
+// line "Falha na instalação do serviço (código de saída N)."; nothing for
+// an installation without the key. Throws ini::IniError when Stop cannot be
+// written and proc::LaunchError when sentinela is not there or does not
+// start.
+service::Outcome InstalarServico(const push::TDM &dm);
 // "Desinstalar serviço": sentinela "/uninstall", not waited for.
 proc::LaunchResult DesinstalarServico();
 // The first step of "Stop serviço": Stop "SIM"; a failure is ignored.

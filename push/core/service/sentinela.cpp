@@ -2,6 +2,7 @@
 
 #include "platform/service/servicecontrol.h"
 #include "push/core/datamodule/datamodule.h"
+#include "push/core/datamodule/log.h"
 #include "push/core/datasets/sentineladatasets.h"
 #include "push/core/service/srvgolm.h"
 #include "push/core/threads/multithread.h"
@@ -10,6 +11,8 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+
+#include <unistd.h>
 
 namespace push {
 
@@ -31,6 +34,9 @@ int runSentinela(const QStringList &arguments)
         std::fprintf(stderr, "Opção desconhecida: %s\n", opcao.toLocal8Bit().constData());
         return 1;
     }
+    // By hand in a terminal the log's lines show there too; under systemd
+    // standard output is the journal, which takes only what the log could not.
+    if (!instalar && !desinstalar && ::isatty(STDOUT_FILENO)) echoSentinelaLogToStdout();
     TDM dm;
     TListaMultiThread lista;
     SentinelaDatasets datasets(dm);

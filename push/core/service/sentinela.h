@@ -3,7 +3,8 @@
 // itself with the system and with "/uninstall" or "--uninstall" removes
 // itself; without a switch it runs the service in the foreground, as
 // systemd starts it, until SIGTERM or SIGINT (SIGUSR1 pauses it, SIGUSR2
-// lets it go on). Needs a QCoreApplication; answers the exit code.
+// lets it go on), its log's lines also on a terminal it runs in. Needs a
+// QCoreApplication; answers the exit code.
 
 #include <QStringList>
 

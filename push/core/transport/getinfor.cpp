@@ -53,6 +53,9 @@ QString statusText(long status)
 
 Resposta Requisitar(const QString &aURL, const QString &varq, const QString &tipo, const http::Settings &settings)
 {
+    // The addresses are the setting's host followed by a path.
+    if (aURL.startsWith(u'/'))
+        return {false, QStringLiteral("servidor não configurado (servicogolm.ini [ServicoGOLM] Servidor)")};
     // The posts carry the company's figures and its users' password digests.
     if (QUrl(aURL).scheme() != QLatin1String("https"))
         return {false, QStringLiteral("Endereço recusado, não é https: ") + aURL};

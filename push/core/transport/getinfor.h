@@ -16,7 +16,10 @@ struct Resposta {
     // A GET answered 100 or 200: the body; a POST taken, or any other 2xx:
     // empty; an error status: "HTTP " + code + reason ("HTTP 404 Not
     // Found"); a transfer that failed: the client's message; an address
-    // that is not https: "Endereço recusado, não é https: " + address.
+    // with no server before its path (servicogolm.ini names none): "servidor
+    // não configurado (servicogolm.ini [ServicoGOLM] Servidor)"; any other
+    // address that is not https: "Endereço recusado, não é https: " +
+    // address.
     QString texto;
 };
 

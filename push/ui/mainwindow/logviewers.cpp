@@ -17,7 +17,9 @@ const QString kErroAbertura = QStringLiteral("Erro na abertura do arquivo !!!");
 
 }  // namespace
 
-void TFrmPrincipal::SpeedButton5Click()
+void TFrmPrincipal::SpeedButton5Click() { LerArquivoLog(); }
+
+void TFrmPrincipal::LerArquivoLog()
 {
     QCoreApplication::processEvents();
     if (PageControl1->currentWidget() != TSConfigGestao) return;

@@ -119,7 +119,7 @@ TFrmPrincipal::TFrmPrincipal(TDM &dm, service::ServiceControl &control, push::TL
     connect(TSJson_processar->BTEnviar, &QPushButton::clicked, this, &TFrmPrincipal::BTEnviarClick);
     connect(TSJson_processar->Button7, &QPushButton::clicked, this, &TFrmPrincipal::Button7Click);
     connect(TSApi->BTEnciarAPI, &QPushButton::clicked, this, &TFrmPrincipal::BTEnciarAPIClick);
-    // Enter moves on as Tab does.
+    // Enter in an edit: MEditSenhaKeyDown, or on as Tab does.
     for (QLineEdit *edit : findChildren<QLineEdit *>()) edit->installEventFilter(this);
 
     Timer1 = new QTimer(this);
@@ -312,13 +312,19 @@ void TFrmPrincipal::Sair1Click()
     QCoreApplication::exit(0);
 }
 
+bool TFrmPrincipal::MEditSenhaKeyDown(QEvent *event)
+{
+    if (!shared::ui::isEnter(event)) return false;
+    TSSenha->Button6->setFocus();
+    return true;
+}
+
 bool TFrmPrincipal::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == TSSenha->MEditSenha) return MEditSenhaKeyDown(event) || QMainWindow::eventFilter(watched, event);
     if (!shared::ui::isEnter(event)) return QMainWindow::eventFilter(watched, event);
-    if (watched == TSSenha->MEditSenha)
-        TSSenha->Button6->setFocus();
-    else
-        focusNextChild();
+    // Enter moves on as Tab does.
+    focusNextChild();
     return true;
 }
 

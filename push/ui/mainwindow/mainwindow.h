@@ -67,6 +67,9 @@ public:
     bool trayAnimating() const;
 
     // --- Handlers --------------------------------------------------------------
+    // A key in the code edit: Enter moves the focus to "Ok". True when the
+    // key was taken.
+    bool MEditSenhaKeyDown(QEvent *event);
     // "Ok" of "Logar": the view the code opens, or "Senha incorreta, VERIFIQUE!".
     void Button6Click();
     // The tray icon and its "Abrir": the window shown again, at "Logar".
@@ -74,8 +77,11 @@ public:
     void Abrir1Click();
     // "Sair" of the menu bar and of the tray's menu: the program ends.
     void Sair1Click();
-    // "Ler arquivo log": the log's lines added to MemoLog.
+    // "Ler arquivo log": LerArquivoLog.
     void SpeedButton5Click();
+    // While "Config. Gestão" is the active tab, the log's lines added to
+    // MemoLog, or "Erro na abertura do arquivo !!!".
+    void LerArquivoLog();
     // "visualizar Log": Memo3 holds the log's lines.
     void BTLogClick();
     // "Teste Json": the POST to EDLink + Edit1, whose answer goes to Memo2;
@@ -83,8 +89,8 @@ public:
     void Button2Click();
     void BTEnviarClick();
     void Button7Click();
-    // The service buttons: install, uninstall, start (its output in Memo)
-    // and stop (not waited for).
+    // The service buttons: install and start (their output in Memo),
+    // uninstall and stop (not waited for).
     void SpeedButton1Click();
     void SpeedButton4Click();
     void SpeedButton2Click();
@@ -96,6 +102,11 @@ public:
     // else over the single company; the icon turning and the button off
     // until it has ended.
     void BTEnciarAPIClick();
+    // Each hands its cycle to a thread of the list: over the company list's
+    // rows, or over the single company; when no thread starts, "Envar API"
+    // is enabled again.
+    void EnviarMultEmpresas(std::vector<shared::Empresa> empresas);
+    void EnviarNormal();
     // The push's end step: the icon still, "Envar API" enabled again.
     void fimDoEnvio();
     // Runs the command off the window's thread, then Memo holds everything
@@ -152,7 +163,7 @@ private:
     void setCommandButtonsEnabled(bool enabled);
     void buildPush();
     // Hands the push over `empresas` (none: the single company) to a
-    // thread of the list.
+    // thread of the list; the end step when no thread starts.
     void entregar(std::vector<shared::Empresa> empresas);
     // Stops a running push and waits for its thread, the events going on
     // meanwhile: the push may be waiting for a box of this thread.

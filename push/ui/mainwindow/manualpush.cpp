@@ -86,8 +86,19 @@ void TFrmPrincipal::BTEnciarAPIClick()
     startTrayAnimation();
     TrayIcon1->show();
     TSApi->BTEnciarAPI->setEnabled(false);
+    if (empresas.empty()) {
+        EnviarNormal();
+    } else {
+        EnviarMultEmpresas(std::move(empresas));
+    }
+}
+
+void TFrmPrincipal::EnviarMultEmpresas(std::vector<shared::Empresa> empresas)
+{
     entregar(std::move(empresas));
 }
+
+void TFrmPrincipal::EnviarNormal() { entregar({}); }
 
 void TFrmPrincipal::entregar(std::vector<shared::Empresa> empresas)
 {

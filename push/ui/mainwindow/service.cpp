@@ -30,7 +30,10 @@ void sayFailure(const proc::LaunchResult &result)
 
 }  // namespace
 
-void TFrmPrincipal::SpeedButton1Click() { sayFailure(InstalarServico(dm_)); }
+void TFrmPrincipal::SpeedButton1Click()
+{
+    ExecutarComandoNoConsole([this] { return InstalarServico(dm_); });
+}
 
 void TFrmPrincipal::SpeedButton4Click() { sayFailure(DesinstalarServico()); }
 
@@ -76,8 +79,8 @@ bool TFrmPrincipal::runCommand(shared::JobRunner::Job job, std::function<void(st
 
 void TFrmPrincipal::setCommandButtonsEnabled(bool enabled)
 {
-    for (QPushButton *button : {TSConfigGestao->SpeedButton2, TSConfigGestao->SpeedButton3,
-                                TSJson_processar->Button2, TSJson_processar->BTEnviar})
+    for (QPushButton *button : {TSConfigGestao->SpeedButton1, TSConfigGestao->SpeedButton2,
+                                TSConfigGestao->SpeedButton3, TSJson_processar->Button2, TSJson_processar->BTEnviar})
         button->setEnabled(enabled);
 }
 

@@ -33,7 +33,8 @@ protected:
                        "SumidoAoLado=bin/acerto --fixo\n"
                        "SumidoNoPath=programa-que-ninguem-tem\n"
                        "Quebrado=\"" + root.filePath("quebrado").toUtf8() + "\"\n"
-                       "Dorminhoco=sleep 5\n");
+                       "Dorminhoco=sleep 5\n"
+                       "Falador=sh -c \"echo fora; echo erro >&2; exit 4\"\n");
         QFile::copy(script, root.filePath("recorder.sh"));
         // Executable, but no program the system can run.
         QFile::setPermissions(root.writeFile("quebrado", "nada"), QFile::ReadOwner | QFile::ExeOwner);
@@ -61,6 +62,14 @@ TEST_F(LauncherTest, RunPassesEveryArgumentIntactWithoutAShellAndReturnsTheExitC
     EXPECT_EQ(proc::current().run("grafilo", kAwkwardArgs, 10000), 7);
     qunsetenv("EXIT_CODE");
     EXPECT_EQ(recordedArgs(), QStringList{"--fixo"} + kAwkwardArgs);
+}
+
+TEST_F(LauncherTest, RunCollectingKeepsBothOutputsAndTheExitCode)
+{
+    const proc::RunOutput ran = proc::current().runCollecting("Falador", {}, 10000);
+    EXPECT_EQ(ran.launch.status, proc::LaunchStatus::Started);
+    EXPECT_EQ(ran.exitCode, 4);
+    EXPECT_EQ(ran.output, "fora\nerro\n");
 }
 
 TEST_F(LauncherTest, StartDoesNotWaitAndFindsARelativeProgramBesideTheSuite)
@@ -92,6 +101,9 @@ TEST_F(LauncherTest, AProgramThatDoesNotStartSaysWhereItShouldHaveBeen)
         EXPECT_EQ(result.status, c.status) << c.key;
         EXPECT_EQ(result.failureText(), c.text) << c.key;
         EXPECT_EQ(proc::current().run(c.key, {}, 1000), -1) << c.key;
+        const proc::RunOutput ran = proc::current().runCollecting(c.key, {}, 1000);
+        EXPECT_EQ(ran.launch.failureText(), c.text) << c.key;
+        EXPECT_EQ(ran.exitCode, -1) << c.key;
     }
 }
 

@@ -82,6 +82,17 @@ TEST_F(TDMTest, APostNotTakenIsLoggedWithItsEndpointAndReason)
               QString());
 }
 
+TEST_F(TDMTest, WithoutAServerConfiguredAPostIsLoggedAsSuch)
+{
+    root.writeFile(QStringLiteral("servicogolm.ini"), "[ServicoGOLM]\r\nServidor=\r\n");
+    push::Envelope envelope;
+    envelope.add(push::Item().add("cnpj", QStringLiteral("111")));
+    EXPECT_FALSE(dm.Postar(push::endpoints::Empresa, envelope));
+    EXPECT_EQ(logMessages(), QStringList({"Falha no envio post_empresa.php?funcao=post_emp: servidor não configurado "
+                                          "(servicogolm.ini [ServicoGOLM] Servidor)"}));
+    EXPECT_TRUE(service.posts().empty());
+}
+
 TEST_F(TDMTest, TheSettingsFiles)
 {
     setConf(QStringLiteral("DADOS"), QStringLiteral("Caminho_Dados"), QStringLiteral("srv:/dados/golm.fdb"));

@@ -83,7 +83,7 @@ TEST_F(Companies, EachCompanyGetsItsRowsAndPostsAndTheSecondPushOnlyWhatIsAlways
     EXPECT_EQ(window->StatusBar1Panels[1]->text(), QStringLiteral("222"));
     EXPECT_TRUE(progress().contains(QStringLiteral("05/03/2026 10:00:00     - Empresa LOJA UM")));
     EXPECT_EQ(progress().mid(progress().size() - 2),
-              QStringList({"2026-03-04 17:00:00  - Sincronizado  LOJA DOIS", QString(52, u'_')}));
+              QStringList({"04/03/2026 17:00:00  - Sincronizado  LOJA DOIS", QString(52, u'_')}));
     EXPECT_TRUE(endStepRan());
 
     const qsizetype primeiro = endpointsPosted().size();

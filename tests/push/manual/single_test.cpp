@@ -38,7 +38,8 @@ TEST_F(Single, WithoutNewSalesOnlyTheCompanyAndItsUsersGoAndForcarSendsEverythin
     EXPECT_EQ(endpointsPosted(), QStringList({named(Empresa), named(Usuario), named(Relacao)}));
     EXPECT_TRUE(endStepRan());
     EXPECT_EQ(watermarks(db()), QStringList({"8", "2026-03-04 18:00:00"})) << "an early end writes none";
-    EXPECT_EQ(progress(), QStringList({"05/03/2026 10:00:00     - Empresa ", "2026-03-05 14:00:00     - Usuário "}));
+    EXPECT_EQ(progress(), QStringList({"05/03/2026 10:00:00     - Empresa ", "05/03/2026 14:00:00     - Usuário "}))
+        << "the last DAV's stamp in the list's one form";
 
     window->TSApi->CHSinc->setChecked(true);
     ASSERT_TRUE(push());
@@ -53,9 +54,9 @@ TEST_F(Single, WithoutNewSalesOnlyTheCompanyAndItsUsersGoAndForcarSendsEverythin
     const QStringList lines = progress();
     ASSERT_GE(lines.size(), 4);
     EXPECT_TRUE(lines.contains(QStringLiteral("Sincronização iniciada")));
-    EXPECT_TRUE(lines.contains(QStringLiteral("2026-03-05 14:00:00     - Colaborador dia 05.03.2026")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("05/03/2026 14:00:00     - Colaborador dia 05.03.2026")));
     EXPECT_EQ(lines.mid(lines.size() - 2),
-              QStringList({"2026-03-05 14:00:00  - Sincronizado  ", QString(52, u'_')}));
+              QStringList({"05/03/2026 14:00:00  - Sincronizado  ", QString(52, u'_')}));
     EXPECT_EQ(window->TSApi->ListBox1->currentRow(), lines.size() - 1);
 }
 
@@ -111,14 +112,36 @@ TEST_F(Single, TheMemoAndTheLogShowEachPostWithoutThePasswordsWhichGoWhole)
                                        ""}));
 }
 
-TEST_F(Single, ARefusedPostShowsItsReasonAndHoldsTheWatermarksBack)
+TEST_F(Single, ARefusedPostIsMarkedNotSentWithItsReasonAndHoldsTheWatermarksBack)
 {
     service.refuse(Pessoas);
+    service.refuse(Relacao);
     openFullView();
     ASSERT_TRUE(push());
     EXPECT_TRUE(memo().contains(QStringLiteral("Retorno:HTTP 500 Internal Server Error")));
-    EXPECT_EQ(endpointsPosted().last(), named(Relacao)) << "the push went on";
+    EXPECT_EQ(progress().filter(QStringLiteral("não enviado")),
+              QStringList({"    - Relação não enviado: HTTP 500 Internal Server Error",
+                           "    - Pessoas não enviado: HTTP 500 Internal Server Error",
+                           "    - Relação não enviado: HTTP 500 Internal Server Error"}));
+    EXPECT_EQ(progress().indexOf(QStringLiteral("05/03/2026 14:00:00     - Pessoas ")) + 1,
+              progress().indexOf(QStringLiteral("    - Pessoas não enviado: HTTP 500 Internal Server Error")))
+        << "right after the dataset's own line";
+    EXPECT_EQ(endpointsPosted().last(), named(Auditoria)) << "the push went on past the first refusal";
     EXPECT_EQ(watermarks(db()), QStringList({"7", "2026-03-04 18:00:00"}));
+}
+
+TEST_F(Single, WithoutAServerConfiguredEachPostSaysSo)
+{
+    root.writeFile(QStringLiteral("servicogolm.ini"), "[ServicoGOLM]\r\n");
+    noNewSales();
+    openFullView();
+    ASSERT_TRUE(push());
+    const QString motivo = QStringLiteral("servidor não configurado (servicogolm.ini [ServicoGOLM] Servidor)");
+    EXPECT_EQ(memo().filter(QStringLiteral("Retorno:")), QStringList(3, QStringLiteral("Retorno:") + motivo));
+    EXPECT_EQ(progress(), QStringList({"05/03/2026 10:00:00     - Empresa ", "    - Empresa não enviado: " + motivo,
+                                       "05/03/2026 14:00:00     - Usuário ", "    - Usuário não enviado: " + motivo,
+                                       "    - Relação não enviado: " + motivo}));
+    EXPECT_TRUE(endpointsPosted().isEmpty());
 }
 
 TEST_F(Single, AFailureOfThePayablesEndsThePushWithItsErrorEntry)

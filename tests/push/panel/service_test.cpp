@@ -39,19 +39,50 @@ TEST_F(ServiceButtons, InstallWritesStopFirstAndSaysASentinelaThatIsNotThere)
 {
     launcher->setStartResult(proc::LaunchStatus::NotFound);
     open().SpeedButton1Click();
+    ASSERT_TRUE(processUntil([&] { return idle(); }));
     EXPECT_EQ(stop(), QStringLiteral("NAO")) << "written although the start failed";
     ASSERT_EQ(launcher->requests().size(), 1u);
     EXPECT_EQ(launcher->requests()[0].programKey, QStringLiteral("Sentinela"));
     EXPECT_EQ(launcher->requests()[0].args, QStringList{QStringLiteral("/install")});
-    EXPECT_FALSE(launcher->requests()[0].waited);
     EXPECT_EQ(dialogs->shownTexts(), QStringList{QStringLiteral("Programa não encontrado: Sentinela")});
     EXPECT_TRUE(agenteLog().startsWith(QStringLiteral("ERRO: Programa n"))) << "logged like any error";
 
     launcher->setStartResult(proc::LaunchStatus::Started);
     window->SpeedButton4Click();
     EXPECT_EQ(launcher->requests().back().args, QStringList{QStringLiteral("/uninstall")});
+    EXPECT_FALSE(launcher->requests().back().waited);
     EXPECT_EQ(stop(), QStringLiteral("NAO"));
     EXPECT_EQ(dialogs->shown().size(), 1u) << "a started program is not said";
+}
+
+TEST_F(ServiceButtons, InstallWaitsForSentinelaAndShowsWhatItSaidAndItsFailure)
+{
+    struct Case {
+        const char *what;
+        int exitCode;
+        QString output;
+        QString memo;
+    };
+    const Case cases[] = {
+        {"refused", 1, QStringLiteral("Failed to enable unit: Access denied\n"),
+         QStringLiteral("Failed to enable unit: Access denied\nFalha na instalação do serviço (código de saída 1).")},
+        {"silent failure", 3, QString(), QStringLiteral("Falha na instalação do serviço (código de saída 3).")},
+        {"installed", 0, QStringLiteral("Created symlink srvgolm.service.\n"),
+         QStringLiteral("Created symlink srvgolm.service.\n")},
+    };
+    open();
+    for (const Case &c : cases) {
+        launcher->setRunResult(c.exitCode);
+        launcher->setRunOutput(c.output);
+        window->TSConfigGestao->Memo->setPlainText(QStringLiteral("anterior"));
+        window->SpeedButton1Click();
+        EXPECT_FALSE(window->TSConfigGestao->SpeedButton1->isEnabled()) << c.what << ": one command at a time";
+        ASSERT_TRUE(processUntil([&] { return idle(); })) << c.what;
+        EXPECT_TRUE(launcher->requests().back().waited) << c.what;
+        EXPECT_EQ(memo(), c.memo) << c.what;
+        EXPECT_TRUE(window->TSConfigGestao->SpeedButton1->isEnabled()) << c.what;
+    }
+    EXPECT_TRUE(dialogs->shown().empty()) << "sentinela ran: what it said is in the memo";
 }
 
 TEST_F(ServiceButtons, StopWritesStopAndDoesNotWaitForTheService)

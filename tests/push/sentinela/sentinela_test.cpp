@@ -18,10 +18,53 @@
 
 #include <csignal>
 #include <functional>
+#include <stdexcept>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
 using namespace std::chrono_literals;
+
+// A pseudo-terminal to give the program as its standard output. The test
+// holds its program side open too, so that nothing shown is lost when the
+// program ends.
+class Terminal {
+public:
+    Terminal()
+    {
+        master_ = posix_openpt(O_RDWR | O_NOCTTY);
+        if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0)
+            throw std::runtime_error("cannot open a pseudo-terminal");
+        path_ = QString::fromLocal8Bit(ptsname(master_));
+        program_ = ::open(ptsname(master_), O_RDWR | O_NOCTTY);
+        fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
+    }
+    ~Terminal()
+    {
+        ::close(program_);
+        ::close(master_);
+    }
+    Terminal(const Terminal &) = delete;
+    Terminal &operator=(const Terminal &) = delete;
+
+    QString path() const { return path_; }
+    // Everything shown so far, its lines ended as a terminal ends them.
+    QByteArray shown()
+    {
+        char chunk[4096];
+        ssize_t n = 0;
+        while ((n = ::read(master_, chunk, sizeof chunk)) > 0) shown_.append(chunk, n);
+        return shown_;
+    }
+
+private:
+    int master_ = -1;
+    int program_ = -1;
+    QString path_;
+    QByteArray shown_;
+};
 
 class SentinelaProgram : public PushTest {
 protected:
@@ -138,6 +181,24 @@ TEST_F(SentinelaProgram, PausedBySigusr1ItGoesOnAfterSigusr2)
     ASSERT_TRUE(endsOnSignal(sentinela, SIGINT));
     EXPECT_EQ(sentinela.exitCode(), 0);
     EXPECT_EQ(logMessages().last(), QStringLiteral("--- GOLM SERVIÇO PARADO ---"));
+    EXPECT_EQ(sentinela.readAllStandardOutput(), QByteArray()) << "not a terminal: the log's lines stay in the log";
+}
+
+TEST_F(SentinelaProgram, RunInATerminalItShowsTheLogsLinesThereToo)
+{
+    useConfIni();
+    Terminal terminal;
+    QProcess sentinela;
+    sentinela.setStandardOutputFile(terminal.path());
+    sentinela.start(QStringLiteral(GOLM_SENTINELA_EXECUTABLE), {});
+    ASSERT_TRUE(sentinela.waitForStarted());
+    ASSERT_TRUE(waitUntil(sentinela, [&] {
+        terminal.shown();
+        return logMessages().contains(QStringLiteral("-> FIM s/ Multiemp!"));
+    }));
+    expectStopsOnSigterm(sentinela);
+    const QString log = QString::fromUtf8(root.readFile(QStringLiteral("Logs/Sentinela.log")));
+    EXPECT_EQ(QString::fromUtf8(terminal.shown()), log) << "the same lines, stamps included";
 }
 
 TEST_F(SentinelaProgram, InstallAndRemovalGoThroughSystemctl)
