@@ -6,7 +6,7 @@
 
 namespace print {
 
-bool PageCapture::setup(const QString &, QString &, int &)
+bool PageCapture::setup(const TextPageSettings &, PageDestination &)
 {
     ++setupCalls;
     return setupAnswer;

@@ -18,7 +18,7 @@ public:
     int setupCalls = 0;
     std::vector<TextPageJob> jobs;
 
-    bool setup(const QString &caption, QString &printer, int &copies) override;
+    bool setup(const TextPageSettings &settings, PageDestination &destination) override;
     void deliver(const TextPageJob &job) override;
 
     // The plain-text dump of one page of the last job.

@@ -57,7 +57,7 @@ public:
 private:
     void askPdfFile()
     {
-        pdfFile_ = askPdfFileName(job_, this);
+        pdfFile_ = askPdfFileName(job_.settings, this);
         if (!pdfFile_.isEmpty()) done(SavePdf);
     }
 

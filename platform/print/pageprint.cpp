@@ -49,22 +49,24 @@ private:
     std::unique_ptr<QProgressDialog> dialog_;
 };
 
-// Whether the job goes through a print queue rather than to a port.
-bool goesToQueue(const TextPageJob &job)
+// Whether a job goes through a print queue rather than to a port.
+bool goesToQueue(const TextPageSettings &settings)
 {
-    const PrinterKind kind = job.settings.Impressora;
-    return kind == PrinterKind::HP || kind == PrinterKind::Grafico || job.settings.UsaGerenciadorImpr;
+    const PrinterKind kind = settings.Impressora;
+    return kind == PrinterKind::HP || kind == PrinterKind::Grafico || settings.UsaGerenciadorImpr;
 }
 
-// No queue chosen, none by default, none at all.
-bool machineHasNoPrinter(const TextPageJob &job)
+// A job for a print queue with none chosen, none by default and none at
+// all goes into a PDF file.
+bool goesToPdf(const TextPageSettings &settings, const QString &chosenPrinter)
 {
-    return job.printer.isEmpty() && defaultPrinter().isEmpty() && printerNames().isEmpty();
+    return goesToQueue(settings) && chosenPrinter.isEmpty() && defaultPrinter().isEmpty() &&
+           printerNames().isEmpty();
 }
 
 void printToPdfFile(const TextPageJob &job)
 {
-    const QString file = askPdfFileName(job);
+    const QString file = askPdfFileName(job.settings);
     if (!file.isEmpty()) exportPdf(job, file);
 }
 
@@ -102,22 +104,31 @@ void paintOnPrinter(const TextPageJob &job, JobProgress &progress)
 
 class SystemPageOutput final : public PageOutput {
 public:
-    bool setup(const QString &caption, QString &printerName, int &copies) override
+    // Without a printer there is nothing to set up but the PDF file, which
+    // the set-up then asks for in place of the printer dialog.
+    bool setup(const TextPageSettings &settings, PageDestination &destination) override
     {
+        if (goesToPdf(settings, destination.printer)) {
+            destination.pdfFile = askPdfFileName(settings);
+            return !destination.pdfFile.isEmpty();
+        }
         QPrinter printer(QPrinter::HighResolution);
-        if (!printerName.isEmpty()) printer.setPrinterName(printerName);
-        printer.setCopyCount(std::max(1, copies));
+        if (!destination.printer.isEmpty()) printer.setPrinterName(destination.printer);
+        printer.setCopyCount(std::max(1, destination.copies));
         QPrintDialog dialog(&printer);
-        dialog.setWindowTitle(caption);
+        dialog.setWindowTitle(settings.CaptionSetup);
         if (dialog.exec() != QDialog::Accepted) return false;
-        printerName = printer.printerName();
-        copies = printer.copyCount();
+        destination.printer = printer.printerName();
+        destination.copies = printer.copyCount();
+        destination.pdfFile = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
         return true;
     }
 
+    // A PDF file chosen in the set-up is written at once: the preview would
+    // be a second window before the file the user already named.
     void deliver(const TextPageJob &job) override
     {
-        if (job.settings.OpcoesPreview.Preview) showPreview(job);
+        if (job.settings.OpcoesPreview.Preview && job.pdfFile.isEmpty()) showPreview(job);
         else printJob(job);
     }
 };
@@ -126,7 +137,8 @@ public:
 
 void printJob(const TextPageJob &job)
 {
-    if (goesToQueue(job) && machineHasNoPrinter(job)) return printToPdfFile(job);
+    if (!job.pdfFile.isEmpty()) return exportPdf(job, job.pdfFile);
+    if (goesToPdf(job.settings, job.printer)) return printToPdfFile(job);
     JobProgress progress(job);
     switch (job.settings.Impressora) {
     case PrinterKind::Epson:
@@ -144,10 +156,9 @@ void printJob(const TextPageJob &job)
     progress.pageDone(int(job.pages.size()));
 }
 
-QString askPdfFileName(const TextPageJob &job, QWidget *parent)
+QString askPdfFileName(const TextPageSettings &settings, QWidget *parent)
 {
-    QString name = job.settings.TitulodoRelatorio.isEmpty() ? QStringLiteral("relatorio")
-                                                            : job.settings.TitulodoRelatorio;
+    QString name = settings.TitulodoRelatorio.isEmpty() ? QStringLiteral("relatorio") : settings.TitulodoRelatorio;
     name.replace(QLatin1Char('/'), QLatin1Char('-'));
     const QDir folder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     return QFileDialog::getSaveFileName(parent, QStringLiteral("Salvar PDF"),

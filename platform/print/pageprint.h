@@ -12,15 +12,16 @@ namespace print {
 // through the chosen (or the default) print queue when UsaGerenciadorImpr is
 // set, else to the port that PortaComunicacao names, read as a receipt
 // printer's port (transport.h). HP and Grafico are drawn on the chosen (or
-// default) printer through its driver, NumerodeCopias copies. A job for a
-// print queue on a machine that has none is drawn into a PDF file the user
-// names, as a desktop's own PDF printer does; cancelling that prints nothing.
-// Throws PrintError on failure.
+// default) printer through its driver, NumerodeCopias copies. A job whose
+// set-up chose a PDF file is drawn into that file. A job for a print queue
+// on a machine that has none is drawn into a PDF file the user names, as a
+// desktop's own PDF printer does; cancelling that prints nothing. Throws
+// PrintError on failure.
 void printJob(const TextPageJob &job);
 
-// Asks where to save the job as PDF, offering a file named after its title
-// in the user's documents folder; empty when the user cancels.
-QString askPdfFileName(const TextPageJob &job, QWidget *parent = nullptr);
+// Asks where to save a job with `settings` as PDF, offering a file named
+// after its title in the user's documents folder; empty when the user cancels.
+QString askPdfFileName(const TextPageSettings &settings, QWidget *parent = nullptr);
 
 // The output TextPage uses unless a test installed another.
 PageOutput &systemPageOutput();

@@ -80,6 +80,7 @@ void TextPage::Abrir()
 {
     pages_.assign(1, PageContent{});
     printer_.clear();
+    pdfFile_.clear();
     open_ = true;
 }
 
@@ -154,7 +155,13 @@ void TextPage::Novapagina()
 bool TextPage::Setup()
 {
     page();
-    if (pageOutput().setup(CaptionSetup, printer_, NumerodeCopias)) return true;
+    PageDestination destination{printer_, NumerodeCopias, pdfFile_};
+    if (pageOutput().setup(*this, destination)) {
+        printer_ = destination.printer;
+        NumerodeCopias = destination.copies;
+        pdfFile_ = destination.pdfFile;
+        return true;
+    }
     open_ = false;
     pages_.clear();
     return false;
@@ -163,7 +170,7 @@ bool TextPage::Setup()
 void TextPage::Fechar()
 {
     page();
-    TextPageJob job{static_cast<const TextPageSettings &>(*this), std::move(pages_), printer_};
+    TextPageJob job{static_cast<const TextPageSettings &>(*this), std::move(pages_), printer_, pdfFile_};
     open_ = false;
     pages_.clear();
     pageOutput().deliver(job);

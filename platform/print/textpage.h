@@ -123,11 +123,19 @@ struct PageContent {
     int rowCount(int pageLength) const;
 };
 
+// Where the printer set-up sends a job.
+struct PageDestination {
+    QString printer;  // the queue; empty for the default one
+    int copies = 1;
+    QString pdfFile;  // a PDF file chosen instead of a printer; empty for a printer
+};
+
 // A closed job, as it goes to the output.
 struct TextPageJob {
     TextPageSettings settings;
     std::vector<PageContent> pages;
     QString printer;  // the queue chosen in Setup; empty for the default one
+    QString pdfFile;  // the PDF file chosen in Setup instead of a printer
 };
 
 // Pitches in fourteenths of a character per inch, so that every pitch a
@@ -147,9 +155,10 @@ double linesPerInch(LinesPerInch lpi);
 class PageOutput {
 public:
     virtual ~PageOutput() = default;
-    // Printer set-up; false when the user cancels it. May change the chosen
-    // printer and the number of copies.
-    virtual bool setup(const QString &caption, QString &printer, int &copies) = 0;
+    // Printer set-up of a job with `settings`; false when the user cancels
+    // it. May change the destination: the printer and the number of copies,
+    // or a PDF file.
+    virtual bool setup(const TextPageSettings &settings, PageDestination &destination) = 0;
     // Previews or prints a closed job. Throws PrintError on failure.
     virtual void deliver(const TextPageJob &job) = 0;
 };
@@ -200,6 +209,7 @@ private:
     bool open_ = false;
     std::vector<PageContent> pages_;
     QString printer_;
+    QString pdfFile_;
 };
 
 }  // namespace print

@@ -113,10 +113,9 @@ void TFormAcerto::buildTop()
 
 void TFormAcerto::keyPressEvent(QKeyEvent *event)
 {
-    // Enter presses the button that has the focus; in a field it moves on
-    // through the field's own handler, never pressing another button.
+    // Enter in a field moves on through the field's own handler, never
+    // pressing a button (a focused button takes its Enter itself).
     if (isEnter(event)) {
-        if (auto *botao = qobject_cast<QPushButton *>(focusWidget())) botao->click();
         event->accept();
         return;
     }

@@ -168,7 +168,7 @@ protected:
             if (type == QEvent::FocusIn && movedInsideWindow(event)) w_.EditCliNomeEnter();
             if (type == QEvent::FocusOut && movedInsideWindow(event) && watched == fecha.EditCliNome) w_.EditCliNomeExit();
             if (shared::ui::isEnter(event)) {
-                w_.EditCliNomeKeyPress();
+                w_.EditCliNomeKeyPress(static_cast<const QLineEdit *>(watched));
                 return true;
             }
         } else if (watched == w_.DBGridCliente->DBGridCliente_G) {
@@ -235,7 +235,7 @@ void TFormPrincipal::EDCLIENTEChange()
         CODIGO_CLIENTE = QString::number(hits.front().codigo);
         EDCodcli->setText(CODIGO_CLIENTE);
         if (shown(EDCodcli)) TabSheetFecha->EDCodCliente->setText(CODIGO_CLIENTE);
-        DBGridCliente->setHits(std::move(hits));
+        DBGridCliente->setCodeHits(std::move(hits));
         placeListBelowHeader(*this);
         itemGridToColumn1(*this);
     } catch (const std::exception &e) {
@@ -258,14 +258,14 @@ void TFormPrincipal::EDCLIENTEKeyUp()
                 buscarClientes(dm_, {BuscaCliente::Tipo::Codigo, texto, FiltroAtivo::ForaSim, true});
             if (hits.empty()) return;
             takeHeaderCode(*this, hits.front());
-            DBGridCliente->setHits(std::move(hits));
+            DBGridCliente->setCodeHits(std::move(hits));
             itemGridToColumn1(*this);
             return;
         }
+        // A name takes nobody: the customer is the row picked from the list.
         std::vector<Cliente> hits =
             buscarClientes(dm_, {BuscaCliente::Tipo::NomeContendo, texto, FiltroAtivo::SoNao, true});
         if (!hits.empty()) {
-            takeHeaderCode(*this, hits.front());
             DBGridCliente->setHits(std::move(hits));
             placeListBelowHeader(*this);
             return;
@@ -308,17 +308,23 @@ void TFormPrincipal::EditCliNomeExit()
     }
 }
 
-void TFormPrincipal::EditCliNomeKeyPress()
+void TFormPrincipal::EditCliNomeKeyPress(const QLineEdit *Sender)
 {
     ClosingPage &fecha = *TabSheetFecha;
-    if (fecha.EditCliNome->text().trimmed() == QLatin1String("0")) {
+    // The code box searches the code typed in it; the name field (and a blank
+    // code box) the header's code when it has one, else the name.
+    const bool codigoDigitado = Sender == fecha.EDCodCliente && !fecha.EDCodCliente->text().trimmed().isEmpty();
+    const QLineEdit *digitado = codigoDigitado ? fecha.EDCodCliente : fecha.EditCliNome;
+    if (digitado->text().trimmed() == QLatin1String("0")) {
         fecha.EditOperacao->setText(QStringLiteral("V"));
         fecha.LabelOperacao->setText(QStringLiteral("VENDA"));
         ButtonConcluirClick();
         return;
     }
     fecha.LBOperacao->setText(fecha.LabelOperacao->text());
-    const QString texto = EDCodcli->text().trimmed().isEmpty() ? fecha.EditCliNome->text() : EDCodcli->text();
+    const QString texto = codigoDigitado                          ? fecha.EDCodCliente->text()
+                          : EDCodcli->text().trimmed().isEmpty() ? fecha.EditCliNome->text()
+                                                                  : EDCodcli->text();
     try {
         if (text::tryStrToInt(texto)) {
             const std::vector<Cliente> hits =
@@ -342,13 +348,9 @@ void TFormPrincipal::EditCliNomeKeyPress()
             }
             return;
         }
+        // The list takes nobody: Enter on it takes the row moved to or clicked.
         DBGridCliente->setHits(std::move(hits));
         placeListOnClosingTab(*this);
-        CODIGO_CLIENTE = QString::number(DBGridCliente->hits().front().codigo);
-        if (const Cliente *primeiro = currentRecord(*this, dm_)) {
-            DBGridCliente->showRemarks(*primeiro);
-            fecha.EDPerfil->setText(primeiro->perfil);
-        }
         DBGridCliente->DBGridCliente_G->setFocus();
     } catch (const std::exception &e) {
         TratarErro(e);

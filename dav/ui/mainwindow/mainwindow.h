@@ -210,10 +210,10 @@ public:
     void EDCLIENTEKeyDown(int Key);
     void EDCLIENTEKeyUp();
     // The closing tab's customer name (and its code box): entering, leaving,
-    // and Enter, which searches ("0": a sale without a customer).
+    // and Enter in `Sender`, which searches ("0": a sale without a customer).
     void EditCliNomeEnter();
     void EditCliNomeExit();
-    void EditCliNomeKeyPress();
+    void EditCliNomeKeyPress(const QLineEdit *Sender);
     // The customer list: a click, a key going down or up (the row is copied),
     // and Enter (the row is taken).
     void DBGridCliente_GCellClick();

@@ -368,12 +368,6 @@ void TFrSintegr::keyPressEvent(QKeyEvent *event)
         if (BTCancelar->isEnabled()) BTCancelar->click();
         return;
     }
-    // Enter works the button that has the focus, where Enter in the year
-    // field puts it.
-    if (auto *focused = qobject_cast<QPushButton *>(focusWidget()); focused && isEnter(event)) {
-        if (focused->isEnabled()) focused->click();
-        return;
-    }
     QDialog::keyPressEvent(event);
 }
 

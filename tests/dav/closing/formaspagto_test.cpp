@@ -102,7 +102,8 @@ TEST_F(FormasPagto, TwoPaymentsFillTheSplitAndConfirmOpensOnlyOnTheExactAmount)
     pay(QStringLiteral("Cartão"), QString());
     EXPECT_EQ(row(2)[2], "30,00") << "an empty value takes what remains";
     EXPECT_TRUE(f.BitBtnConfirmar->isEnabled());
-    f.BitBtnConfirmar->click();
+    f.BitBtnConfirmar->setFocus();
+    QTest::keyClick(f.BitBtnConfirmar, Qt::Key_Return);  // Enter presses the focused button
 
     EXPECT_EQ(f.result(), QDialog::Accepted);
     ASSERT_EQ(dav::vFormasPagto.size(), 30);

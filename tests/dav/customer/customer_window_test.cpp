@@ -16,6 +16,7 @@
 #include <QAbstractItemModel>
 #include <QBrush>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
@@ -51,14 +52,15 @@ protected:
         window->showPage(window->TabSheetFecha);
         return *window->TabSheetFecha;
     }
-    void typeName(const QString &text)
+    // Types `text` into `field` of the closing tab, emptied first, and presses Enter there.
+    void typeInto(QLineEdit *field, const QString &text)
     {
-        QLineEdit *nome = window->TabSheetFecha->EditCliNome;
-        nome->setFocus();
-        nome->clear();
-        QTest::keyClicks(nome, text);
-        QTest::keyClick(nome, Qt::Key_Return);
+        field->setFocus();
+        field->clear();
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
     }
+    void typeName(const QString &text) { typeInto(window->TabSheetFecha->EditCliNome, text); }
     const QAbstractItemModel &list() const { return *window->DBGridCliente->DBGridCliente_G->model(); }
     QString listCell(int row, int column) const { return list().data(list().index(row, column)).toString(); }
 };
@@ -93,6 +95,7 @@ TEST_F(CustomerWindow, ANameListsTheActiveCustomersItStartsAndEnterOnARowTakesIt
 {
     loggedIn();
     dav::ClosingPage &fecha = closingTab();
+    const QString semCliente = window->CODIGO_CLIENTE;
     typeName(QStringLiteral("ana"));
 
     ASSERT_EQ(list().rowCount(), 2) << "ANABEL is deactivated";
@@ -100,14 +103,26 @@ TEST_F(CustomerWindow, ANameListsTheActiveCustomersItStartsAndEnterOnARowTakesIt
     EXPECT_EQ(listCell(1, 1), "ANA PAULA FERREIRA");
     EXPECT_FALSE(window->DBGridCliente->isHidden());
     EXPECT_EQ(window->DBGridCliente->pos(), QPoint(100, 145));
+    QTableView *grid = window->DBGridCliente->DBGridCliente_G;
+    EXPECT_EQ(window->focusWidget(), grid);
+
+    // Nobody is taken until a row is chosen: Enter on the list as it opened takes no one.
+    EXPECT_FALSE(grid->currentIndex().isValid());
+    EXPECT_TRUE(grid->selectionModel()->selectedRows().isEmpty());
+    EXPECT_EQ(window->CODIGO_CLIENTE, semCliente);
+    EXPECT_TRUE(window->DBGridCliente->Edit3->text().isEmpty());
+    EXPECT_TRUE(fecha.EDPerfil->text().isEmpty());
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_EQ(window->CODIGO_CLIENTE, semCliente);
+    EXPECT_TRUE(fecha.EditCliNome->text() == "ana" && fecha.EDCodCliente->text().isEmpty());
+    EXPECT_FALSE(window->DBGridCliente->isHidden());
+
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(grid->currentIndex().row(), 0) << "the first arrow goes to the first row";
     EXPECT_EQ(window->CODIGO_CLIENTE, "3");
     EXPECT_EQ(window->DBGridCliente->Edit3->text(), "PAGA NO DIA 10");
     EXPECT_EQ(window->DBGridCliente->Edit7->text(), "BLOQUEADO");
     EXPECT_EQ(window->DBGridCliente->Edit8->text(), "CHEQUE DEVOLVIDO");
-    EXPECT_EQ(fecha.EDPerfil->text(), "C");
-    EXPECT_EQ(window->focusWidget(), window->DBGridCliente->DBGridCliente_G);
-
-    QTableView *grid = window->DBGridCliente->DBGridCliente_G;
     QTest::keyClick(grid, Qt::Key_Down);
     EXPECT_EQ(window->CODIGO_CLIENTE, "2");
     EXPECT_TRUE(window->DBGridCliente->Edit8->text().isEmpty());
@@ -119,9 +134,33 @@ TEST_F(CustomerWindow, ANameListsTheActiveCustomersItStartsAndEnterOnARowTakesIt
     EXPECT_TRUE(window->DBGridCliente->isHidden());
 
     typeName(QStringLiteral("antonio"));
+    QTest::keyClick(grid, Qt::Key_Down);
     QTest::keyClick(grid, Qt::Key_Return);
     EXPECT_EQ(fecha.CBResPromo->currentText(), "S") << "a VIP customer keeps to the promotions";
     EXPECT_EQ(window->CODIGO_CLIENTE, "4");
+}
+
+TEST_F(CustomerWindow, EnterInTheCodeBoxTakesTheCustomerOfTheCodeTypedThere)
+{
+    loggedIn();
+    dav::ClosingPage &fecha = closingTab();
+    typeInto(fecha.EDCodCliente, QStringLiteral("2"));
+
+    EXPECT_EQ(window->CODIGO_CLIENTE, "2");
+    EXPECT_EQ(fecha.EditCliNome->text(), "ANA PAULA FERREIRA");
+    EXPECT_EQ(fecha.EDPerfil->text(), "B");
+    EXPECT_EQ(dav::vCodSetor, "9");
+    EXPECT_TRUE(window->DBGridCliente->isHidden()) << "no list of everyone";
+    EXPECT_EQ(window->focusWidget(), fecha.EditOperacao);
+
+    typeInto(fecha.EDCodCliente, QStringLiteral("6"));
+    EXPECT_EQ(dialogs->shownTexts(), QStringList{"Cliente não encontrado ou desativado, VERIFIQUE!"});
+    EXPECT_EQ(window->CODIGO_CLIENTE, "2") << "a deactivated customer is not taken";
+    EXPECT_TRUE(window->DBGridCliente->isHidden());
+
+    typeInto(fecha.EDCodCliente, QStringLiteral("0"));
+    EXPECT_EQ(fecha.EditOperacao->text(), "V") << "a sale without a customer, as in the name field";
+    EXPECT_EQ(fecha.LabelOperacao->text(), "VENDA");
 }
 
 TEST_F(CustomerWindow, AValidCpfSearchesTheCpfColumn)
@@ -207,15 +246,18 @@ TEST_F(CustomerWindow, TheHeaderFieldSearchesNamesAndCodesWhileTheSaleHasNoItems
     QTest::keyClicks(window->EDCLIENTE, QStringLiteral("paula"));
 
     EXPECT_EQ(window->EDCLIENTE->text(), "PAULA");
-    EXPECT_EQ(window->CODIGO_CLIENTE, "2");
-    EXPECT_EQ(window->EDCodcli->text(), "2");
-    EXPECT_EQ(window->TabSheetFecha->EDCodCliente->text(), "2");
+    EXPECT_TRUE(window->EDCodcli->text().isEmpty()) << "a name takes nobody";
+    EXPECT_TRUE(window->TabSheetFecha->EDCodCliente->text().isEmpty());
     EXPECT_FALSE(window->DBGridCliente->isHidden());
     const QRect campo(window->EDCLIENTE->mapTo(window.get(), QPoint(0, 0)), window->EDCLIENTE->size());
     EXPECT_EQ(window->DBGridCliente->pos(), QPoint(campo.left(), campo.bottom() + 1 + 20));
 
     QTest::keyClick(window->EDCLIENTE, Qt::Key_Return);
     EXPECT_EQ(window->focusWidget(), window->DBGridCliente->DBGridCliente_G);
+    QTest::keyClick(window->DBGridCliente->DBGridCliente_G, Qt::Key_Down);
+    EXPECT_EQ(window->CODIGO_CLIENTE, "2");
+    EXPECT_EQ(window->EDCodcli->text(), "2");
+    EXPECT_EQ(window->TabSheetFecha->EDCodCliente->text(), "2");
     QTest::keyClick(window->DBGridCliente->DBGridCliente_G, Qt::Key_Return);
     EXPECT_EQ(window->EDCLIENTE->text(), "ANA PAULA FERREIRA");
     EXPECT_EQ(window->TabSheetFecha->EditCliNome->text(), "ANA PAULA FERREIRA");

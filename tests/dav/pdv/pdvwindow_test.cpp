@@ -4,6 +4,8 @@
 #include "dav/core/program/connection.h"
 #include "dav/core/program/texts.h"
 #include "dav/core/program/payment.h"
+#include "dav/core/sale/pdventry.h"
+#include "dav/ui/widgets/screenfitform.h"
 #include "dav/ui/dialogs/quantidadepreco.h"
 #include "dav/ui/mainwindow/pages/closingpage.h"
 #include "dav/ui/mainwindow/pages/itemspage.h"
@@ -48,6 +50,39 @@ TEST_F(PdvEntry, ThreeScansGiveThreeNumberedRowsTheirCountAndTheirSum)
     EXPECT_EQ(caixa().SG_PDV->currentRow(), 3);
     EXPECT_EQ(dav::vItemPDV, 4) << "one more than the items: the next item's number";
     EXPECT_TRUE(dialogs->shown().empty()) << dialogs->shownTexts().join('|').toStdString();
+}
+
+TEST_F(PdvEntry, OnAnEightHundredPixelScreenEveryValueFitsItsColumnAndTheTitlesFollow)
+{
+    start();
+    // The counter's 800 x 600 screen, which the window's start scales to.
+    dav::ScaleForm(window.get(), false, dav::screenScaleFor(QSize(800, 600)), QSize(800, 600));
+    typePassword(QStringLiteral("MARIA1"));
+    caixa().EDQtde->setText(QStringLiteral("1234,5"));
+    scan(QStringLiteral("7891000100103"));
+    scan(QStringLiteral("7891000200200"));
+
+    dav::StringGrid &view = *caixa().SG_PDV;
+    ASSERT_EQ(view.width(), dav::scaled(704, 78.125));
+    EXPECT_FALSE(view.wordWrap()) << "a number never breaks at its comma";
+    EXPECT_EQ(grid().cell(3, 0), "1234,500");
+    EXPECT_EQ(grid().cell(5, 0), "31973,55");
+    for (int column = 0; column < dav::kPdvGridColumns; ++column) {
+        if (column == dav::PdvColDescricao) continue;
+        for (int row = 0; row < grid().rowCount(); ++row)
+            EXPECT_LE(view.sizeHintForIndex(view.model()->index(row, column)).width(), view.columnWidth(column))
+                << "row " << row << " column " << column << ": " << grid().cell(column, row).toStdString();
+    }
+    dav::StringGrid &titles = *caixa().SGCAB;
+    int total = 0;
+    for (int column = 0; column < dav::kPdvGridColumns; ++column) {
+        total += view.columnWidth(column);
+        if (column >= titles.model()->columnCount()) continue;
+        EXPECT_EQ(titles.columnWidth(column), view.columnWidth(column)) << column;
+        EXPECT_LE(titles.sizeHintForIndex(titles.model()->index(0, column)).width(), titles.columnWidth(column))
+            << titles.cells().cell(column, 0).toStdString();
+    }
+    EXPECT_LE(total, view.viewport()->width()) << "the description gives up the room";
 }
 
 TEST_F(PdvEntry, AProductSoldByTheUnitTakesNoFractionBeforeTheStar)

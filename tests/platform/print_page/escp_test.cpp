@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -166,13 +167,22 @@ QString pdfText(const QString &file)
     return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
 
-TEST(MatrixPrintingWithoutPrinters, TheCloseOffersAPdfFileAsThePrinter)
-{
+// A machine without printers: a job for a print queue goes into a PDF file.
+class PagesWithoutPrinters : public ::testing::Test {
+protected:
+    PagesWithoutPrinters()
+    {
+        page.MostrarProgresso = false;
+        page.UsaGerenciadorImpr = true;
+    }
+
     FakeCups cups;
     QTemporaryDir dir;
     TextPage page;
-    page.MostrarProgresso = false;
-    page.UsaGerenciadorImpr = true;
+};
+
+TEST_F(PagesWithoutPrinters, TheCloseOffersAPdfFileAsThePrinter)
+{
     page.TitulodoRelatorio = "DAV 12/2026";
     auto printSample = [&] {
         page.Abrir();
@@ -187,6 +197,54 @@ TEST(MatrixPrintingWithoutPrinters, TheCloseOffersAPdfFileAsThePrinter)
     answerPdfFile(dir.filePath("dav.pdf"), "DAV 12-2026.pdf");
     printSample();
     EXPECT_EQ(pdfText(dir.filePath("dav.pdf")).trimmed(), "PLAIN");
+    EXPECT_TRUE(cups.jobs.empty());
+}
+
+// The windows a job opens while it lives, by class, each answered as it
+// comes up: a file dialog with `file` (empty: cancelled), any other closed.
+class ModalWindows {
+public:
+    explicit ModalWindows(QString file) : file_(std::move(file))
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { answer(); });
+        timer_.start(5);
+    }
+
+    QStringList seen;
+
+private:
+    void answer()
+    {
+        auto *window = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!window) return;
+        seen << window->metaObject()->className();
+        auto *files = qobject_cast<QFileDialog *>(window);
+        if (!files || file_.isEmpty()) return window->reject();
+        files->selectFile(file_);
+        window->accept();
+    }
+
+    QString file_;
+    QTimer timer_;
+};
+
+TEST_F(PagesWithoutPrinters, TheSetUpAsksForThePdfFileWhichTheCloseWritesWithoutAPreview)
+{
+    page.OpcoesPreview.Preview = true;
+    {
+        ModalWindows cancelled({});
+        page.Abrir();
+        EXPECT_FALSE(page.Setup());
+        EXPECT_EQ(cancelled.seen, QStringList{"QFileDialog"});
+    }
+
+    ModalWindows windows(dir.filePath("recibo.pdf"));
+    page.Abrir();
+    page.Imp(1, 1, "PLAIN");
+    ASSERT_TRUE(page.Setup());
+    page.Fechar();
+    EXPECT_EQ(windows.seen, QStringList{"QFileDialog"}) << "no printer dialog, no preview, no second file dialog";
+    EXPECT_EQ(pdfText(dir.filePath("recibo.pdf")).trimmed(), "PLAIN");
     EXPECT_TRUE(cups.jobs.empty());
 }
 

@@ -6,9 +6,12 @@
 
 #include <QFont>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace dav {
 
@@ -17,7 +20,51 @@ using namespace shared::ui;
 namespace {
 
 const QList<int> kColumnWidths{24, 60, 340, 62, 62, 65, 20, 64};
+constexpr int kAlturaFonte = 13;  // pixels
 constexpr int kMaxCodBarra = 40;
+
+// The widths were drawn for a narrow font on a 1024-pixel screen: on a
+// smaller screen or with a wider font a quantity or an amount would wrap or
+// be cut. Every column but the description widens to its widest value (and
+// its title in SGCAB) as the values come; the description gives up what
+// they take, and SGCAB keeps the grid's widths.
+class PdvColumnFit : public QObject {
+public:
+    PdvColumnFit(StringGrid &grid, StringGrid &heading) : QObject(&grid), grid_(grid), heading_(heading)
+    {
+        for (StringGrid *view : {&grid, &heading})
+            connect(view->model(), &QAbstractItemModel::dataChanged, this,
+                    [this, view](const QModelIndex &first, const QModelIndex &last) {
+                        fit(*view, first.row(), last.row());
+                    });
+    }
+
+private:
+    // Widens to rows first..last of `view`; the widths only grow.
+    void fit(StringGrid &view, int first, int last)
+    {
+        QHeaderView &columns = *grid_.horizontalHeader();
+        for (int column = 0; column < view.model()->columnCount(); ++column) {
+            if (column == PdvColDescricao) continue;
+            int widest = columns.sectionSize(column);
+            for (int row = first; row <= last; ++row)
+                widest = std::max(widest, view.sizeHintForIndex(view.model()->index(row, column)).width());
+            columns.resizeSection(column, widest);
+        }
+        int others = 0;
+        for (int column = 0; column < columns.count(); ++column)
+            if (column != PdvColDescricao) others += columns.sectionSize(column);
+        const int room = grid_.viewport()->width() - others;
+        const int title = heading_.sizeHintForIndex(heading_.model()->index(0, PdvColDescricao)).width();
+        if (room < columns.sectionSize(PdvColDescricao))
+            columns.resizeSection(PdvColDescricao, std::max(room, title));
+        for (int column = 0; column < heading_.model()->columnCount(); ++column)
+            heading_.setColumnWidth(column, columns.sectionSize(column));
+    }
+
+    StringGrid &grid_;
+    StringGrid &heading_;
+};
 
 // A caption above its field in the entry panel.
 QLineEdit *captioned(QWidget *parent, const QString &caption, const QRect &field)
@@ -41,10 +88,14 @@ CheckoutPage::CheckoutPage(QWidget *parent) : QWidget(parent)
     SGCAB = new StringGrid(1, kColumnWidths.mid(0, kPdvGridColumns - 1), QRect(10, 30, 704, 26), this);
     SGCAB->setFocusPolicy(Qt::NoFocus);
     SG_PDV = new StringGrid(1, kColumnWidths, QRect(10, 58, 704, 330), this);
-    SG_PDV->setFont(QFont(QStringLiteral("Arial Narrow"), 13));
+    QFont fonte(QStringLiteral("Arial Narrow"));
+    fonte.setPixelSize(kAlturaFonte);
+    SG_PDV->setFont(fonte);
     SG_PDV->setSelectionBehavior(QAbstractItemView::SelectRows);
     SG_PDV->setSelectionMode(QAbstractItemView::SingleSelection);
     SG_PDV->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    SG_PDV->setWordWrap(false);
+    new PdvColumnFit(*SG_PDV, *SGCAB);
 
     Panel8 = label(this, {}, QRect(10, 392, 704, 40));
     Panel8->setAutoFillBackground(true);

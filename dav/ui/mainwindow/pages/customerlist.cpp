@@ -88,6 +88,18 @@ void CustomerListPanel::setHits(std::vector<Cliente> hits)
     hits_ = std::move(hits);
     record_.reset();
     model_->setRows(std::move(rows));
+    showRemarks({});
+    // A view that never had a current row makes its first one current when it
+    // takes the focus; one whose current row was set and then cleared does not.
+    if (!hits_.empty()) {
+        DBGridCliente_G->setCurrentIndex(model_->index(0, 0));
+        DBGridCliente_G->setCurrentIndex({});
+    }
+}
+
+void CustomerListPanel::setCodeHits(std::vector<Cliente> hits)
+{
+    setHits(std::move(hits));
     if (!hits_.empty()) DBGridCliente_G->setCurrentIndex(model_->index(0, 0));
 }
 

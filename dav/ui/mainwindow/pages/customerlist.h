@@ -23,11 +23,14 @@ class CustomerListPanel : public QFrame {
 public:
     explicit CustomerListPanel(QWidget *parent = nullptr);
 
-    // Fills the grid with `hits`, the first row current.
+    // Fills the grid with the hits of a name, no row current and the info
+    // boxes empty: a row is taken only once somebody moves to it or clicks it.
     void setHits(std::vector<Cliente> hits);
+    // Fills the grid with the hits of a code typed, the first row current.
+    void setCodeHits(std::vector<Cliente> hits);
     const std::vector<Cliente> &hits() const { return hits_; }
     // The customer of the grid's current row, with the list's columns only;
-    // null when the grid is empty.
+    // null when no row is current.
     const Cliente *currentHit() const;
     // The whole record of the current row once it was read (keepRecord);
     // null until then.

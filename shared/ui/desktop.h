@@ -1,0 +1,16 @@
+#pragma once
+// What the windows of every program share, set on the application once at
+// start: Enter presses the button that has the focus, in every window and
+// dialog, as on the desktop the programs were made for; and the toolkit's
+// own windows and buttons (file and print dialogs, button boxes) speak
+// Brazilian Portuguese.
+
+class QApplication;
+
+namespace shared::ui {
+
+// Installs both on `app`. A missing translation leaves the toolkit's texts
+// in English and says so on the error output.
+void setUpDesktop(QApplication &app);
+
+}  // namespace shared::ui

@@ -1,0 +1,88 @@
+// What every program's application sets on its windows (the tests'
+// application sets the same): Enter presses the focused button in any
+// window, and the toolkit's own dialogs speak Brazilian Portuguese.
+#include "shared/ui/forms.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+QStringList buttonTexts(const QWidget &window)
+{
+    QStringList texts;
+    for (const QPushButton *button : window.findChildren<QPushButton *>()) texts << button->text();
+    return texts;
+}
+
+TEST(Desktop, EnterPressesTheFocusedButtonAndNothingElse)
+{
+    struct Case {
+        const char *window;
+        bool dialog;
+        Qt::Key key;
+    };
+    for (const Case &c : {Case{"a window", false, Qt::Key_Return}, Case{"a dialog", true, Qt::Key_Enter}}) {
+        SCOPED_TRACE(c.window);
+        std::unique_ptr<QWidget> window = c.dialog ? std::make_unique<QDialog>() : std::make_unique<QWidget>();
+        QLineEdit *field = shared::ui::edit(window.get(), QRect(10, 10, 100, 24));
+        QPushButton *concluir = shared::ui::button(window.get(), QStringLiteral("Concluir"), QRect(10, 40, 90, 30));
+        QPushButton *cancelar = shared::ui::button(window.get(), QStringLiteral("Cancelar"), QRect(110, 40, 90, 30));
+        // As the forms' buttons: Enter in a field presses none of them.
+        for (QPushButton *button : {concluir, cancelar}) button->setAutoDefault(false);
+        QSignalSpy concluido(concluir, &QPushButton::clicked);
+        QSignalSpy cancelado(cancelar, &QPushButton::clicked);
+        window->show();
+
+        concluir->setFocus();
+        QTest::keyClick(concluir, c.key);
+        EXPECT_EQ(concluido.count(), 1);
+
+        // A held key repeats: the button was pressed once already.
+        QKeyEvent repeated(QEvent::KeyPress, c.key, Qt::NoModifier, QStringLiteral("\r"), true);
+        QApplication::sendEvent(concluir, &repeated);
+        EXPECT_EQ(concluido.count(), 1);
+
+        field->setFocus();
+        QTest::keyClick(field, c.key);
+        EXPECT_EQ(concluido.count(), 1);
+        EXPECT_EQ(cancelado.count(), 0);
+
+        cancelar->setFocus();
+        QTest::keyClick(cancelar, c.key);
+        EXPECT_EQ(cancelado.count(), 1);
+        EXPECT_EQ(concluido.count(), 1);
+    }
+}
+
+TEST(Desktop, TheFileAndPrintDialogsSpeakPortuguese)
+{
+    QFileDialog files(nullptr, QStringLiteral("Salvar PDF"));
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    files.setAcceptMode(QFileDialog::AcceptSave);
+    EXPECT_EQ(buttonTexts(files), (QStringList{"&Salvar", "Cancelar"}));
+    const QLabel *lookIn = files.findChild<QLabel *>(QStringLiteral("lookInLabel"));
+    ASSERT_NE(lookIn, nullptr);
+    EXPECT_EQ(lookIn->text(), "Procurar em:");
+
+    QPrinter printer;
+    QPrintDialog print(&printer);
+    EXPECT_EQ(print.windowTitle(), "Imprimir");
+    EXPECT_TRUE(buttonTexts(print).contains("&Imprimir")) << buttonTexts(print).join('|').toStdString();
+    EXPECT_TRUE(buttonTexts(print).contains("Cancelar"));
+}
+
+}  // namespace
