@@ -84,9 +84,22 @@ private:
     curl_slist *list_ = nullptr;
 };
 
+// The answer's body, up to its bound: past it the transfer stops.
+struct BodySink {
+    QByteArray &body;
+    qint64 limit;
+    bool exceeded = false;
+};
+
 size_t collectBody(char *data, size_t size, size_t count, void *target)
 {
-    static_cast<QByteArray *>(target)->append(data, static_cast<qsizetype>(size * count));
+    auto &sink = *static_cast<BodySink *>(target);
+    const auto length = static_cast<qsizetype>(size * count);
+    if (sink.body.size() + length > sink.limit) {
+        sink.exceeded = true;
+        return 0;  // a short write ends the transfer
+    }
+    sink.body.append(data, length);
     return size * count;
 }
 
@@ -160,16 +173,33 @@ void setOption(CURL *curl, CURLoption option, T value)
     if (rc != CURLE_OK) throw std::runtime_error(std::string("libcurl option refused: ") + curl_easy_strerror(rc));
 }
 
-// The settings' time-outs of a transfer.
+// The settings' time-outs of a transfer; it always has an overall one.
 void setTimeouts(CURL *curl, const Settings &settings)
 {
+    const std::chrono::milliseconds total =
+        settings.totalTimeout.count() > 0 ? settings.totalTimeout : kDefaultTotalTimeout;
     setOption(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(settings.connectTimeout.count()));
-    setOption(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(settings.totalTimeout.count()));
+    setOption(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(total.count()));
     if (settings.readTimeout.count() > 0) {
         // Below one byte per second for the whole period counts as silence.
         setOption(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
         setOption(curl, CURLOPT_LOW_SPEED_TIME, static_cast<long>((settings.readTimeout.count() + 999) / 1000));
     }
+}
+
+// The TLS of a transfer: the settings' protocols, ciphers and trusted
+// certificates (`caFile`, which must live until the transfer ends), and the
+// peer's certificate and name always checked.
+void setTls(CURL *curl, const Settings &settings, const QByteArray &caFile)
+{
+    setOption(curl, CURLOPT_SSLVERSION, sslVersion(settings));
+    if (!settings.cipherList.isEmpty()) setOption(curl, CURLOPT_SSL_CIPHER_LIST, settings.cipherList.constData());
+    if (!caFile.isEmpty()) {
+        setOption(curl, CURLOPT_CAINFO, caFile.constData());
+        setOption(curl, CURLOPT_CAPATH, static_cast<const char *>(nullptr));
+    }
+    setOption(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    setOption(curl, CURLOPT_SSL_VERIFYHOST, 2L);
 }
 
 }  // namespace
@@ -236,15 +266,8 @@ Response Client::send(const Request &request)
     setOption(curl, CURLOPT_FOLLOWLOCATION, settings_.maxRedirects > 0 ? 1L : 0L);
     setOption(curl, CURLOPT_MAXREDIRS, static_cast<long>(settings_.maxRedirects));
     if (!settings_.userAgent.isEmpty()) setOption(curl, CURLOPT_USERAGENT, settings_.userAgent.constData());
-    setOption(curl, CURLOPT_SSLVERSION, sslVersion(settings_));
-    if (!settings_.cipherList.isEmpty()) setOption(curl, CURLOPT_SSL_CIPHER_LIST, settings_.cipherList.constData());
     const QByteArray caFile = settings_.caFile.toLocal8Bit();
-    if (!caFile.isEmpty()) {
-        setOption(curl, CURLOPT_CAINFO, caFile.constData());
-        setOption(curl, CURLOPT_CAPATH, static_cast<const char *>(nullptr));
-    }
-    setOption(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    setOption(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    setTls(curl, settings_, caFile);
     if (settings_.cookies) setOption(curl, CURLOPT_COOKIEFILE, "");
     // The option texts must live until the transfer ends.
     QByteArray certFile, keyFile, keyPassword, proxyHost, proxyUser, proxyPassword;
@@ -283,15 +306,19 @@ Response Client::send(const Request &request)
         if (request.method == Method::Put) setOption(curl, CURLOPT_CUSTOMREQUEST, "PUT");
         if (request.method == Method::Patch) setOption(curl, CURLOPT_CUSTOMREQUEST, "PATCH");
     }
+    BodySink body{response.body, settings_.maxBodyBytes > 0 ? settings_.maxBodyBytes : kDefaultMaxBodyBytes};
     setOption(curl, CURLOPT_WRITEFUNCTION, &collectBody);
-    setOption(curl, CURLOPT_WRITEDATA, &response.body);
+    setOption(curl, CURLOPT_WRITEDATA, &body);
     setOption(curl, CURLOPT_HEADERFUNCTION, &collectHeader);
     setOption(curl, CURLOPT_HEADERDATA, &response);
     setOption(curl, CURLOPT_ERRORBUFFER, errorText);
 
     const CURLcode rc = curl_easy_perform(curl);
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
-    if (rc != CURLE_OK) {
+    if (body.exceeded) {
+        response.body.clear();
+        response.error = QStringLiteral("a resposta passou de %1 bytes").arg(body.limit);
+    } else if (rc != CURLE_OK) {
         response.error = QString::fromUtf8(errorText[0] ? errorText : curl_easy_strerror(rc));
     }
     // The buffer dies with this call.
@@ -340,6 +367,11 @@ FtpResult Client::upload(const FtpUpload &upload)
     setOption(curl, CURLOPT_USERNAME, user.constData());
     setOption(curl, CURLOPT_PASSWORD, password.constData());
     setTimeouts(curl, settings_);
+    // The login and the file over TLS unless the server has none to offer.
+    const QByteArray caFile = settings_.caFile.toLocal8Bit();
+    setOption(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
+    setOption(curl, CURLOPT_FTPSSLAUTH, static_cast<long>(CURLFTPAUTH_TLS));
+    setTls(curl, settings_, caFile);
     // Passive (the server opens the data port), binary, one session that
     // ends with a QUIT.
     setOption(curl, CURLOPT_FTP_USE_EPSV, 1L);

@@ -2,9 +2,11 @@
 // The programs' one HTTP(S) and FTP client: synchronous, over libcurl.
 // Certificate verification is always on; a caller may name the only
 // certificates to trust, present a client certificate (mutual TLS) and go
-// through a proxy. An HTTP status is an answer, not a failure: only a
-// transfer that did not complete (connection, time-out, TLS, too many
-// redirects) fills Response::error. FTP stores files: passive, binary.
+// through a proxy. Every request is bounded: its answer's body by a size and
+// the whole request by a time. An HTTP status is an answer, not a failure:
+// only a transfer that did not complete (connection, time-out, TLS, too many
+// redirects, a body past its bound) fills Response::error. FTP stores files:
+// passive, binary, over TLS where the server offers it.
 
 #include <QByteArray>
 #include <QString>
@@ -44,13 +46,20 @@ struct Proxy {
     QString password;
 };
 
+// The bounds of a request whose caller sets none.
+inline constexpr std::chrono::milliseconds kDefaultTotalTimeout{120000};
+inline constexpr qint64 kDefaultMaxBodyBytes = 64 * 1024 * 1024;
+
 // What every request of one client shares.
 struct Settings {
     std::chrono::milliseconds connectTimeout{10000};  // connection and TLS handshake
     // Longest silence while a request waits for data; whole seconds, rounded
     // up. Zero: no limit.
     std::chrono::milliseconds readTimeout{30000};
-    std::chrono::milliseconds totalTimeout{0};  // zero: no limit
+    // The whole request, answer included; zero or less: the default.
+    std::chrono::milliseconds totalTimeout{kDefaultTotalTimeout};
+    // The longest answer body taken; zero or less: the default.
+    qint64 maxBodyBytes = kDefaultMaxBodyBytes;
     int maxRedirects = 0;                       // zero: a redirect is the answer; never from https to http
     QByteArray userAgent;
     TlsVersion tlsMin = TlsVersion::Tls1_2;
@@ -130,7 +139,10 @@ public:
     // A request with a body: POST, PUT or PATCH.
     Response sendBody(Method method, const QString &url, const QByteArray &body, const QByteArray &contentType);
     // Stores a file by FTP in passive mode, as binary, on one session that
-    // ends with the call. Never throws for a failed transfer; see FtpResult.
+    // ends with the call. The session asks for TLS (AUTH TLS) before the
+    // login and checks the server's certificate as for https; it goes on in
+    // the clear only when the server offers no TLS. Never throws for a failed
+    // transfer; see FtpResult.
     FtpResult upload(const FtpUpload &upload);
 
 private:

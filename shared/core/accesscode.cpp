@@ -33,6 +33,13 @@ QByteArray derive(const QString &code, const QByteArray &salt, int iterations)
     return hash;
 }
 
+// The codes whose programs take them typed in either case.
+bool caseFolded(const QString &section, const QString &key)
+{
+    return section.compare(QLatin1String("Caravela"), Qt::CaseInsensitive) == 0 &&
+           key.compare(QLatin1String("CodigoSuporte"), Qt::CaseInsensitive) == 0;
+}
+
 struct StoredHash {
     int iterations = 0;
     QByteArray salt;
@@ -67,7 +74,7 @@ bool AccessCode::matches(const QString &typed) const
     const auto stored = ini::readSecret(section_, key_);
     if (!stored) return false;
     const StoredHash h = parse(*stored, QStringLiteral("[%1] %2").arg(section_, key_));
-    const QByteArray computed = derive(typed, h.salt, h.iterations);
+    const QByteArray computed = derive(caseFolded(section_, key_) ? typed.toLower() : typed, h.salt, h.iterations);
     return CRYPTO_memcmp(computed.constData(), h.hash.constData(), kHashBytes) == 0;
 }
 
@@ -78,7 +85,7 @@ void AccessCode::set(const QString &code) const
     if (RAND_bytes(reinterpret_cast<unsigned char *>(salt.data()), kSaltBytes) != 1) {
         throw std::runtime_error("sem números aleatórios para o código de acesso");
     }
-    const QByteArray hash = derive(code, salt, kIterations);
+    const QByteArray hash = derive(caseFolded(section_, key_) ? code.toLower() : code, salt, kIterations);
     ini::writeSecret(section_, key_,
                      QStringList{kScheme, QString::number(kIterations), QString::fromLatin1(salt.toBase64()),
                                  QString::fromLatin1(hash.toBase64())}

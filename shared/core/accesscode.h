@@ -3,7 +3,9 @@
 // them; no program carries one. Only a salted PBKDF2-HMAC-SHA256 hash is
 // kept, in the owner-only secrets file (ini::readSecret/writeSecret), as
 // "pbkdf2-sha256$<iterations>$<salt>$<hash>" (base64), so the iteration
-// count can grow without invalidating codes already stored.
+// count can grow without invalidating codes already stored. A code that its
+// program takes typed in either case (Caravela's support code) is kept, and
+// compared, in lower case, whatever case it was set in.
 
 #include <QString>
 

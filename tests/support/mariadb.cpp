@@ -4,6 +4,7 @@
 #include "tests/support/serverfiles.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
@@ -12,6 +13,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <utility>
 #include <stdexcept>
 
 namespace {
@@ -97,9 +99,13 @@ QString randomPassword()
 
 TestMariaDb TestMariaDb::running()
 {
-    const QString folder = testTmpFolder() + QStringLiteral("/mariadb");
-    return TestMariaDb(readServerPort(folder, "mariadb"),
-                       QString::fromUtf8(readServerFile(folder, QStringLiteral("password"), "mariadb")));
+    return at(testTmpFolder() + QStringLiteral("/mariadb"), "mariadb");
+}
+
+TestMariaDb TestMariaDb::at(const QString &folder, const char *name)
+{
+    return TestMariaDb(readServerPort(folder, name),
+                       QString::fromUtf8(readServerFile(folder, QStringLiteral("password"), name)));
 }
 
 void TestMariaDb::exec(const QString &sql, const QVariantList &params, const QString &database) const
@@ -125,8 +131,10 @@ std::vector<QSqlRecord> TestMariaDb::rows(const QString &sql, const QVariantList
 
 MariaDbDatabase::MariaDbDatabase(const QString &schemaFile) : MariaDbDatabase(QStringList{schemaFile}) {}
 
-MariaDbDatabase::MariaDbDatabase(const QStringList &schemaFiles)
-    : server_(TestMariaDb::running()), name_(uniqueName("t")), user_(uniqueName("u")), password_(randomPassword())
+MariaDbDatabase::MariaDbDatabase(const QStringList &schemaFiles) : MariaDbDatabase(TestMariaDb::running(), schemaFiles) {}
+
+MariaDbDatabase::MariaDbDatabase(const TestMariaDb &server, const QStringList &schemaFiles)
+    : server_(server), name_(uniqueName("t")), user_(uniqueName("u")), password_(randomPassword())
 {
     server_.execAll({QStringLiteral("CREATE DATABASE %1 CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci").arg(name_),
                      QStringLiteral("CREATE USER '%1'@'127.0.0.1' IDENTIFIED BY '%2'").arg(user_, password_),
@@ -149,4 +157,52 @@ void MariaDbDatabase::exec(const QString &sql, const QVariantList &params) const
 std::vector<QSqlRecord> MariaDbDatabase::rows(const QString &sql, const QVariantList &params) const
 {
     return server_.rows(sql, params, name_);
+}
+
+namespace {
+
+constexpr int kStartMs = 120000;
+constexpr int kStopMs = 60000;
+
+// `certificate` and `key` made the TLS files that mariadb.sh finds in `folder`.
+void placeCertificate(const QString &folder, const QString &certificate, const QString &key)
+{
+    for (const auto &[from, to] :
+         {std::pair(certificate, QStringLiteral("ssl-cert.pem")), std::pair(key, QStringLiteral("ssl-key.pem"))}) {
+        QFile::remove(folder + u'/' + to);
+        if (!QFile::copy(from, folder + u'/' + to)) throw std::runtime_error("cannot copy " + from.toStdString());
+    }
+}
+
+// The folder of a server of a test's own, started with its TLS certificate.
+QString tlsServerFolder(const QString &certificate, const QString &key)
+{
+    const QString folder = testTmpFolder() + QStringLiteral("/mariadb-tls-") + uniqueName("s");
+    if (!QDir().mkpath(folder)) throw std::runtime_error("cannot create " + folder.toStdString());
+    placeCertificate(folder, certificate, key);
+    runServerScript("mariadb", QStringLiteral("start"), folder, kStartMs);
+    return folder;
+}
+
+}  // namespace
+
+TlsMariaDb::TlsMariaDb(const QString &certificate, const QString &key)
+    : folder_(tlsServerFolder(certificate, key)), server_(TestMariaDb::at(folder_, "mariadb"))
+{
+}
+
+TlsMariaDb::~TlsMariaDb()
+{
+    try {
+        runServerScript("mariadb", QStringLiteral("stop"), folder_, kStopMs);
+        QDir(folder_).removeRecursively();
+    } catch (const std::exception &) {
+        // Its watchdog stops a server left behind.
+    }
+}
+
+void TlsMariaDb::show(const QString &certificate, const QString &key) const
+{
+    placeCertificate(folder_, certificate, key);
+    server_.exec(QStringLiteral("FLUSH SSL"));
 }

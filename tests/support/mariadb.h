@@ -10,12 +10,15 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <utility>
 #include <vector>
 
 class TestMariaDb {
 public:
     // The fixture's server; throws std::runtime_error when it has not started one.
     static TestMariaDb running();
+    // The server that tests/support/mariadb.sh started in `folder`.
+    static TestMariaDb at(const QString &folder, const char *name);
 
     int port() const { return port_; }
     // Runs `sql` as the administrator, in `database` when one is named;
@@ -41,6 +44,8 @@ public:
     explicit MariaDbDatabase(const QString &schemaFile);
     // The same from several schema files, in order.
     explicit MariaDbDatabase(const QStringList &schemaFiles);
+    // The same on another server than the fixture's.
+    MariaDbDatabase(const TestMariaDb &server, const QStringList &schemaFiles);
     ~MariaDbDatabase();
     MariaDbDatabase(const MariaDbDatabase &) = delete;
     MariaDbDatabase &operator=(const MariaDbDatabase &) = delete;
@@ -59,4 +64,25 @@ private:
     QString name_;
     QString user_;
     QString password_;
+};
+
+// A MariaDB server of the test's own that offers TLS, not requiring it
+// (tests/support/mariadb.sh in a temporary folder), stopped at destruction.
+// Its start takes seconds: it is for the tests of TLS itself.
+class TlsMariaDb {
+public:
+    // Shows `certificate` (PEM) with its `key`; throws std::runtime_error
+    // when the server does not start.
+    TlsMariaDb(const QString &certificate, const QString &key);
+    ~TlsMariaDb();
+    TlsMariaDb(const TlsMariaDb &) = delete;
+    TlsMariaDb &operator=(const TlsMariaDb &) = delete;
+
+    const TestMariaDb &server() const { return server_; }
+    // From the next connection on, the server shows `certificate`.
+    void show(const QString &certificate, const QString &key) const;
+
+private:
+    QString folder_;
+    TestMariaDb server_;
 };

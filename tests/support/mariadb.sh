@@ -8,7 +8,9 @@
 # start, so the server never meets a system one. Tests read <folder>/port and
 # <folder>/password (mode 0600) and make their own databases and users.
 # A server still running MARIADB_MAX_LIFETIME seconds after its start
-# (default 3600; 0: no limit) is stopped.
+# (default 3600; 0: no limit) is stopped. When the folder holds
+# ssl-cert.pem and ssl-key.pem the server offers TLS with them, without
+# requiring it (FLUSH SSL reads them again).
 set -euo pipefail
 
 action=${1:?usage: mariadb.sh start|stop|status <folder>}
@@ -73,6 +75,7 @@ start() {
         --bind-address=127.0.0.1 --skip-name-resolve --pid-file="$dir/mariadbd.pid"
         --log-error="$dir/mariadbd.log" --character-set-server=utf8mb4 --collation-server=utf8mb4_unicode_ci
         --innodb-buffer-pool-size=64M --innodb-log-file-size=16M --skip-log-bin)
+    if [[ -f $dir/ssl-cert.pem ]]; then args+=(--ssl-cert="$dir/ssl-cert.pem" --ssl-key="$dir/ssl-key.pem"); fi
     # The server refuses to run as root unless told to.
     if [[ $(id -u) == 0 ]]; then args+=(--user=root); fi
     setsid "$server_bin" "${args[@]}" </dev/null >>"$dir/mariadbd.out" 2>&1 &

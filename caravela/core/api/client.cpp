@@ -22,6 +22,13 @@ using namespace std::chrono_literals;
 
 constexpr int kCheckTimeoutMs = 1600;
 constexpr int kMaxRedirects = 35;
+// GetInfor reads small answers (an id, a count); the REST answers hold a
+// listing of orders, which for a year of a large sales force stays far
+// below its bound.
+constexpr auto kGetInforTotal = 30s;
+constexpr qint64 kGetInforMaxBody = 1024 * 1024;
+constexpr auto kRestTotal = 300s;
+constexpr qint64 kRestMaxBody = 64 * 1024 * 1024;
 const QByteArray kAccept = QByteArrayLiteral("application/json, text/plain; q=0.9, text/html;q=0.8,");
 const QByteArray kJson = QByteArrayLiteral("application/json");
 
@@ -57,6 +64,8 @@ http::Settings getInforSettings(const ApiSettings &api)
     http::Settings s;
     s.connectTimeout = 1600ms;
     s.readTimeout = 1600ms;
+    s.totalTimeout = kGetInforTotal;
+    s.maxBodyBytes = kGetInforMaxBody;
     s.maxRedirects = kMaxRedirects;
     s.userAgent = QByteArrayLiteral("Mozilla/5.0 (Windows NT 6.1; WOW64; rv:12.0) Gecko/20100101 Firefox/12.0");
     s.tlsMin = http::TlsVersion::Tls1_2;
@@ -74,6 +83,8 @@ http::Settings restSettings(const ApiSettings &api, const QString &token)
     http::Settings s;
     s.connectTimeout = api.restConnectTimeout;
     s.readTimeout = api.restReadTimeout;
+    s.totalTimeout = kRestTotal;
+    s.maxBodyBytes = kRestMaxBody;
     s.caFile = api.caFile;
     s.headers = {{QByteArrayLiteral("Accept"), kAccept},
                  {QByteArrayLiteral("Accept-Charset"), QByteArrayLiteral("UTF-8,*;q=0.8")},
@@ -122,19 +133,28 @@ QString GetInfor(const QString &url)
     return getInforAnswer(url).value_or(QString());
 }
 
-std::optional<QString> getInforAnswer(const QString &url)
+std::optional<QString> getInforAnswer(const QString &url, QString *why)
 {
+    QString failure;
     try {
-        if (!TemInternet()) return std::nullopt;
-        if (isHttps(url)) {
+        if (!TemInternet()) {
+            if (why) *why = QStringLiteral("sem conexão com a Internet");
+            return std::nullopt;
+        }
+        if (!isHttps(url)) {
+            failure = QStringLiteral("endereço sem https: ") + url;
+        } else {
             http::Client client(getInforSettings(lerApiSettings()));
             const http::Response answer = client.get(url);
             if (answer.completed() && (answer.status == 100 || answer.status == 200)) return answer.text();
+            failure = answer.completed() ? QStringLiteral("o servidor respondeu HTTP %1").arg(answer.status)
+                                         : answer.error;
         }
-    } catch (const std::exception &) {
-        // Said by the log line below, as every other failure.
+    } catch (const std::exception &e) {
+        failure = QString::fromUtf8(e.what());
     }
     TDM::doSaveLog(QStringLiteral("Erro esta no try do GetInfor "));
+    if (why) *why = failure;
     return std::nullopt;
 }
 

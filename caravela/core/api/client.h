@@ -44,15 +44,17 @@ bool TemInternet();
 QString GetInfor(const QString &url);
 // GetInfor for callers that must know whether the request arrived: the
 // body, possibly empty, of an answer with status 100 or 200; nullopt
-// without a connection and for every failure GetInfor logs.
-std::optional<QString> getInforAnswer(const QString &url);
+// without a connection and for every failure GetInfor logs, `why` (when
+// given) then saying what failed.
+std::optional<QString> getInforAnswer(const QString &url, QString *why = nullptr);
 
 // Sends `json` (POST) or nothing (GET, `metodo` "GET") to `url` with the
 // bearer token, and puts the answer, pretty-printed, into MemoResposta
 // (empty when it is not JSON). The token goes only to addresses under the
 // configured bases, over HTTPS with the certificate checked, redirects
 // included. A failure (no token, another address, no answer, a status
-// outside 2xx) is traced " Except: " + why, clears vProcessando and leaves
+// outside 2xx, an answer past its size or time bound or nested past
+// kMaxJsonDepth) is traced " Except: " + why, clears vProcessando and leaves
 // MemoResposta empty. True when the answer came with a 2xx status.
 bool enviaAPI(const QString &url, const QString &json, const QString &metodo);
 

@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <stdexcept>
+#include <string>
+
 namespace caravela {
 
 namespace {
@@ -52,7 +55,9 @@ QStringList prettyPrintJson(const QString &json)
         } else if (c == u'{' || c == u'[') {
             flush();
             lines << QString(2 * depth, u' ') + c;
-            ++depth;
+            if (++depth > kMaxJsonDepth)
+                throw std::runtime_error("resposta com mais de " + std::to_string(kMaxJsonDepth) +
+                                         " níveis de aninhamento");
         } else if (c == u'}' || c == u']') {
             flush();
             --depth;

@@ -8,12 +8,18 @@
 
 namespace caravela {
 
+// The deepest nesting of objects and arrays an answer may have: the
+// service's answers are arrays of flat objects.
+inline constexpr int kMaxJsonDepth = 64;
+
 // `json` written out again one member a line: a line break after every
 // comma outside a string, every brace and bracket on a line of its own
 // (a comma that follows it stays with it), "key":value as received, two
 // blanks of indent a level. Escapes inside strings are resolved ("\u00e3"
 // is "ã", "\/" is "/", "\"" a quote); a control character becomes a blank,
 // so that a member never spans two lines. Empty when `json` is not JSON.
+// Throws std::runtime_error when it nests deeper than kMaxJsonDepth, which
+// no answer of the service does.
 QStringList prettyPrintJson(const QString &json);
 
 // The JSON text of member `chave` of the object in `texto`: a number as its

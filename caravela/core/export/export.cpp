@@ -56,6 +56,8 @@ std::vector<AvisoExportacao> Exportacao::Button9Click()
     bool empresaCadastrada = false;
     try {
         empresaCadastrada = BuscarIdEmpresa(dm_);
+    } catch (const ServicoInacessivel &e) {
+        return semServico(e);
     } catch (const std::exception &e) {
         traceExcept(QString::fromUtf8(e.what()));
     }
@@ -70,11 +72,14 @@ std::vector<AvisoExportacao> Exportacao::Button9Click()
     std::vector<AvisoExportacao> avisos;
     try {
         idTipoPv_ = BuscarIdFormaPagto(vIdEmpresa);
+    } catch (const ServicoInacessivel &e) {
+        return semServico(e);
     } catch (const std::exception &e) {
         traceExcept(QString::fromUtf8(e.what()));
         dm_.Status({});
         return avisos;
     }
+    servicoInacessivelAvisado = false;
     if (idTipoPv_.isEmpty() && !std::exchange(tipoPvAvisado, true))
         avisos.push_back(AvisoExportacao::EmpresaNaoEncontrada);
     if (opcoes_.clientes) At_CLIENTES();
@@ -84,6 +89,15 @@ std::vector<AvisoExportacao> Exportacao::Button9Click()
     logIfEnabled(QStringLiteral(" ** Finalizou Envios - Posição codigo 2097 **"));
     view_.concluir(opcoes_.modoSuporte);
     return avisos;
+}
+
+std::vector<AvisoExportacao> Exportacao::semServico(const ServicoInacessivel &falha)
+{
+    const QString erro = QString::fromUtf8(falha.what());
+    traceExcept(erro);
+    dm_.Status({});
+    if (std::exchange(servicoInacessivelAvisado, true)) return {};
+    return {{AvisoExportacao::ServicoInacessivel, erro}};
 }
 
 void BTAtualizarDataClick(TDM &dm)

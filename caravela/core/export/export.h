@@ -23,6 +23,7 @@
 namespace caravela {
 
 class TDM;
+class ServicoInacessivel;
 struct Carimbo;
 
 // The choices of the tab "Enviar Servidor".
@@ -56,9 +57,19 @@ public:
 };
 
 // What the window says in a box once the export has run.
-enum class AvisoExportacao {
-    EmpresaNaoCadastrada,  // "Empresa não cadastrada no servidor, VERIFIQUE!", no export
-    EmpresaNaoEncontrada,  // "Empresa não encontrada no servidor.", no prices (once a run)
+struct AvisoExportacao {
+    enum Tipo {
+        EmpresaNaoCadastrada,  // "Empresa não cadastrada no servidor, VERIFIQUE!", no export
+        EmpresaNaoEncontrada,  // "Empresa não encontrada no servidor.", no prices (once a run)
+        // The service did not answer the question for an id: no export, the
+        // stamps held; said once until it answers again.
+        ServicoInacessivel,
+    };
+    AvisoExportacao(Tipo tipo_, QString erro_ = {}) : tipo(tipo_), erro(std::move(erro_)) {}
+    bool operator==(const AvisoExportacao &) const = default;
+
+    Tipo tipo;
+    QString erro;  // ServicoInacessivel: why
 };
 
 class Exportacao {
@@ -91,6 +102,9 @@ private:
                                                             const Carimbo &proprio, const Carimbo &ultimo);
     // The status window's text, unless the tick runs quietly.
     void status(const QString &texto);
+    // The end of an export whose question for an id got no answer: traced,
+    // and said unless said since the service last answered.
+    std::vector<AvisoExportacao> semServico(const ServicoInacessivel &falha);
 
     TDM &dm_;
     ExportOptions opcoes_;

@@ -19,6 +19,15 @@ QString idDaResposta(const QString &resposta)
 
 FieldSalesUrls urls() { return FieldSalesUrls(lerApiSettings()); }
 
+// The body of the service's answer to `url`; throws ServicoInacessivel without one.
+QString resposta(const QString &url)
+{
+    QString why;
+    std::optional<QString> body = getInforAnswer(url, &why);
+    if (!body) throw ServicoInacessivel(why.toStdString());
+    return *body;
+}
+
 }  // namespace
 
 QString idDoServidor(const QString &valorJson)
@@ -40,8 +49,8 @@ bool BuscarIdEmpresa(TDM &dm)
     if (empresa.empty()) return false;
     QString id = idDoServidor(empresa[0]["FV_IDEMPRESA"].asString());
     if (id.isEmpty()) {
-        const QString resposta = GetInfor(urls().empresaCnpj(empresa[0]["CPF_CGC"].asString()));
-        id = idDoServidor(ValorJson(resposta, QStringLiteral("id")));
+        const QString cnpj = empresa[0]["CPF_CGC"].asString();
+        id = idDoServidor(ValorJson(resposta(urls().empresaCnpj(cnpj)), QStringLiteral("id")));
         if (id.isEmpty()) return false;
         gravar(dm, QStringLiteral("UPDATE EMPRESA SET FV_IDEMPRESA = ?"), {id});
     }
@@ -51,7 +60,7 @@ bool BuscarIdEmpresa(TDM &dm)
 
 QString BuscarIdFormaPagto(const QString &idEmpresa)
 {
-    if (vIdTipoPV.isEmpty()) vIdTipoPV = idDaResposta(GetInfor(urls().getBuscaForpgto(idEmpresa)));
+    if (vIdTipoPV.isEmpty()) vIdTipoPV = idDaResposta(resposta(urls().getBuscaForpgto(idEmpresa)));
     return vIdTipoPV;
 }
 

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 
 namespace caravela {
 
@@ -152,27 +153,39 @@ int fillItemGrid(const QStringList &lines, shared::TextGrid &itemGrid)
     writeHeader(itemGrid, kItemHeaders);
     int r = 1;
     text::Currency desconto, valor, qtde;
+    // An item's members were read and its Total_liquido has not come yet.
+    bool itemOpen = false;
     for (const QString &line : lines) {
+        if (itemOpen && line.trimmed().startsWith(u'}')) {
+            throw std::runtime_error(QStringLiteral("Pedido %1: item %2 sem Total_liquido na resposta do servidor")
+                                         .arg(itemGrid.cell(kItemPedido, r), itemGrid.cell(kItemCodigo, r))
+                                         .toStdString());
+        }
         const QString member = memberOfLine(line);
         if (member.isEmpty()) continue;
         const QString value = ValorDaLinha(line);
         if (const auto column = columnOf(kItemMembers, member)) {
             put(itemGrid, *column, r, value);
+            itemOpen = true;
         } else if (member == QLatin1String("qtde")) {
             qtde = apiAmount(value);
             put(itemGrid, kItemQtde, r, value);
+            itemOpen = true;
         } else if (member == QLatin1String("valor_nominal")) {
             valor = apiAmount(value);
             put(itemGrid, kItemValor, r, value);
+            itemOpen = true;
         } else if (member == QLatin1String("desc_Valor")) {
             desconto = apiAmount(value);
             put(itemGrid, kItemDescontoPct, r,
                 text::FormatFloat(text::kPlainDecimalPattern, discountPercent(desconto, valor, qtde)));
+            itemOpen = true;
         } else if (member == QLatin1String("Total_liquido")) {
             put(itemGrid, kItemTotalLiquido, r, value);
             ++r;
             itemGrid.setRowCount(r);
             desconto = valor = qtde = {};
+            itemOpen = false;
         }
     }
     keepCompleteRows(itemGrid, r);
@@ -188,7 +201,12 @@ int CarregarItensPedido(const QString &pedido, FetchedOrders &orders)
     if (pedido.isEmpty()) return 0;
     enviaAPI(FieldSalesUrls(lerApiSettings()).getPedItem(pedido), {}, QStringLiteral("GET"));
     MemoPedido = MemoResposta;
-    return fillItemGrid(MemoPedido, orders.itemGrid);
+    try {
+        return fillItemGrid(MemoPedido, orders.itemGrid);
+    } catch (...) {
+        emptyBelowHeader(orders.itemGrid);
+        throw;
+    }
 }
 
 int ContarPedidosPendentes(const QString &idEmpresa)
@@ -236,7 +254,12 @@ void BuscarPedidos(TDM &dm, FetchedOrders &orders, const FetchOptions &options)
     orders.startStamp = startStamp;
 
     Alimentar_DBGrid(MemoPedido, orders, [&](const QString &pedido) { return hasDav(dm, pedido); });
-    CarregarItensPedido(orders.orderGrid.cell(kColPedido, 1), orders);
+    try {
+        CarregarItensPedido(orders.orderGrid.cell(kColPedido, 1), orders);
+    } catch (const std::exception &e) {
+        // The listing stands without the items; importing that order fails on them.
+        traceExcept(QString::fromUtf8(e.what()));
+    }
     trace(QStringLiteral(" - Finalizou Busca de Pedidos..."));
     logIfEnabled(QStringLiteral(" ** Finalizou Buscando Pedidos - Posição codigo 2098 **"));
     dm.Status({});

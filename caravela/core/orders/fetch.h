@@ -90,12 +90,14 @@ bool hasDav(TDM &dm, const QString &pedido);
 // then one row per item, each ending at its member "Total_liquido";
 // column 5 the discount as a percentage of the item's gross value.
 // Answers the number of items. A quantity or amount that is no number
-// throws text::ConversionError.
+// throws text::ConversionError; an item that closes without its
+// Total_liquido (a cut item would be lost) throws std::runtime_error.
 int fillItemGrid(const QStringList &lines, shared::TextGrid &itemGrid);
 
 // CarregarItensPedido: the items of order `pedido` from the PHP API into
 // the item grid, the answer left in MemoPedido; an empty id only empties
-// the grid. Answers the number of items.
+// the grid. Answers the number of items; an answer fillItemGrid cannot
+// read leaves the grid empty and throws as it does.
 int CarregarItensPedido(const QString &pedido, FetchedOrders &orders);
 
 // The orders the server still holds as not imported; 0 for an empty id,
@@ -104,7 +106,8 @@ int ContarPedidosPendentes(const QString &idEmpresa);
 
 // BuscarPedidos: the new field customers first, then the orders since the
 // stamp FV_DTSIC_PEDIDO (as `options` reach back) into the order grid, and
-// the items of its first order into the item grid.
+// the items of its first order into the item grid (items it cannot read
+// are traced and left out).
 void BuscarPedidos(TDM &dm, FetchedOrders &orders, const FetchOptions &options);
 
 }  // namespace caravela

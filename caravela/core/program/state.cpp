@@ -10,6 +10,7 @@ std::atomic<int> vProcessando = 0;
 QString vIdEmpresa;
 QString vIdTipoPV;
 bool tipoPvAvisado = false;
+bool servicoInacessivelAvisado = false;
 QStringList MemoResposta;
 QStringList MemoPedido;
 QStringList MemoClientes;
@@ -22,6 +23,7 @@ void resetState()
     vIdEmpresa.clear();
     vIdTipoPV.clear();
     tipoPvAvisado = false;
+    servicoInacessivelAvisado = false;
     MemoResposta.clear();
     MemoPedido.clear();
     MemoClientes.clear();

@@ -26,6 +26,8 @@ extern QString vIdEmpresa;
 extern QString vIdTipoPV;
 // "Empresa não encontrada no servidor." was said in this run.
 extern bool tipoPvAvisado;
+// The export said that the service did not answer, and it has not answered since.
+extern bool servicoInacessivelAvisado;
 // The last answer of enviaAPI, pretty-printed, one member a line.
 extern QStringList MemoResposta;
 // The answer the order fetch reads: the orders, then an order's items.

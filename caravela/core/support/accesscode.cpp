@@ -7,9 +7,8 @@ namespace caravela {
 bool codigoSuporteAceito(const QString &digitado)
 {
     const shared::AccessCode codigo(QStringLiteral("Caravela"), QStringLiteral("CodigoSuporte"));
-    const QString minusculo = digitado.toLower();
-    if (digitado != minusculo && digitado != digitado.toUpper()) return false;
-    return codigo.matches(minusculo);
+    if (digitado != digitado.toLower() && digitado != digitado.toUpper()) return false;
+    return codigo.matches(digitado);
 }
 
 }  // namespace caravela

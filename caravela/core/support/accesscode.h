@@ -1,7 +1,7 @@
 #pragma once
-// The support code, typed after F12: the installation sets it with
-// golm-access-code (secrets.ini [Caravela] CodigoSuporte, in lower case);
-// the program carries none.
+// The support code, typed after F12: the installation sets it, in any
+// case, with golm-access-code (secrets.ini [Caravela] CodigoSuporte, kept
+// in lower case); the program carries none.
 
 #include <QString>
 

@@ -97,12 +97,21 @@ void TFrPrincipal::concluirExportacao(bool modoSuporte)
 
 void TFrPrincipal::dizer(const std::vector<AvisoExportacao> &avisos)
 {
-    for (const AvisoExportacao aviso : avisos) {
-        if (aviso == AvisoExportacao::EmpresaNaoCadastrada)
+    for (const AvisoExportacao &aviso : avisos) {
+        switch (aviso.tipo) {
+        case AvisoExportacao::EmpresaNaoCadastrada:
             dialogs::messageDlg(QStringLiteral("Empresa não cadastrada no servidor, VERIFIQUE!"),
                                 dialogs::DlgType::Warning, dialogs::Button::Ok);
-        else
+            break;
+        case AvisoExportacao::EmpresaNaoEncontrada:
             dialogs::showMessage(QStringLiteral("Empresa não encontrada no servidor."));
+            break;
+        case AvisoExportacao::ServicoInacessivel:
+            dialogs::messageDlg(QStringLiteral("Não foi possível acessar o servidor de força de vendas, VERIFIQUE!\n") +
+                                    aviso.erro,
+                                dialogs::DlgType::Warning, dialogs::Button::Ok);
+            break;
+        }
     }
 }
 

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <openssl/ssl.h>
 
 namespace {
@@ -181,6 +183,40 @@ TEST_F(ApiClient, AFailedCallIsTracedClearsTheBusyFlagAndLeavesNoAnswer)
     }
     EXPECT_EQ(excepts().size(), 5);
     EXPECT_EQ(server.order(QStringLiteral("502"))->importado, QStringLiteral("1")) << "it acted before the answer was lost";
+}
+
+TEST_F(ApiClient, AnAnswerPastItsBoundsIsAFailedCall)
+{
+    TlsTestServer endless([](httplib::Server &s) {
+        s.Get("/api/sem-fim", [](const httplib::Request &, httplib::Response &res) {
+            res.set_chunked_content_provider("application/json", [](size_t, httplib::DataSink &sink) {
+                static const std::string chunk(256 * 1024, '[');
+                return sink.is_writable() && sink.write(chunk.data(), chunk.size());
+            });
+        });
+    });
+    setConf(QStringLiteral("EnderecoServidorRest"), endless.url(QStringLiteral("/api/")));
+    server.answerWith(QStringLiteral("get_cli_novo"), QByteArray(20000, '[') + QByteArray(20000, ']'));
+    const struct {
+        const char *what;
+        QString url;
+        const char *why;
+    } rows[] = {
+        {"40 KB nested 20000 deep", urls().getCliNovo(FakeFieldSales::kEmpresa), "resposta com mais de 64 níveis"},
+        {"an answer without end", endless.url(QStringLiteral("/api/sem-fim")), "a resposta passou de"},
+    };
+    for (const auto &row : rows) {
+        MemoResposta = QStringList{QStringLiteral("antes")};
+        vProcessando = 1;
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(enviaAPI(row.url, {}, QStringLiteral("GET"))) << row.what;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30)) << row.what;
+        EXPECT_EQ(MemoResposta, QStringList()) << row.what;
+        EXPECT_EQ(vProcessando, 0) << row.what;
+        ASSERT_FALSE(excepts().isEmpty()) << row.what;
+        EXPECT_TRUE(excepts().last().startsWith(QStringLiteral(" Except: ") + QString::fromUtf8(row.why)))
+            << row.what << ": " << excepts().last().toStdString();
+    }
 }
 
 TEST_F(ApiClient, AnAnswerThatIsNoJsonIsNoFailureButLeavesNoAnswer)

@@ -46,6 +46,16 @@ TEST(PrettyPrintJson, PutsEveryMemberOnALineOfItsOwnWithItsEscapesResolved)
     EXPECT_EQ(prettyPrintJson(QString()), QStringList());
 }
 
+TEST(PrettyPrintJson, RefusesAnAnswerNestedPastItsBound)
+{
+    const auto nested = [](int depth) { return QString(depth, u'[') + QString(depth, u']'); };
+    EXPECT_EQ(prettyPrintJson(nested(kMaxJsonDepth)).size(), 2 * kMaxJsonDepth);
+    EXPECT_EQ(prettyPrintJson(nested(kMaxJsonDepth)).value(kMaxJsonDepth - 1).size(), 2 * (kMaxJsonDepth - 1) + 1);
+    EXPECT_THROW(prettyPrintJson(nested(kMaxJsonDepth + 1)), std::runtime_error);
+    // 40 KB of brackets would once have taken gigabytes of indentation.
+    EXPECT_THROW(prettyPrintJson(nested(20000)), std::runtime_error);
+}
+
 TEST(ValorJson, GivesTheMembersJsonText)
 {
     const struct {

@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -362,6 +364,7 @@ TEST_F(Export, TheCompanyIdComesFromTheServerOnlyWhenItIsOne)
         QByteArray answer;
         int status;
         const char *kept;  // FV_IDEMPRESA afterwards; null: none
+        AvisoExportacao::Tipo said = AvisoExportacao::EmpresaNaoCadastrada;  // when none is kept
     } cases[] = {
         {"", R"({"id":31})", 200, "31"},
         {"", R"({"id":"31"})", 200, "31"},
@@ -369,7 +372,7 @@ TEST_F(Export, TheCompanyIdComesFromTheServerOnlyWhenItIsOne)
         {"", R"({"id":null})", 200, nullptr},
         {"", R"({"id":"0"})", 200, nullptr},
         {"", "<html><body>erro</body></html>", 200, nullptr},
-        {"", "", 500, nullptr},
+        {"", "", 500, nullptr, AvisoExportacao::ServicoInacessivel},
     };
     for (const auto &c : cases) {
         const QString stored = QString::fromUtf8(c.stored);
@@ -389,7 +392,8 @@ TEST_F(Export, TheCompanyIdComesFromTheServerOnlyWhenItIsOne)
             EXPECT_EQ(vIdEmpresa, QString::fromUtf8(c.kept)) << name;
             EXPECT_EQ(server.requests(QStringLiteral("produtos")).back().path, QStringLiteral("/api/produtos/31")) << name;
         } else {
-            EXPECT_EQ(avisos, std::vector{AvisoExportacao::EmpresaNaoCadastrada}) << name;
+            ASSERT_EQ(avisos.size(), 1u) << name;
+            EXPECT_EQ(avisos[0].tipo, c.said) << name;
             EXPECT_TRUE(empresa->value(0).isNull()) << name;
             ASSERT_EQ(requests.size(), before + 1) << name << ": nothing but the question";
             EXPECT_EQ(requests.back().funcao, QStringLiteral("empresacnpj")) << name;
@@ -439,7 +443,7 @@ TEST_F(Export, WithoutAPriceTypeNoPriceGoesAndTheProductStampHolds)
     addProduct(db(), {.codigo = 10, .descricao = QStringLiteral("CABO"), .pvenda = money("3"), .dataatualizacao = kAlterado});
     server.answerWith(QStringLiteral("get_buscaforpgto"), R"([{"id":"0"}])");
 
-    EXPECT_EQ(exportar(), std::vector{AvisoExportacao::EmpresaNaoEncontrada});
+    EXPECT_EQ(exportar(), std::vector<AvisoExportacao>{AvisoExportacao::EmpresaNaoEncontrada});
     EXPECT_TRUE(exportar().empty()) << "said once a run";
     EXPECT_EQ(server.requests(QStringLiteral("produtos")).size(), 2u);
     EXPECT_TRUE(server.requests(QStringLiteral("tabelas_pv")).empty());
@@ -453,6 +457,46 @@ TEST_F(Export, WithoutAPriceTypeNoPriceGoesAndTheProductStampHolds)
               QStringLiteral(R"([{"codigo_produto":"10","id_tipo_pv":5,"valor_nominal":3.00,"desc_valor":0.00}])"));
     EXPECT_EQ(stamp(QStringLiteral("FV_DTSIC_PRODUTO")), kUltimaAlteracao);
     EXPECT_EQ(server.requests(QStringLiteral("get_buscaforpgto")).size(), 3u) << "a valid id is kept for the run";
+}
+
+TEST_F(Export, WithoutAnAnswerForThePriceTypeTheServiceIsSaidUnreachableAndNothingMoves)
+{
+    addCustomer(db(), {.codigo = 1, .codlocal = placeOf(7), .nome = QStringLiteral("ANA"), .dataalt = kAlterado});
+    addProduct(db(), {.codigo = 10, .descricao = QStringLiteral("CABO"), .pvenda = money("3"), .dataatualizacao = kAlterado});
+    const struct {
+        const char *what;
+        std::function<void()> fail;
+    } rows[] = {
+        {"HTTP 500", [&] { server.failNext(QStringLiteral("get_buscaforpgto"), FakeFieldSales::Failure::Status500); }},
+        {"connection broken", [&] { server.failNext(QStringLiteral("get_buscaforpgto"), FakeFieldSales::Failure::Reset); }},
+        {"certificate not trusted",
+         [&] { setConf(QStringLiteral("Caravela"), QStringLiteral("CertificadosConfiaveis"), QString()); }},
+    };
+    for (const auto &row : rows) {
+        vIdTipoPV.clear();
+        servicoInacessivelAvisado = false;
+        const size_t excepted = excepts().size();
+        row.fail();
+
+        const std::vector<AvisoExportacao> avisos = exportar();
+
+        ASSERT_EQ(avisos.size(), 1u) << row.what;
+        EXPECT_EQ(avisos[0].tipo, AvisoExportacao::ServicoInacessivel) << row.what;
+        EXPECT_FALSE(avisos[0].erro.isEmpty()) << row.what;
+        EXPECT_EQ(excepts().size(), excepted + 1) << row.what;
+        EXPECT_TRUE(excepts().last().endsWith(avisos[0].erro)) << row.what;
+        for (const char *funcao : {"clientes", "produtos", "tabelas_pv"})
+            EXPECT_TRUE(server.requests(QString::fromLatin1(funcao)).empty()) << row.what << ": " << funcao;
+        EXPECT_EQ(stamp(QStringLiteral("FV_DTSIC_CLIENTE")), kCarimbo) << row.what;
+        EXPECT_EQ(stamp(QStringLiteral("FV_DTSIC_PRODUTO")), kCarimbo) << row.what;
+        setConf(QStringLiteral("Caravela"), QStringLiteral("CertificadosConfiaveis"), certificateFile());
+    }
+
+    server.failNext(QStringLiteral("get_buscaforpgto"), FakeFieldSales::Failure::Status500);
+    EXPECT_TRUE(exportar().empty()) << "said once until the service answers";
+    EXPECT_TRUE(exportar().empty()) << "it answers: no box";
+    EXPECT_EQ(stamp(QStringLiteral("FV_DTSIC_PRODUTO")), kUltimaAlteracao);
+    EXPECT_EQ(server.requests(QStringLiteral("tabelas_pv")).size(), 1u);
 }
 
 TEST_F(Export, ItsStepsAreTracedShownInTheStatusWindowAndLogged)

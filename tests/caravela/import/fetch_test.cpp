@@ -71,6 +71,14 @@ TEST(ItemGrid, ShowsEachItemWithItsDiscountAsAPercentageOfItsGrossValue)
 
     EXPECT_THROW(fillItemGrid(prettyPrintJson(QStringLiteral(R"([{"qtde":"dois","Total_liquido":"1"}])")), empty),
                  text::ConversionError);
+    // An item that closes without its Total_liquido would be lost, or merged into the next one.
+    for (const char *answer : {
+             R"([{"Pedido":"77","Codigo":"12","qtde":"1","Total_liquido":"1"},{"Pedido":"77","Codigo":"13","qtde":"1"}])",
+             R"([{"Pedido":"77","Codigo":"12","qtde":"1"},{"Pedido":"77","Codigo":"13","qtde":"1","Total_liquido":"1"}])",
+         }) {
+        shared::TextGrid cut(2, 7);
+        EXPECT_THROW(fillItemGrid(prettyPrintJson(QString::fromLatin1(answer)), cut), std::runtime_error) << answer;
+    }
 }
 
 TEST(OrderGrid, ListsOneOrderARowEndingAtItsImportedMark)
@@ -152,6 +160,26 @@ TEST_F(Fetch, ListsTheOrdersSinceTheStampWithTheFirstOnesItems)
                                      " - Pedido(s) não Importado(s): 3", " - Finalizou Busca de Pedidos..."}));
     EXPECT_EQ(statusTexts(), (QStringList{"Buscando Pedidos, aguarde...", ""}));
     EXPECT_EQ(BridgeEnvironment::logLines(), QStringList()) << "logging is not ticked";
+}
+
+TEST_F(Fetch, AFirstOrderWhoseItemsCannotBeReadIsListedWithoutThem)
+{
+    const FieldItem item{.codigo = QStringLiteral("12"), .qtde = QStringLiteral("1"), .valorNominal = QStringLiteral("2"),
+                         .descValor = QStringLiteral("0"), .totalLiquido = QStringLiteral("2")};
+    FieldItem cut = item;
+    cut.codigo = QStringLiteral("13");
+    cut.cut = true;
+    server.addOrder({.id = QStringLiteral("501"), .datahora = QStringLiteral("2024-05-09 10:15:00"), .itens = {item, cut}});
+    server.addOrder({.id = QStringLiteral("502"), .datahora = QStringLiteral("2024-05-09 11:00:00")});
+
+    BuscarPedidos(dm, orders, {true, 2});
+
+    EXPECT_EQ(columnOf(orders.orderGrid, kColPedido), (QStringList{" Pedido", "501", "502"}));
+    EXPECT_EQ(orders.itemGrid.rowCount(), 2);
+    EXPECT_EQ(orders.itemGrid.row(1), QStringList(7, QString()));
+    EXPECT_TRUE(bridge.tracedTexts().contains(
+        QStringLiteral(" Except: Pedido 501: item 13 sem Total_liquido na resposta do servidor")));
+    EXPECT_EQ(bridge.tracedTexts().last(), QStringLiteral(" - Finalizou Busca de Pedidos..."));
 }
 
 TEST_F(Fetch, WithoutAStampRowItReachesBackFromTheFirstStampAndMakesTheRow)

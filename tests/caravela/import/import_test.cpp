@@ -35,6 +35,13 @@ FieldItem item(const char *codigo, const char *qtde = "1", const char *valor = "
             .totalLiquido = QString::fromLatin1(valor)};
 }
 
+// The item as an answer cut before its closing member gives it.
+FieldItem cut(FieldItem i)
+{
+    i.cut = true;
+    return i;
+}
+
 FieldOrder order(const char *id, std::vector<FieldItem> itens)
 {
     return {.id = QString::fromLatin1(id),
@@ -288,6 +295,8 @@ TEST_F(Import, AnOrderThatFailsIsLeftWholeUnwrittenAndHoldsTheStamp)
         {"items answered as HTML", [](FakeFieldSales &s) { s.failNext(QStringLiteral("get_ped_item"), Failure::Html); },
          {item("12")}},
         {"no items", {}, {}},
+        {"the last item cut before its Total_liquido", {}, {item("12"), cut(item("13"))}},
+        {"the first item cut before its Total_liquido", {}, {cut(item("12")), item("13")}},
     };
     int failures = 0;
     for (const auto &row : rows) {

@@ -2,7 +2,6 @@
 
 #include <QStringList>
 
-#include <initializer_list>
 #include <thread>
 #include <utility>
 
@@ -10,7 +9,7 @@ namespace {
 
 using Member = std::pair<const char *, QString>;
 
-QByteArray object(std::initializer_list<Member> members)
+QByteArray object(const std::vector<Member> &members)
 {
     QByteArray out = "{";
     for (const auto &[name, value] : members) {
@@ -42,13 +41,15 @@ QByteArray orderObject(const FieldOrder &o)
 
 QByteArray itemObject(const QString &pedido, const FieldItem &i)
 {
-    return object({{"Pedido", pedido},
-                   {"Codigo", i.codigo},
-                   {"Descricao", i.descricao},
-                   {"qtde", i.qtde},
-                   {"valor_nominal", i.valorNominal},
-                   {"desc_Valor", i.descValor},
-                   {"Total_liquido", i.totalLiquido}});
+    std::vector<Member> members{{"Pedido", pedido},
+                                {"Codigo", i.codigo},
+                                {"Descricao", i.descricao},
+                                {"qtde", i.qtde},
+                                {"valor_nominal", i.valorNominal},
+                                {"desc_Valor", i.descValor},
+                                {"Total_liquido", i.totalLiquido}};
+    if (i.cut) members.pop_back();
+    return object(members);
 }
 
 QByteArray customerObject(const FieldCustomer &c)

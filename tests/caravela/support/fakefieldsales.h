@@ -28,6 +28,8 @@ struct FieldItem {
     QString valorNominal{};
     QString descValor{};
     QString totalLiquido{};
+    // The answer leaves out the item's closing member Total_liquido.
+    bool cut = false;
 };
 
 struct FieldOrder {

@@ -2,6 +2,7 @@
 // and changes on the export, and the tests of the tab "Dev" against the
 // fake field-sales service.
 #include "caravela/core/program/state.h"
+#include "caravela/core/support/accesscode.h"
 #include "caravela/ui/mainwindow/pages/dev.h"
 #include "caravela/ui/mainwindow/pages/exportar.h"
 #include "caravela/ui/mainwindow/pages/sincronizar.h"
@@ -67,6 +68,17 @@ protected:
 
     FakeFieldSales server;
 };
+
+TEST_F(SupportMode, ACodeSetWithCapitalsIsTypedAllInLowerOrAllInUpperCase)
+{
+    shared::AccessCode(QStringLiteral("Caravela"), QStringLiteral("CodigoSuporte")).set(QStringLiteral("TrVq5162"));
+    const struct {
+        const char *typed;
+        bool accepted;
+    } rows[] = {{"trvq5162", true}, {"TRVQ5162", true}, {"TrVq5162", false}, {"trvq516", false}};
+    for (const auto &row : rows)
+        EXPECT_EQ(codigoSuporteAceito(QString::fromLatin1(row.typed)), row.accepted) << row.typed;
+}
 
 TEST_F(SupportMode, TheCodeAllInLowerOrAllInUpperCaseSwitchesItOn)
 {

@@ -38,10 +38,12 @@ protected:
                 .localFile = local.filePath("foto.jpg")};
     }
 
-    http::FtpResult send(const http::FtpUpload &upload)
+    // `trusted`: the certificates of the authorities to trust; empty: the system's.
+    http::FtpResult send(const http::FtpUpload &upload, const QString &trusted = {})
     {
         http::Settings settings;
         settings.connectTimeout = 2000ms;
+        settings.caFile = trusted;
         return http::Client(settings).upload(upload);
     }
 
@@ -102,6 +104,41 @@ TEST_F(FtpUpload, ARefusedLoginOrNoServerStoresNothingAndSaysWhy)
     http::FtpUpload missing = to("/img", "img1.jpg");
     missing.localFile = local.filePath("nada.jpg");
     EXPECT_FALSE(send(missing).stored());
+}
+
+TEST_F(FtpUpload, GoesOverTlsWhereTheServerOffersItWithItsCertificateCheckedAsForHttps)
+{
+    const TestPki &pki = testPki();
+    const struct {
+        const char *label;
+        FtpTls shown;
+        QString trusted;
+        bool stored;
+    } cases[] = {
+        {"trusted", {pki.serverCertificate, pki.serverKey}, pki.caCertificate, true},
+        {"unknown authority", {pki.serverCertificate, pki.serverKey}, {}, false},
+        {"another host's certificate", {pki.elsewhereCertificate, pki.elsewhereKey}, pki.caCertificate, false},
+    };
+    for (const auto &c : cases) {
+        FtpTestServer tls(QStringLiteral("loja"), c.shown);
+        http::FtpUpload upload = to("/img", "img1.jpg");
+        upload.port = tls.port();
+        upload.password = tls.password();
+
+        const http::FtpResult result = send(upload, c.trusted);
+
+        const QStringList commands = tls.commands();
+        EXPECT_EQ(result.stored(), c.stored) << c.label << ": " << result.error.toStdString();
+        EXPECT_EQ(commands.value(0), "AUTH TLS") << c.label;
+        if (c.stored) {
+            EXPECT_EQ(tls.file("img/img1.jpg"), bytes);
+            EXPECT_TRUE(commands.contains("PROT P")) << "the file went over TLS too";
+        } else {
+            EXPECT_FALSE(result.loggedIn) << c.label;
+            EXPECT_TRUE(commands.filter(QRegularExpression("^(USER|PASS)")).isEmpty())
+                << c.label << ": the login never went";
+        }
+    }
 }
 
 }  // namespace

@@ -12,14 +12,15 @@ QString commandLog(const QTemporaryDir &dir) { return dir.filePath(QStringLitera
 
 }  // namespace
 
-FtpTestServer::FtpTestServer(const QString &user)
+FtpTestServer::FtpTestServer(const QString &user, const std::optional<FtpTls> &tls)
     : user_(user), password_(QUuid::createUuid().toString(QUuid::WithoutBraces))
 {
     if (!dir_.isValid() || !QDir(dir_.path()).mkdir(QStringLiteral("root")))
         throw std::runtime_error("cannot create the FTP server's folder");
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process_.start(QStringLiteral(GOLM_FTP_PYTHON),
-                   {QStringLiteral(GOLM_FTP_SERVER_SCRIPT), root(), user_, password_, commandLog(dir_)});
+    QStringList arguments{QStringLiteral(GOLM_FTP_SERVER_SCRIPT), root(), user_, password_, commandLog(dir_)};
+    if (tls) arguments << tls->certificate << tls->key;
+    process_.start(QStringLiteral(GOLM_FTP_PYTHON), arguments);
     if (!process_.waitForStarted(10000)) throw std::runtime_error("the FTP server did not start");
     while (!process_.canReadLine()) {
         if (!process_.waitForReadyRead(10000)) throw std::runtime_error("the FTP server did not say its port");

@@ -153,6 +153,52 @@ TEST(HttpClient, ATransferThatFailsSaysWhy)
 
 namespace {
 
+// A peer that streams without end, or trickles, holds a request no longer
+// than its bounds: it fails as a broken transfer does.
+TEST(HttpClient, AnAnswerPastTheBodyBoundOrTheTotalTimeFails)
+{
+    TlsTestServer server([](httplib::Server &s) {
+        s.Get("/mil", [](const httplib::Request &, httplib::Response &res) {
+            res.set_content(std::string(1000, 'x'), "text/plain");
+        });
+        s.Get("/sem-fim", [](const httplib::Request &, httplib::Response &res) {
+            res.set_chunked_content_provider("application/json", [](size_t, httplib::DataSink &sink) {
+                static const std::string chunk(64 * 1024, '[');
+                return sink.is_writable() && sink.write(chunk.data(), chunk.size());
+            });
+        });
+        s.Get("/gotejando", [](const httplib::Request &, httplib::Response &res) {
+            res.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink &sink) {
+                std::this_thread::sleep_for(100ms);
+                return sink.is_writable() && sink.write("x", 1);
+            });
+        });
+    });
+    const struct {
+        const char *path;
+        qint64 maxBodyBytes;
+        std::chrono::milliseconds totalTimeout;
+        bool completed;
+    } cases[] = {
+        {"/mil", 1000, 5000ms, true},
+        {"/mil", 999, 5000ms, false},
+        {"/sem-fim", 1024 * 1024, 60000ms, false},
+        {"/gotejando", 1024 * 1024, 1000ms, false},
+    };
+    for (const auto &c : cases) {
+        http::Settings settings = trusting();
+        settings.maxBodyBytes = c.maxBodyBytes;
+        settings.totalTimeout = c.totalTimeout;
+        const auto start = std::chrono::steady_clock::now();
+        const http::Response answer = http::Client(settings).get(server.url(QString::fromLatin1(c.path)));
+        const auto took = std::chrono::steady_clock::now() - start;
+        const std::string label = std::string(c.path) + " " + std::to_string(c.maxBodyBytes);
+        EXPECT_EQ(answer.completed(), c.completed) << label << ": " << answer.error.toStdString();
+        EXPECT_LE(answer.body.size(), c.maxBodyBytes) << label;
+        EXPECT_LT(took, 10s) << label;
+    }
+}
+
 TEST(HttpClient, PutAndPatchCarryTheirBodies)
 {
     TlsTestServer server([](httplib::Server &s) {

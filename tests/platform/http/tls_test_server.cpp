@@ -77,6 +77,11 @@ struct Pki {
         files.strangerCertificate = file("stranger.pem");
         files.strangerKey = file("stranger.key");
         selfSigned(QStringLiteral("/CN=estranho"), {}, files.strangerKey, files.strangerCertificate);
+        files.elsewhereCertificate = file("elsewhere.pem");
+        files.elsewhereKey = file("elsewhere.key");
+        signedByCa(QStringLiteral("/CN=elsewhere.invalid"),
+                   {QStringLiteral("-addext"), QStringLiteral("subjectAltName=DNS:elsewhere.invalid")},
+                   files.elsewhereKey, files.elsewhereCertificate);
         // Private keys as a careful installation keeps them.
         for (const QString &key : {files.clientKey, files.clientPfx, files.strangerKey})
             QFile::setPermissions(key, QFile::ReadOwner | QFile::WriteOwner);

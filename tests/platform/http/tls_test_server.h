@@ -2,8 +2,9 @@
 // HTTPS servers on loopback for the client tests: cpp-httplib over
 // certificates that the openssl command makes once per test program: a test
 // authority, a server certificate for "localhost" and 127.0.0.1 signed by
-// it, a client certificate signed by it (also as a PFX) and a stranger's
-// self-signed client certificate. A client trusts the server only by naming
+// it, a client certificate signed by it (also as a PFX), a stranger's
+// self-signed client certificate and a server certificate of the authority
+// for another host. A client trusts the server only by naming
 // certificateFile() as its CA file.
 
 #include <httplib.h>
@@ -25,6 +26,10 @@ struct TestPki {
     QString pfxPassword;
     QString strangerCertificate;  // self-signed: no server of these tests trusts it
     QString strangerKey;
+    // Signed by the test authority for "elsewhere.invalid" only: a server
+    // showing it is not the one asked for at localhost or 127.0.0.1.
+    QString elsewhereCertificate;
+    QString elsewhereKey;
 };
 // Made on first use, in a folder that lives as long as the test program.
 const TestPki &testPki();

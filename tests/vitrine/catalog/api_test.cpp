@@ -374,6 +374,21 @@ TEST_F(CatalogApiProdutos, RefusedProductsAreShownAndKeepTheStampSoTheyGoAgain)
     semChave();
 }
 
+TEST_F(CatalogApiProdutos, AnAnswerPastItsBoundFailsAsAnyFailedCall)
+{
+    exec("INSERT INTO TAB_AUXILIAR (NREG, TITULO, DESCRICAO, VAL_RETORNO, STATUS) "
+         "VALUES (1, 'DT_ECOMMERCE_PROD', 'ULTIMO ENVIO', '01.11.2025 00:00:00', 'ADICIONAR')");
+    shop.responder([](const QByteArray &body) {
+        if (body.contains(R"("model":"202")")) return Resposta{200, std::string(2 * 1024 * 1024, 'x')};
+        return Resposta{};
+    });
+    sincronizar(soProdutos());
+    EXPECT_TRUE(tela.caixas.isEmpty()) << "no box holds the answer";
+    EXPECT_TRUE(tela.semHora().contains(" - Except: a resposta passou de 1048576 bytes"))
+        << tela.semHora().join('\n').toStdString();
+    EXPECT_EQ(carimbo(), "01.11.2025 00:00:00");
+}
+
 TEST_F(CatalogApiProdutos, AProductChangedDuringTheRunGoesNextRun)
 {
     tela.aoLogar = [this](const QString &linha) {

@@ -31,7 +31,7 @@ ApiLojaSettings apiLojaSettings()
     ApiLojaSettings settings;
     settings.endereco = conf.readString(kEcommerce, QStringLiteral("EnderecoAPI")).trimmed();
     while (settings.endereco.endsWith(u'/')) settings.endereco.chop(1);
-    settings.caFile = conf.readString(kEcommerce, QStringLiteral("CertificadosConfiaveis")).trimmed();
+    settings.caFile = certificadosConfiaveis();
     settings.chave = ini::readSecret(kSecretsSection, QStringLiteral("ChaveAPI")).value_or(QString()).trimmed();
     return settings;
 }

@@ -22,6 +22,9 @@ namespace {
 // The shop takes at most this many categories a request.
 constexpr int kLoteCategorias = 100;
 constexpr int kRedirecionamentos = 10;
+// The shop answers a call with a short status text.
+constexpr qint64 kRespostaMaxima = 1024 * 1024;
+constexpr std::chrono::seconds kTempoMaximo{120};
 
 const QString kDtEcommerceProd = QStringLiteral("DT_ECOMMERCE_PROD");
 
@@ -50,6 +53,8 @@ http::Settings settingsDaApi(const ApiLojaSettings &api)
     s.tlsMin = http::TlsVersion::Tls1_2;
     s.tlsMax = http::TlsVersion::Tls1_2;
     s.maxRedirects = kRedirecionamentos;
+    s.totalTimeout = kTempoMaximo;
+    s.maxBodyBytes = kRespostaMaxima;
     s.caFile = api.caFile;
     return s;
 }

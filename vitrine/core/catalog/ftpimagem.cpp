@@ -1,8 +1,16 @@
 #include "vitrine/core/catalog/ftpimagem.h"
 
 #include "platform/http/httpclient.h"
+#include "vitrine/core/program/settings.h"
 
 namespace vitrine {
+
+namespace {
+
+// A picture's upload, whatever the line.
+constexpr std::chrono::seconds kTempoMaximo{300};
+
+}  // namespace
 
 QString FTP_EnviaIMG(const QString &arquivo, const QString &nome, const Loja &loja)
 {
@@ -13,7 +21,10 @@ QString FTP_EnviaIMG(const QString &arquivo, const QString &nome, const Loja &lo
                                 .folder = loja.FTP_CAMINHO_IMG,
                                 .remoteName = nome,
                                 .localFile = arquivo};
-    http::Client ftp;
+    http::Settings settings;
+    settings.caFile = certificadosConfiaveis();
+    settings.totalTimeout = kTempoMaximo;
+    http::Client ftp(settings);
     http::FtpResult resultado = ftp.upload(envio);
     if (!resultado.stored() && !resultado.loggedIn) resultado = ftp.upload(envio);
     return resultado.error;

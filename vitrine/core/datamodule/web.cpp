@@ -1,5 +1,7 @@
 #include "vitrine/core/datamodule/web.h"
 
+#include "vitrine/core/datamodule/mysqltls.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -66,8 +68,12 @@ void TDMWeb::conectar(const Destino &destino)
     db.setDatabaseName(destino.database);
     db.setUserName(destino.user);
     db.setPassword(destino.password);
-    db.setConnectOptions(kConnectOptions);
+    db.setConnectOptions(kConnectOptions + opcoesTls());
     if (!db.open()) throw MySqlError(mensagemMySql(db.lastError()));
+    if (const QString recusa = certificadoNaoConfere(db, destino.host); !recusa.isEmpty()) {
+        db.close();
+        throw MySqlError(recusa);
+    }
     QSqlQuery names(db);
     if (!names.exec(QStringLiteral("SET NAMES utf8mb4"))) {
         const QString message = mensagemMySql(names.lastError());

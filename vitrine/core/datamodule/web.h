@@ -61,7 +61,8 @@ public:
 
     // Disconnects, connects to `loja`'s database (its HOST, DBASE, USUARIO
     // and SENHA; the port of the settings; UTF-8 in full, time-outs on
-    // connecting and reading) and runs the probe of the mode word
+    // connecting and reading; TLS where the server offers it, mysqltls.h)
+    // and runs the probe of the mode word
     // `vParamModo`: "restaurante" reads `pedidos`, any other word the shop's
     // open orders of `order`.
     ConexaoMySql Conexao_MySql(const Loja &loja, const QString &vParamModo);

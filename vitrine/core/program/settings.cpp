@@ -38,6 +38,8 @@ int mySqlPort()
     return ini::IniFile(paths::confIni()).readInteger(kEcommerce, QStringLiteral("Porta_MySQL"), kDefaultMySqlPort);
 }
 
+QString certificadosConfiaveis() { return ecommerceValue(QStringLiteral("CertificadosConfiaveis")).trimmed(); }
+
 MySqlTestSettings mySqlTestSettings()
 {
     return {ecommerceValue(QStringLiteral("TesteMySQL_Host")), ecommerceValue(QStringLiteral("TesteMySQL_Banco")),

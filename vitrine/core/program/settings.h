@@ -23,6 +23,11 @@ void Seta_NPedido(const QString &NPedido);
 // missing or not a number.
 int mySqlPort();
 
+// The authorities the stores' servers are checked against, whether the
+// shop web API (https), an FTP server or a MySQL server that speaks TLS:
+// [ECOMMERCE] CertificadosConfiaveis, a PEM file; empty: the system's.
+QString certificadosConfiaveis();
+
 // The hidden connection test's server: [ECOMMERCE] TesteMySQL_Host,
 // TesteMySQL_Banco and TesteMySQL_Usuario; the password is [Vitrine]
 // SenhaTesteMySQL of the secrets file (none when it is not set).
