@@ -23,12 +23,13 @@ using namespace std::chrono_literals;
 constexpr int kCheckTimeoutMs = 1600;
 constexpr int kMaxRedirects = 35;
 // GetInfor reads small answers (an id, a count); the REST answers hold a
-// listing of orders, which for a year of a large sales force stays far
-// below its bound.
+// listing of orders: 60,000 orders are some 10 MB. Written out a member a
+// line, an answer takes up to some 40 times its size in memory, so its
+// bound keeps that near a gigabyte and a half.
 constexpr auto kGetInforTotal = 30s;
 constexpr qint64 kGetInforMaxBody = 1024 * 1024;
 constexpr auto kRestTotal = 300s;
-constexpr qint64 kRestMaxBody = 64 * 1024 * 1024;
+constexpr qint64 kRestMaxBody = 32 * 1024 * 1024;
 const QByteArray kAccept = QByteArrayLiteral("application/json, text/plain; q=0.9, text/html;q=0.8,");
 const QByteArray kJson = QByteArrayLiteral("application/json");
 

@@ -77,7 +77,21 @@ QString ValorJson(const QString &texto, const QString &chave)
 {
     const QString trimmed = texto.trimmed();
     if (trimmed.isEmpty() || trimmed == QLatin1String("[]")) return {};
-    const auto parsed = nlohmann::ordered_json::parse(trimmed.toStdString(), nullptr, false);
+    using Json = nlohmann::ordered_json;
+    struct TooDeep {};
+    // Written out again, a value nested without bound would exhaust the stack.
+    const Json::parser_callback_t bounded = [](int depth, Json::parse_event_t event, Json &) {
+        if (depth >= kMaxJsonDepth && (event == Json::parse_event_t::object_start ||
+                                       event == Json::parse_event_t::array_start))
+            throw TooDeep{};
+        return true;
+    };
+    Json parsed;
+    try {
+        parsed = Json::parse(trimmed.toStdString(), bounded, false);
+    } catch (const TooDeep &) {
+        return QStringLiteral("0");
+    }
     const std::string key = chave.toStdString();
     if (!parsed.is_object() || !parsed.contains(key)) return QStringLiteral("0");
     return QString::fromStdString(parsed[key].dump());

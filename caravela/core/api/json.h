@@ -24,7 +24,8 @@ QStringList prettyPrintJson(const QString &json);
 
 // The JSON text of member `chave` of the object in `texto`: a number as its
 // digits, a string with its double quotes, null as "null". "0" when `texto`
-// is no JSON object or has no such member; empty for an empty text or "[]".
+// is no JSON object, nests deeper than kMaxJsonDepth or has no such member;
+// empty for an empty text or "[]".
 QString ValorJson(const QString &texto, const QString &chave);
 
 // The member a line of MemoResposta holds: its name when the line starts

@@ -219,6 +219,31 @@ TEST_F(ApiClient, AnAnswerPastItsBoundsIsAFailedCall)
     }
 }
 
+// The bounds leave room for the largest listing a sales force makes.
+TEST_F(ApiClient, ATenMegabyteAnswerOfSixtyThousandOrdersIsTakenWhole)
+{
+    constexpr int kOrders = 60000;
+    QByteArray answer = "[";
+    for (int i = 1; i <= kOrders; ++i) {
+        if (i > 1) answer += ',';
+        answer += R"({"id":")" + QByteArray::number(i) +
+                  R"(","codigo_usuario":"3","codigo_cliente":"12","razao_social":"MERCADO SAO JOSE LTDA ME",)"
+                  R"("total_pedido":"1234.50","total_desconto":"10.50","DescForpgto":"BOLETO BANCARIO",)"
+                  R"("DescParcela":"30/60/90","datahora":"2024-05-09 10:15:00","obs":null,"importado":"0"})";
+    }
+    answer += ']';
+    ASSERT_GT(answer.size(), 10'000'000);
+    server.answerWith(QStringLiteral("get_pedido"), answer);
+
+    EXPECT_TRUE(enviaAPI(urls().getPedido(FakeFieldSales::kEmpresa, QStringLiteral("2024-05-08 01:00:00")), {},
+                         QStringLiteral("GET")));
+
+    EXPECT_EQ(excepts(), QStringList());
+    ASSERT_EQ(MemoResposta.size(), 2 + 13 * kOrders);
+    EXPECT_EQ(MemoResposta.value(MemoResposta.size() - 3), QStringLiteral(R"(    "importado":"0")"));
+    EXPECT_EQ(MemoResposta.value(MemoResposta.size() - 13), QStringLiteral(R"(    "id":"60000",)"));
+}
+
 TEST_F(ApiClient, AnAnswerThatIsNoJsonIsNoFailureButLeavesNoAnswer)
 {
     server.failNext(QStringLiteral("get_cli_novo"), Failure::Html);

@@ -78,6 +78,19 @@ TEST(ValorJson, GivesTheMembersJsonText)
     }
 }
 
+TEST(ValorJson, RefusesAnAnswerNestedPastTheBound)
+{
+    // The object is the first level: its member holds the others.
+    const auto nested = [](int levels) {
+        return QStringLiteral(R"({"id":)") + QString(levels - 1, u'[') + QString(levels - 1, u']') + u'}';
+    };
+    const QString id = QStringLiteral("id");
+    EXPECT_EQ(ValorJson(nested(kMaxJsonDepth), id), QString(kMaxJsonDepth - 1, u'[') + QString(kMaxJsonDepth - 1, u']'));
+    EXPECT_EQ(ValorJson(nested(kMaxJsonDepth + 1), id), QStringLiteral("0"));
+    // As deep as an answer of GetInfor's size bound can be.
+    EXPECT_EQ(ValorJson(nested(512 * 1024), id), QStringLiteral("0"));
+}
+
 TEST(ValorDaLinha, GivesTheValuePartOfAMemoLine)
 {
     const struct {

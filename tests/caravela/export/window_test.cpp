@@ -127,6 +127,19 @@ TEST_F(ExportWindow, AMissingPriceTypeIsSaidOnceARun)
     EXPECT_TRUE(server.requests(QStringLiteral("tabelas_pv")).empty());
 }
 
+TEST_F(ExportWindow, AServiceThatDoesNotAnswerIsSaidWithItsErrorAndNotAsAnUnknownCompany)
+{
+    server.failNext(QStringLiteral("get_buscaforpgto"), FakeFieldSales::Failure::Status500);
+
+    clickAndWait(window->TSExportar->Button9);
+
+    ASSERT_EQ(dialogs->shown().size(), 1u);
+    EXPECT_EQ(dialogs->shown()[0].text, QStringLiteral("Não foi possível acessar o servidor de força de vendas, "
+                                                       "VERIFIQUE!\no servidor respondeu HTTP 500"));
+    EXPECT_EQ(dialogs->shown()[0].icon, dialogs::Icon::Warning);
+    EXPECT_TRUE(server.requests(QStringLiteral("produtos")).empty());
+}
+
 TEST_F(ExportWindow, TheTickExportsQuietly)
 {
     // The tick's closing fetch, which is not quiet, shows its own exchanges.
