@@ -26,10 +26,10 @@ protected:
     {
         if (!isEnter(event)) return false;
         auto *button = qobject_cast<QPushButton *>(watched);
-        // A held Enter clicks once: a second save or print must be asked for.
-        if (!button || static_cast<QKeyEvent *>(event)->isAutoRepeat()) return false;
-        if (button->window()->focusWidget() != button || !button->isEnabled()) return false;
-        button->click();
+        if (!button || button->window()->focusWidget() != button || !button->isEnabled()) return false;
+        // A held Enter clicks once: a second save or print must be asked for,
+        // and the repeats reach no other button (a dialog's default one).
+        if (!static_cast<QKeyEvent *>(event)->isAutoRepeat()) button->click();
         return true;
     }
 };

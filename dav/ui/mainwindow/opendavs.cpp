@@ -113,7 +113,6 @@ void OpenDavs::bind()
 {
     for (QRadioButton *button : {page_.RBNDAV, page_.RBCliente, page_.RbFuncionario, page_.RbData})
         connect(button, &QRadioButton::clicked, this, [this, button] { criterionClicked(button); });
-    for (QPushButton *button : {page_.BTBusca, page_.BTAssumir, page_.Button4}) button->setAutoDefault(true);
     connect(page_.BTBusca, &QPushButton::clicked, this, [this] { BTBuscaClick(); });
     connect(page_.BTAssumir, &QPushButton::clicked, this, [this] { BTAssumirClick(); });
     connect(page_.Button1, &QPushButton::clicked, this, [this] { Button1Click(); });

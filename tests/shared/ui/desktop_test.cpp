@@ -68,6 +68,40 @@ TEST(Desktop, EnterPressesTheFocusedButtonAndNothingElse)
     }
 }
 
+TEST(Desktop, AHeldEnterPressesTheFocusedButtonOnce)
+{
+    // A dialog's buttons press on Enter by themselves unless told not to, and
+    // Enter that no button takes goes to the dialog's default one ("OK").
+    struct Case {
+        const char *window;
+        bool dialog;
+        bool ownEnter;
+    };
+    for (const Case &c : {Case{"a window", false, false}, Case{"a dialog", true, true},
+                          Case{"a dialog whose buttons leave Enter alone", true, false}}) {
+        SCOPED_TRACE(c.window);
+        std::unique_ptr<QWidget> window = c.dialog ? std::make_unique<QDialog>() : std::make_unique<QWidget>();
+        QPushButton *ok = shared::ui::button(window.get(), QStringLiteral("OK"), QRect(10, 10, 90, 30));
+        QPushButton *gravar = shared::ui::button(window.get(), QStringLiteral("Gravar"), QRect(110, 10, 90, 30));
+        if (!c.ownEnter) {
+            for (QPushButton *button : {ok, gravar}) button->setAutoDefault(false);
+        }
+        ok->setDefault(c.dialog);
+        QSignalSpy gravado(gravar, &QPushButton::clicked);
+        QSignalSpy confirmado(ok, &QPushButton::clicked);
+        window->show();
+
+        gravar->setFocus();
+        QTest::keyClick(gravar, Qt::Key_Return);
+        for (int repeat = 0; repeat < 3; ++repeat) {
+            QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+            QApplication::sendEvent(gravar, &held);
+        }
+        EXPECT_EQ(gravado.count(), 1) << "a held Enter saves once";
+        EXPECT_EQ(confirmado.count(), 0) << "nor does it reach another button";
+    }
+}
+
 TEST(Desktop, TheFileAndPrintDialogsSpeakPortuguese)
 {
     QFileDialog files(nullptr, QStringLiteral("Salvar PDF"));

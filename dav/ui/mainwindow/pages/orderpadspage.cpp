@@ -21,7 +21,6 @@ OrderPadsPage::OrderPadsPage(QWidget *parent) : QWidget(parent)
     EdComanda->setValidator(new QIntValidator(0, 999999999, EdComanda));
     setFontOf(EdComanda, 20, true);
     BTSelecionarComanda = button(this, QStringLiteral("Selecionar"), QRect(270, 10, 110, 34));
-    BTSelecionarComanda->setAutoDefault(true);
     Button5 = button(this, QStringLiteral("Retornar"), QRect(390, 10, 110, 34));
 
     label(this, QStringLiteral("Comanda em abertas:"), QRect(10, 56, 200, 18));

@@ -22,7 +22,6 @@ SenhaPage::SenhaPage(QWidget *parent) : QWidget(parent)
     MEditSenha->setEchoMode(QLineEdit::Password);
     MEditSenha->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
     Button6 = button(box, QStringLiteral("Ok"), QRect(100, 90, 90, 30));
-    Button6->setAutoDefault(true);
 }
 
 }  // namespace mensageiro
