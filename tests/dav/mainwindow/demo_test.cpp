@@ -45,6 +45,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <map>
 
 namespace {
 
@@ -190,6 +191,113 @@ TEST_F(DemoShop, TheSellerSavesTheSaleOpenAndTheCashierClosesItIntoTheSellersDay
     const QStringList resumo = capture.dump();
     EXPECT_TRUE(resumo.contains(QStringLiteral(" Dinheiro......:       55,80"))) << resumo.join(u'\n').toStdString();
     EXPECT_TRUE(resumo.contains(QStringLiteral(" TOTAL VENDAS..:       55,80"))) << resumo.join(u'\n').toStdString();
+}
+
+// The shop's day by the keys a user presses, each at the control that has
+// the focus: the seller's sale by barcodes and a scale label, saved open;
+// the cashier opens the day on register 1, takes the DAV over and closes it
+// with 150,00 handed over.
+class DemoShopByKeyboard : public DemoShop {
+protected:
+    DemoShopByKeyboard()
+    {
+        // The installation numbers the shop's cash desk (scripts/demo).
+        ini::IniFile(dav::controleIni())
+            .writeString(dav::cashDeskSection(QStringLiteral("47391826000192")), QStringLiteral("NCAIXA"),
+                         QStringLiteral("1"));
+        dav::dialogFactories().FormFormasPagto = [this](QWidget *parent) {
+            dav::TFormFormasPagto form(dm, dav::paymentFormWindow(*window), parent);
+            form.show();
+            if (!handedOver.isEmpty()) QTest::keyClicks(form.focusWidget(), handedOver);
+            // The amount handed over, "Dinheiro", its value, "Confirmar".
+            for (int step = 0; step < 4 && form.isVisible(); ++step) QTest::keyClick(form.focusWidget(), Qt::Key_Return);
+            change = form.EDTroco->text();
+        };
+        dav::dialogFactories().FrSupri_Sang = [this](QWidget *parent) {
+            dav::TFrSupri_Sang dialog(dm, dav::printerAccessOf(*window->TSConfig), parent);
+            dialog.show();
+            QTest::keyClicks(dialog.focusWidget(), QStringLiteral("100,00"));
+            QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+            QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+            opened = !dialog.isVisible();
+        };
+    }
+
+    QWidget *focused() const { return window->focusWidget(); }
+    // Enter on each field the closing tab shows until "Concluir" has the
+    // focus; `typed` goes into the fields named, as the user types it.
+    void enterThroughClosing(const std::map<QLineEdit *, QString> &typed)
+    {
+        dav::ClosingPage &fecha = *window->TabSheetFecha;
+        for (int field = 0; field < 20 && focused() != fecha.ButtonConcluir; ++field) {
+            auto *edit = qobject_cast<QLineEdit *>(focused());
+            ASSERT_NE(focused(), nullptr);
+            visited << focused();
+            if (edit && typed.count(edit)) QTest::keyClicks(edit, typed.at(edit));
+            QTest::keyClick(focused(), Qt::Key_Return);
+            ASSERT_TRUE(dialogs->shown().empty()) << dialogs->shownTexts().join(u'|').toStdString();
+        }
+        ASSERT_EQ(focused(), fecha.ButtonConcluir) << visited.size() << " fields";
+        QTest::keyClick(focused(), Qt::Key_Return);
+    }
+
+    QString handedOver;
+    QString change;
+    bool opened = false;
+    QList<QWidget *> visited;
+};
+
+TEST_F(DemoShopByKeyboard, TheSellersSaleAndTheCashiersDay)
+{
+    logIn(QStringLiteral("MARIA1"));
+    for (const char *cell : {"2*7891000000014", "7891000000052", "2100200024955", "2*7891000000021"})
+        enterItemCell(QString::fromLatin1(cell));
+    EXPECT_EQ(window->TabSheetItens->LabelTotalGeral->text(), "116,63");
+    enterItemCell(QStringLiteral("0"));
+    ASSERT_EQ(window->PageControl->currentWidget(), window->TabSheetFecha);
+    dav::ClosingPage &balcao = *window->TabSheetFecha;
+    ASSERT_EQ(focused(), balcao.EditCliNome);
+    enterThroughClosing({{balcao.EditCliNome, QStringLiteral("1")}});
+    EXPECT_FALSE(visited.contains(balcao.EditSenhaVendedor)) << "no seller password";
+    auto mov = dav1();
+    ASSERT_TRUE(mov) << dialogs->shownTexts().join(u'|').toStdString();
+    EXPECT_EQ((*mov)["STATUS"].asString(), "ABERTO");
+    EXPECT_EQ((*mov)["VALORVENDA"].asCurrency(), text::Currency::fromScaled(11663, 2));
+
+    logIn(QStringLiteral("2468"));
+    onMenu = [this](dav::TFrMenu &menu) {
+        ASSERT_EQ(menu.focusWidget(), menu.BTAbertura);
+        QTest::keyClick(menu.focusWidget(), Qt::Key_Return);
+    };
+    QTest::keyClick(focused(), Qt::Key_F1);
+    EXPECT_TRUE(opened);
+    const QStringList comprovante = capture.dump();
+    EXPECT_FALSE(comprovante.filter(QStringLiteral("Caixa...:1")).isEmpty()) << comprovante.join(u'\n').toStdString();
+
+    onMenu = [](dav::TFrMenu &menu) {
+        menu.BTBuscarDAVAberta->setFocus();
+        QTest::keyClick(menu.BTBuscarDAVAberta, Qt::Key_Return);
+    };
+    QTest::keyClick(focused(), Qt::Key_F1);
+    dav::OpenDavsPage &abertos = *window->TSDavAberto;
+    ASSERT_EQ(window->PageControl->currentWidget(), &abertos);
+    ASSERT_EQ(abertos.DBGrid5->model()->rowCount(), 1);
+    abertos.BTAssumir->setFocus();
+    QTest::keyClick(abertos.BTAssumir, Qt::Key_Return);
+    enterItemCell(QStringLiteral("0"));
+    ASSERT_EQ(window->PageControl->currentWidget(), window->TabSheetFecha);
+    dav::ClosingPage &caixa = *window->TabSheetFecha;
+    EXPECT_EQ(caixa.EditNomeVendedor->text(), "MARIA APARECIDA SOUZA");
+    EXPECT_EQ(caixa.EditCodCaixa->text(), "2");
+    visited.clear();
+    handedOver = QStringLiteral("150,00");
+    enterThroughClosing({{caixa.EditCliNome, QStringLiteral("1")}, {caixa.EDSenhaCaixa, QStringLiteral("2468")}});
+    EXPECT_EQ(change, "33,37");
+    mov = dav1();
+    ASSERT_TRUE(mov);
+    EXPECT_EQ((*mov)["STATUS"].asString(), "FECHADO") << dialogs->shownTexts().join(u'|').toStdString();
+    EXPECT_EQ((*mov)["CODFUNC"].asInt64(), 1);
+    EXPECT_EQ((*mov)["COD_CAIXA"].asInt64(), 2);
 }
 
 TEST_F(DemoShop, TheScaleLabelHintsExampleReadsAsTheHintSays)
