@@ -32,7 +32,7 @@ service::Outcome InstalarServico(const push::TDM &dm)
     if (ran.launch.status == proc::LaunchStatus::NotConfigured) return {0, {}};
     if (ran.launch.status != proc::LaunchStatus::Started) throw proc::LaunchError(ran.launch);
     service::Outcome outcome{ran.exitCode, ran.output};
-    if (ran.exitCode > 0) {
+    if (ran.exitCode != 0) {
         if (!outcome.output.isEmpty() && !outcome.output.endsWith(u'\n')) outcome.output += u'\n';
         outcome.output += QStringLiteral("Falha na instalação do serviço (código de saída %1).").arg(ran.exitCode);
     }

@@ -67,6 +67,8 @@ TEST_F(ServiceButtons, InstallWaitsForSentinelaAndShowsWhatItSaidAndItsFailure)
         {"refused", 1, QStringLiteral("Failed to enable unit: Access denied\n"),
          QStringLiteral("Failed to enable unit: Access denied\nFalha na instalação do serviço (código de saída 1).")},
         {"silent failure", 3, QString(), QStringLiteral("Falha na instalação do serviço (código de saída 3).")},
+        {"killed", -1, QStringLiteral("Installing"),
+         QStringLiteral("Installing\nFalha na instalação do serviço (código de saída -1).")},
         {"installed", 0, QStringLiteral("Created symlink srvgolm.service.\n"),
          QStringLiteral("Created symlink srvgolm.service.\n")},
     };
@@ -82,7 +84,8 @@ TEST_F(ServiceButtons, InstallWaitsForSentinelaAndShowsWhatItSaidAndItsFailure)
         EXPECT_EQ(memo(), c.memo) << c.what;
         EXPECT_TRUE(window->TSConfigGestao->SpeedButton1->isEnabled()) << c.what;
     }
-    EXPECT_TRUE(dialogs->shown().empty()) << "sentinela ran: what it said is in the memo";
+    EXPECT_EQ(dialogs->shownTexts(), QStringList{QStringLiteral("Erro ao executar o comando.")})
+        << "sentinela ran: what it said is in the memo, and a run that crashed or timed out is also told in a box";
 }
 
 TEST_F(ServiceButtons, StopWritesStopAndDoesNotWaitForTheService)
