@@ -95,9 +95,7 @@ ErrorKind kindOf(const intptr_t *errors, const QString &sqlState)
     return ErrorKind::Database;
 }
 
-}  // namespace
-
-void raise(CheckStatusWrapper *st, const QString &charset)
+Error errorOf(CheckStatusWrapper *st, const QString &charset)
 {
     char buffer[2048];
     const unsigned length = util()->formatStatus(buffer, sizeof buffer, st);
@@ -108,7 +106,31 @@ void raise(CheckStatusWrapper *st, const QString &charset)
     const intptr_t gds = errors[0] == isc_arg_gds ? errors[1] : 0;
     const QString message = decode(buffer, std::min<qsizetype>(length, sizeof buffer), charset);
     const QString sqlState = QString::fromLatin1(state, 5);
-    throw Error(kindOf(errors, sqlState), message, sqlCode, sqlState, gds);
+    return Error(kindOf(errors, sqlState), message, sqlCode, sqlState, gds);
+}
+
+}  // namespace
+
+void raise(CheckStatusWrapper *st, const QString &charset)
+{
+    throw errorOf(st, charset);
+}
+
+void check(CheckStatusWrapper *st, IAttachment *attachment, const QString &charset)
+{
+    if (!(st->getState() & IStatus::STATE_ERRORS)) return;
+    const Error failure = errorOf(st, charset);
+    // Conflicts and losses are what they say; only the server's other
+    // refusals may hide a loss.
+    if (failure.kind() == ErrorKind::Database) {
+        st->init();
+        attachment->ping(st);
+        if (st->getState() & IStatus::STATE_ERRORS) {
+            const Error ping = errorOf(st, charset);
+            if (ping.isConnectionLost()) throw ping;
+        }
+    }
+    throw failure;
 }
 
 bool isAscii(QStringView text)

@@ -25,6 +25,12 @@ inline void check(Firebird::CheckStatusWrapper *st, const QString &charset)
     if (st->getState() & Firebird::IStatus::STATE_ERRORS) raise(st, charset);
 }
 
+// As check(), for a statement's call on `attachment`. A server that has
+// ended the attachment may still answer a statement run before with a
+// refusal of its own ("Attempt to reopen an open cursor"); when the
+// attachment no longer answers, the loss is raised instead.
+void check(Firebird::CheckStatusWrapper *st, Firebird::IAttachment *attachment, const QString &charset);
+
 bool isAscii(QStringView text);
 
 // Text in a Firebird character set (by name, "WIN1252", "UTF8", "NONE", ...)

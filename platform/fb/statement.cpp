@@ -277,7 +277,7 @@ void Statement::prepare(Transaction &tx, const QString &sql)
     const QByteArray text = detail::encode(sql, cs);
     stmt_ = db_->handle()->prepare(st, tx.handle(), static_cast<unsigned>(text.size()), text.constData(),
                                    SQL_DIALECT_V6, IStatement::PREPARE_PREFETCH_METADATA);
-    detail::check(st, cs);
+    detail::check(st, db_->handle(), cs);
     try {
         type_ = stmt_->getType(st);
         hasCursor_ = stmt_->getFlags(st) & IStatement::FLAG_HAS_CURSOR;
@@ -421,7 +421,7 @@ void Statement::execute(Transaction &tx, std::span<const Value> params)
         stmt_->execute(st, t, inMeta, inBuffer, outMeta_, outBuffer_.data());
         pendingRow_ = !(st->getState() & IStatus::STATE_ERRORS);
     }
-    detail::check(st, db_->charset());
+    detail::check(st, db_->handle(), db_->charset());
     rowTx_ = t;
 }
 
@@ -435,7 +435,7 @@ bool Statement::fetch()
     if (!cursor_) return false;
     auto *st = detail::status();
     const int result = cursor_->fetchNext(st, outBuffer_.data());
-    detail::check(st, db_->charset());
+    detail::check(st, db_->handle(), db_->charset());
     if (result == IStatus::RESULT_OK) return hasRow_ = true;
     releaseCursor();
     return false;

@@ -116,6 +116,18 @@ std::vector<fb::Row> pagamentosDoDia(fb::Transaction &tx, const QDate &dia, bool
     return fb::queryAll(tx, sql, params);
 }
 
+// The days from `inicio` to `fim` with any DAV, whatever its status.
+std::vector<QDate> diasComDav(fb::Transaction &tx, const QDate &inicio, const QDate &fim)
+{
+    const auto rows = fb::queryAll(tx,
+                                   QStringLiteral("select c.datamov from mov c where c.datamov between ? and ? "
+                                                  "group by c.datamov order by c.datamov"),
+                                   {inicio, fim});
+    std::vector<QDate> dias;
+    for (const fb::Row &row : rows) dias.push_back(row.value(0).asDate());
+    return dias;
+}
+
 // --- By subgroup and group ---------------------------------------------------
 
 // What tells the subgroup dataset from the group one.
@@ -295,14 +307,13 @@ DatasetResult Fat_FormaPGTO(const DatasetEnv &env, TurnContext &turn, const Form
             dtSinc.isEmpty() ? fim : text::StrToDate(dtSinc.left(10).replace(QLatin1Char('.'), QLatin1Char('/')));
         const bool notasFiscais =
             options.notasFiscais && run.dm().Verificar_ConfTela(QStringLiteral("GESTAO_NFCE")) == QLatin1String("SIM");
-        const auto dias = run.dm().read([&](fb::Transaction &tx) {
-            return fb::queryAll(tx,
-                                QStringLiteral("select c.datamov from mov c where c.datamov between ? and ? "
-                                               "group by c.datamov order by c.datamov"),
-                                {inicio, fim});
-        });
-        for (const fb::Row &linha : dias) {
-            const QDate dia = linha.value(0).asDate();
+        // The panel posts its one day whatever it holds, if only the day's
+        // settlements.
+        const std::vector<QDate> dias =
+            options.desdeGestaoDtSinc
+                ? run.dm().read([&](fb::Transaction &tx) { return diasComDav(tx, inicio, fim); })
+                : std::vector<QDate>{fim};
+        for (const QDate &dia : dias) {
             const auto itemDoDia = [&](const QString &forma, const QString &valor) {
                 return Item()
                     .add("cnpj", turn.vCNPJ)

@@ -29,8 +29,8 @@ struct FiltroVendas {
 
 struct FormaPgtoOptions {
     // From PARAMETROS GESTAO_DTSINC, when it holds a day, to today, one post
-    // per day with DAVs, clearing it once every post was taken; otherwise
-    // today alone.
+    // per day with DAVs, clearing it once every post was taken. Otherwise
+    // the turn's day alone, posted with or without DAVs.
     bool desdeGestaoDtSinc = true;
     // With the CONFTELA switch GESTAO_NFCE on, the NFC-e and NF-e payments
     // instead of the DAVs'.

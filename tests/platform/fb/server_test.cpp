@@ -1,12 +1,16 @@
 // Attachments through a Firebird server: two stepping one counter, where
 // each step is a short transaction retried on update conflict, so no number
-// is lost or handed out twice; and one whose server goes away.
+// is lost or handed out twice; one whose server goes away; and ones the
+// server ends while it stays up.
 #include "platform/fb/query.h"
 #include "platform/fb/retry.h"
 #include "platform/fb/statement.h"
 #include "platform/fb/transaction.h"
 #include "tests/support/fb_databases.h"
 #include "tests/support/fb_server.h"
+#include "tests/support/printers.h"
+
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -78,11 +82,13 @@ TEST(FbServer, TwoAttachmentsSteppingOneCounterNeverShareANumber)
     EXPECT_EQ(*all.rbegin(), 2 * kSteps);
 }
 
+const QString kNome = QStringLiteral("SELECT NOME FROM T");
+
 QStringList lostCalls(fb::Database &db, fb::Transaction &open)
 {
     const std::function<void()> calls[] = {
-        [&] { fb::queryValue(open, QStringLiteral("SELECT NOME FROM T")); },  // a kept statement
-        [&] { fb::queryValue(open, QStringLiteral("SELECT ID FROM T")); },    // a new one
+        [&] { fb::queryValue(open, kNome); },                               // a kept statement
+        [&] { fb::queryValue(open, QStringLiteral("SELECT ID FROM T")); },  // a new one
         [&] { open.commit(); },
         [&] { fb::Transaction(db).commit(); },
     };
@@ -98,22 +104,25 @@ QStringList lostCalls(fb::Database &db, fb::Transaction &open)
     return kinds;
 }
 
+// Table T with one row, read through the statement lostCalls() runs again.
+void createT(fb::Database &db)
+{
+    fb::Transaction tx(db);
+    fb::execute(tx, QStringLiteral("CREATE TABLE T (ID INTEGER, NOME VARCHAR(10))"));
+    tx.commit();
+    tx.start();
+    fb::execute(tx, QStringLiteral("INSERT INTO T VALUES (1, 'one')"));
+    EXPECT_EQ(fb::queryValue(tx, kNome)->asString(), QStringLiteral("one"));
+    tx.commit();
+}
+
 TEST(FbServer, AServerGoneUnderAnAttachmentIsALostConnectionUntilAttachedAgain)
 {
     OwnServer server;
     TempDatabase file;
     const fb::ConnectParams params = server.params(file.path());
     fb::Database db = fb::Database::attach(params);
-    const QString nome = QStringLiteral("SELECT NOME FROM T");
-    {
-        fb::Transaction tx(db);
-        fb::execute(tx, QStringLiteral("CREATE TABLE T (ID INTEGER, NOME VARCHAR(10))"));
-        tx.commit();
-        tx.start();
-        fb::execute(tx, QStringLiteral("INSERT INTO T VALUES (1, 'one')"));
-        EXPECT_EQ(fb::queryValue(tx, nome)->asString(), QStringLiteral("one"));
-        tx.commit();
-    }
+    createT(db);
 
     fb::Transaction open(db);
     server.halt();
@@ -124,7 +133,56 @@ TEST(FbServer, AServerGoneUnderAnAttachmentIsALostConnectionUntilAttachedAgain)
 
     db = fb::Database::attach(params);
     fb::Transaction tx(db);
-    EXPECT_EQ(fb::queryValue(tx, nome)->asString(), QStringLiteral("one"));
+    EXPECT_EQ(fb::queryValue(tx, kNome)->asString(), QStringLiteral("one"));
+}
+
+// Every attachment to the database but the one this opens ended by the server.
+void endTheOthers(const fb::ConnectParams &params)
+{
+    fb::Database db = fb::Database::attach(params);
+    fb::Transaction tx(db);
+    fb::execute(tx, QStringLiteral("DELETE FROM MON$ATTACHMENTS "
+                                   "WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION AND MON$SYSTEM_FLAG = 0"));
+    tx.commit();
+}
+
+// The database shut down at once, its attachments with it.
+void shutDown(const fb::ConnectParams &params)
+{
+    QProcess gfix;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ISC_USER"), params.user);
+    environment.insert(QStringLiteral("ISC_PASSWORD"), params.password);
+    gfix.setProcessEnvironment(environment);
+    gfix.start(QStringLiteral("gfix"), {QStringLiteral("-shut"), QStringLiteral("full"), QStringLiteral("-force"),
+                                        QStringLiteral("0"), params.database});
+    ASSERT_TRUE(gfix.waitForFinished(60'000));
+    ASSERT_EQ(gfix.exitCode(), 0) << gfix.readAllStandardError().toStdString();
+}
+
+// The server still holds the cursor of a statement run on an attachment it
+// has ended, and answers the statement's next run that it is open: that
+// too is the lost attachment.
+TEST(FbServer, AnAttachmentTheServerEndedIsALostConnectionAlsoToAStatementRunBefore)
+{
+    const TestServer server = TestServer::running();
+    const struct {
+        const char *how;
+        void (*end)(const fb::ConnectParams &);
+    } cases[] = {
+        {"ended from another attachment", endTheOthers},
+        {"the database shut down", shutDown},
+    };
+    for (const auto &c : cases) {
+        TempDatabase file(TempDatabase::Content::Empty);
+        const fb::ConnectParams params = server.params(file.path());
+        fb::Database db = fb::Database::attach(params);
+        createT(db);
+        fb::Transaction open(db);
+        fb::queryValue(open, kNome);
+        c.end(params);
+        EXPECT_EQ(lostCalls(db, open), QStringList(4, QStringLiteral("lost"))) << c.how;
+    }
 }
 
 }  // namespace

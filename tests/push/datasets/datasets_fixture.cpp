@@ -49,6 +49,15 @@ push::DatasetEnv DatasetsTest::env()
     return sentinela.env();
 }
 
+push::DatasetEnv DatasetsTest::panelEnv()
+{
+    push::DatasetEnv panel = env();
+    panel.log = nullptr;
+    panel.parar = nullptr;
+    panel.refreshesDay = false;
+    return panel;
+}
+
 QStringList DatasetsTest::column(const QString &sql)
 {
     QStringList values;

@@ -25,6 +25,8 @@ protected:
     // The daemon's way out to the service, log and stop request, for
     // calling a dataset routine directly.
     push::DatasetEnv env();
+    // As the panel runs them: no log lines, no stop request, the turn's day kept.
+    push::DatasetEnv panelEnv();
 
     // Rows of one column of the fixture's database, in key order.
     QStringList column(const QString &sql);

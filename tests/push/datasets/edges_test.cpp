@@ -9,6 +9,7 @@
 #include "push/core/datasets/finance.h"
 #include "push/core/datasets/sales.h"
 #include "push/core/program/service.h"
+#include "tests/support/printers.h"
 
 #include <gtest/gtest.h>
 
@@ -273,10 +274,7 @@ TEST_F(DatasetsTest, ADatasetWhoseTableIsGoneLogsItsFailureAndTheNextOneRuns)
 TEST_F(DatasetsTest, ThePanelsVariantsAreParametersOfTheSameRoutines)
 {
     const QDateTime inicio = databaseNow();
-    push::DatasetEnv panel = env();
-    panel.log = nullptr;
-    panel.parar = nullptr;
-    panel.refreshesDay = false;
+    const push::DatasetEnv panel = panelEnv();
     push::ContasReceber(panel, turn,
                         {{QStringLiteral("Receber dia"), QStringLiteral("datavenc = ?")},
                          {QStringLiteral("Receber Vencidas"), QStringLiteral("datavenc < ? and databaixa is null")},
@@ -321,6 +319,29 @@ TEST_F(DatasetsTest, ThePanelsVariantsAreParametersOfTheSameRoutines)
     EXPECT_EQ(posted(push::endpoints::Auditoria)[0].count(QStringLiteral(R"("nreq":)")), 4) << "yesterday's too";
     EXPECT_EQ(dm.LeIni_Local(QStringLiteral("ServicoGOLM"), QStringLiteral("DTAuditoria")), QString());
     EXPECT_TRUE(logMessages().isEmpty());
+}
+
+TEST_F(DatasetsTest, ThePanelsPaymentMethodsPostItsWorkingDayAlsoWithoutADav)
+{
+    exec(QStringLiteral("insert into contrec_quit (nreg, databaixa, vrrecebido) values (4, '2026-03-01', 15.25)"));
+    const push::DatasetEnv panel = panelEnv();
+    const struct {
+        const char *dia;
+        const char *recebido;
+    } cases[] = {
+        {"01.03.2026", "15,25"},  // settlements only
+        {"06.03.2026", ""},       // nothing at all
+    };
+    for (const auto &c : cases) {
+        const qsizetype antes = posted(push::endpoints::Fat_FormaPGTO).size();
+        turn.vDataDia = QLatin1String(c.dia);
+        push::Fat_FormaPGTO(panel, turn, {.desdeGestaoDtSinc = false, .notasFiscais = false});
+        EXPECT_EQ(posted(push::endpoints::Fat_FormaPGTO).mid(antes),
+                  QStringList{envelope({item(QStringLiteral(R"("forma_pgto":"Recebimento","data":"%1","mes":"março",)"
+                                                            R"("valor":"%2")")
+                                                 .arg(QLatin1String(c.dia), QLatin1String(c.recebido)))})})
+            << c.dia;
+    }
 }
 
 }  // namespace

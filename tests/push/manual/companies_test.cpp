@@ -72,9 +72,11 @@ TEST_F(Companies, EachCompanyGetsItsRowsAndPostsAndTheSecondPushOnlyWhatIsAlways
                              named(Fat_FormaPGTO), named(Fat_Subgrupo),  named(Fat_Grupo),     named(Fat_Dia),
                              named(Fat_Semana), named(Fat_Mes),          named(Fat_Vendedor),  named(Fat_Vendedor_dia),
                              named(ContasReceber), named(Fat_20Produtos), named(Auditoria)};
-    QStringList semDavNoDia = vendas;
-    semDavNoDia.removeAll(named(Fat_FormaPGTO));
-    EXPECT_EQ(endpointsPosted(), vendas + semDavNoDia) << "the payment methods go for a day with DAVs only";
+    EXPECT_EQ(endpointsPosted(), vendas + vendas) << "the payment methods go also for a day without DAVs";
+    const QStringList formas = posted(Fat_FormaPGTO);
+    ASSERT_EQ(formas.size(), 2);
+    EXPECT_TRUE(formas[1].contains(QStringLiteral(R"("forma_pgto":"Recebimento","data":"05.03.2026")")))
+        << "LOJA DOIS's working day, which has no DAV: " << formas[1].toStdString();
     EXPECT_EQ(marcas(*um), QStringList({"DATA ÚLTIMA DAV PROCESSADA: 7",
                                         "ÚLTIMA DATA DE PROCESSAMENTO MENSAGEIRO: 2026-03-05 09:10:00"}));
     EXPECT_EQ(marcas(*dois), QStringList({"DATA ÚLTIMA DAV PROCESSADA: 12",
