@@ -91,9 +91,12 @@ struct ParcelaGrade {
     QString valor;       // "####0.00"
 };
 
-// The N instalments of `total`: rows 1..N-1 total/N as shown, the last what
-// they leave, so that the rows add up to the total; row 1 due `diasPrimeiro`
-// days after `hoje`, row i >= 2 after 30 x i days.
+// The N instalments of `total` as shared::equalSplit splits it, shown
+// "####0.00": rows 1..N-1 total/N as shown (cut to cents where that would
+// leave the last below a cent), the last what they leave, so that the rows
+// add up to the total; row 1 due `diasPrimeiro` days after `hoje`, row
+// i >= 2 after 30 x i days. A count that does not split the total
+// (shared::splitsInto) throws std::invalid_argument.
 std::vector<ParcelaGrade> GeraParcelas(text::Currency total, int n, int diasPrimeiro, const QDate &hoje);
 
 // The sum of the instalment values (empty cells skipped); nullopt when a
@@ -106,9 +109,11 @@ bool ValidarData(const std::vector<ParcelaGrade> &parcelas, int n, text::Currenc
 
 // --- Cheque instalments ---------------------------------------------------------------
 
-// `quantidade` cheques of `valor`, row i due 30 x i days after `hoje`: each
-// valor / quantidade shown "####0.00", the last moved so that the rows show
-// the amount (in its shortest form when moved).
+// `quantidade` cheques of `valor`, row i due 30 x i days after `hoje`, as
+// shared::equalSplit splits it: each valor / quantidade shown "####0.00",
+// the last moved so that the rows show the amount (in its shortest form when
+// moved). A count that does not split the amount throws
+// std::invalid_argument.
 std::vector<ParcelaGrade> GeraParcelas_Cheque(text::Currency valor, int quantidade, const QDate &hoje);
 
 }  // namespace acerto

@@ -158,7 +158,7 @@ bool TFrParcCheque::eventFilter(QObject *watched, QEvent *event)
 void TFrParcCheque::GeraParcelas_Cheque()
 {
     const std::optional<int> quantidade = text::tryStrToInt(EDQtdeCheque->text());
-    if (!quantidade || *quantidade < 1 || *quantidade > shared::kMaxParts) {
+    if (!quantidade || !shared::splitsInto(vValorCheque, *quantidade)) {
         dialogs::messageBox(QStringLiteral("Quantidade inválida, VERIFIQUE!"), shared::kAviso,
                             dialogs::Icon::Warning);
         EDQtdeCheque->setFocus();

@@ -31,7 +31,7 @@ Geracao GeraParcelas_Cheque(TextGrid &grid, const QString &quantidade, text::Cur
         geracao.totalParcelas = valor;
         return geracao;
     }
-    const std::optional<int> n = quantidadeDeParcelas(quantidade);
+    const std::optional<int> n = quantidadeDeParcelas(quantidade, total);
     if (!n) {
         geracao.mensagem = kQuantidadeInvalida;
         return geracao;

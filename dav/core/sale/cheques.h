@@ -20,8 +20,8 @@ constexpr int kColNumero = 0;
 
 // GeraParcelas_Cheque: "1" gives one cheque of the whole cheque part due in
 // 30 days; N gives N cheques 30 days apart, split by shared::equalSplit.
-// The numbers are the seller's to type. A quantity that is no whole number
-// from 1 to shared::kMaxParts changes nothing.
+// The numbers are the seller's to type. A quantity refused by
+// quantidadeDeParcelas changes nothing.
 Geracao GeraParcelas_Cheque(TextGrid &grid, const QString &quantidade, text::Currency total, const QDate &hoje);
 
 // The cheque rows as "Fechar" checks them: each due date a date, then the

@@ -236,6 +236,13 @@ PriceQuote confirmQuantityText(TDM_NEW &dm, TextGrid &grid, int row)
     return priceInto(dm, grid, row, grid.cell(ColCodigo, row));
 }
 
+const QString kQuantidadeObrigatoria = QStringLiteral("Quantidade é obrigatório e tem que ser maior que 0!");
+
+bool negativeOutsideReturn(text::Currency quantidade)
+{
+    return quantidade.isNegative() && vOperacao != QStringLiteral("Devolução");
+}
+
 QuantityStep checkQuantity(TDM_NEW &dm, const QString &codigo, const QString &quantidade, bool supermercado)
 {
     QuantityStep step;
@@ -245,9 +252,9 @@ QuantityStep checkQuantity(TDM_NEW &dm, const QString &codigo, const QString &qu
         return step;
     }
     const std::optional<text::Currency> valor = text::tryStrToCurr(quantidade);
-    const bool negativa = valor && valor->isNegative() && vOperacao != QStringLiteral("Devolução");
+    const bool negativa = valor && negativeOutsideReturn(*valor);
     if ((quantidade == QLatin1String("0") && !supermercado) || negativa) {
-        warn(QStringLiteral("Quantidade é obrigatório e tem que ser maior que 0!"));
+        warn(kQuantidadeObrigatoria);
         step.outcome = QuantityStep::Outcome::Refused;
         return step;
     }

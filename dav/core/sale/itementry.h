@@ -109,6 +109,13 @@ void fillWeighedRow(TextGrid &grid, int row, const QString &codigo, const QStrin
 // The quantity column confirmed: a "." in it becomes ",", and unless the
 // price is fixed ("LB") the unit price follows the quantity.
 PriceQuote confirmQuantityText(TDM_NEW &dm, TextGrid &grid, int row);
+// "Quantidade é obrigatório e tem que ser maior que 0!"
+extern const QString kQuantidadeObrigatoria;
+// A quantity below zero outside a return (vOperacao "Devolução"): it would
+// lower the total and put units back in stock with no return. Every entry
+// path refuses it with kQuantidadeObrigatoria.
+bool negativeOutsideReturn(text::Currency quantidade);
+
 // The quantity confirmed for a product (the order grid's quantity column, the
 // item panel's quantity field).
 struct QuantityStep {
@@ -124,9 +131,8 @@ struct QuantityStep {
     std::exception_ptr error;
 };
 // A text of 13 characters or more is refused, and so is "0" unless
-// `supermercado` (DAV_SUPERMEC, the layout "PDV"), and a quantity below zero
-// outside a return (vOperacao "Devolução"), which would lower the total and
-// raise the stock. Any other quantity sets vDescPermitido and, unless the
+// `supermercado` (DAV_SUPERMEC, the layout "PDV"), and a quantity that is
+// negativeOutsideReturn. Any other quantity sets vDescPermitido and, unless the
 // product is a kit, runs the stock rules of the quantity step and clears
 // vEstoqueItem.
 QuantityStep checkQuantity(TDM_NEW &dm, const QString &codigo, const QString &quantidade, bool supermercado);

@@ -38,10 +38,10 @@ const QString kQuantidadeInvalida = QStringLiteral("Quantidade inválida, VERIFI
 
 bool umaParcela(const QString &quantidade) { return quantidade.trimmed() == QLatin1String("1"); }
 
-std::optional<int> quantidadeDeParcelas(const QString &quantidade)
+std::optional<int> quantidadeDeParcelas(const QString &quantidade, text::Currency total)
 {
     const std::optional<int> n = text::tryStrToInt(quantidade);
-    if (!n || *n < 1 || *n > shared::kMaxParts) return std::nullopt;
+    if (!n || !shared::splitsInto(total, *n)) return std::nullopt;
     return n;
 }
 
@@ -70,7 +70,7 @@ Geracao GeraParcelas(TextGrid &grid, const PedidoParcelas &pedido)
         return geracao;
     }
 
-    const std::optional<int> quantidade = quantidadeDeParcelas(pedido.quantidade);
+    const std::optional<int> quantidade = quantidadeDeParcelas(pedido.quantidade, pedido.total);
     if (!quantidade) {
         geracao.mensagem = kQuantidadeInvalida;
         return geracao;

@@ -34,9 +34,10 @@ struct Geracao {
 // The quantity of a generation: "1" (blanks around allowed) asks for the
 // single whole-amount row.
 bool umaParcela(const QString &quantidade);
-// A whole number from 1 to shared::kMaxParts, else nullopt: refused with
+// A whole number from 1 to shared::kMaxParts that splits `total` into parts
+// of at least a cent (shared::splitsInto), else nullopt: refused with
 // kQuantidadeInvalida.
-std::optional<int> quantidadeDeParcelas(const QString &quantidade);
+std::optional<int> quantidadeDeParcelas(const QString &quantidade, text::Currency total);
 // "Quantidade inválida, VERIFIQUE!"
 extern const QString kQuantidadeInvalida;
 
@@ -54,8 +55,8 @@ struct PedidoParcelas {
 // split by shared::equalSplit. A default day moves each due date to that
 // day of its month; a date that does not exist stops the generation there,
 // with its message, leaving the rows already written. A day that is no
-// whole number, and a quantity that is no whole number from 1 to
-// shared::kMaxParts, change nothing.
+// whole number, and a quantity refused by quantidadeDeParcelas, change
+// nothing.
 Geracao GeraParcelas(TextGrid &grid, const PedidoParcelas &pedido);
 
 // EDDIA: the due date `dias` days after `hoje`. A text that is no whole

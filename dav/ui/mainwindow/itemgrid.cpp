@@ -301,12 +301,18 @@ void ItemGridEntry::quantityStep(bool enter)
         TratarErro(e);
         return;
     }
-    const bool totalCabe = w_.Recalcular() != RowTotalOutcome::TooLarge;
+    const RowTotalOutcome total = w_.Recalcular();
     const QString codigo = grid_.cell(ColCodigo, r);
     if (codigo.isEmpty()) {
         DeletaLinha(grid_, r);
         moveTo(std::min(r, grid_.rowCount() - 1), ColQtde);
         view_.setFocus();
+        return;
+    }
+    // A quantity that is no number (Recalcular showed its message) is refused
+    // like any other: the total of the quantity before must not stay.
+    if (total == RowTotalOutcome::Unreadable) {
+        refuseQuantity(r);
         return;
     }
     const QString quantidade = grid_.cell(ColQtde, r);
@@ -320,7 +326,7 @@ void ItemGridEntry::quantityStep(bool enter)
         return;
     case QuantityStep::Outcome::Accepted: break;
     }
-    if (!totalCabe) {
+    if (total == RowTotalOutcome::TooLarge) {
         warningBox(QStringLiteral("Confira a quantidade e o preço unitário deste item!"));
         refuseQuantity(r);
         return;

@@ -13,6 +13,7 @@
 #include "dav/core/program/operator.h"
 #include "dav/core/program/sale.h"
 #include "dav/core/program/texts.h"
+#include "dav/core/sale/itementry.h"
 #include "dav/core/sale/itemgrid.h"
 #include "dav/core/sale/pdventry.h"
 #include "dav/core/sale/quantityprice.h"
@@ -116,6 +117,7 @@ private:
     void refreshTotals() { w_.RecalculaValores(kPdv); }
 
     bool quantityPrefix();
+    void refuseQuantity();
     void showSearch(const QString &text);
     bool found(const PdvLookup &lookup);
     void showPanel(const QString &title);
@@ -164,9 +166,13 @@ void PdvEntry::run()
         return;
     }
 
-    ++vItemPDV;
     if (page_.EDQtde->text().isEmpty()) page_.EDQtde->setText(QStringLiteral("1"));
     const text::Currency typedQuantity = text::StrToCurr(page_.EDQtde->text());
+    if (negativeOutsideReturn(typedQuantity)) {
+        refuseQuantity();
+        return;
+    }
+    ++vItemPDV;
     IBQueryPesqProdutos.close();
     reloadProductLists(w_);
     const PdvLookup lookup = identifyPdvProduct(dm_, s, typedQuantity);
@@ -195,6 +201,15 @@ bool PdvEntry::quantityPrefix()
     }
     page_.EDQtde->setText(text::CurrToStr(prefix.quantity));
     return true;
+}
+
+// A quantity the entry takes no item for: said, and the quantity field
+// ready to be typed again, the code staying in its field.
+void PdvEntry::refuseQuantity()
+{
+    warningBox(kQuantidadeObrigatoria);
+    page_.EDQtde->setFocus();
+    page_.EDQtde->selectAll();
 }
 
 void PdvEntry::showSearch(const QString &text)
@@ -291,6 +306,10 @@ void PdvEntry::enter(const ProductRecord &product, text::Currency quantity, cons
             vPrecoTabela = money2(asked.Valor);
             const QuantidadePreco answer = dialogFactories().frmQuantidadePreco(&w_, asked);
             q = answer.Quantidade;
+            if (negativeOutsideReturn(q)) {
+                refuseQuantity();
+                return;
+            }
             item.dialogPrice = answer.Valor;
             item.releaseMark = pdvReleaseMark(answer.Valor);
         }

@@ -67,6 +67,22 @@ TEST_F(Cheques, ProposedEvery30DaysThenCutToTheNewQuantity)
     EXPECT_TRUE(mensagens().isEmpty());
 }
 
+// 360 cheques of 2,01 would be 359 of 0,01 and one of -1,58.
+TEST_F(Cheques, MoreChequesThanTheAmountHasCentsAreRefused)
+{
+    abrirCheques("2.01");
+    const QStringList antes = rows();
+    gerar(QStringLiteral("360"));
+    EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Quantidade inválida, VERIFIQUE!")});
+    EXPECT_EQ(rows(), antes);
+    EXPECT_EQ(foco(), cheques.EDQtdeCheque);
+
+    gerar(QStringLiteral("201"));
+    EXPECT_TRUE(mensagens().isEmpty());
+    EXPECT_EQ(rows().size(), 201);
+    EXPECT_TRUE(rows().last().endsWith("|0,01")) << rows().last().toStdString();
+}
+
 TEST_F(Cheques, EditedRowShowsTheDifferenceAndFecharRefusesIt)
 {
     abrirCheques("1000.00");

@@ -117,6 +117,24 @@ TEST_F(TabF, MoreThan360InstalmentsAreRefused)
     EXPECT_EQ(f.StringGridFinanciar->cells().rowCount(), 361);
 }
 
+// 360 instalments of 2,01 would be 359 of 0,01 and one of -1,58.
+TEST_F(TabF, MoreInstalmentsThanTheValueHasCentsAreRefused)
+{
+    abrir(QStringLiteral("F"), {Conta().de("2.01")});
+    RefinancingTab &f = *form->TabSheetF;
+    refinanciar(QStringLiteral("360"), QStringLiteral("0"), QStringLiteral("30"));
+    EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Preencha o N° de Parcelas corretamente.")});
+    EXPECT_EQ(foco(), f.EditFNParcelas);
+    EXPECT_EQ(f.StringGridFinanciar->cells().rowCount(), 2);
+    EXPECT_EQ(f.StringGridFinanciar->cells().cell(1, 1), "");
+
+    f.EditFNParcelas->setText(QStringLiteral("201"));
+    f.GeraParcelas();
+    EXPECT_TRUE(mensagens().isEmpty());
+    ASSERT_EQ(f.StringGridFinanciar->cells().rowCount(), 202);
+    EXPECT_EQ(f.StringGridFinanciar->cells().cell(1, 201), "0,01");
+}
+
 TEST_F(TabF, BelowTheDebtAsksTheSupervisor)
 {
     exec(QStringLiteral("INSERT INTO PWSUPER (SENHADESCACERTO, ACERTOTOTAL) VALUES ('', 'TOTAL')"));

@@ -69,6 +69,9 @@ TEST(GeraParcelas, ProposesTheInstalmentsOfTheTermPart)
         // Beyond thirty years of months: a typing slip, not a split.
         {"361", "", 30, "100", kHoje, {"||"}, nullptr, "Quantidade inválida, VERIFIQUE!"},
         {"2000000000", "", 30, "100", kHoje, {"||"}, nullptr, "Quantidade inválida, VERIFIQUE!"},
+        // More instalments than the term part has cents.
+        {"360", "", 30, "2.01", kHoje, {"||"}, nullptr, "Quantidade inválida, VERIFIQUE!"},
+        {"3", "", 30, "-0.02", kHoje, {"||"}, nullptr, "Quantidade inválida, VERIFIQUE!"},
     };
     for (const Case &c : cases) {
         TextGrid grid = gridWithTitles();
@@ -113,6 +116,24 @@ TEST(GeraParcelas_Cheque, ProposesCheques30DaysApart)
                   QStringLiteral("Quantidade inválida, VERIFIQUE!"));
         EXPECT_EQ(linhas(grid), QStringList{"||"});
     }
+    // More cheques than the cheque part has cents.
+    TextGrid grid = gridWithTitles();
+    EXPECT_EQ(dav::GeraParcelas_Cheque(grid, QStringLiteral("6"), money("0.05"), kHoje).mensagem,
+              QStringLiteral("Quantidade inválida, VERIFIQUE!"));
+    EXPECT_EQ(linhas(grid), QStringList{"||"});
+}
+
+// 359 instalments of 0,28 would leave the last -0,52: they are cut to 0,27
+// and the last takes what is left.
+TEST(GeraParcelas, NoInstalmentIsBelowACent)
+{
+    TextGrid grid = gridWithTitles();
+    const dav::Geracao g = dav::GeraParcelas(grid, {QStringLiteral("360"), {}, 30, money("100"), kHoje});
+    ASSERT_EQ(grid.rowCount(), 361);
+    EXPECT_EQ(grid.cell(dav::kColValor, 1), QStringLiteral("0,27"));
+    EXPECT_EQ(grid.cell(dav::kColValor, 359), QStringLiteral("0,27"));
+    EXPECT_EQ(grid.cell(dav::kColValor, 360), QStringLiteral("3,07"));
+    EXPECT_EQ(g.totalParcelas.value_or(QString()), QStringLiteral("100,00"));
 }
 
 TEST(GravarValor, TypedValueGoesToItsRowAndTheTotalsFollow)

@@ -192,6 +192,7 @@ TEST_F(ItemGrid, ARefusedQuantityLeavesTheRowWithoutQuantityOrTotal)
     const Case cases[] = {
         {"1234567890123", "Quantidade maior que 12 digitos, VERIFIQUE!"},
         {"-3", "Quantidade é obrigatório e tem que ser maior que 0!"},
+        {"3-", "Confira a quantidade e o preço unitário deste item!"},  // no number
         {"999999999999", "Confira a quantidade e o preço unitário deste item!"},  // 5 000 000 000 000 000,00
     };
     for (const Case &c : cases) {

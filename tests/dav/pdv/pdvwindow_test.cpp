@@ -131,12 +131,52 @@ TEST_F(PdvEntry, WhatFindsNoProductEntersNothing)
         window->PUnidadeFranciona->Button13->click();
     }
 
-    // A negative quantity looks the code up as a product code.
+    // In a return a negative quantity looks the code up as a product code.
+    dav::vOperacao = QStringLiteral("Devolução");
     caixa().EDQtde->setText(QStringLiteral("-1"));
     scan(QStringLiteral("99"));
     ASSERT_EQ(dialogs->shownTexts(), QStringList{"Nenhum produto encontrado!"});
     EXPECT_EQ(dialogs->shown()[0].title, dav::kAviso);
     EXPECT_EQ(gridRows(), (QList<QStringList>{{"1", "", "", "", "", "", ""}})) << "the totals numbered the entry row";
+    EXPECT_EQ(window->LabelGeralVlrTotal->text(), "0,00");
+}
+
+// A unit taken off the sale outside a return would lower the total and put
+// it back in stock with no return and no password.
+TEST_F(PdvEntry, ANegativeQuantityIsRefusedOutsideAReturn)
+{
+    setSwitch(QStringLiteral("PQ_DESAB_DAV"), dav::kSim);
+    dav::dialogFactories().frmQuantidadePreco = [](QWidget *, const dav::QuantidadePreco &asked) {
+        dav::QuantidadePreco answer = asked;
+        answer.Quantidade = money("-2");
+        return answer;
+    };
+    login();
+    scan(QStringLiteral("7891000100103"));
+    // Before the code, typed into the quantity field, or from the quantity and price dialog.
+    struct Entry {
+        const char *quantity;
+        const char *code;
+    };
+    const Entry entries[] = {{"1", "-1*10"}, {"1", "-1*7891000100103"}, {"-1", "10"}, {"1", "PQ7891000100103"}};
+    for (std::size_t i = 0; i < std::size(entries); ++i) {
+        SCOPED_TRACE(entries[i].code);
+        caixa().EDQtde->setText(QString::fromLatin1(entries[i].quantity));
+        scan(QString::fromLatin1(entries[i].code));
+        ASSERT_EQ(dialogs->shown().size(), i + 1);
+        EXPECT_EQ(dialogs->shown().back().text, "Quantidade é obrigatório e tem que ser maior que 0!");
+        EXPECT_EQ(dialogs->shown().back().title, dav::kAviso);
+        EXPECT_EQ(grid().rowCount(), 2);
+        EXPECT_EQ(window->LabelGeralVlrTotal->text(), "25,90");
+        EXPECT_TRUE(focused(caixa().EDQtde));
+    }
+
+    // In a return the same entry takes the unit back.
+    const std::size_t shown = dialogs->shown().size();
+    dav::vOperacao = QStringLiteral("Devolução");
+    scan(QStringLiteral("-1*10"));
+    EXPECT_EQ(dialogs->shown().size(), shown) << dialogs->shownTexts().join('|').toStdString();
+    EXPECT_EQ(grid().row(1).mid(1, 5), (QStringList{"10", "ARROZ BRANCO 5KG", "-1,000", "25,90", "-25,90"}));
     EXPECT_EQ(window->LabelGeralVlrTotal->text(), "0,00");
 }
 

@@ -1,7 +1,8 @@
-// The equal split of an amount into instalments or cheques: the shown parts
-// and the last one that takes the rounding.
+// The equal split of an amount into instalments or cheques: the shown parts,
+// the last one that takes the rounding, and no part below a cent.
 #include "shared/core/payment/equalsplit.h"
 
+#include "platform/text/numberparse.h"
 #include "tests/support/printers.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,55 @@ TEST(EqualSplit, LastPartTakesWhatTheShownPartsMiss)
     };
     for (const Case &c : cases)
         EXPECT_EQ(shared::equalSplit(money(c.amount), c.parts), c.expected) << c.amount << " in " << c.parts;
+}
+
+// Where the shown parts would leave the last one below a cent, they are cut
+// to whole cents and the last takes the rest: no part is below a cent and
+// together they are the amount.
+TEST(EqualSplit, NoPartIsBelowACent)
+{
+    const Case cases[] = {
+        // 359 of 0,28 would leave -0,52.
+        {"100", 360, QStringList(359, QStringLiteral("0,27")) << QStringLiteral("3,07")},
+        // 5 of 0,02 would leave 0,00.
+        {"0.10", 6, {"0,01", "0,01", "0,01", "0,01", "0,01", "0,05"}},
+        // 0,015 shows 0,02; 359 of them would leave -1,78.
+        {"5.40", 360, QStringList(359, QStringLiteral("0,01")) << QStringLiteral("1,81")},
+        {"-5.40", 360, QStringList(359, QStringLiteral("-0,01")) << QStringLiteral("-1,81")},
+        // One cent a part.
+        {"3.60", 360, QStringList(360, QStringLiteral("0,01"))},
+        {"0.06", 6, QStringList(6, QStringLiteral("0,01"))},
+    };
+    for (const Case &c : cases) {
+        const QStringList values = shared::equalSplit(money(c.amount), c.parts);
+        EXPECT_EQ(values, c.expected) << c.amount << " in " << c.parts;
+        text::Currency sum;
+        for (const QString &value : values) sum += text::StrToCurr(value);
+        EXPECT_EQ(sum, money(c.amount)) << c.amount << " in " << c.parts;
+    }
+}
+
+TEST(EqualSplit, AmountsSplitIntoNoMorePartsThanTheyHaveCents)
+{
+    struct Count {
+        const char *amount;
+        int parts;
+        bool splits;
+    };
+    const Count counts[] = {
+        {"2.01", 201, true},   {"2.01", 202, false}, {"2.01", 360, false}, {"-2.01", 202, false},
+        {"-2.01", 201, true},  {"0.05", 5, true},    {"0.05", 6, false},   {"0.059", 6, false},
+        {"0", 2, false},       {"1000", 360, true},  {"1000", 361, false}, {"1000", 0, false},
+        // One part is the amount itself.
+        {"0", 1, true},        {"0.004", 1, true},
+    };
+    for (const Count &c : counts) {
+        EXPECT_EQ(shared::splitsInto(money(c.amount), c.parts), c.splits) << c.amount << " in " << c.parts;
+        if (!c.splits) {
+            EXPECT_THROW(shared::equalSplit(money(c.amount), c.parts), std::invalid_argument)
+                << c.amount << " in " << c.parts;
+        }
+    }
 }
 
 TEST(EqualSplit, PartsAreKeptToFourDecimalsWithTiesToEven)

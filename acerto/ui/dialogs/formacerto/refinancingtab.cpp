@@ -145,13 +145,18 @@ void RefinancingTab::EditFSenhaFuncExit()
 
 // --- Instalments, readjustment and first due date -----------------------------------------
 
+void RefinancingTab::refuseCount()
+{
+    TFormAcerto::showNotice(kCountMessage);
+    EditFNParcelas->setFocus();
+    EditFNParcelas->selectAll();
+}
+
 bool RefinancingTab::instalmentsBeyondTheMost()
 {
     const std::optional<int> parcelas = text::tryStrToInt(EditFNParcelas->text());
     if (!parcelas || *parcelas <= shared::kMaxParts) return false;
-    TFormAcerto::showNotice(kCountMessage);
-    EditFNParcelas->setFocus();
-    EditFNParcelas->selectAll();
+    refuseCount();
     return true;
 }
 
@@ -247,6 +252,11 @@ void RefinancingTab::GeraParcelas()
     if (!parcelas || *parcelas < 1) {
         form_.dm().GravarErros(QStringLiteral("'%1' is not a valid integer value").arg(EditFNParcelas->text()));
         TFormAcerto::showNotice(kCountMessage);
+        return;
+    }
+    // More instalments than the total has cents: some would be below a cent.
+    if (!shared::splitsInto(*total, *parcelas)) {
+        refuseCount();
         return;
     }
     const std::optional<int> dias = text::tryStrToInt(EditF1Venc->text());

@@ -69,7 +69,9 @@ private:
     std::vector<ParcelaGrade> instalments() const;
     void showDifference();
 
-    // More instalments than a count may ask for: said, and the count to type again.
+    // A count of instalments refused: said, and the count to type again.
+    void refuseCount();
+    // More instalments than a count may ask for: refused.
     bool instalmentsBeyondTheMost();
     void employeeCodeEntered();
     void EditFSenhaFuncExit();
