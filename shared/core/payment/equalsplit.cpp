@@ -41,7 +41,7 @@ QStringList equalSplit(Currency amount, int parts)
     Currency part = text::StrToCurr(text::FormatFloat(kParcelaMask, equalPart(size, parts)));
     Currency last = size - part * (parts - 1);
     bool moved = text::FormatFloat(kParcelaMask, part * parts) != text::FormatFloat(kParcelaMask, size);
-    if (last < kCent) {
+    if (parts > 1 && last < kCent) {
         // Rounded up, the parts leave the last less than a cent or below
         // zero: cut to whole cents, they leave it the rest instead.
         part = Currency::fromRaw(size.raw() / parts / kCentRaw * kCentRaw);

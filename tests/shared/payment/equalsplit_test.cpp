@@ -65,6 +65,19 @@ TEST(EqualSplit, NoPartIsBelowACent)
     }
 }
 
+// A single part is the amount itself, shown as any part is, also below a cent.
+TEST(EqualSplit, OnePartIsTheAmountShown)
+{
+    const Case cases[] = {
+        {"0", 1, {"0,00"}},
+        {"0.004", 1, {"0,00"}},
+        {"0.01", 1, {"0,01"}},
+        {"250", 1, {"250,00"}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(shared::equalSplit(money(c.amount), c.parts), c.expected) << c.amount << " in " << c.parts;
+}
+
 TEST(EqualSplit, AmountsSplitIntoNoMorePartsThanTheyHaveCents)
 {
     struct Count {
