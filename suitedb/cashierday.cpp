@@ -109,7 +109,7 @@ public:
 
 private:
     void connect();
-    bool cashDeskClosesCounterSales() { return dm_.VerParamConfTela(QStringLiteral("T_FECH_DAV_CAIXA")) != kNao; }
+    bool cashDeskClosesCounterSales() { return dav::registerNumberRequired(dm_); }
     void logIn(const QString &senha);
     void openDay();
     int counterSale();
@@ -122,8 +122,6 @@ private:
     // A box shown since the last step stops the walk with its text.
     void noBoxShown();
     void say(const QString &text) { out_ << empresa_.fantasia << ": " << text << '\n'; }
-
-    static inline const QString kNao = QStringLiteral("NAO");
 
     const shared::Empresa &empresa_;
     QTextStream &out_;
@@ -171,7 +169,7 @@ void CashierDay::openDay()
     if (!dav::registerNeedsOpening(dm_.switchOn(QStringLiteral("CAIXA_POR_FUNC"))))
         throw DeadEnd(QStringLiteral("o caixa já estava aberto antes do troco inicial"));
     const dav::CashDeskKeys keys = dav::seedCashDeskKeys();
-    if (cashDeskClosesCounterSales() && keys.nCaixa == QLatin1String("0"))
+    if (dav::registerNumberMissing(cashDeskClosesCounterSales(), keys.nCaixa))
         throw DeadEnd(QStringLiteral("Número do Caixa não configurado, entre em contato com seu suporte."));
     const QDateTime agora = wallclock::now();
     const std::optional<Currency> troco = dav::cashAmount(dav::CashMode::Abertura, kTrocoInicial);
@@ -217,15 +215,15 @@ void CashierDay::takeOverAndClose(int numero)
     const std::optional<dav::OpenDav> dav = dav::readOpenDav(dm_, numero);
     if (!dav) throw DeadEnd(QStringLiteral("a DAV %1 não foi lida").arg(numero));
     // The take-over keeps the seller who made the DAV when the company says so.
-    if (dm_.VerParamConfTela(QStringLiteral("F_HER_DAV_ORC")) != QLatin1String("SIM"))
-        throw DeadEnd(QStringLiteral("a DAV assumida passa a ser do caixa (CONFTELA F_HER_DAV_ORC)"));
+    const std::optional<QString> vendedor = dav::takenOverSeller(dm_, *dav);
+    if (!vendedor) throw DeadEnd(QStringLiteral("a DAV assumida passa a ser do caixa (CONFTELA F_HER_DAV_ORC)"));
     dav::TextGrid itens(0, 9);
     dav::fillOrderGridFromDav(itens, dav->items);
     const QString total = dav::money2(dav::BuscaValorTotal(itens, dav::vModeloDAV));
 
     if (dav::conferirCaixa(dm_, dav::vCodUsuario, kSenhaCaixa).resultado != dav::ConferenciaCaixa::Resultado::Confere)
         throw DeadEnd(QStringLiteral("Senha do caixa não confere, Verifique!"));
-    if (!dm_.switchOn(QStringLiteral("DAV_SUPERMEC")) && !dm_.switchOn(QStringLiteral("DAV_HAB_VRRECEB")))
+    if (!dav::asksReceivedAmount(dm_))
         throw DeadEnd(QStringLiteral("as formas de pagamento não pedem o valor recebido (CONFTELA DAV_HAB_VRRECEB)"));
     const shared::payment::ReceivedOutcome recebido =
         shared::payment::receivedEntered(kRecebido, total, dav::PaymentSplit::kShape);
@@ -233,7 +231,7 @@ void CashierDay::takeOverAndClose(int numero)
         throw DeadEnd(QStringLiteral("%1 recebidos em %2 não dão o troco %3").arg(kRecebido, total, kTroco));
 
     dav::SaleToSave venda = sale(itens, total);
-    venda.codVendedor = QString::number(dav->codfunc);
+    venda.codVendedor = *vendedor;
     venda.nomeVendedor = dav::nomeDoUsuario(dm_, venda.codVendedor);
     venda.codCaixa = dav::vCodUsuario;
     venda.reaberta = true;

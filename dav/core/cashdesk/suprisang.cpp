@@ -38,6 +38,16 @@ CashDeskKeys seedCashDeskKeys()
     return keys;
 }
 
+bool registerNumberRequired(TDM_NEW &dm)
+{
+    return dm.VerParamConfTela(QStringLiteral("T_FECH_DAV_CAIXA")) != QLatin1String("NAO");
+}
+
+bool registerNumberMissing(bool required, const QString &nCaixa)
+{
+    return required && nCaixa == QLatin1String("0");
+}
+
 void recordOpening(const QDateTime &moment)
 {
     ini::IniFile file(controleIni());

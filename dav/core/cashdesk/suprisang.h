@@ -37,6 +37,12 @@ struct CashDeskKeys {
 };
 CashDeskKeys seedCashDeskKeys();
 
+// Whether the cash desk's number must be set before money moves through it:
+// where the cash desk closes the counter's sales (CONFTELA T_FECH_DAV_CAIXA).
+bool registerNumberRequired(TDM_NEW &dm);
+// Whether the cash desk lacks the number it needs ("0" as seeded).
+bool registerNumberMissing(bool required, const QString &nCaixa);
+
 // Marks the logged-in operator's register open: DATA_ABERTURA and
 // HORA_ABERTURA of `moment` as the login compares them ("dd/mm/yyyy",
 // "hh:mm:ss"). Throws ini::IniError.

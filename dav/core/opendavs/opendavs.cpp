@@ -229,6 +229,13 @@ QString nomeVendedor(TDM_NEW &dm, const QString &codFunc)
     return nome ? nome->asString() : QString();
 }
 
+std::optional<QString> takenOverSeller(TDM_NEW &dm, const OpenDav &dav)
+{
+    if (dm.VerParamConfTela(QStringLiteral("F_HER_DAV_ORC")) != QLatin1String("SIM") || dav.codfunc == 0)
+        return std::nullopt;
+    return QString::number(dav.codfunc);
+}
+
 bool cancelOpenDav(TDM_NEW &dm, int numero, const QString &historico)
 {
     const QDate today = wallclock::today();

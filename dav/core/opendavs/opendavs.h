@@ -115,6 +115,11 @@ void fillPdvGridFromDav(TextGrid &grid, const std::vector<OpenDavItem> &items, i
 // A code that is no number throws text::ConversionError.
 QString nomeVendedor(TDM_NEW &dm, const QString &codFunc);
 
+// The seller a taken-over DAV keeps: its own, where the company says so
+// (CONFTELA F_HER_DAV_ORC "SIM") and the DAV has one; else none, and the
+// logged-in user's stays.
+std::optional<QString> takenOverSeller(TDM_NEW &dm, const OpenDav &dav);
+
 // Cancels the DAV `numero` with `historico`: MOV gets CANCELA "CANCELADO",
 // the history and today as DATA_CANCELAMENTO, and every item CANCELADO
 // "CANC", in one transaction. Only while the DAV is still open and not

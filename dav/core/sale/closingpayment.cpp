@@ -41,4 +41,9 @@ QString BuscaIDControle(TDM_NEW &dm, const QString &descricao)
     return id ? id->asString() : QString();
 }
 
+bool asksReceivedAmount(TDM_NEW &dm)
+{
+    return dm.switchOn(QStringLiteral("DAV_SUPERMEC")) || dm.switchOn(QStringLiteral("DAV_HAB_VRRECEB"));
+}
+
 }  // namespace dav

@@ -26,4 +26,8 @@ std::vector<CondicaoPagamento> condicoesDaForma(TDM_NEW &dm, const QString &form
 // Failures throw.
 QString BuscaIDControle(TDM_NEW &dm, const QString &descricao);
 
+// Whether the payment split asks what the customer handed over and shows the
+// change: the checkout always, elsewhere where CONFTELA DAV_HAB_VRRECEB says so.
+bool asksReceivedAmount(TDM_NEW &dm);
+
 }  // namespace dav

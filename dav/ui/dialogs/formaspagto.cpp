@@ -167,8 +167,7 @@ void TFormFormasPagto::FormShow()
     vValorTroco = {};
     vValorPagtoDigitado = 0;
     Inicializar();
-    const bool recebido =
-        dm_.switchOn(QStringLiteral("DAV_SUPERMEC")) || dm_.switchOn(QStringLiteral("DAV_HAB_VRRECEB"));
+    const bool recebido = asksReceivedAmount(dm_);
     for (QWidget *control : std::initializer_list<QWidget *>{Label3, EDVrRecebido, Label4, EDTroco})
         control->setVisible(recebido);
     if (recebido) {

@@ -179,7 +179,7 @@ void TFrSupri_Sang::FormShow()
     vPosicao = QStringLiteral("SupSang01");
     mode_ = cashModeOf(vTipoSupriSang);
     for (int index = 0; index < PageControl1->count(); ++index) PageControl1->setTabVisible(index, false);
-    registerNumberRequired_ = dm_.VerParamConfTela(QStringLiteral("T_FECH_DAV_CAIXA")) != QLatin1String("NAO");
+    registerNumberRequired_ = registerNumberRequired(dm_);
     lbCaixa->setVisible(registerNumberRequired_);
     EDCodCaixa->setVisible(registerNumberRequired_);
 
@@ -276,7 +276,7 @@ void TFrSupri_Sang::btOKClick()
 
 bool TFrSupri_Sang::registerConfigured()
 {
-    if (!registerNumberRequired_ || EDCodCaixa->text() != QLatin1String("0")) return true;
+    if (!registerNumberMissing(registerNumberRequired_, EDCodCaixa->text())) return true;
     dialogs::showMessage(QStringLiteral("Número do Caixa não configurado, entre em contato com seu suporte."));
     return false;
 }

@@ -281,8 +281,8 @@ void OpenDavs::putOnScreen(const OpenDav &dav)
     fecha.EditObs1->setText(dav.obs);
     fecha.EditObs2->setText(dav.obs1);
     fecha.EditNLote->setText(dav.lote);
-    if (dm_.VerParamConfTela(QStringLiteral("F_HER_DAV_ORC")) == kSim && dav.codfunc != 0) {
-        vCodFunc = QString::number(dav.codfunc);
+    if (const std::optional<QString> vendedor = takenOverSeller(dm_, dav)) {
+        vCodFunc = *vendedor;
         fecha.EditCodVendedor->setText(vCodFunc);
     }
     fecha.EditAcresDesc->setText(dav.acrecdescont);
