@@ -173,9 +173,10 @@ void CashierDay::openDay()
         throw DeadEnd(QStringLiteral("Número do Caixa não configurado, entre em contato com seu suporte."));
     const QDateTime agora = wallclock::now();
     const std::optional<Currency> troco = dav::cashAmount(dav::CashMode::Abertura, kTrocoInicial);
-    dav::insertCashMovement(dm_, {agora.date(), agora.time(), text::StrToInt(dav::vCodFunc), text::StrToInt(keys.nCaixa),
-                                  dav::movementKind(dav::CashMode::Abertura), troco.value(), dav::kHistoricoAbertura});
-    dav::recordOpening(agora);
+    dav::recordCashMovement(dm_, dav::CashMode::Abertura,
+                            {agora.date(), agora.time(), text::StrToInt(dav::vCodFunc), text::StrToInt(keys.nCaixa),
+                             dav::movementKind(dav::CashMode::Abertura), troco.value(), dav::kHistoricoAbertura},
+                            agora);
     if (dav::registerNeedsOpening(false)) throw DeadEnd(QStringLiteral("o caixa não ficou aberto depois do troco inicial"));
     say(QStringLiteral("caixa ") + keys.nCaixa + QStringLiteral(" aberto com ") + kTrocoInicial);
 }

@@ -75,6 +75,12 @@ int insertCashMovement(TDM_NEW &dm, const CashMovement &movement)
     });
 }
 
+void recordCashMovement(TDM_NEW &dm, CashMode mode, const CashMovement &movement, const QDateTime &stamped)
+{
+    insertCashMovement(dm, movement);
+    if (mode == CashMode::Abertura) recordOpening(stamped);
+}
+
 std::optional<text::Currency> cashAmount(CashMode mode, const QString &typed)
 {
     // Digits grouped by three with dots, or not grouped at all, then at most

@@ -69,6 +69,12 @@ extern const QString kHistoricoAbertura;  // "ABERTURA DE CAIXA"
 // Throws on a database failure.
 int insertCashMovement(TDM_NEW &dm, const CashMovement &movement);
 
+// A movement of `mode` recorded: its row, and for an opening then the
+// register's stamp at `stamped`. The row comes first: a register whose
+// opening float was not recorded must not count as open. Throws on a
+// database or CONTROLE.INI failure.
+void recordCashMovement(TDM_NEW &dm, CashMode mode, const CashMovement &movement, const QDateTime &stamped);
+
 // --- Amount rules -----------------------------------------------------------------
 // The largest amount of one movement. The cash reports add many movements up
 // in one sum, which stays exact (and within what the sum's type holds) only

@@ -293,8 +293,6 @@ std::optional<text::Currency> TFrSupri_Sang::checkedAmount()
     return amount;
 }
 
-// The row comes first and the opening is stamped only once the row is in:
-// a register whose opening float was not recorded must not count as open.
 bool TFrSupri_Sang::record(text::Currency amount)
 {
     try {
@@ -304,10 +302,11 @@ bool TFrSupri_Sang::record(text::Currency amount)
         QString historico = kHistoricoAbertura;
         if (*mode_ == CashMode::Suprimento) historico = EDSuprimento->text();
         if (*mode_ == CashMode::Sangria) historico = EDHistoricoSAngria->text();
-        insertCashMovement(dm_, {text::StrToDate(MaskData->text()), text::StrToTime(MaskHora->text()),
-                                 text::StrToInt(vCodFunc), text::StrToInt(keys.nCaixa), movementKind(*mode_), amount,
-                                 historico});
-        if (*mode_ == CashMode::Abertura) recordOpening(wallclock::now());
+        recordCashMovement(dm_, *mode_,
+                           {text::StrToDate(MaskData->text()), text::StrToTime(MaskHora->text()),
+                            text::StrToInt(vCodFunc), text::StrToInt(keys.nCaixa), movementKind(*mode_), amount,
+                            historico},
+                           wallclock::now());
         return true;
     } catch (const std::exception &e) {
         reportFailure(QStringLiteral("Erro ao gravar o movimento do caixa, VERIFIQUE!"), e);
