@@ -57,6 +57,7 @@ public:
         view_.terminalName(terminal.nome);
         openTables();
         if (!resolveSerial()) return;
+        adoptBlankSerialRows();
         copyRates();
         copyCoupons();
         copyReductions();
@@ -103,7 +104,8 @@ private:
         aliq_ = open(terminal::kAliqFile, cannotOpen("ALIQ"));
     }
 
-    // False, when told, for a ConfImp without its record.
+    // False, when told, for a ConfImp without its record or whose serial is
+    // blank: a serial that cannot be established either way.
     bool resolveSerial()
     {
         confImpRecord_.reset();
@@ -111,15 +113,79 @@ private:
             pdv::Cursor cursor = confImp_->walk();
             if (cursor.next()) confImpRecord_ = cursor.record();
         }
-        if (!confImpRecord_) {
+        if (confImpRecord_)
+            serial_ = printerSerial((*confImpRecord_)["CaminhoMapear"].asString(),
+                                    (*confImpRecord_)["NSerieMaq"].asString(), tables_);
+        if (!confImpRecord_ || serial_.trimmed().isEmpty()) {
             view_.information(QStringLiteral("Terminal: ") + code() +
                               QStringLiteral(" não foi possível abrir  CONFIMP, verifique!\n") +
                               QStringLiteral("- Os dados deste terminal não foram copiados, importe novamente."));
             return false;
         }
-        serial_ = printerSerial((*confImpRecord_)["CaminhoMapear"].asString(),
-                                (*confImpRecord_)["NSerieMaq"].asString(), tables_);
         return true;
+    }
+
+    // The terminal's rows that an earlier import left under a blank serial
+    // (before such a serial stopped the copy), moved under the serial now
+    // established, the one every copy of the terminal's tables takes: a row
+    // the serial has already (copied again once the serial was set) is
+    // dropped instead, so that each coupon, item, rate and day counts once
+    // (of two rows of a day, one with a Z reduction's figures stays). A
+    // day's row moved or kept that only a rebuild filled is worked out again
+    // by the rebuild that follows the import. One transaction: all of it or
+    // nothing.
+    void adoptBlankSerialRows()
+    {
+        struct Table {
+            const char *name;
+            const char *key;  // the columns that, with the serial, name a row
+        };
+        static const Table kTables[] = {
+            {"CUPOM2", "T.CUPOM = B.CUPOM AND T.ORDEM = B.ORDEM AND T.NITEM = B.NITEM"},
+            {"CUPOM", "T.REGISTRO = B.REGISTRO AND T.CUPOM = B.CUPOM AND T.DATA = B.DATA"},
+            {"ALIQ", "T.SEQUENCIA = B.SEQUENCIA AND T.ALIQ = B.ALIQ"},
+            {"RESUMOD", "T.DATA_MOV = B.DATA_MOV"},
+        };
+        // A day's row without a Z reduction's figures holds only what a
+        // rebuild wrote; where the blank serial's row of the day has them,
+        // it is that one that stays.
+        const QString onlyRebuilt = QStringLiteral(
+            "%1.SEQINI IS NULL AND %1.SEQFIN IS NULL AND %1.NREDUCOES IS NULL AND %1.VLVENDAB IS NULL "
+            "AND %1.VLTOTGERAL IS NULL AND %1.CRO_MOV IS NULL");
+        dm_.inSintegra([&](fb::Transaction &tx) {
+            // Items under a blank serial came with their coupon: without such
+            // a coupon, rate or day there is nothing to move.
+            if (!fb::queryOne(tx,
+                              QStringLiteral("SELECT FIRST 1 1 FROM RDB$DATABASE WHERE "
+                                             "EXISTS (SELECT 1 FROM CUPOM WHERE %1) OR "
+                                             "EXISTS (SELECT 1 FROM ALIQ WHERE %1) OR "
+                                             "EXISTS (SELECT 1 FROM RESUMOD WHERE %1)")
+                                  .arg(QStringLiteral("COD_TERMINAL = ? AND COD_EMPRESA = 1 AND NSERIEECF = ''")),
+                              {terminal_.codigo, terminal_.codigo, terminal_.codigo}))
+                return;
+            fb::execute(tx,
+                        QStringLiteral("DELETE FROM RESUMOD T WHERE T.COD_TERMINAL = ? AND T.COD_EMPRESA = 1 "
+                                       "AND T.NSERIEECF = ? AND %1 AND EXISTS (SELECT 1 FROM RESUMOD B "
+                                       "WHERE B.COD_TERMINAL = T.COD_TERMINAL AND B.COD_EMPRESA = 1 "
+                                       "AND B.NSERIEECF = '' AND B.DATA_MOV = T.DATA_MOV AND NOT (%2))")
+                            .arg(onlyRebuilt.arg(QLatin1Char('T')), onlyRebuilt.arg(QLatin1Char('B'))),
+                        {terminal_.codigo, serial_});
+            for (const Table &table : kTables) {
+                const QString name = QLatin1String(table.name);
+                fb::execute(tx,
+                            QStringLiteral("DELETE FROM %1 B WHERE B.COD_TERMINAL = ? AND B.COD_EMPRESA = 1 "
+                                           "AND B.NSERIEECF = '' AND EXISTS (SELECT 1 FROM %1 T "
+                                           "WHERE T.COD_TERMINAL = B.COD_TERMINAL AND T.COD_EMPRESA = 1 "
+                                           "AND T.NSERIEECF = ? AND %2)")
+                                .arg(name, QLatin1String(table.key)),
+                            {terminal_.codigo, serial_});
+                fb::execute(tx,
+                            QStringLiteral("UPDATE %1 SET NSERIEECF = ? WHERE COD_TERMINAL = ? AND COD_EMPRESA = 1 "
+                                           "AND NSERIEECF = ''")
+                                .arg(name),
+                            {serial_, terminal_.codigo});
+            }
+        });
     }
 
     // The rates the SINTEGRA database lacks; those it has stay as they are.

@@ -46,8 +46,11 @@ public:
 // The import ("Copia Dados PDV >>"), the terminals' registration first.
 // Failures of a terminal's table, coupon or reduction are told through the
 // view and the import goes on; a terminal whose printer serial cannot be
-// read is told and copies nothing. Other failures, a lost connection among
-// them, propagate, leaving what was committed.
+// read (no ConfImp record, or a blank serial) is told and copies nothing.
+// Once a terminal's serial is read, the rows an earlier import left under a
+// blank serial are moved under it, or dropped where it has them already.
+// Other failures, a lost connection among them, propagate, leaving what was
+// committed.
 void importTerminals(TDtm04 &dm, const PdvPeriod &period, PdvImportView &view);
 
 }  // namespace escriba

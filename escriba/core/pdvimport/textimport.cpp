@@ -138,14 +138,17 @@ private:
     }
 
     // The printer of the line's serial, registered as a new terminal
-    // "PDV1" with its configuration when the database does not know it.
+    // "PDV1" with its configuration when the database does not know it. The
+    // two rows are one transaction: a stop between them would leave a
+    // printer that every later import takes as known, without its
+    // configuration for good.
     void registerPrinter()
     {
-        const bool known = committed(db_, [this](fb::Transaction &tx) {
+        committed(db_, [this](fb::Transaction &tx) {
             if (const auto found = fb::queryValue(
                     tx, QStringLiteral("SELECT FIRST 1 COD_TERMINAL FROM TERMINALF WHERE NSERIEECF = ?"), {serie_})) {
                 terminal_ = found->asInt64();
-                return true;
+                return;
             }
             terminal_ = fb::queryValue(tx, QStringLiteral("SELECT COALESCE(MAX(COD_TERMINAL), 0) + 1 FROM TERMINALF"))
                             ->asInt64();
@@ -153,10 +156,6 @@ private:
                         QStringLiteral("INSERT INTO TERMINALF (COD_TERMINAL, COD_EMPRESA, NSERIEECF, NOME_TERMINAL) "
                                        "VALUES (?, 1, ?, 'PDV1')"),
                         {terminal_, serie_});
-            return false;
-        });
-        if (known) return;
-        committed(db_, [this](fb::Transaction &tx) {
             if (fb::queryOne(tx, QStringLiteral("SELECT FIRST 1 1 FROM CONFIMP WHERE NSERIEECF = ?"), {serie_})) return;
             view_.progress(QStringLiteral("Exportando :CONFIGURAÇÃO IMPRESSORA"));
             fb::execute(

@@ -29,14 +29,18 @@ struct Terminal {
 
 struct Summary {
     QDate day;
+    QString serie;     // NSERIEECF of the coupons, the printer that printed them
     QString situacao;  // ALIQUOTA_IT, trimmed
     Currency value;    // the sum of the items' net values
+
+    // Whether the other row is of the same printer's day.
+    bool sameDay(const Summary &other) const { return day == other.day && serie == other.serie; }
 };
 
-// The keys of a terminal's RESUMOD rows: its printer in CONFIMP.
+// The keys of a terminal's RESUMOD rows but the printer: the company and
+// terminal of its CONFIMP row.
 struct Printer {
     fb::Value empresa;
-    QString serie;
     int64_t terminal = 0;
 };
 
@@ -141,30 +145,32 @@ std::optional<Printer> printerOf(TDtm04 &dm, const Terminal &terminal)
     return dm.inSintegra([&](fb::Transaction &tx) -> std::optional<Printer> {
         const std::optional<fb::Row> row = fb::queryOne(
             tx,
-            QStringLiteral("SELECT COD_EMPRESA, NSERIEECF, COD_TERMINAL FROM CONFIMP "
+            QStringLiteral("SELECT FIRST 1 COD_EMPRESA, COD_TERMINAL FROM CONFIMP "
                            "WHERE COD_TERMINAL = ? AND COD_EMPRESA = 1"),
             {terminal.codigo});
         if (!row) return std::nullopt;
-        return Printer{(*row)["COD_EMPRESA"], (*row)["NSERIEECF"].asString(), (*row)["COD_TERMINAL"].asInt64()};
+        return Printer{(*row)["COD_EMPRESA"], (*row)["COD_TERMINAL"].asInt64()};
     });
 }
 
-// The items' net values summed per day and situation, by day and then by
-// situation.
+// The items' net values summed per day, printer and situation, by day,
+// then by printer, then by situation: each printer of a terminal's day has
+// its own reduction.
 std::vector<Summary> summaries(TDtm04 &dm, const Terminal &terminal, const QDate &first, const QDate &last)
 {
     return dm.inSintegra([&](fb::Transaction &tx) {
         std::vector<Summary> found;
         for (const fb::Row &row : fb::queryAll(
                  tx,
-                 QStringLiteral("SELECT C.DATA, I.ALIQUOTA_IT, SUM(%1 - (%2 + %3) + %4) AS VALOR FROM ")
+                 QStringLiteral("SELECT C.DATA, C.NSERIEECF, I.ALIQUOTA_IT, SUM(%1 - (%2 + %3) + %4) AS VALOR FROM ")
                          .arg(exact("TOTAL"), exact("RAT_DG"), exact("PERC_DESC"), exact("RAT_ACRES")) +
                      kCouponItems +
                      QStringLiteral("WHERE C.COD_TERMINAL = ? AND C.COD_EMPRESA = 1 AND C.DATA BETWEEN ? AND ? "
-                                    "GROUP BY C.DATA, I.ALIQUOTA_IT ORDER BY C.DATA, I.ALIQUOTA_IT"),
+                                    "GROUP BY C.DATA, C.NSERIEECF, I.ALIQUOTA_IT "
+                                    "ORDER BY C.DATA, C.NSERIEECF, I.ALIQUOTA_IT"),
                  {terminal.codigo, first, last}))
-            found.push_back({row["DATA"].asDate(), row["ALIQUOTA_IT"].asString().trimmed(),
-                             row["VALOR"].asCurrency()});
+            found.push_back({row["DATA"].asDate(), row["NSERIEECF"].asString(),
+                             row["ALIQUOTA_IT"].asString().trimmed(), row["VALOR"].asCurrency()});
         return found;
     });
 }
@@ -190,7 +196,7 @@ Currency slotTotal(const std::vector<Summary> &rows, const Summary &summary)
     const int slot = situationSlot(summary.situacao);
     Currency total;
     for (const Summary &other : rows)
-        if (other.day == summary.day && situationSlot(other.situacao) == slot) total += other.value;
+        if (other.sameDay(summary) && situationSlot(other.situacao) == slot) total += other.value;
     return total;
 }
 
@@ -259,23 +265,23 @@ public:
         const QString dia = text::DateToStr(summary.day);
         const std::optional<double> rate = rateOf(dm_, terminal_, summary.situacao, view_);
         dm_.inSintegra([&](fb::Transaction &tx) {
-            std::optional<fb::Row> row = reduction(tx, summary.day);
-            const bool dayStarts = summary.day != day_;
-            day_ = summary.day;
+            std::optional<fb::Row> row = reduction(tx, summary);
+            const bool dayStarts = !last_ || !last_->sameDay(summary);
+            last_ = summary;
             if (row && dayStarts && filledByRebuildAlone(*row)) {
                 // Worked out afresh: the coupons may have changed since, and
                 // a coupon cancelled at the terminal would otherwise stay in
                 // its rate's slot while "CANC" counts it again.
-                update(tx, summary.day, emptySlots());
-                row = reduction(tx, summary.day);
+                update(tx, summary, emptySlots());
+                row = reduction(tx, summary);
             }
             if (!row) {
                 fb::execute(tx,
                             QStringLiteral("INSERT INTO RESUMOD (COD_EMPRESA, NSERIEECF, COD_TERMINAL, DATA_MOV) "
                                            "VALUES (?, ?, ?, ?)"),
-                            {printer_.empresa, printer_.serie, printer_.terminal, summary.day});
+                            {printer_.empresa, summary.serie, printer_.terminal, summary.day});
                 view_.progress(QStringLiteral("Atualizando: ") + dia);
-                row = reduction(tx, summary.day);
+                row = reduction(tx, summary);
             }
             view_.progress(QStringLiteral("Atualizando: ") + dia + u'-' + summary.situacao);
             if (rate) writeRate(tx, *row, summary, *rate);
@@ -283,24 +289,25 @@ public:
         });
     }
 
-    // At the end of a day: the discount slot, when it is not "DESC" yet.
-    void endDay(const QDate &day)
+    // At the end of a printer's day: the discount slot, when it is not
+    // "DESC" yet, with the discounts of that printer's coupons.
+    void endDay(const Summary &day)
     {
         slot_ = 1;
-        const QString dia = text::DateToStr(day);
+        const QString dia = text::DateToStr(day.day);
         dm_.inSintegra([&](fb::Transaction &tx) {
             if (reduction(tx, day)->value("T15").asString().trimmed() == QStringLiteral("DESC")) return;
             update(tx, day, {{"T15", "DESC"}});
             view_.progress(QStringLiteral("Atualizando: ") + dia + QStringLiteral("-DESC"));
-            const Currency items =
-                sum(tx,
-                    QStringLiteral("SELECT SUM(%1) FROM ").arg(exact("PERC_DESC")) + kCouponItems +
-                        QStringLiteral("WHERE C.DATA = ? AND C.COD_TERMINAL = ? AND C.COD_EMPRESA = 1"),
-                    day);
+            const Currency items = sum(tx,
+                                       QStringLiteral("SELECT SUM(%1) FROM ").arg(exact("PERC_DESC")) + kCouponItems +
+                                           QStringLiteral("WHERE C.DATA = ? AND C.NSERIEECF = ? AND C.COD_TERMINAL = ? "
+                                                          "AND C.COD_EMPRESA = 1"),
+                                       day);
             const Currency coupons = sum(tx,
                                          QStringLiteral("SELECT SUM(CAST(VALORACRES_DESC AS NUMERIC(18,4))) FROM CUPOM "
-                                                        "WHERE DATA = ? AND COD_TERMINAL = ? AND COD_EMPRESA = 1 "
-                                                        "AND ACRES_DESC = 'D'"),
+                                                        "WHERE DATA = ? AND NSERIEECF = ? AND COD_TERMINAL = ? "
+                                                        "AND COD_EMPRESA = 1 AND ACRES_DESC = 'D'"),
                                          day);
             if (items > Currency() || coupons > Currency())
                 update(tx, day, {{"T15", "DESC"}, {"V15", coupons + items}});
@@ -308,28 +315,30 @@ public:
     }
 
 private:
-    std::optional<fb::Row> reduction(fb::Transaction &tx, const QDate &day)
+    // The row of the summary's printer and day.
+    std::optional<fb::Row> reduction(fb::Transaction &tx, const Summary &day)
     {
         return fb::queryOne(tx,
                             QStringLiteral("SELECT * FROM RESUMOD WHERE COD_EMPRESA = ? AND NSERIEECF = ? "
                                            "AND COD_TERMINAL = ? AND DATA_MOV = ?"),
-                            {printer_.empresa, printer_.serie, printer_.terminal, day});
+                            {printer_.empresa, day.serie, printer_.terminal, day.day});
     }
 
-    Currency sum(fb::Transaction &tx, const QString &sql, const QDate &day)
+    Currency sum(fb::Transaction &tx, const QString &sql, const Summary &day)
     {
-        const fb::Value total = fb::queryValue(tx, sql, {day, terminal_.codigo}).value_or(fb::Value());
+        const fb::Value total =
+            fb::queryValue(tx, sql, {day.day, day.serie, terminal_.codigo}).value_or(fb::Value());
         return total.isNull() ? Currency() : total.asCurrency();
     }
 
-    // Columns of the day's row.
-    void update(fb::Transaction &tx, const QDate &day, const ColumnValues &values)
+    // Columns of the row of the summary's printer and day.
+    void update(fb::Transaction &tx, const Summary &day, const ColumnValues &values)
     {
         updateRows(tx, QStringLiteral("RESUMOD"),
                    {{"COD_EMPRESA", printer_.empresa},
-                    {"NSERIEECF", printer_.serie},
+                    {"NSERIEECF", day.serie},
                     {"COD_TERMINAL", printer_.terminal},
-                    {"DATA_MOV", day}},
+                    {"DATA_MOV", day.day}},
                    values);
     }
 
@@ -345,7 +354,7 @@ private:
             return;
         }
         if (!row.value(QStringLiteral("V%1").arg(n)).isNull()) return;
-        update(tx, summary.day,
+        update(tx, summary,
                {{QStringLiteral("T%1").arg(n), text::CurrToStr(text::currencyOfDouble(rate))},
                 {QStringLiteral("V%1").arg(n), twoDecimals(summary.value)}});
     }
@@ -359,7 +368,7 @@ private:
         const QString v = QStringLiteral("V%1").arg(n);
         if (row.value(t).asString().trimmed().isEmpty()) values.push_back({t, kSlotNames[n - 11]});
         if (amountOf(row.value(v)) == Currency()) values.push_back({v, twoDecimals(amount)});
-        if (!values.empty()) update(tx, summary.day, values);
+        if (!values.empty()) update(tx, summary, values);
     }
 
     TDtm04 &dm_;
@@ -367,7 +376,7 @@ private:
     const Printer &printer_;
     RebuildView &view_;
     int slot_ = 1;
-    QDate day_;  // of the summary row written last
+    std::optional<Summary> last_;  // the summary row written last
 };
 
 void summarise(TDtm04 &dm, const Terminal &terminal, const QDate &first, const QDate &last, RebuildView &view)
@@ -383,7 +392,7 @@ void summarise(TDtm04 &dm, const Terminal &terminal, const QDate &first, const Q
     for (size_t i = 0; i < rows.size(); ++i) {
         view.pump();
         days.write(rows[i], slotTotal(rows, rows[i]));
-        if (i + 1 == rows.size() || rows[i + 1].day != rows[i].day) days.endDay(rows[i].day);
+        if (i + 1 == rows.size() || !rows[i + 1].sameDay(rows[i])) days.endDay(rows[i]);
         view.progressStep();
     }
 }

@@ -3,10 +3,12 @@
 // stored in the SINTEGRA database, for every terminal of TERMINALF and one
 // period. Pass 1 spreads each coupon's discount ("D") or surcharge ("A")
 // over its items (RAT_DG, RAT_ACRES); pass 2 sums the items' net values
-// per day and tax situation into the day's slots: the rates found in the
-// terminal's ALIQ rows into slots 1 to 10 in their order, "F", "I", "N"
-// and "CANC" into 11 to 14 ("F" and "FF" added up in 11, and so on), and
-// the day's discounts into 15 ("DESC").
+// per day, printer (the coupons' serial) and tax situation into the slots
+// of that printer's row of the day: the rates found in the terminal's ALIQ
+// rows into slots 1 to 10 in their order, "F", "I", "N" and "CANC" into 11
+// to 14 ("F" and "FF" added up in 11, and so on), and the discounts of the
+// printer's coupons of the day into 15 ("DESC"). Two printers of one
+// terminal's day have a row each.
 // A day's row that only an earlier rebuild filled (it has none of a Z
 // reduction's own figures) is worked out afresh from the coupons as they
 // are now; in any other row only empty slots are written, so values

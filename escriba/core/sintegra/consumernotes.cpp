@@ -1,7 +1,8 @@
 // Register 61: one line per consumer note of series D; per active terminal,
 // one per day of authorised NFC-e (per model and series on a TARVOS
-// terminal); and on the suite's own PDV terminals one 61R per product and
-// month, whose codes go into the scratch table for register 75.
+// terminal); and over the suite's own PDV terminals one 61R per product,
+// rate and month in the whole file, whose codes go into the scratch table
+// for register 75.
 #include "escriba/core/sintegra/consumernotes.h"
 
 #include "escriba/core/datamodule/datamodule.h"
@@ -15,7 +16,10 @@
 #include "shared/core/utils.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
+#include <tuple>
+#include <vector>
 
 namespace escriba {
 
@@ -191,12 +195,58 @@ QString codeOf61R(Generation &g, const fb::Row &row)
     }
 }
 
-// The month's summary by item: one line per product, rate and month of
-// sale, its quantities and values summed over the month's days.
+// The month's summary by item of the whole file: one line per product
+// code, rate and month of sale, the quantities, values and bases of every
+// suite PDV terminal's days added up, in the order the terminals first give
+// them (by terminal, then by its product number).
+class Monthly61R {
+public:
+    void add(const QDate &month, const QString &code, text::Currency aliquota, text::Currency quantidade,
+             text::Currency valor, text::Currency base)
+    {
+        const auto [at, added] = index_.try_emplace({code, month, aliquota}, lines_.size());
+        if (added) {
+            lines_.push_back({month, code, aliquota, quantidade, valor, base});
+            return;
+        }
+        Line &line = lines_[at->second];
+        line.quantidade += quantidade;
+        line.valor += valor;
+        line.base += base;
+    }
+
+    void write(Generation &g) const
+    {
+        g.tag = QStringLiteral("61R");
+        for (const Line &line : lines_) {
+            g.counters.add(61);
+            g.linha.MontaLinha(
+                1, Monta_Tipo61R(line.month, line.code, line.quantidade, line.aliquota, line.base, line.valor));
+            g.writeLine();
+        }
+    }
+
+private:
+    struct Line {
+        QDate month;
+        QString code;
+        text::Currency aliquota;
+        text::Currency quantidade;
+        text::Currency valor;
+        text::Currency base;
+    };
+
+    std::vector<Line> lines_;
+    std::map<std::tuple<QString, QDate, text::Currency>, size_t> index_;
+};
+
+// A suite PDV terminal's products of the month, per product, rate and
+// month of sale, into the month's summary; its codes go into the scratch
+// table.
 // A cancelled sale may leave its items unmarked (the online-system import
 // writes them so), so the sale's own mark excludes them too; a sale without
 // a mark counts as before.
-void write61R(Generation &g)
+void read61R(Generation &g, Monthly61R &monthly)
 {
     const std::vector<fb::Row> rows = g.dm.inFiscal([&g](fb::Transaction &tx) {
         return fb::queryAll(
@@ -219,16 +269,13 @@ void write61R(Generation &g)
         const QString barcode = row["CODIGO_BARRA_PRO"].asString();
         g.view.rowDone();
         g.view.rowStatus(QStringLiteral("SINTEGRA TIPO 61R - CODBARRA ") + barcode);
-        g.counters.add(61);
         g.tag = QStringLiteral("61R");
         const text::Currency valor = row["VALOR"].asCurrency();
         const text::Currency base =
             row["TIPO_GRP"].asString().trimmed() == QLatin1String("TRI") ? valor : text::Currency();
         const QString code = codeOf61R(g, row);
         const QDate month(int(row["ANO"].asInt64()), int(row["MES"].asInt64()), 1);
-        g.linha.MontaLinha(1, Monta_Tipo61R(month, code, row["QUANT"].asCurrency(),
-                                            row["ALIQUOTA_GRP"].asCurrency(), base, valor));
-        g.writeLine();
+        monthly.add(month, code, row["ALIQUOTA_GRP"].asCurrency(), row["QUANT"].asCurrency(), valor, base);
         // The product is read only for a code new to the scratch table.
         if (g.scratch.contains(code)) continue;
         const auto [descricao, ref] = produtoDaBarra(g.dm, barcode);
@@ -246,7 +293,11 @@ std::vector<fb::Row> activeTerminals(TDtm04 &dm)
     });
 }
 
-void writeTerminals(Generation &g)
+// Each terminal's days; the suite PDV terminals' products into the month's
+// summary. The summary's lines stand where the first suite PDV terminal's
+// stood when each terminal wrote its own, after its days: the lines of the
+// terminals after it are held back to follow them.
+void writeTerminals(Generation &g, Monthly61R &monthly)
 {
     for (const fb::Row &terminal : activeTerminals(g.dm)) {
         const QString endereco = terminal["ENDERECO"].asString();
@@ -262,11 +313,12 @@ void writeTerminals(Generation &g)
         // A terminal's products that cannot be read fail alone: the next
         // terminal follows.
         try {
-            write61R(g);
+            read61R(g, monthly);
         } catch (const std::exception &e) {
             if (!isReadFailure(e)) throw;
             g.stepFailed(e);
         }
+        g.holdLines();
     }
 }
 
@@ -350,13 +402,18 @@ void writeRegister61(Generation &g)
     // What a terminal's database cannot read ends the step, and the file
     // goes on with register 70; a terminal that cannot be opened stops it
     // all, as a connection lost on the way does.
+    Monthly61R monthly;
     try {
-        writeTerminals(g);
+        writeTerminals(g, monthly);
     } catch (const std::exception &e) {
         if (!isReadFailure(e)) throw;
         g.view.Status({});
         g.stepFailed(e);
     }
+    // The products read until then, before the days held after them.
+    const std::vector<QByteArray> after = g.releaseLines();
+    monthly.write(g);
+    g.writeLines(after);
 }
 
 }  // namespace escriba

@@ -33,8 +33,30 @@ QString Generation::company(const char *column) const { return empresa.value(col
 
 void Generation::writeLine()
 {
-    file_.writeLine(linha.bytes());
+    if (held_) held_->push_back(linha.bytes());
+    else file_.writeLine(linha.bytes());
     linha.limpaLinha();
+}
+
+void Generation::holdLines()
+{
+    if (!held_) held_.emplace();
+}
+
+std::vector<QByteArray> Generation::releaseLines()
+{
+    std::vector<QByteArray> lines;
+    if (held_) lines = std::move(*held_);
+    held_.reset();
+    return lines;
+}
+
+void Generation::writeLines(const std::vector<QByteArray> &lines)
+{
+    for (const QByteArray &line : lines) {
+        if (held_) held_->push_back(line);
+        else file_.writeLine(line);
+    }
 }
 
 void Generation::stepFailed(const QString &text)

@@ -16,6 +16,8 @@
 #include <array>
 #include <cstdint>
 #include <exception>
+#include <optional>
+#include <vector>
 
 namespace escriba {
 
@@ -54,8 +56,15 @@ public:
     // A text column of the company row.
     QString company(const char *column) const;
 
-    // Writes the buffer as the file's next line and blanks it.
+    // Writes the buffer as the file's next line and blanks it; while lines
+    // are held, keeps it back after the lines held before it.
     void writeLine();
+    // From here on the lines are held back, in order, until releaseLines.
+    void holdLines();
+    // Stops holding lines and gives back those held, in their order.
+    std::vector<QByteArray> releaseLines();
+    // Writes lines given back by releaseLines as the file's next lines.
+    void writeLines(const std::vector<QByteArray> &lines);
 
     // A step that ended early while the generation goes on: its text (tag
     // and error) goes to the message list, the log and the end box.
@@ -82,6 +91,7 @@ public:
 private:
     OutputFile &file_;
     QStringList failures_;
+    std::optional<std::vector<QByteArray>> held_;
 };
 
 // Whether a failure is one of reading what a step writes from: the

@@ -1,6 +1,8 @@
 // Register 75: one record per product code of the scratch table, its
 // description, unit and NCM found through the suite's products and
 // barcodes and, for codes of the PDV text exports, the SINTEGRA database.
+// The NCM is that of the product whose description the line takes, by
+// whichever look-up finds it.
 #include "escriba/core/datamodule/datamodule.h"
 #include "escriba/core/sintegra/generation.h"
 #include "escriba/core/sintegra/registers.h"
@@ -12,7 +14,7 @@
 #include <QSet>
 
 #include <algorithm>
-
+#include <array>
 #include <optional>
 
 namespace escriba {
@@ -74,35 +76,37 @@ std::optional<int64_t> shortCodeOf(const QString &code)
 // The suite's products and barcodes, read as two sets, answering the
 // look-ups of a code as the register's queries would: a product whose
 // barcode stands for the code or equals it (trailing blanks aside), a
-// product by its code, the product of the first barcode row LIKE a code.
-// Where several rows answer, the one of the lowest key does. Of the rows
-// read, only those that can answer for a code of the scratch table are
-// kept.
+// product by its code, the product of the first barcode row LIKE a code or
+// whose barcode stands for it. Where several rows answer, the one of the
+// lowest key does. Of the rows read, only those that can answer for a code
+// of the scratch table are kept.
 class ProductLookups {
 public:
     ProductLookups(TDtm04 &dm, const ScratchProducts &scratch)
     {
-        // Every code's product by its barcode or its short code; and after an
-        // empty description, the barcode rows of the code.
+        // Every code's product by its barcode, its barcode rows or its short
+        // code: the product of the line gives its NCM whether or not the
+        // scratch row has a description.
         QSet<QString> codes;
-        QSet<QString> undescribed;
         QSet<int64_t> wanted;
         scratch.forEach([&](const ScratchProduct &row) {
             const QString code = codeOf(row.codigo);
             codes.insert(code);
             if (const std::optional<int64_t> shortCode = shortCodeOf(code)) wanted.insert(*shortCode);
-            if (row.descricao.trimmed().isEmpty()) undescribed.insert(code);
         });
         dm.inSuite([&](fb::Transaction &tx) {
             fb::Statement barcodes(tx, QStringLiteral("SELECT CODBARRA, CODPRO FROM BARRA ORDER BY CODBARRA, CODPRO"));
             barcodes.execute(tx);
             while (barcodes.fetch()) {
                 const QString codbarra = barcodes["CODBARRA"].asString();
-                if (!undescribed.contains(codbarra) &&
-                    !(codbarra.startsWith(u'1') && undescribed.contains(codbarra.mid(1))))
-                    continue;
+                const QString code = codeOfBarcode(codbarra);
+                const bool ofCode =
+                    codes.contains(codbarra) || (codbarra.startsWith(u'1') && codes.contains(codbarra.mid(1)));
+                const bool standsFor = codes.contains(code);
+                if (!ofCode && !standsFor) continue;
                 const int64_t codpro = barcodes["CODPRO"].asInt64();
-                insertFirst(barra_, codbarra, codpro);
+                if (ofCode) insertFirst(barra_, codbarra, codpro);
+                if (standsFor) insertFirst(barraStandingFor_, code, codpro);
                 wanted.insert(codpro);
             }
             fb::Statement products(
@@ -135,24 +139,30 @@ public:
     }
     const Produto *byBarcode(const QString &code) const { return productOf(byBarcode_, code); }
     const Produto *byBarcodeEqual(const QString &code) const { return productOf(byBarcodeEqual_, code); }
-    // The product code of the first barcode row of `code`, if any.
-    std::optional<int64_t> barraOf(const QString &code) const
-    {
-        const auto found = barra_.constFind(code);
-        return found == barra_.cend() ? std::nullopt : std::optional<int64_t>(*found);
-    }
+    // The product code of the first barcode row of `code` (LIKE it), if any.
+    std::optional<int64_t> barraOf(const QString &code) const { return valueOf(barra_, code); }
+    // The product code of the first barcode row whose barcode stands for
+    // `code`: an EAN-13 kept without its leading zero, as register 60 looks
+    // a coupon's barcode up.
+    std::optional<int64_t> barraStandingFor(const QString &code) const { return valueOf(barraStandingFor_, code); }
 
 private:
-    const Produto *productOf(const QHash<QString, int64_t> &codes, const QString &code) const
+    static std::optional<int64_t> valueOf(const QHash<QString, int64_t> &codes, const QString &code)
     {
         const auto found = codes.constFind(code);
-        return found == codes.cend() ? nullptr : byCodigo(*found);
+        return found == codes.cend() ? std::nullopt : std::optional<int64_t>(*found);
+    }
+    const Produto *productOf(const QHash<QString, int64_t> &codes, const QString &code) const
+    {
+        const std::optional<int64_t> codigo = valueOf(codes, code);
+        return codigo ? byCodigo(*codigo) : nullptr;
     }
 
     QHash<int64_t, Produto> byCodigo_;
     QHash<QString, int64_t> byBarcode_;
     QHash<QString, int64_t> byBarcodeEqual_;
     QHash<QString, int64_t> barra_;
+    QHash<QString, int64_t> barraStandingFor_;
 };
 
 // The descriptions of the SINTEGRA database's TIPO75, read as one set the
@@ -192,26 +202,39 @@ private:
     std::optional<QHash<QString, QString>> descriptions_;
 };
 
-struct Found {
-    QString descricao;
-    QString unidade;
-
-    void take(const Produto *produto)
-    {
-        if (!produto) return;
-        descricao = produto->descricao;
-        unidade = produto->ref;
-    }
-};
-
-// The look-ups that follow, in order, while a code has no description.
-void lookFurther(const ProductLookups &products, const QString &code, Found &found)
+// The products the look-ups of a code find, in the order the register
+// asks them for a description: the product whose barcode stands for the
+// code; the product of the code's first barcode row (of the code, else of
+// "1" and the code, else of a barcode that stands for it); the product
+// whose barcode equals the code; the product of the code itself. A
+// look-up that finds nothing leaves a null.
+std::array<const Produto *, 4> lookUps(const ProductLookups &products, const QString &code)
 {
     std::optional<int64_t> codpro = products.barraOf(code);
     if (!codpro) codpro = products.barraOf(QStringLiteral("1") + code);
-    if (codpro) found.take(products.byCodigo(*codpro));
-    if (found.descricao.isEmpty()) found.take(products.byBarcodeEqual(code));
-    if (found.descricao.isEmpty()) found.take(products.byShortCode(code));
+    if (!codpro) codpro = products.barraStandingFor(code);
+    return {products.byBarcode(code), codpro ? products.byCodigo(*codpro) : nullptr, products.byBarcodeEqual(code),
+            products.byShortCode(code)};
+}
+
+// The product of a line, whose NCM it writes: the first one the look-ups
+// find with a description, the one whose description the line takes when
+// the scratch row has none; else the first one they find at all.
+const Produto *productOfLine(const std::array<const Produto *, 4> &found)
+{
+    for (const Produto *produto : found)
+        if (produto && !produto->descricao.isEmpty()) return produto;
+    for (const Produto *produto : found)
+        if (produto) return produto;
+    return nullptr;
+}
+
+// Positions 33-40: the digits of the stored NCM ("0806.10.00" is
+// 08061000), eight of them, zero-filled on the left; "00000000" for none.
+QString ncmField(const QString &nbm)
+{
+    const QString digits = shared::SoNumeros(nbm);
+    return digits.isEmpty() ? QStringLiteral("00000000") : digits.left(8).rightJustified(8, u'0');
 }
 
 // "0000" when the rate is empty or no number (a code such as "FF").
@@ -236,27 +259,30 @@ public:
         const QString code = codeOf(row.codigo);
         g_.view.itemLabel(code);
         g_.counters.add(75);
-        const Produto *first = products_.byBarcode(code);
-        Found found{row.descricao.trimmed(), row.ref.trimmed()};
-        if (found.descricao.isEmpty() && first) found.descricao = first->descricao;
-        if (found.unidade.isEmpty() && first) found.unidade = first->ref;
-        // The NCM of the line's product: the one whose barcode stands for the
-        // code, else the one whose own code it is (a product without a
-        // barcode, an inventory item).
-        const Produto *ofCode = first ? first : products_.byShortCode(code);
-        const QString nbm = ofCode ? ofCode->nbm.trimmed() : QString();
-        if (found.descricao.isEmpty()) lookFurther(products_, code, found);
-        if (found.descricao.isEmpty() && asksSintegra_) found.descricao = sintegraDescription(code);
+        const std::array<const Produto *, 4> found = lookUps(products_, code);
+        const Produto *first = found[0];
+        QString descricao = row.descricao.trimmed();
+        QString unidade = row.ref.trimmed();
+        if (descricao.isEmpty() && first) descricao = first->descricao;
+        if (unidade.isEmpty() && first) unidade = first->ref;
+        // While the description is empty, each look-up that finds a product
+        // gives description and unit.
+        for (size_t n = 1; n < found.size() && descricao.isEmpty(); ++n) {
+            if (!found[n]) continue;
+            descricao = found[n]->descricao;
+            unidade = found[n]->ref;
+        }
+        if (descricao.isEmpty() && asksSintegra_) descricao = sintegraDescription(code);
+        const Produto *produto = productOfLine(found);
 
-        const QString unidade = found.unidade.trimmed();
+        unidade = unidade.trimmed();
         RecordBuffer &l = g_.linha;
         l.MontaLinha(1, QStringLiteral("75"));
         l.MontaLinha(3, inicio_);
         l.MontaLinha(11, fim_);
         l.MontaLinha(19, code);
-        l.MontaLinha(33, nbm.isEmpty() ? QStringLiteral("00000000") : nbm);
-        l.MontaLinha(41, (found.descricao.isEmpty() ? QStringLiteral("Produto") : found.descricao.left(40).trimmed()) +
-                             Space(13));
+        l.MontaLinha(33, ncmField(produto ? produto->nbm : QString()));
+        l.MontaLinha(41, (descricao.isEmpty() ? QStringLiteral("Produto") : descricao.left(40).trimmed()) + Space(13));
         l.MontaLinha(94, unidade.isEmpty() ? QStringLiteral("UND   ") : unidade.left(3) + Space(3));
         // No IPI rate, no reduction of the base, no substitution base.
         l.MontaLinha(100, QStringLiteral("00000"));

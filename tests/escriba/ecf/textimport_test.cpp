@@ -102,6 +102,29 @@ TEST_F(PdvTextImport, APrinterRegisteredAlreadyKeepsItsTerminalAndGetsNoConfigur
     EXPECT_EQ(rowsSintegra("SELECT COD_TERMINAL FROM RESUMOD").front()["COD_TERMINAL"].asInt64(), 4);
 }
 
+// A stop between the two rows would leave a printer that every later
+// import takes as known, without its configuration for good.
+TEST_F(PdvTextImport, ANewPrintersTerminalAndConfigurationAreWrittenTogetherOrNotAtAll)
+{
+    execSintegra("CREATE EXCEPTION CONFIMP_RECUSADA 'Configuracao recusada pelo teste'");
+    execSintegra("CREATE TRIGGER RECUSA_CONFIMP FOR CONFIMP ACTIVE BEFORE INSERT POSITION 0 AS "
+                 "BEGIN EXCEPTION CONFIMP_RECUSADA; END");
+    const QStringList lines{line60M(kDia1, kSerie, "001", 1, 2, 1, 100, 100)};
+
+    EXPECT_THROW(import(lines), std::exception);
+    EXPECT_EQ(count("TERMINALF"), 0);
+    EXPECT_EQ(count("CONFIMP"), 0);
+    EXPECT_EQ(count("RESUMOD"), 0);
+
+    execSintegra("DROP TRIGGER RECUSA_CONFIMP");
+    import(lines);
+
+    EXPECT_EQ(count("TERMINALF"), 1);
+    ASSERT_EQ(count("CONFIMP"), 1);
+    EXPECT_EQ(rowsSintegra("SELECT NSERIEECF FROM CONFIMP").front()["NSERIEECF"].asString(), kSerie);
+    EXPECT_EQ(count("RESUMOD"), 1);
+}
+
 TEST_F(PdvTextImport, NewReductionsTakeTheOrderNumberOfTheRun)
 {
     struct Case {

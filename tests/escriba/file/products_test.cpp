@@ -20,6 +20,16 @@ TEST_F(SintegraProducts, AShortCodeIsLookedUpAsAProductCodeAndALongerOneIsNot)
     // before the code is not looked for then.
     exec("INSERT INTO BARRA (CODBARRA, CODPRO) VALUES ('00000000007777', 9999)");
     exec("INSERT INTO BARRA (CODBARRA, CODPRO) VALUES ('100000000007777', 4567)");
+    // Products known only through a barcode row, each with its NCM: one by a
+    // row of the code itself, found by register 75's own look-up; one by a
+    // row of its EAN-13, through which register 60D gave the code its
+    // description and unit. And an NCM stored with its dots.
+    exec("INSERT INTO PRODUTO (CODIGO, DESCRICAO, REF, NBM) VALUES (4600, 'UVA ITALIA', 'KG', '08061000')");
+    exec("INSERT INTO BARRA (CODBARRA, CODPRO) VALUES ('07891234000017', 4600)");
+    exec("INSERT INTO PRODUTO (CODIGO, DESCRICAO, REF, NBM) VALUES (4601, 'MACA FUJI', 'KG', '08081000')");
+    exec("INSERT INTO BARRA (CODBARRA, CODPRO) VALUES ('7891234000024', 4601)");
+    exec("INSERT INTO PRODUTO (CODIGO, DESCRICAO, REF, CODIGOBARRA, NBM) "
+         "VALUES (4602, 'PERA WILLIAMS', 'UN', '7891234000031', '0808.30.00')");
     const escriba::GenerationInput input = march2024();
     const QString path = root.filePath("75.TXT");
     {
@@ -31,9 +41,12 @@ TEST_F(SintegraProducts, AShortCodeIsLookedUpAsAProductCodeAndALongerOneIsNot)
         g.scratch.add({"00000012345678", "", "", "18", {}});
         g.scratch.add({"00000000004567", "OUTRA", "KG", "7", {}});
         g.scratch.add({"00000000007777", "", "", "", {}});
+        g.scratch.add({"07891234000017", "", "", "", {}});
+        g.scratch.add({"07891234000024", "MACA FUJI", "KG", "0", {}});
+        g.scratch.add({"07891234000031", "", "", "", {}});
         escriba::writeRegister75(g);
         file.commit();
-        EXPECT_EQ(g.counters.count(75), 3) << "a code is added once, by the first step that meets it";
+        EXPECT_EQ(g.counters.count(75), 6) << "a code is added once, by the first step that meets it";
     }
     EXPECT_EQ(fileLines(path),
               (QStringList{
@@ -42,7 +55,15 @@ TEST_F(SintegraProducts, AShortCodeIsLookedUpAsAProductCodeAndALongerOneIsNot)
                   "7520240301202403310000000000777700000000Produto                                              UND   "
                   "000000000000000000000000000",
                   "7520240301202403310000001234567800000000Produto                                              UND   "
-                  "000001800000000000000000000"}));
+                  "000001800000000000000000000",
+                  // The NCM of the product whose description the line takes, found through BARRA
+                  "7520240301202403310789123400001708061000UVA ITALIA                                           KG    "
+                  "000000000000000000000000000",
+                  "7520240301202403310789123400002408081000MACA FUJI                                            KG    "
+                  "000000000000000000000000000",
+                  // The digits of an NCM stored with its dots, the description at 41 all the same
+                  "7520240301202403310789123400003108083000PERA WILLIAMS                                        UN    "
+                  "000000000000000000000000000"}));
 }
 
 TEST_F(SintegraProducts, TheSintegraDatabaseIsAskedOnlyWithSixtyTickedAndItsPathSet)

@@ -61,9 +61,10 @@ TEST_F(SintegraMonth, EveryStepShowsItsStatusTickedOrNotAndItsRowsAsTheyGo)
                            "Processando Registro tipo 61", "Tipo 70  ", "Processando Registro tipo 70", "Tipo 74  ",
                            "Processando Registro tipo 74", "Tipo 75  "}));
     // 50 and 54 by pass; 60's printer days of PDV1 and CAIXA 2; 61's series D, Caixa 01's days and products,
-    // Caixa 02's days; 74's count reads the items before the products.
-    EXPECT_EQ(view.progressRows, (QList<int64_t>{8, 4, 13, 2, 3, 1, 3, 2, 3, 3, 3, 13, 21}));
-    EXPECT_EQ(view.rowsDone, 77);
+    // Caixa 02's days, Caixa 05's days (none in March) and products; 70; 74's count reads the items before the
+    // products.
+    EXPECT_EQ(view.progressRows, (QList<int64_t>{8, 4, 13, 2, 3, 1, 3, 2, 3, 3, 0, 1, 3, 13, 21}));
+    EXPECT_EQ(view.rowsDone, 78);
     for (const char *item : {"Nota Fiscal: 000005001", "Nota Fiscal: 5001", "20", "05/03/2024", "1234", "13",
                              "00000000000001",
                              "ECF: BE0910SN000000000001 Tipo 60 Mestre 06/03/2024"})

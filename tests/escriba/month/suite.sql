@@ -10,7 +10,8 @@
 -- for a trailing blank, the SINTEGRA database by the code with or without
 -- its zeros, and none at all. Run on the suite database after the
 -- fixture's company row exists; tests/escriba/month/sintegra.sql fills the
--- SINTEGRA database, pdv.sql and fiscal.sql two terminals' databases.
+-- SINTEGRA database, pdv.sql, pdv05.sql and fiscal.sql the databases of
+-- three terminals.
 
 UPDATE EMPRESA SET
   NOME = 'EMPÓRIO AÇÃO VALE COMÉRCIO DE ALIMENTOS LTDA', CPF_CGC = '47.391.826/0001-92', IE = '062.307.904.0081',

@@ -113,9 +113,12 @@ TEST_F(SintegraConsumerNotes, AFailureOfATerminalsProductsSkipsThemAndTheNextTer
     EXPECT_TRUE(result.failures[0].contains("GRUPO_ICMS")) << result.failures[0].toStdString();
     EXPECT_EQ(view.messages, result.failures);
     QStringList days;
-    for (const QString &line : linesOf(result.path, "61")) days << line.left(3) + line.mid(30, 8);
-    EXPECT_EQ(days.mid(3), (QStringList{"61 20240305", "61 20240306", "61 20240307", "61 20240307", "61 20240308"}))
-        << "Caixa 01's days, no 61R, and Caixa 02's days";
+    for (const QString &line : linesOf(result.path, "61"))
+        days << (line.startsWith("61R") ? line.left(36) : line.left(3) + line.mid(30, 8));
+    EXPECT_EQ(days.mid(3), (QStringList{"61 20240305", "61 20240306", "61R032024078900000123450000000002000",
+                                        "61 20240307", "61 20240307", "61 20240308"}))
+        << "Caixa 01's days, the month's 61R of Caixa 05's 2 units alone where Caixa 01's would stand, and Caixa "
+           "02's days";
 }
 
 // A sale that reached the terminal cancelled keeps its items unmarked: the

@@ -4,6 +4,7 @@
 #include "platform/text/numberformat.h"
 #include "platform/text/numberparse.h"
 #include "tests/escriba/pdv/pdvtest.h"
+#include "tests/support/printers.h"
 
 #include <QDir>
 
@@ -30,6 +31,22 @@ protected:
         folder(1).addRate(12, "01");
         addTerminal(2, "CAIXA02").setConfImp(2, "SER02");
         folder(2).addRate(7, "03");
+    }
+
+    // Every row of the terminal under a blank printer serial, as an import
+    // that took the blank serial for one left them.
+    void leaveUnderABlankSerial(int64_t terminal)
+    {
+        for (const char *table : {"TERMINALF", "CONFIMP", "ALIQ", "CUPOM", "CUPOM2", "RESUMOD"})
+            execSintegra(QString("UPDATE %1 SET NSERIEECF = '' WHERE COD_TERMINAL = ?").arg(table), {terminal});
+    }
+
+    // The terminal's rows of a table under a blank serial.
+    int64_t blankRows(const char *table, int64_t terminal)
+    {
+        return valueSintegra(QString("SELECT COUNT(*) FROM %1 WHERE COD_TERMINAL = ? AND NSERIEECF = ''").arg(table),
+                             {terminal})
+            .asInt64();
     }
 
     QStringList items(int64_t terminal, int64_t cupom)
@@ -278,6 +295,99 @@ TEST_F(TerminalImport, ATerminalWhosePrinterSerialCannotBeReadCopiesNothingAndTh
     EXPECT_EQ(countSintegra("CUPOM2"), 3);
     EXPECT_EQ(slotsOf(march(4), 1), QStringList({"1:18=10,00", "15:DESC="}));
     EXPECT_EQ(slotsOf(march(4), 2), QStringList({"1:7=8,00", "11:F=2,00", "15:DESC="}));
+}
+
+TEST_F(TerminalImport, APrinterSerialLeftBlankCopiesNothingAndTheNextImportCopiesItOnce)
+{
+    twoTerminals();
+    folder(1).addCoupon({1, march(4), {{"T3", money("10.00")}}});
+    folder(2).setConfImp(2, "   ");
+    folder(2).addCoupon({1, march(4), {{"T3", money("8.00")}, {"FF", money("2.00")}}});
+
+    importPeriod(march(1), march(31));
+
+    EXPECT_EQ(view.informations, QStringList({kUnreadableSerial}));
+    for (const char *table : {"CUPOM", "CUPOM2", "ALIQ", "RESUMOD"})
+        EXPECT_EQ(valueSintegra(QString("SELECT COUNT(*) FROM %1 WHERE COD_TERMINAL = 2").arg(table)).asInt64(), 0)
+            << table;
+
+    folder(2).setConfImp(2, "SER02");
+    importPeriod(march(1), march(31));
+
+    EXPECT_EQ(countSintegra("CUPOM"), 2);
+    EXPECT_EQ(countSintegra("CUPOM2"), 3);
+    EXPECT_EQ(slotsOf(march(4), 2), QStringList({"1:7=8,00", "11:F=2,00", "15:DESC="}));
+}
+
+TEST_F(TerminalImport, RowsAnEarlierImportLeftUnderABlankSerialCountOnceWhenTheSerialIsSet)
+{
+    twoTerminals();
+    folder(2).addCoupon({1, march(4), {{"T3", money("8.00")}, {"FF", money("2.00")}}});
+    folder(2).addCoupon({2, march(4), {{"T3", money("1.00")}}});
+    importPeriod(march(1), march(31));
+    leaveUnderABlankSerial(2);
+    const QStringList once{"1:7=9,00", "11:F=2,00", "15:DESC="};
+    ASSERT_EQ(slotsOf(march(4), 2, ""), once);
+
+    importPeriod(march(1), march(31));
+
+    EXPECT_EQ(valueSintegra("SELECT COUNT(*) FROM CUPOM WHERE COD_TERMINAL = 2").asInt64(), 2);
+    EXPECT_EQ(valueSintegra("SELECT COUNT(*) FROM CUPOM2 WHERE COD_TERMINAL = 2").asInt64(), 3);
+    EXPECT_EQ(valueSintegra("SELECT COUNT(*) FROM ALIQ WHERE COD_TERMINAL = 2").asInt64(), 1);
+    for (const char *table : {"ALIQ", "CUPOM", "CUPOM2", "RESUMOD"}) EXPECT_EQ(blankRows(table, 2), 0) << table;
+    EXPECT_EQ(slotsOf(march(4), 2, "SER02"), once);
+    EXPECT_EQ(slotsOf(march(4), 2), once) << "the day's one row";
+}
+
+// Rows left under a blank serial, then copied again under the serial by an
+// import that did not know them, and the day's row rebuilt from both.
+TEST_F(TerminalImport, CouponsCopiedTwiceUnderABlankSerialAndTheirOwnCountOnceAfterTheNextImport)
+{
+    twoTerminals();
+    folder(2).addCoupon({1, march(4), {{"T3", money("8.00")}, {"FF", money("2.00")}}});
+    folder(2).addCoupon({2, march(4), {{"T3", money("1.00")}}});
+    importPeriod(march(1), march(31));
+    leaveUnderABlankSerial(2);
+    execSintegra("UPDATE TERMINALF SET NSERIEECF = 'SER02' WHERE COD_TERMINAL = 2");
+    execSintegra("INSERT INTO CUPOM (COD_TERMINAL, REGISTRO, CUPOM, DATA, NSERIEECF, COD_EMPRESA, TOTAL) "
+                 "SELECT COD_TERMINAL, REGISTRO, CUPOM, DATA, 'SER02', COD_EMPRESA, TOTAL FROM CUPOM "
+                 "WHERE COD_TERMINAL = 2");
+    execSintegra("INSERT INTO CUPOM2 (COD_TERMINAL, CUPOM, ORDEM, NSERIEECF, COD_EMPRESA, NITEM, ALIQUOTA_IT, TOTAL, "
+                 "PERC_DESC, RAT_DG, RAT_ACRES) SELECT COD_TERMINAL, CUPOM, ORDEM, 'SER02', COD_EMPRESA, NITEM, "
+                 "ALIQUOTA_IT, TOTAL, PERC_DESC, RAT_DG, RAT_ACRES FROM CUPOM2 WHERE COD_TERMINAL = 2");
+    execSintegra("INSERT INTO RESUMOD (COD_TERMINAL, NSERIEECF, COD_EMPRESA, DATA_MOV, T1, V1, T11, V11, T15) "
+                 "VALUES (2, 'SER02', 1, ?, '7', 18, 'F', 4, 'DESC')",
+                 {march(4)});
+
+    importPeriod(march(1), march(31));
+
+    EXPECT_EQ(valueSintegra("SELECT COUNT(*) FROM CUPOM WHERE COD_TERMINAL = 2").asInt64(), 2);
+    EXPECT_EQ(valueSintegra("SELECT COUNT(*) FROM CUPOM2 WHERE COD_TERMINAL = 2").asInt64(), 3);
+    for (const char *table : {"ALIQ", "CUPOM", "CUPOM2", "RESUMOD"}) EXPECT_EQ(blankRows(table, 2), 0) << table;
+    EXPECT_EQ(slotsOf(march(4), 2), QStringList({"1:7=9,00", "11:F=2,00", "15:DESC="}));
+}
+
+// Of a day's two rows, the terminal's own Z reduction stays, not a row that
+// only a rebuild filled, even where the import does not copy the day again.
+TEST_F(TerminalImport, AZReductionLeftUnderABlankSerialStaysOverARowOnlyARebuildFilled)
+{
+    twoTerminals();
+    folder(2).addCoupon({1, march(4), {{"T3", money("8.00")}}});
+    folder(2).addReduction(march(4), money("8.00"), 7);
+    importPeriod(march(1), march(31));
+    leaveUnderABlankSerial(2);
+    execSintegra("INSERT INTO RESUMOD (COD_TERMINAL, NSERIEECF, COD_EMPRESA, DATA_MOV, T1, V1, T15) "
+                 "VALUES (2, 'SER02', 1, ?, '7', 16, 'DESC')",
+                 {march(4)});
+
+    importPeriod(march(5), march(31));
+
+    const std::vector<fb::Row> days =
+        rowsSintegra("SELECT NSERIEECF, NREDUCOES FROM RESUMOD WHERE COD_TERMINAL = 2 AND DATA_MOV = ?", {march(4)});
+    ASSERT_EQ(days.size(), 1u);
+    EXPECT_EQ(days[0]["NSERIEECF"].asString().trimmed(), "SER02");
+    EXPECT_EQ(days[0]["NREDUCOES"].asInt64(), 7);
+    EXPECT_EQ(slotsOf(march(4), 2), QStringList({"1:7=8,00", "15:DESC="}));
 }
 
 TEST_F(TerminalImport, ALostConnectionEndsTheImportOnceWithItsOwnError)

@@ -37,9 +37,18 @@ fb::Value PdvTest::valueSintegra(const QString &sql, const std::vector<fb::Value
 
 QStringList PdvTest::slotsOf(const QDate &day, int64_t terminal)
 {
+    return slotsOfRows(rowsSintegra("SELECT * FROM RESUMOD WHERE DATA_MOV = ? AND COD_TERMINAL = ?", {day, terminal}));
+}
+
+QStringList PdvTest::slotsOf(const QDate &day, int64_t terminal, const QString &serie)
+{
+    return slotsOfRows(rowsSintegra("SELECT * FROM RESUMOD WHERE DATA_MOV = ? AND COD_TERMINAL = ? AND NSERIEECF = ?",
+                                    {day, terminal, serie}));
+}
+
+QStringList PdvTest::slotsOfRows(const std::vector<fb::Row> &rows)
+{
     QStringList found;
-    const std::vector<fb::Row> rows =
-        rowsSintegra("SELECT * FROM RESUMOD WHERE DATA_MOV = ? AND COD_TERMINAL = ?", {day, terminal});
     if (rows.size() != 1) return {QString("%1 rows").arg(rows.size())};
     for (int n = 1; n <= 15; ++n) {
         const QString t = rows[0][QString("T%1").arg(n)].asString().trimmed();

@@ -55,6 +55,8 @@ protected:
     // The slots of the terminal's reduction of the day that hold something,
     // "n:T=V" ("1:18=30,00"; "15:DESC=" for a name without value).
     QStringList slotsOf(const QDate &day, int64_t terminal = 1);
+    // The same of the row of one printer of the terminal.
+    QStringList slotsOf(const QDate &day, int64_t terminal, const QString &serie);
     // What shuts the data module's SINTEGRA connection from the server's
     // side when it is called, as a network failure would.
     std::function<void()> connectionLoss();
@@ -64,6 +66,8 @@ protected:
     RecordingImportView view;
 
 private:
+    static QStringList slotsOfRows(const std::vector<fb::Row> &rows);
+
     std::vector<std::unique_ptr<TerminalFolder>> folders_;
 };
 

@@ -148,16 +148,28 @@ TEST_F(ZRebuild, TheDiscountSlotSumsTheDaysCouponAndItemDiscounts)
     EXPECT_EQ(slotsOf(march(5)), QStringList({"1:18=20,00", "15:DESC="}));
 }
 
-TEST_F(ZRebuild, TwoPrintersCouponsOfTheSameNumbersKeepTheirOwnItems)
+// A printer replaced during the day: each printer's coupons, the same
+// numbers among them, go into that printer's own reduction row.
+TEST_F(ZRebuild, TwoPrintersOfATerminalsDayEachHaveTheirOwnReductionOfTheirOwnCoupons)
 {
     rate(18, "01");
-    coupon(1, march(4), {{"18", "10.00"}}, "D", "1.00");
-    coupon(1, march(4), {{"18", "30.00"}}, "", "0", "SER09");  // the printer the terminal had before
+    rate(7, "02");
+    coupon(1, march(4), {{"18", "10.00"}, {"7", "6.50"}});
+    coupon(2, march(4), {{"FF", "3.00"}}, "D", "1.00");
+    // The printer the terminal had before, its coupons of the same numbers.
+    coupon(1, march(4), {{"7", "10.00"}}, "", "0", "SER09");
+    coupon(2, march(4), {{"18", "3.45"}}, "", "0", "SER09");
 
-    rebuild(march(1), march(31));
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        rebuild(march(1), march(31));
 
-    EXPECT_EQ(slotsOf(march(4)), QStringList({"1:18=39,00", "15:DESC=1,00"}));
-    EXPECT_EQ(valueSintegra("SELECT RAT_DG FROM CUPOM2 WHERE NSERIEECF = 'SER09'").asDouble(), 0.0);
+        EXPECT_EQ(valueSintegra("SELECT COUNT(*) FROM RESUMOD").asInt64(), 2);
+        // Not one row of both printers' 18 % 13,45 and 7 % 16,50.
+        EXPECT_EQ(slotsOf(march(4), 1, "SER01"), QStringList({"1:18=10,00", "2:7=6,50", "11:F=2,00", "15:DESC=1,00"}));
+        EXPECT_EQ(slotsOf(march(4), 1, "SER09"), QStringList({"1:18=3,45", "2:7=10,00", "15:DESC="}));
+        EXPECT_EQ(valueSintegra("SELECT SUM(RAT_DG) FROM CUPOM2 WHERE NSERIEECF = 'SER09'").asDouble(), 0.0);
+    }
 }
 
 TEST_F(ZRebuild, ALostConnectionEndsItWithItsOwnErrorAndNoFailedRateLookup)

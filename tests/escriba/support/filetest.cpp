@@ -28,10 +28,14 @@ void EscribaFileTest::loadMonth()
     fb::runScript(pdv, fb::readScriptFile(monthFolder() + QStringLiteral("/pdv.sql")));
     fb::Database fiscal = makeTerminalDatabase(TerminalKind::Fiscal, caixa02);
     fb::runScript(fiscal, fb::readScriptFile(monthFolder() + QStringLiteral("/fiscal.sql")));
+    const QString caixa05 = root.filePath(QStringLiteral("terminais/05/CAIXA05.FDB"));
+    fb::Database pdv05 = makeTerminalDatabase(TerminalKind::Pdv, caixa05);
+    fb::runScript(pdv05, fb::readScriptFile(monthFolder() + QStringLiteral("/pdv05.sql")));
     addTerminal(1, QStringLiteral("Caixa 01"), caixa01);
     addTerminal(2, QStringLiteral("Caixa 02"), caixa02, fb::Value());
     addTerminal(3, QStringLiteral("Caixa 03"), root.filePath(QStringLiteral("terminais/03/PDV.FDB")), "SIM");
     addTerminal(4, QStringLiteral("Caixa 04"), QString());
+    addTerminal(5, QStringLiteral("Caixa 05"), caixa05);
 }
 
 void EscribaFileTest::addTerminal(int codigo, const QString &nome, const QString &endereco, const fb::Value &desativar)

@@ -39,9 +39,9 @@ protected:
     // tests/escriba/month: the company, its invoices, consumer notes,
     // transport documents, inventory, products and terminals in the suite
     // database, the PDV text exports' products in the SINTEGRA database,
-    // and the databases of two terminals: "Caixa 01" of the suite's own PDV
-    // and "Caixa 02" of the other product (fiscal.fdb), beside "Caixa 03",
-    // deactivated, and "Caixa 04", without a database.
+    // and the databases of three terminals: "Caixa 01" and "Caixa 05" of the
+    // suite's own PDV and "Caixa 02" of the other product (fiscal.fdb),
+    // beside "Caixa 03", deactivated, and "Caixa 04", without a database.
     void loadMonth();
 
     // A row of the suite's TERMINAL.
