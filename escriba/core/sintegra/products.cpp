@@ -76,10 +76,10 @@ std::optional<int64_t> shortCodeOf(const QString &code)
 // The suite's products and barcodes, read as two sets, answering the
 // look-ups of a code as the register's queries would: a product whose
 // barcode stands for the code or equals it (trailing blanks aside), a
-// product by its code, the product of the first barcode row LIKE a code or
-// whose barcode stands for it. Where several rows answer, the one of the
-// lowest key does. Of the rows read, only those that can answer for a code
-// of the scratch table are kept.
+// product by its code, the product of the first barcode row LIKE a code.
+// Where several rows answer, the one of the lowest key does. Of the rows
+// read, only those that can answer for a code of the scratch table are
+// kept.
 class ProductLookups {
 public:
     ProductLookups(TDtm04 &dm, const ScratchProducts &scratch)
@@ -99,14 +99,10 @@ public:
             barcodes.execute(tx);
             while (barcodes.fetch()) {
                 const QString codbarra = barcodes["CODBARRA"].asString();
-                const QString code = codeOfBarcode(codbarra);
-                const bool ofCode =
-                    codes.contains(codbarra) || (codbarra.startsWith(u'1') && codes.contains(codbarra.mid(1)));
-                const bool standsFor = codes.contains(code);
-                if (!ofCode && !standsFor) continue;
+                if (!codes.contains(codbarra) && !(codbarra.startsWith(u'1') && codes.contains(codbarra.mid(1))))
+                    continue;
                 const int64_t codpro = barcodes["CODPRO"].asInt64();
-                if (ofCode) insertFirst(barra_, codbarra, codpro);
-                if (standsFor) insertFirst(barraStandingFor_, code, codpro);
+                insertFirst(barra_, codbarra, codpro);
                 wanted.insert(codpro);
             }
             fb::Statement products(
@@ -141,10 +137,6 @@ public:
     const Produto *byBarcodeEqual(const QString &code) const { return productOf(byBarcodeEqual_, code); }
     // The product code of the first barcode row of `code` (LIKE it), if any.
     std::optional<int64_t> barraOf(const QString &code) const { return valueOf(barra_, code); }
-    // The product code of the first barcode row whose barcode stands for
-    // `code`: an EAN-13 kept without its leading zero, as register 60 looks
-    // a coupon's barcode up.
-    std::optional<int64_t> barraStandingFor(const QString &code) const { return valueOf(barraStandingFor_, code); }
 
 private:
     static std::optional<int64_t> valueOf(const QHash<QString, int64_t> &codes, const QString &code)
@@ -162,7 +154,6 @@ private:
     QHash<QString, int64_t> byBarcode_;
     QHash<QString, int64_t> byBarcodeEqual_;
     QHash<QString, int64_t> barra_;
-    QHash<QString, int64_t> barraStandingFor_;
 };
 
 // The descriptions of the SINTEGRA database's TIPO75, read as one set the
@@ -205,14 +196,12 @@ private:
 // The products the look-ups of a code find, in the order the register
 // asks them for a description: the product whose barcode stands for the
 // code; the product of the code's first barcode row (of the code, else of
-// "1" and the code, else of a barcode that stands for it); the product
-// whose barcode equals the code; the product of the code itself. A
-// look-up that finds nothing leaves a null.
+// "1" and the code); the product whose barcode equals the code; the
+// product of the code itself. A look-up that finds nothing leaves a null.
 std::array<const Produto *, 4> lookUps(const ProductLookups &products, const QString &code)
 {
     std::optional<int64_t> codpro = products.barraOf(code);
     if (!codpro) codpro = products.barraOf(QStringLiteral("1") + code);
-    if (!codpro) codpro = products.barraStandingFor(code);
     return {products.byBarcode(code), codpro ? products.byCodigo(*codpro) : nullptr, products.byBarcodeEqual(code),
             products.byShortCode(code)};
 }

@@ -12,7 +12,7 @@ class SintegraProducts : public EscribaFileTest {};
 
 // Codes that no inventory item gives: register 75 over a scratch table
 // filled here, as registers 54, 60 and 61 fill it.
-TEST_F(SintegraProducts, AShortCodeIsLookedUpAsAProductCodeAndALongerOneIsNot)
+TEST_F(SintegraProducts, ACodeTakesTheDescriptionUnitAndNcmOfTheProductItsLookUpsFind)
 {
     exec("INSERT INTO PRODUTO (CODIGO, DESCRICAO, REF) VALUES (4567, 'GRAMPEADOR METAL', 'PC')");
     exec("INSERT INTO PRODUTO (CODIGO, DESCRICAO, REF) VALUES (12345678, 'PERFURADOR', 'UN')");
@@ -20,14 +20,14 @@ TEST_F(SintegraProducts, AShortCodeIsLookedUpAsAProductCodeAndALongerOneIsNot)
     // before the code is not looked for then.
     exec("INSERT INTO BARRA (CODBARRA, CODPRO) VALUES ('00000000007777', 9999)");
     exec("INSERT INTO BARRA (CODBARRA, CODPRO) VALUES ('100000000007777', 4567)");
-    // Products known only through a barcode row, each with its NCM: one by a
-    // row of the code itself, found by register 75's own look-up; one by a
-    // row of its EAN-13, through which register 60D gave the code its
-    // description and unit. And an NCM stored with its dots.
+    // Products known only through a barcode row of the code, each with its
+    // NCM: one whose description the line takes from it, one whose code has
+    // a description of its own already (its NCM stored without the leading
+    // zero). And an NCM stored with its dots.
     exec("INSERT INTO PRODUTO (CODIGO, DESCRICAO, REF, NBM) VALUES (4600, 'UVA ITALIA', 'KG', '08061000')");
     exec("INSERT INTO BARRA (CODBARRA, CODPRO) VALUES ('07891234000017', 4600)");
-    exec("INSERT INTO PRODUTO (CODIGO, DESCRICAO, REF, NBM) VALUES (4601, 'MACA FUJI', 'KG', '08081000')");
-    exec("INSERT INTO BARRA (CODBARRA, CODPRO) VALUES ('7891234000024', 4601)");
+    exec("INSERT INTO PRODUTO (CODIGO, DESCRICAO, REF, NBM) VALUES (4601, 'MACA FUJI', 'KG', '8081000')");
+    exec("INSERT INTO BARRA (CODBARRA, CODPRO) VALUES ('07891234000024', 4601)");
     exec("INSERT INTO PRODUTO (CODIGO, DESCRICAO, REF, CODIGOBARRA, NBM) "
          "VALUES (4602, 'PERA WILLIAMS', 'UN', '7891234000031', '0808.30.00')");
     const escriba::GenerationInput input = march2024();
