@@ -132,8 +132,8 @@ private:
     // dropped instead, so that each coupon, item, rate and day counts once
     // (of two rows of a day, one with a Z reduction's figures stays). A
     // day's row moved or kept that only a rebuild filled is worked out again
-    // by the rebuild that follows the import. One transaction: all of it or
-    // nothing.
+    // by the next rebuild of its day: for the import's period, the one that
+    // follows the import. One transaction: all of it or nothing.
     void adoptBlankSerialRows()
     {
         struct Table {
@@ -146,12 +146,6 @@ private:
             {"ALIQ", "T.SEQUENCIA = B.SEQUENCIA AND T.ALIQ = B.ALIQ"},
             {"RESUMOD", "T.DATA_MOV = B.DATA_MOV"},
         };
-        // A day's row without a Z reduction's figures holds only what a
-        // rebuild wrote; where the blank serial's row of the day has them,
-        // it is that one that stays.
-        const QString onlyRebuilt = QStringLiteral(
-            "%1.SEQINI IS NULL AND %1.SEQFIN IS NULL AND %1.NREDUCOES IS NULL AND %1.VLVENDAB IS NULL "
-            "AND %1.VLTOTGERAL IS NULL AND %1.CRO_MOV IS NULL");
         dm_.inSintegra([&](fb::Transaction &tx) {
             // Items under a blank serial came with their coupon: without such
             // a coupon, rate or day there is nothing to move.
@@ -163,12 +157,15 @@ private:
                                   .arg(QStringLiteral("COD_TERMINAL = ? AND COD_EMPRESA = 1 AND NSERIEECF = ''")),
                               {terminal_.codigo, terminal_.codigo, terminal_.codigo}))
                 return;
+            // Where the blank serial's row of a day has a Z reduction's figures
+            // and the serial's has only what a rebuild wrote, the first stays.
             fb::execute(tx,
                         QStringLiteral("DELETE FROM RESUMOD T WHERE T.COD_TERMINAL = ? AND T.COD_EMPRESA = 1 "
                                        "AND T.NSERIEECF = ? AND %1 AND EXISTS (SELECT 1 FROM RESUMOD B "
                                        "WHERE B.COD_TERMINAL = T.COD_TERMINAL AND B.COD_EMPRESA = 1 "
                                        "AND B.NSERIEECF = '' AND B.DATA_MOV = T.DATA_MOV AND NOT (%2))")
-                            .arg(onlyRebuilt.arg(QLatin1Char('T')), onlyRebuilt.arg(QLatin1Char('B'))),
+                            .arg(filledByRebuildAloneSql(QStringLiteral("T")),
+                                 filledByRebuildAloneSql(QStringLiteral("B"))),
                         {terminal_.codigo, serial_});
             for (const Table &table : kTables) {
                 const QString name = QLatin1String(table.name);

@@ -9,6 +9,8 @@
 #include "platform/text/numberparse.h"
 #include "shared/core/db/connectionlost.h"
 
+#include <QStringList>
+
 #include <optional>
 #include <vector>
 
@@ -398,6 +400,14 @@ void summarise(TDtm04 &dm, const Terminal &terminal, const QDate &first, const Q
 }
 
 }  // namespace
+
+QString filledByRebuildAloneSql(const QString &alias)
+{
+    QStringList nulls;
+    for (const char *column : kReductionFigures)
+        nulls << alias + u'.' + QLatin1String(column) + QStringLiteral(" IS NULL");
+    return nulls.join(QStringLiteral(" AND "));
+}
 
 void rebuildReductions(TDtm04 &dm, const QDate &first, const QDate &last, RebuildView &view)
 {

@@ -38,4 +38,8 @@ public:
 // propagate; what was committed before stays.
 void rebuildReductions(TDtm04 &dm, const QDate &first, const QDate &last, RebuildView &view);
 
+// The SQL condition that the RESUMOD row of `alias` holds none of a Z
+// reduction's own figures: only a rebuild filled it.
+QString filledByRebuildAloneSql(const QString &alias);
+
 }  // namespace escriba
