@@ -8,6 +8,9 @@
 
 #include <QDir>
 
+#include <map>
+#include <string>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -322,15 +325,21 @@ TEST_F(TerminalImport, APrinterSerialLeftBlankCopiesNothingAndTheNextImportCopie
 TEST_F(TerminalImport, RowsAnEarlierImportLeftUnderABlankSerialCountOnceWhenTheSerialIsSet)
 {
     twoTerminals();
+    folder(1).addCoupon({1, march(4), {{"T3", money("10.00")}}});
     folder(2).addCoupon({1, march(4), {{"T3", money("8.00")}, {"FF", money("2.00")}}});
     folder(2).addCoupon({2, march(4), {{"T3", money("1.00")}}});
     importPeriod(march(1), march(31));
+    leaveUnderABlankSerial(1);
     leaveUnderABlankSerial(2);
+    // The other terminal's serial is still blank: its rows stay where they are.
+    folder(1).setConfImp(1, "   ");
+    const std::map<std::string, int64_t> othersBlank{{"ALIQ", 2}, {"CUPOM", 1}, {"CUPOM2", 1}, {"RESUMOD", 1}};
     const QStringList once{"1:7=9,00", "11:F=2,00", "15:DESC="};
     ASSERT_EQ(slotsOf(march(4), 2, ""), once);
 
     importPeriod(march(1), march(31));
 
+    for (const auto &[table, rows] : othersBlank) EXPECT_EQ(blankRows(table.c_str(), 1), rows) << table;
     EXPECT_EQ(valueSintegra("SELECT COUNT(*) FROM CUPOM WHERE COD_TERMINAL = 2").asInt64(), 2);
     EXPECT_EQ(valueSintegra("SELECT COUNT(*) FROM CUPOM2 WHERE COD_TERMINAL = 2").asInt64(), 3);
     EXPECT_EQ(valueSintegra("SELECT COUNT(*) FROM ALIQ WHERE COD_TERMINAL = 2").asInt64(), 1);
