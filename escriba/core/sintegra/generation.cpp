@@ -33,8 +33,7 @@ QString Generation::company(const char *column) const { return empresa.value(col
 
 void Generation::writeLine()
 {
-    if (held_) held_->push_back(linha.bytes());
-    else file_.writeLine(linha.bytes());
+    put(linha.bytes());
     linha.limpaLinha();
 }
 
@@ -53,10 +52,13 @@ std::vector<QByteArray> Generation::releaseLines()
 
 void Generation::writeLines(const std::vector<QByteArray> &lines)
 {
-    for (const QByteArray &line : lines) {
-        if (held_) held_->push_back(line);
-        else file_.writeLine(line);
-    }
+    for (const QByteArray &line : lines) put(line);
+}
+
+void Generation::put(const QByteArray &line)
+{
+    if (held_) held_->push_back(line);
+    else file_.writeLine(line);
 }
 
 void Generation::stepFailed(const QString &text)

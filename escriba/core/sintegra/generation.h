@@ -89,6 +89,10 @@ public:
     ScratchProducts scratch;
 
 private:
+    // The line after the file's last one, or after the last held while
+    // lines are held.
+    void put(const QByteArray &line);
+
     OutputFile &file_;
     QStringList failures_;
     std::optional<std::vector<QByteArray>> held_;
