@@ -24,6 +24,7 @@
 #include "dav/ui/widgets/focusreason.h"
 #include "dav/ui/widgets/productlistmodel.h"
 #include "dav/ui/widgets/stringgrid.h"
+#include "platform/text/conversionerror.h"
 #include "platform/text/numberformat.h"
 #include "shared/ui/forms.h"
 #include "shared/ui/warningbox.h"
@@ -134,6 +135,7 @@ private:
     void fillForQuantity(const ProductRecord &product);
     void showList(const ProductHits &hits);
     void quantityStep();
+    void refuseQuantity(bool confira);
     void priceStep();
     void discountStep();
 
@@ -287,10 +289,18 @@ void PanelEntry::quantityStep()
 {
     if (itens_.EDQuant->text().isEmpty()) return;
     itens_.EDQuant->setText(itens_.EDQuant->text().replace(u'.', u','));
+    // A quantity (or price) that is no number is refused before the stock
+    // rules look at it, as in the order grid.
+    try {
+        rowFigures(panelRow(itens_), kPanelRow, true);
+    } catch (const text::ConversionError &) {
+        refuseQuantity(true);
+        return;
+    }
     const QuantityStep step =
         checkQuantity(dm_, itens_.EdCodigo->text(), itens_.EDQuant->text(), isSupermarket(dm_));
     switch (step.outcome) {
-    case QuantityStep::Outcome::Refused: refuse(); return;
+    case QuantityStep::Outcome::Refused: refuseQuantity(false); return;
     case QuantityStep::Outcome::Blocked:
         if (step.globalBlock) itens_.EdDesc->setFocus();
         refuse();
@@ -304,11 +314,23 @@ void PanelEntry::quantityStep()
     try {
         totalItemPanel(w_);
     } catch (const std::exception &) {
-        warningBox(QStringLiteral("Confira a quantidade e o preço unitário deste item!"));
-        refuse();
+        refuseQuantity(true);
         return;
     }
     w_.vColuna = 2;
+}
+
+// A refused quantity leaves the panel's row without quantity or total, and
+// the footer without it, as a refused quantity leaves the order grid's row;
+// `confira`: its message is shown here.
+void PanelEntry::refuseQuantity(bool confira)
+{
+    if (confira) warningBox(QStringLiteral("Confira a quantidade e o preço unitário deste item!"));
+    itens_.EDQuant->clear();
+    itens_.EDTotal->clear();
+    refreshTotals();
+    itens_.EDQuant->setFocus();
+    refuse();
 }
 
 void PanelEntry::priceStep()
