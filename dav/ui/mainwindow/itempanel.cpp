@@ -320,8 +320,8 @@ void PanelEntry::quantityStep()
     w_.vColuna = 2;
 }
 
-// A refused quantity leaves the panel's row without quantity or total, and
-// the footer without it, as a refused quantity leaves the order grid's row;
+// A refused quantity leaves the panel's row without quantity or total and
+// the footer refreshed, as a refused quantity leaves the order grid's row;
 // `confira`: its message is shown here.
 void PanelEntry::refuseQuantity(bool confira)
 {

@@ -89,7 +89,8 @@ void TFrmPrincipal::setCommandButtonsEnabled(bool enabled)
     // A button switched off would hand the focus to the next one, and the
     // next Enter would press it ("Desinstalar serviço" after "Instalar"):
     // the focus goes back to the page's tab.
-    if (!enabled && buttons.contains(qobject_cast<QPushButton *>(focusWidget()))) PageControl1->tabBar()->setFocus();
+    if (!enabled && buttons.contains(qobject_cast<QPushButton *>(focusWidget())))
+        PageControl1->tabBar()->setFocus();
     for (QPushButton *button : buttons) button->setEnabled(enabled);
 }
 
