@@ -339,10 +339,12 @@ bool TFrmPrincipal::tabAoLado(QEvent *event)
         index = (index + (back ? count - 1 : 1)) % count;
         if (PageControl1->isTabVisible(index) && PageControl1->isTabEnabled(index)) {
             PageControl1->setCurrentIndex(index);
+            // A focus left in the old page would move to the new page's
+            // first control ("Instalar serviço"): on the tab, as after the code.
+            PageControl1->tabBar()->setFocus();
             break;
         }
     }
-    if (!focusWidget() || !focusWidget()->isVisible()) PageControl1->tabBar()->setFocus();
     return true;
 }
 

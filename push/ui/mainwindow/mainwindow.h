@@ -72,7 +72,8 @@ public:
     bool MEditSenhaKeyDown(QEvent *event);
     // Ctrl+Tab (Ctrl+Shift+Tab) that reaches the tabs: the next (previous)
     // tab shown, past the ones the code did not open, which the toolkit's
-    // own Ctrl+Tab would show. True when the key was taken.
+    // own Ctrl+Tab would show; the focus on its tab. True when the key was
+    // taken.
     bool tabAoLado(QEvent *event);
     // "Ok" of "Logar": the view the code opens, or "Senha incorreta, VERIFIQUE!".
     void Button6Click();

@@ -150,6 +150,7 @@ TEST_F(Panel, AfterTheCodeTheFocusIsOnTheTabItOpenedAndTabReachesEveryTab)
     QTest::keyClick(grid, Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(window->PageControl1->currentWidget(), window->TSConfigGestao)
         << "Ctrl+Tab goes to the next tab shown, past the tabs code 1 does not open";
+    EXPECT_EQ(QApplication::focusWidget(), tabs) << "not on \"Instalar serviço\", the page's first control";
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(window->PageControl1->currentWidget(), window->TSEmpresas) << "Ctrl+Shift+Tab back";
 }
