@@ -141,6 +141,30 @@ TEST(Desktop, AHeldEnterPressesTheFocusedButtonOnceAndItsRepeatsReachNoWindow)
     }
 }
 
+// A held Enter that pressed no button keeps repeating where it is (a field
+// that moves on, a grid stepping down its rows), also when the release of an
+// earlier Enter that did press one never came (the keyboard was elsewhere).
+TEST(Desktop, AHeldEnterThatPressedNoButtonRepeats)
+{
+    QWidget window;
+    QLineEdit *field = shared::ui::edit(&window, QRect(10, 10, 100, 24));
+    QPushButton *concluir = shared::ui::button(&window, QStringLiteral("Concluir"), QRect(10, 40, 90, 30));
+    concluir->setAutoDefault(false);
+    QSignalSpy concluido(concluir, &QPushButton::clicked);
+    QSignalSpy confirmado(field, &QLineEdit::returnPressed);
+    window.show();
+
+    concluir->setFocus();
+    QTest::keyPress(concluir, Qt::Key_Return);
+    ASSERT_EQ(concluido.count(), 1);
+    field->setFocus();
+    QTest::keyPress(field, Qt::Key_Return);
+    for (int repeat = 0; repeat < 3; ++repeat) repeatEnter(field);
+    QTest::keyRelease(field, Qt::Key_Return);
+    EXPECT_EQ(confirmado.count(), 4);
+    EXPECT_EQ(concluido.count(), 1);
+}
+
 TEST(Desktop, TheFileAndPrintDialogsSpeakPortuguese)
 {
     QFileDialog files(nullptr, QStringLiteral("Salvar PDF"));
