@@ -320,15 +320,14 @@ void PanelEntry::quantityStep()
     w_.vColuna = 2;
 }
 
-// A refused quantity leaves the panel's row without quantity or total and
-// the footer refreshed, as a refused quantity leaves the order grid's row;
-// `confira`: its message is shown here.
+// A refused quantity leaves the panel's row without quantity or total, as
+// it leaves the order grid's row (the footer, which counts the grid's rows
+// only, never had it); `confira`: its message is shown here.
 void PanelEntry::refuseQuantity(bool confira)
 {
     if (confira) warningBox(QStringLiteral("Confira a quantidade e o preço unitário deste item!"));
     itens_.EDQuant->clear();
     itens_.EDTotal->clear();
-    refreshTotals();
     itens_.EDQuant->setFocus();
     refuse();
 }
