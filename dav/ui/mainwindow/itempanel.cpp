@@ -24,7 +24,6 @@
 #include "dav/ui/widgets/focusreason.h"
 #include "dav/ui/widgets/productlistmodel.h"
 #include "dav/ui/widgets/stringgrid.h"
-#include "platform/text/conversionerror.h"
 #include "platform/text/numberformat.h"
 #include "shared/ui/forms.h"
 #include "shared/ui/warningbox.h"
@@ -135,7 +134,7 @@ private:
     void fillForQuantity(const ProductRecord &product);
     void showList(const ProductHits &hits);
     void quantityStep();
-    void refuseQuantity(bool confira);
+    void refuseQuantity(const std::exception_ptr &error = nullptr);
     void priceStep();
     void discountStep();
 
@@ -289,32 +288,25 @@ void PanelEntry::quantityStep()
 {
     if (itens_.EDQuant->text().isEmpty()) return;
     itens_.EDQuant->setText(itens_.EDQuant->text().replace(u'.', u','));
-    // A quantity (or price) that is no number is refused before the stock
-    // rules look at it, as in the order grid.
-    try {
-        rowFigures(panelRow(itens_), kPanelRow, true);
-    } catch (const text::ConversionError &) {
-        refuseQuantity(true);
-        return;
-    }
     const QuantityStep step =
         checkQuantity(dm_, itens_.EdCodigo->text(), itens_.EDQuant->text(), isSupermarket(dm_));
     switch (step.outcome) {
-    case QuantityStep::Outcome::Refused: refuseQuantity(false); return;
+    case QuantityStep::Outcome::Refused: refuseQuantity(); return;
     case QuantityStep::Outcome::Blocked:
         if (step.globalBlock) itens_.EdDesc->setFocus();
         refuse();
         return;
-    case QuantityStep::Outcome::InvalidQuantity:
-        itens_.EDQuant->clear();
-        refuse(step.error);
-        return;
+    // The stock rules' word on a quantity that is no number.
+    case QuantityStep::Outcome::InvalidQuantity: refuseQuantity(step.error); return;
     case QuantityStep::Outcome::Accepted: break;
     }
     try {
         totalItemPanel(w_);
     } catch (const std::exception &) {
-        refuseQuantity(true);
+        // A quantity or price that makes no total: no number (where no stock
+        // rule read the quantity) or one too large.
+        warningBox(QStringLiteral("Confira a quantidade e o preço unitário deste item!"));
+        refuseQuantity();
         return;
     }
     w_.vColuna = 2;
@@ -322,14 +314,13 @@ void PanelEntry::quantityStep()
 
 // A refused quantity leaves the panel's row without quantity or total, as
 // it leaves the order grid's row (the footer, which counts the grid's rows
-// only, never had it); `confira`: its message is shown here.
-void PanelEntry::refuseQuantity(bool confira)
+// only, never had it).
+void PanelEntry::refuseQuantity(const std::exception_ptr &error)
 {
-    if (confira) warningBox(QStringLiteral("Confira a quantidade e o preço unitário deste item!"));
     itens_.EDQuant->clear();
     itens_.EDTotal->clear();
     itens_.EDQuant->setFocus();
-    refuse();
+    refuse(error);
 }
 
 void PanelEntry::priceStep()

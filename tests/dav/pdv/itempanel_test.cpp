@@ -162,6 +162,16 @@ TEST_F(ItemPanel, ItsEdgeCases)
          },
          {"Confira a quantidade e o preço unitário deste item!"}, {"15", "CAFE", "", "12,50", "", "", "", ""},
          {entryRow}, "0,00"},
+        {"a quantity that is no number, read by the stock warning, over one that was totalled",
+         [&] {
+             setSwitch(QStringLiteral("DAV_EST_AVIS"), QStringLiteral("SIM"));
+             enter(itens().EdDesc, QStringLiteral("15"));
+             enter(itens().EDQuant, QStringLiteral("2"));
+             enter(itens().EDQuant, QStringLiteral("3-"));
+             setSwitch(QStringLiteral("DAV_EST_AVIS"), QString());
+         },
+         {"Valor da quantidade inválido. Verifique a quantidade!"}, {"15", "CAFE", "", "12,50", "", "", "", ""},
+         {entryRow}},
         {"a quantity of 0, over one that was totalled",
          [&] {
              enter(itens().EdDesc, QStringLiteral("15"));
@@ -170,6 +180,12 @@ TEST_F(ItemPanel, ItsEdgeCases)
          },
          {"Quantidade é obrigatório e tem que ser maior que 0!"}, {"15", "CAFE", "", "12,50", "", "", "", ""},
          {entryRow}, "0,00"},
+        {"a quantity of 16 digits, too long to be a number at all",
+         [&] {
+             enter(itens().EdDesc, QStringLiteral("15"));
+             enter(itens().EDQuant, QStringLiteral("1234567890123456"));
+         },
+         {"Quantidade maior que 12 digitos, VERIFIQUE!"}, {"15", "CAFE", "", "12,50", "", "", "", ""}, {entryRow}},
         {"a discount on a promotion price",
          [&] {
              enter(itens().EdDesc, QStringLiteral("40"));
