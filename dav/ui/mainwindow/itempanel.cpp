@@ -134,6 +134,7 @@ private:
     void fillForQuantity(const ProductRecord &product);
     void showList(const ProductHits &hits);
     void quantityStep();
+    void refuseQuantity(const std::exception_ptr &error = nullptr);
     void priceStep();
     void discountStep();
 
@@ -290,25 +291,36 @@ void PanelEntry::quantityStep()
     const QuantityStep step =
         checkQuantity(dm_, itens_.EdCodigo->text(), itens_.EDQuant->text(), isSupermarket(dm_));
     switch (step.outcome) {
-    case QuantityStep::Outcome::Refused: refuse(); return;
+    case QuantityStep::Outcome::Refused: refuseQuantity(); return;
     case QuantityStep::Outcome::Blocked:
         if (step.globalBlock) itens_.EdDesc->setFocus();
         refuse();
         return;
-    case QuantityStep::Outcome::InvalidQuantity:
-        itens_.EDQuant->clear();
-        refuse(step.error);
-        return;
+    // The stock rules' word on a quantity that is no number.
+    case QuantityStep::Outcome::InvalidQuantity: refuseQuantity(step.error); return;
     case QuantityStep::Outcome::Accepted: break;
     }
     try {
         totalItemPanel(w_);
     } catch (const std::exception &) {
+        // A quantity or price that makes no total: no number (where no stock
+        // rule read the quantity) or one too large.
         warningBox(QStringLiteral("Confira a quantidade e o preço unitário deste item!"));
-        refuse();
+        refuseQuantity();
         return;
     }
     w_.vColuna = 2;
+}
+
+// A refused quantity leaves the panel's row without quantity or total, as
+// it leaves the order grid's row (the footer, which counts the grid's rows
+// only, never had it).
+void PanelEntry::refuseQuantity(const std::exception_ptr &error)
+{
+    itens_.EDQuant->clear();
+    itens_.EDTotal->clear();
+    itens_.EDQuant->setFocus();
+    refuse(error);
 }
 
 void PanelEntry::priceStep()

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <exception>
+#include <stdexcept>
 
 namespace mensageiro {
 
@@ -24,13 +25,20 @@ bool VerificarService(service::ServiceControl &control)
     return control.isInstalled().yes;
 }
 
+QString falhaDoSentinela(const proc::LaunchResult &launch)
+{
+    if (launch.status == proc::LaunchStatus::NotConfigured)
+        return QStringLiteral("Programa não configurado (programs.ini [Programas] ") + kSentinela + u')';
+    return launch.failureText();
+}
+
 service::Outcome InstalarServico(const push::TDM &dm)
 {
     dm.GravarINI_Local(kSection, kStop, QStringLiteral("NAO"));
     const proc::RunOutput ran = proc::current().runCollecting(kSentinela, {QStringLiteral("/install")},
                                                               static_cast<int>(kInstalacaoMs.count()));
-    if (ran.launch.status == proc::LaunchStatus::NotConfigured) return {0, {}};
-    if (ran.launch.status != proc::LaunchStatus::Started) throw proc::LaunchError(ran.launch);
+    if (ran.launch.status != proc::LaunchStatus::Started)
+        throw std::runtime_error(falhaDoSentinela(ran.launch).toStdString());
     service::Outcome outcome{ran.exitCode, ran.output};
     if (ran.exitCode != 0) {
         if (!outcome.output.isEmpty() && !outcome.output.endsWith(u'\n')) outcome.output += u'\n';

@@ -16,15 +16,21 @@ namespace mensageiro {
 // Whether the service is installed.
 bool VerificarService(service::ServiceControl &control);
 
+// Why sentinela (programs.ini key "Sentinela") did not start, as the panel
+// says it: "Programa não configurado (programs.ini [Programas] Sentinela)"
+// for an installation without the key, else the launcher's failure text
+// ("Programa não encontrado: ..."); empty when it started.
+QString falhaDoSentinela(const proc::LaunchResult &launch);
+
 // "Instalar serviço": Stop "NAO" written first, whatever the install then
-// does; then sentinela "/install" (programs.ini key "Sentinela") run to its
-// end. Its exit code and what it wrote, followed, when it failed, by the
-// line "Falha na instalação do serviço (código de saída N)."; nothing for
-// an installation without the key. Throws ini::IniError when Stop cannot be
-// written and proc::LaunchError when sentinela is not there or does not
-// start.
+// does; then sentinela "/install" run to its end. Its exit code and what it
+// wrote, followed, when it failed, by the line "Falha na instalação do
+// serviço (código de saída N).". Throws ini::IniError when Stop cannot be
+// written and std::runtime_error with falhaDoSentinela when sentinela is
+// not named, not there or does not start.
 service::Outcome InstalarServico(const push::TDM &dm);
-// "Desinstalar serviço": sentinela "/uninstall", not waited for.
+// "Desinstalar serviço": sentinela "/uninstall", not waited for; its
+// failure is falhaDoSentinela of the answer.
 proc::LaunchResult DesinstalarServico();
 // The first step of "Stop serviço": Stop "SIM"; a failure is ignored.
 void marcarParada(const push::TDM &dm);

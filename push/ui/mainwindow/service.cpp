@@ -12,19 +12,23 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 
 #include <memory>
+#include <stdexcept>
 
 namespace mensageiro {
 
 namespace {
 
-// A program the installation does not name is no failure; one it names but
-// lacks, or that does not start, is said and logged like any error.
+// Sentinela not named, missing or not started is said and logged like any
+// error.
 void sayFailure(const proc::LaunchResult &result)
 {
-    if (result.failureText().isEmpty()) return;
-    const proc::LaunchError failure(result);
+    const QString falha = falhaDoSentinela(result);
+    if (falha.isEmpty()) return;
+    const std::runtime_error failure(falha.toStdString());
     handleError(&failure);
 }
 
@@ -79,9 +83,15 @@ bool TFrmPrincipal::runCommand(shared::JobRunner::Job job, std::function<void(st
 
 void TFrmPrincipal::setCommandButtonsEnabled(bool enabled)
 {
-    for (QPushButton *button : {TSConfigGestao->SpeedButton1, TSConfigGestao->SpeedButton2,
-                                TSConfigGestao->SpeedButton3, TSJson_processar->Button2, TSJson_processar->BTEnviar})
-        button->setEnabled(enabled);
+    const QList<QPushButton *> buttons{TSConfigGestao->SpeedButton1, TSConfigGestao->SpeedButton2,
+                                       TSConfigGestao->SpeedButton3, TSJson_processar->Button2,
+                                       TSJson_processar->BTEnviar};
+    // A button switched off would hand the focus to the next one, and the
+    // next Enter would press it ("Desinstalar serviço" after "Instalar"):
+    // the focus goes back to the page's tab.
+    if (!enabled && buttons.contains(qobject_cast<QPushButton *>(focusWidget())))
+        PageControl1->tabBar()->setFocus();
+    for (QPushButton *button : buttons) button->setEnabled(enabled);
 }
 
 void TFrmPrincipal::Timer1Timer()

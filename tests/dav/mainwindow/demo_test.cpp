@@ -274,16 +274,24 @@ TEST_F(DemoShopByKeyboard, TheSellersSaleAndTheCashiersDay)
     const QStringList comprovante = capture.dump();
     EXPECT_FALSE(comprovante.filter(QStringLiteral("Caixa...:1")).isEmpty()) << comprovante.join(u'\n').toStdString();
 
+    // Neither button has a key of its own: the arrow down from "Suprimento",
+    // and on the open DAVs Enter in the search field, then Tab.
     onMenu = [](dav::TFrMenu &menu) {
-        menu.BTBuscarDAVAberta->setFocus();
-        QTest::keyClick(menu.BTBuscarDAVAberta, Qt::Key_Return);
+        ASSERT_EQ(menu.focusWidget(), menu.btSuprimento) << "the day is open";
+        for (int down = 0; down < 7; ++down) QTest::keyClick(menu.focusWidget(), Qt::Key_Down);
+        ASSERT_EQ(menu.focusWidget(), menu.BTBuscarDAVAberta);
+        QTest::keyClick(menu.focusWidget(), Qt::Key_Return);
     };
     QTest::keyClick(focused(), Qt::Key_F1);
     dav::OpenDavsPage &abertos = *window->TSDavAberto;
     ASSERT_EQ(window->PageControl->currentWidget(), &abertos);
     ASSERT_EQ(abertos.DBGrid5->model()->rowCount(), 1);
-    abertos.BTAssumir->setFocus();
-    QTest::keyClick(abertos.BTAssumir, Qt::Key_Return);
+    ASSERT_EQ(focused(), abertos.Edit1);
+    QTest::keyClick(focused(), Qt::Key_Return);
+    ASSERT_EQ(focused(), abertos.BTBusca);
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    ASSERT_EQ(focused(), abertos.BTAssumir);
+    QTest::keyClick(focused(), Qt::Key_Return);
     enterItemCell(QStringLiteral("0"));
     ASSERT_EQ(window->PageControl->currentWidget(), window->TabSheetFecha);
     dav::ClosingPage &caixa = *window->TabSheetFecha;

@@ -194,9 +194,9 @@ TEST_F(FormShow, TheCompanysOwnDateLetsTheStartGoOn)
     EXPECT_FALSE(window->PanelSenha->isHidden());
 }
 
-// The Parts give column widths in the original's pixels at its font: no
-// title of the window's grids is cut at this program's font, in either
-// layout, also after the floating list takes the titles of a search.
+// The grids' column widths are fixed in pixels: no title of the window's
+// grids is cut at the font the window uses, in either layout, also after
+// the floating list takes the titles of a search.
 TEST_F(FormShow, NoColumnTitleOfTheWindowsGridsIsCut)
 {
     const auto uncut = [](const dav::TFormPrincipal &w, const char *layout) {

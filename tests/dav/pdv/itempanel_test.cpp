@@ -127,6 +127,7 @@ TEST_F(ItemPanel, ItsEdgeCases)
         QStringList messages;
         QStringList panel;                // the fields afterwards
         QList<QStringList> rows;          // columns 0 to 6 of the grid afterwards
+        const char *footer = nullptr;     // the sale's total afterwards, where it is looked at
     };
     const QStringList empty(8, QString());
     const QStringList entryRow(7, QString());
@@ -153,6 +154,38 @@ TEST_F(ItemPanel, ItsEdgeCases)
              itens().BTAdicionar->click();
          },
          {"Desconto inexistente no GRUPO,VERIFIQUE!"}, {"15", "CAFE", "1", "12,500", "8", "11,50", "", ""}, {entryRow}},
+        {"a quantity that is no number, over one that was totalled",
+         [&] {
+             enter(itens().EdDesc, QStringLiteral("15"));
+             enter(itens().EDQuant, QStringLiteral("2"));
+             enter(itens().EDQuant, QStringLiteral("3-"));
+         },
+         {"Confira a quantidade e o preço unitário deste item!"}, {"15", "CAFE", "", "12,50", "", "", "", ""},
+         {entryRow}, "0,00"},
+        {"a quantity that is no number, read by the stock warning, over one that was totalled",
+         [&] {
+             setSwitch(QStringLiteral("DAV_EST_AVIS"), QStringLiteral("SIM"));
+             enter(itens().EdDesc, QStringLiteral("15"));
+             enter(itens().EDQuant, QStringLiteral("2"));
+             enter(itens().EDQuant, QStringLiteral("3-"));
+             setSwitch(QStringLiteral("DAV_EST_AVIS"), QString());
+         },
+         {"Valor da quantidade inválido. Verifique a quantidade!"}, {"15", "CAFE", "", "12,50", "", "", "", ""},
+         {entryRow}},
+        {"a quantity of 0, over one that was totalled",
+         [&] {
+             enter(itens().EdDesc, QStringLiteral("15"));
+             enter(itens().EDQuant, QStringLiteral("2"));
+             enter(itens().EDQuant, QStringLiteral("0"));
+         },
+         {"Quantidade é obrigatório e tem que ser maior que 0!"}, {"15", "CAFE", "", "12,50", "", "", "", ""},
+         {entryRow}, "0,00"},
+        {"a quantity of 16 digits, too long to be a number at all",
+         [&] {
+             enter(itens().EdDesc, QStringLiteral("15"));
+             enter(itens().EDQuant, QStringLiteral("1234567890123456"));
+         },
+         {"Quantidade maior que 12 digitos, VERIFIQUE!"}, {"15", "CAFE", "", "12,50", "", "", "", ""}, {entryRow}},
         {"a discount on a promotion price",
          [&] {
              enter(itens().EdDesc, QStringLiteral("40"));
@@ -176,6 +209,7 @@ TEST_F(ItemPanel, ItsEdgeCases)
         QList<QStringList> rows;
         for (int row = 0; row < cells().rowCount(); ++row) rows << cells().row(row).mid(0, 7);
         EXPECT_EQ(rows, c.rows);
+        if (c.footer) EXPECT_EQ(itens().LabelTotalGeral->text(), QString::fromLatin1(c.footer));
     }
 }
 

@@ -5,14 +5,18 @@
 #include "push/core/service/sentinela.h"
 #include "push/ui/mainwindow/pages/configgestao.h"
 #include "push/ui/mainwindow/pages/testejson.h"
+#include "shared/core/accesscode.h"
 #include "tests/platform/http/tls_test_server.h"
 #include "tests/platform/service/stub_systemctl.h"
 #include "tests/push/panel/panel_fixture.h"
 #include "tests/support/fake_launcher.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -53,6 +57,38 @@ TEST_F(ServiceButtons, InstallWritesStopFirstAndSaysASentinelaThatIsNotThere)
     EXPECT_FALSE(launcher->requests().back().waited);
     EXPECT_EQ(stop(), QStringLiteral("NAO"));
     EXPECT_EQ(dialogs->shown().size(), 1u) << "a started program is not said";
+}
+
+TEST_F(ServiceButtons, InstallAndUninstallSayTheSettingThatNamesNoSentinela)
+{
+    launcher->setStartResult(proc::LaunchStatus::NotConfigured);
+    const QString said = QStringLiteral("Programa não configurado (programs.ini [Programas] Sentinela)");
+    open().SpeedButton1Click();
+    ASSERT_TRUE(processUntil([&] { return idle(); }));
+    EXPECT_EQ(stop(), QStringLiteral("NAO")) << "written before";
+    EXPECT_EQ(dialogs->shownTexts(), QStringList{said});
+    EXPECT_TRUE(agenteLog().startsWith(QStringLiteral("ERRO: ") + said)) << "logged like any error";
+    EXPECT_TRUE(memo().isEmpty());
+
+    window->SpeedButton4Click();
+    EXPECT_EQ(dialogs->shownTexts(), (QStringList{said, said}));
+}
+
+TEST_F(ServiceButtons, EnterOnInstallLeavesTheFocusOnNoOtherServiceButton)
+{
+    shared::AccessCode(QStringLiteral("Mensageiro"), QStringLiteral("Codigo1")).set(QStringLiteral("CFG12345"));
+    open();
+    enterCode(QStringLiteral("CFG12345"));
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), window->TSConfigGestao->SpeedButton1);
+    press(Qt::Key_Return);
+    ASSERT_TRUE(processUntil([&] { return idle(); }));
+    ASSERT_EQ(launcher->requests().size(), 1u) << "installed";
+    EXPECT_EQ(QApplication::focusWidget(), window->PageControl1->tabBar())
+        << "not on \"Desinstalar serviço\", the next button, while \"Instalar\" was switched off";
+    press(Qt::Key_Return);
+    ASSERT_TRUE(processUntil([&] { return idle(); }));
+    EXPECT_EQ(launcher->requests().size(), 1u) << "one more Enter removes nothing";
 }
 
 TEST_F(ServiceButtons, InstallWaitsForSentinelaAndShowsWhatItSaidAndItsFailure)

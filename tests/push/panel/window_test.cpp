@@ -9,6 +9,7 @@
 #include "shared/core/accesscode.h"
 #include "shared/core/multiempdb.h"
 #include "tests/push/panel/panel_fixture.h"
+#include "tests/support/fake_launcher.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,8 +19,10 @@
 #include <QSqlQuery>
 #include <QStandardItemModel>
 #include <QSystemTrayIcon>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -119,6 +122,37 @@ TEST_F(Panel, EachCodeOpensItsViewAndEveryShowingAsksForACodeAgain)
     enterCode(QStringLiteral("ERRADO"));
     EXPECT_EQ(dialogs->shownTexts(), QStringList{QStringLiteral("Senha incorreta, VERIFIQUE!")});
     EXPECT_EQ(visibleTabs(), QStringList{QStringLiteral("Logar")});
+}
+
+TEST_F(Panel, AfterTheCodeTheFocusIsOnTheTabItOpenedAndTabReachesEveryTab)
+{
+    setCode("Codigo1", "CFG12345");
+    ScopedFakeLauncher launcher;
+    open();
+    enterCode(QStringLiteral("CFG12345"));
+    const QTabBar *tabs = window->PageControl1->tabBar();
+    EXPECT_EQ(QApplication::focusWidget(), tabs) << "on no button that installs or removes the service";
+    EXPECT_EQ(window->PageControl1->currentWidget(), window->TSConfigGestao);
+    const QStringList commands = control.commands();
+    press(Qt::Key_Return);
+    EXPECT_TRUE(launcher->requests().empty());
+    EXPECT_EQ(control.commands(), commands);
+
+    // The arrows go from tab to tab; Tab goes into the page and out of its grid.
+    press(Qt::Key_Right);
+    ASSERT_EQ(window->PageControl1->currentWidget(), window->TSEmpresas);
+    press(Qt::Key_Tab);
+    QTableView *grid = window->TSEmpresas->DBGrid1;
+    ASSERT_EQ(QApplication::focusWidget(), grid);
+    press(Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), grid) << "Tab leaves the grid";
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(window->PageControl1->currentWidget(), window->TSConfigGestao)
+        << "Ctrl+Tab goes to the next tab shown, past the tabs code 1 does not open";
+    EXPECT_EQ(QApplication::focusWidget(), tabs) << "not on \"Instalar serviço\", the page's first control";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(window->PageControl1->currentWidget(), window->TSEmpresas) << "Ctrl+Shift+Tab back";
 }
 
 TEST_F(Panel, MinimisingHidesIntoTheTrayWithTheIconTurning)

@@ -14,9 +14,11 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -68,7 +70,17 @@ TEST(Desktop, EnterPressesTheFocusedButtonAndNothingElse)
     }
 }
 
-TEST(Desktop, AHeldEnterPressesTheFocusedButtonOnce)
+// An Enter held down, as the keyboard sends it: a repeated release and press
+// for every repeat, to whatever control then has the focus.
+void repeatEnter(QWidget *to)
+{
+    QKeyEvent released(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+    QApplication::sendEvent(to, &released);
+    QKeyEvent pressed(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+    QApplication::sendEvent(to, &pressed);
+}
+
+TEST(Desktop, AHeldEnterPressesTheFocusedButtonOnceAndItsRepeatsReachNoWindow)
 {
     // A dialog's buttons press on Enter by themselves unless told not to, and
     // Enter that no button takes goes to the dialog's default one ("OK").
@@ -89,17 +101,68 @@ TEST(Desktop, AHeldEnterPressesTheFocusedButtonOnce)
         ok->setDefault(c.dialog);
         QSignalSpy gravado(gravar, &QPushButton::clicked);
         QSignalSpy confirmado(ok, &QPushButton::clicked);
+        // "Gravar" asks for the file in a dialog of its own, as a receipt
+        // without a printer does; Enter in its name field presses "Salvar".
+        std::function<void(QLineEdit *)> noDialogo;
+        int salvos = 0;
+        QObject::connect(gravar, &QPushButton::clicked, [&] {
+            QDialog salvar(window.get());
+            QLineEdit *nome = shared::ui::edit(&salvar, QRect(10, 10, 200, 24));
+            QPushButton *salvarButton = shared::ui::button(&salvar, QStringLiteral("Salvar"), QRect(10, 40, 90, 30));
+            salvarButton->setDefault(true);
+            QObject::connect(salvarButton, &QPushButton::clicked, &salvar, &QDialog::accept);
+            QTimer::singleShot(0, &salvar, [&] {
+                nome->setFocus();
+                noDialogo(nome);
+                if (salvar.isVisible()) salvar.reject();
+            });
+            if (salvar.exec() == QDialog::Accepted) ++salvos;
+        });
         window->show();
 
         gravar->setFocus();
-        QTest::keyClick(gravar, Qt::Key_Return);
-        for (int repeat = 0; repeat < 3; ++repeat) {
-            QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
-            QApplication::sendEvent(gravar, &held);
-        }
+        noDialogo = [](QLineEdit *nome) {
+            for (int repeat = 0; repeat < 3; ++repeat) repeatEnter(nome);
+        };
+        QTest::keyPress(gravar, Qt::Key_Return);
+        EXPECT_EQ(gravado.count(), 1);
+        EXPECT_EQ(salvos, 0) << "no repeat accepts the dialog the click opened";
+        // Still held, back on the window.
+        for (int repeat = 0; repeat < 3; ++repeat) repeatEnter(gravar);
+        QTest::keyRelease(gravar, Qt::Key_Return);
         EXPECT_EQ(gravado.count(), 1) << "a held Enter saves once";
         EXPECT_EQ(confirmado.count(), 0) << "nor does it reach another button";
+
+        // Released, Enter is itself again, in the dialog as on the button.
+        noDialogo = [](QLineEdit *nome) { QTest::keyClick(nome, Qt::Key_Return); };
+        QTest::keyClick(gravar, Qt::Key_Return);
+        EXPECT_EQ(gravado.count(), 2);
+        EXPECT_EQ(salvos, 1);
     }
+}
+
+// A held Enter that pressed no button keeps repeating where it is (a field
+// that moves on, a grid stepping down its rows), also when the release of an
+// earlier Enter that did press one never came (the keyboard was elsewhere).
+TEST(Desktop, AHeldEnterThatPressedNoButtonRepeats)
+{
+    QWidget window;
+    QLineEdit *field = shared::ui::edit(&window, QRect(10, 10, 100, 24));
+    QPushButton *concluir = shared::ui::button(&window, QStringLiteral("Concluir"), QRect(10, 40, 90, 30));
+    concluir->setAutoDefault(false);
+    QSignalSpy concluido(concluir, &QPushButton::clicked);
+    QSignalSpy confirmado(field, &QLineEdit::returnPressed);
+    window.show();
+
+    concluir->setFocus();
+    QTest::keyPress(concluir, Qt::Key_Return);
+    ASSERT_EQ(concluido.count(), 1);
+    field->setFocus();
+    QTest::keyPress(field, Qt::Key_Return);
+    for (int repeat = 0; repeat < 3; ++repeat) repeatEnter(field);
+    QTest::keyRelease(field, Qt::Key_Return);
+    EXPECT_EQ(confirmado.count(), 4);
+    EXPECT_EQ(concluido.count(), 1);
 }
 
 TEST(Desktop, TheFileAndPrintDialogsSpeakPortuguese)

@@ -11,6 +11,7 @@
 #include "vitrine/ui/mainwindow/pages/sincoc4page.h"
 #include "vitrine/ui/widgets/pagecontrol.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFrame>
@@ -18,7 +19,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTableView>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -284,8 +287,14 @@ TEST_F(VitrineStart, TheRestrictedCodeShowsTheInitialConfigurationPage)
         EXPECT_EQ(w.EditAcessoRestrito->text(), "");
         EXPECT_FALSE(w.tabVisivel(w.TabSheetConfig));
     }
-    w.EditAcessoRestrito->setText("7301");
-    w.ButtonAcessoRestritoClick();
+    // By keyboard: the code, Enter to "Acessar", Enter on it.
+    QApplication::setActiveWindow(&w);
+    w.EditAcessoRestrito->setFocus();
+    QTest::keyClicks(w.EditAcessoRestrito, "7301");
+    QTest::keyClick(w.EditAcessoRestrito, Qt::Key_Return);
+    EXPECT_FALSE(w.tabVisivel(w.TabSheetConfig)) << "Enter in the field presses nothing";
+    ASSERT_EQ(w.focusWidget(), w.ButtonAcessoRestrito);
+    QTest::keyClick(w.focusWidget(), Qt::Key_Return);
     EXPECT_EQ(w.EditAcessoRestrito->text(), "");
     EXPECT_TRUE(w.tabVisivel(w.TabSheetConfig));
     EXPECT_EQ(w.PageControl1->currentWidget(), static_cast<QWidget *>(w.TabSheetConfig));

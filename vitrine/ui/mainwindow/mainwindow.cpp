@@ -95,6 +95,9 @@ void TFormPrincipal::buildPanelOpcoes(QWidget *client)
     EditAcessoRestrito = edit(PanelOpcoes, QRect(112, 9, 120, 22));
     EditAcessoRestrito->setEchoMode(QLineEdit::Password);
     ButtonAcessoRestrito = button(PanelOpcoes, QStringLiteral("Acessar"), QRect(240, 8, 80, 24));
+    // Enter moves on, as in every field: a second Enter presses "Acessar".
+    connect(EditAcessoRestrito, &QLineEdit::returnPressed, ButtonAcessoRestrito,
+            qOverload<>(&QWidget::setFocus));
     Button3 = button(PanelOpcoes, QStringLiteral("Button3"), QRect(330, 8, 80, 24));
     Button3->hide();
 }

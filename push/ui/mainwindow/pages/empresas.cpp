@@ -19,6 +19,8 @@ void showCompanyList(QTableView *grid, QAbstractItemModel *model)
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab and Ctrl+Tab leave the grid, to the window's other controls and tabs.
+    grid->setTabKeyNavigation(false);
     grid->setColumnWidth(0, 41);
     grid->setColumnWidth(1, 370);
     for (int column = 2; column < model->columnCount(); ++column) grid->setColumnHidden(column, true);

@@ -17,7 +17,8 @@ public:
 };
 
 // A view of the company list (the window's model of multiemp.db): "#" and
-// "RAZÃO SOCIAL" shown, the other columns hidden, whole rows selected.
+// "RAZÃO SOCIAL" shown, the other columns hidden, whole rows selected; Tab
+// leaves it as it leaves any control.
 void showCompanyList(QTableView *grid, QAbstractItemModel *model);
 
 }  // namespace mensageiro
