@@ -32,15 +32,21 @@ char codeTable(PosCodePage codePage)
     return codePage == PosCodePage::Cp860 ? 3 : 2;
 }
 
+QByteArray commandBytes(PosCommand command, PosCommandSet commands)
+{
+    switch (command) {
+    case PosCommand::AbreGaveta: return posDrawerPulse(commands);
+    case PosCommand::CorteTotal: return posCut(commands, false);
+    case PosCommand::CorteParcial: return posCut(commands, true);
+    }
+    return {};
+}
+
 // The bytes of a tag; nullopt when the text is no tag of ours.
 std::optional<QByteArray> tagBytes(const QString &tag, PosCommandSet commands)
 {
-    if (tag == QLatin1String("</abre_gaveta>"))
-        return posDrawerPulse(commands);
-    if (tag == QLatin1String("</corte_total>"))
-        return posCut(commands, false);
-    if (tag == QLatin1String("</corte_parcial>"))
-        return posCut(commands, true);
+    if (const std::optional<PosCommand> command = posCommandOfTag(tag))
+        return commandBytes(*command, commands);
     return std::nullopt;
 }
 
@@ -89,6 +95,62 @@ QByteArray posText(const QString &text, PosCommandSet commands, PosCodePage code
         out += text::toCodePage(rest, page);
         if (!anyTag || !printed.isEmpty())
             out += LF;
+    }
+    return out;
+}
+
+QString posTag(PosCommand command)
+{
+    switch (command) {
+    case PosCommand::AbreGaveta: return QStringLiteral("</abre_gaveta>");
+    case PosCommand::CorteTotal: return QStringLiteral("</corte_total>");
+    case PosCommand::CorteParcial: return QStringLiteral("</corte_parcial>");
+    }
+    return {};
+}
+
+std::optional<PosCommand> posCommandOfTag(const QString &tag)
+{
+    for (PosCommand command : {PosCommand::AbreGaveta, PosCommand::CorteTotal, PosCommand::CorteParcial})
+        if (tag == posTag(command))
+            return command;
+    return std::nullopt;
+}
+
+PosLine::PosLine(PosCommand command) : text_(posTag(command)), command_(command) {}
+
+PosLines &operator<<(PosLines &lines, const QStringList &texts)
+{
+    for (const QString &text : texts)
+        lines.append(PosLine(text));
+    return lines;
+}
+
+QStringList shownLines(const PosLines &lines)
+{
+    QStringList shown;
+    shown.reserve(lines.size());
+    for (const PosLine &line : lines)
+        shown << line.shown();
+    return shown;
+}
+
+QString shownText(const PosLines &lines)
+{
+    return shownLines(lines).join(QLatin1Char('\n'));
+}
+
+QByteArray posLines(const PosLines &lines, PosCommandSet commands, PosCodePage codePage)
+{
+    const QString page = codePageName(codePage);
+    QByteArray out;
+    for (const PosLine &line : lines) {
+        if (const std::optional<PosCommand> command = line.command()) {
+            out += commandBytes(*command, commands);
+        } else {
+            out += text::toCodePage(printableText(line.shown()), page);
+            out += LF;
+        }
     }
     return out;
 }

@@ -9,6 +9,8 @@
 #include "platform/print/textpage.h"
 #include "platform/text/numberparse.h"
 
+#include <stdexcept>
+
 namespace dav {
 
 namespace {
@@ -124,14 +126,25 @@ void chooseReceiptPageLanguage(print::TextPage &page, const ReceiptPrinter &prin
     }
 }
 
-void printReceipt(const ReceiptPrinter &printer, const QString &text)
+void printReceipt(const ReceiptPrinter &printer, const print::PosLines &lines)
 {
     print::PosPrinter pos;
     pos.setModel(printer.model);
     pos.setPort(printer.port);
     pos.activate();
-    pos.print(text);
+    pos.print(lines);
     pos.deactivate();
+}
+
+void printReceipt(const ReceiptPrinter &printer, const QString &tags)
+{
+    print::PosLines commands;
+    for (const QString &tag : tags.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const std::optional<print::PosCommand> command = print::posCommandOfTag(tag.trimmed());
+        if (!command) throw std::invalid_argument("printReceipt: a text that is not a tag alone: " + tag.toStdString());
+        commands += *command;
+    }
+    printReceipt(printer, commands);
 }
 
 void cutPaperAndOpenDrawer(const ReceiptPrinter &printer)

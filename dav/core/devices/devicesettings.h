@@ -3,6 +3,7 @@
 // columns: which receipt printer receipts, paper cuts and the drawer go to,
 // the scale settings of the "Config" tab, and the PIX form's QR side.
 
+#include "platform/print/poscommands.h"
 #include "platform/text/currency.h"
 
 #include <QString>
@@ -77,9 +78,15 @@ ReceiptPrinter paperCutPrinter(const CompanyPrinter &company, int selectedModel,
 // model the page keeps its printer kind.
 void chooseReceiptPageLanguage(print::TextPage &page, const ReceiptPrinter &printer);
 
-// One session on the printer: `text` with its tags, then deactivation.
-// Throws on any failure.
-void printReceipt(const ReceiptPrinter &printer, const QString &text);
+// One session on the printer: the receipt's lines, then deactivation. Its
+// texts print as text and only the commands its layout placed command the
+// printer (print::posLines). Throws on any failure.
+void printReceipt(const ReceiptPrinter &printer, const print::PosLines &lines);
+// The same for a text of tags alone, one a line: the program's own
+// "</abre_gaveta>" of the function keys. A text holding anything but tags
+// throws std::invalid_argument before the printer is opened: text reaches
+// the printer only as lines.
+void printReceipt(const ReceiptPrinter &printer, const QString &tags);
 // One session: partial cut, then a drawer pulse. Throws on any failure.
 void cutPaperAndOpenDrawer(const ReceiptPrinter &printer);
 

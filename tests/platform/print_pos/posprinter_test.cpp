@@ -38,8 +38,10 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    // One session on a fresh printer: activate, print `text`, deactivate.
-    QByteArray printed(int model, const QString &text, PosCodePage codePage = PosCodePage::Cp850, int copies = 1)
+    // One session on a fresh printer: activate, print `text` (a text with
+    // tags, or receipt lines), deactivate.
+    template <typename Text>
+    QByteArray printed(int model, const Text &text, PosCodePage codePage = PosCodePage::Cp850, int copies = 1)
     {
         QFile::remove(port());
         PosPrinter printer;
@@ -94,6 +96,52 @@ TEST_F(PosPrinterFile, TextLayoutRules)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(printed(c.model, c.text, c.codePage, c.copies).toHex(' '), c.expected.toHex(' '));
     }
+}
+
+TEST_F(PosPrinterFile, ReceiptLinesPrintTheirTextsAsTextAndOnlyTheirCommandsCommand)
+{
+    using print::PosCommand;
+    using print::PosLines;
+    const QString nul(QChar(0));
+    struct Case {
+        const char *name;
+        int model;
+        PosLines lines;
+        QByteArray expected;
+    };
+    const Case cases[] = {
+        {"a layout's commands on lines of their own", 1,
+         PosLines{QStringLiteral("Café"), QString(), PosCommand::AbreGaveta, PosCommand::CorteTotal},
+         kInitCp850 + "Caf\x82\n\n" + kDrawer + kFullCut},
+        {"tags in a text print as text, also alone on the line", 1,
+         PosLines{QStringLiteral("Cliente.: </abre_gaveta>FULANO"), QStringLiteral("</corte_total>"),
+                  QStringLiteral("OBS: </corte_parcial>"), PosCommand::CorteParcial},
+         kInitCp850 + "Cliente.: </abre_gaveta>FULANO\n</corte_total>\nOBS: </corte_parcial>\n" + kPartialCut},
+        {"control characters in a text print as blanks and add no line", 1,
+         PosLines{QStringLiteral("ARROZ\nTOTAL....: 0,01"),
+                  QStringLiteral("A\r\n\x1b@\x1bp") + nul + QStringLiteral("B"),
+                  QStringLiteral("\x7f\u0085\u2028\u2029\t\f\x1d""V"), PosCommand::AbreGaveta},
+         kInitCp850 + "ARROZ TOTAL....: 0,01\nA   @ p B\n       V\n" + kDrawer},
+        {"the plain-text model prints the texts alone", 0,
+         PosLines{QStringLiteral("</abre_gaveta>x\x1b"), PosCommand::AbreGaveta, PosCommand::CorteTotal},
+         QByteArray("</abre_gaveta>x \n")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(printed(c.model, c.lines).toHex(' '), c.expected.toHex(' '));
+    }
+
+    // The lines of a receipt as the layouts composed them before: the same
+    // bytes as its text with the tags alone on their lines.
+    const PosLines receipt{QStringLiteral("Pão de açúcar  1,50"), QString(), PosCommand::AbreGaveta,
+                           PosCommand::CorteTotal};
+    EXPECT_EQ(printed(1, receipt, PosCodePage::Cp850, 2).toHex(' '),
+              printed(1, QStringLiteral("Pão de açúcar  1,50\n\n</abre_gaveta>\n</corte_total>"), PosCodePage::Cp850, 2)
+                  .toHex(' '));
+    EXPECT_EQ(print::shownLines(receipt),
+              (QStringList{QStringLiteral("Pão de açúcar  1,50"), QString(), QStringLiteral("</abre_gaveta>"),
+                           QStringLiteral("</corte_total>")}));
+    EXPECT_NE(receipt[2], print::PosLine(QStringLiteral("</abre_gaveta>"))) << "a string is never a command";
 }
 
 TEST_F(PosPrinterFile, EachSessionStartsWithOneReset)
