@@ -9,8 +9,6 @@
 #include "platform/print/textpage.h"
 #include "platform/text/numberparse.h"
 
-#include <stdexcept>
-
 namespace dav {
 
 namespace {
@@ -134,17 +132,6 @@ void printReceipt(const ReceiptPrinter &printer, const print::PosLines &lines)
     pos.activate();
     pos.print(lines);
     pos.deactivate();
-}
-
-void printReceipt(const ReceiptPrinter &printer, const QString &tags)
-{
-    print::PosLines commands;
-    for (const QString &tag : tags.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        const std::optional<print::PosCommand> command = print::posCommandOfTag(tag.trimmed());
-        if (!command) throw std::invalid_argument("printReceipt: a text that is not a tag alone: " + tag.toStdString());
-        commands += *command;
-    }
-    printReceipt(printer, commands);
 }
 
 void cutPaperAndOpenDrawer(const ReceiptPrinter &printer)

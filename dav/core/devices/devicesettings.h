@@ -82,11 +82,6 @@ void chooseReceiptPageLanguage(print::TextPage &page, const ReceiptPrinter &prin
 // texts print as text and only the commands its layout placed command the
 // printer (print::posLines). Throws on any failure.
 void printReceipt(const ReceiptPrinter &printer, const print::PosLines &lines);
-// The same for a text of tags alone, one a line: the program's own
-// "</abre_gaveta>" of the function keys. A text holding anything but tags
-// throws std::invalid_argument before the printer is opened: text reaches
-// the printer only as lines.
-void printReceipt(const ReceiptPrinter &printer, const QString &tags);
 // One session: partial cut, then a drawer pulse. Throws on any failure.
 void cutPaperAndOpenDrawer(const ReceiptPrinter &printer);
 

@@ -1,4 +1,3 @@
-#include "dav/core/devices/devicesettings.h"
 #include "dav/core/program/payment.h"
 #include "dav/core/program/printing.h"
 #include "dav/ui/mainwindow/pages/configtab.h"
@@ -20,7 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <stdexcept>
 
 using dav::ConfigTab;
 
@@ -165,18 +163,6 @@ TEST_F(ConfigTabTest, PaperCutAndDrawerBytes)
     tab.AbrirGaveta();
     EXPECT_EQ(root.readFile(QStringLiteral("EPSON-TM-T20.out")).toHex(' '), (kInit + kDrawer).toHex(' '));
     EXPECT_TRUE(dialogs->shown().empty());
-}
-
-TEST_F(ConfigTabTest, ATextOfTagsIsTheOnlyTextAReceiptPrinterTakesAndAnyOtherIsRefusedUnprinted)
-{
-    const QString printer = root.filePath(QStringLiteral("gaveta.out"));
-    dav::printReceipt({1, printer}, QStringLiteral("</abre_gaveta>\n</corte_total>"));
-    EXPECT_EQ(root.readFile(QStringLiteral("gaveta.out")).toHex(' '),
-              (kInit + kDrawer + QByteArray("\x1D\x56\x41\x00", 4)).toHex(' '));
-
-    QFile::remove(printer);
-    EXPECT_THROW(dav::printReceipt({1, printer}, QStringLiteral("</abre_gaveta>FULANO")), std::invalid_argument);
-    EXPECT_FALSE(QFile::exists(printer));
 }
 
 TEST_F(ConfigTabTest, ComPortPrintersUseTheMachineMappingWithoutTheSettingsLoad)
