@@ -1,12 +1,9 @@
 #include "platform/print/poscommands.h"
 
+#include "platform/print/printabletext.h"
 #include "platform/text/codepage.h"
 
-#include <QRegularExpression>
-#include <QStringList>
-
 #include <initializer_list>
-#include <optional>
 
 namespace print {
 
@@ -42,24 +39,6 @@ QByteArray commandBytes(PosCommand command, PosCommandSet commands)
     return {};
 }
 
-// The bytes of a tag; nullopt when the text is no tag of ours.
-std::optional<QByteArray> tagBytes(const QString &tag, PosCommandSet commands)
-{
-    if (const std::optional<PosCommand> command = posCommandOfTag(tag))
-        return commandBytes(*command, commands);
-    return std::nullopt;
-}
-
-QStringList splitLines(const QString &text)
-{
-    QString normalised = text;
-    normalised.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    QStringList lines = normalised.split(QLatin1Char('\n'));
-    if (lines.size() > 1 && lines.constLast().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
 }  // namespace
 
 QByteArray posInitialise(PosCommandSet commands, PosCodePage codePage)
@@ -67,36 +46,6 @@ QByteArray posInitialise(PosCommandSet commands, PosCodePage codePage)
     if (commands == PosCommandSet::PlainText)
         return {};
     return bytes({ESC, '@', ESC, 't', codeTable(codePage)});
-}
-
-QByteArray posText(const QString &text, PosCommandSet commands, PosCodePage codePage)
-{
-    static const QRegularExpression tagPattern(QStringLiteral("</[a-z_]+>"));
-    const QString page = codePageName(codePage);
-    QByteArray out;
-    for (const QString &line : splitLines(text)) {
-        qsizetype from = 0;
-        bool anyTag = false;
-        QString printed;
-        for (auto it = tagPattern.globalMatch(line); it.hasNext();) {
-            const QRegularExpressionMatch match = it.next();
-            const std::optional<QByteArray> command = tagBytes(match.captured(), commands);
-            if (!command)
-                continue;
-            const QString before = line.mid(from, match.capturedStart() - from);
-            printed += before;
-            out += text::toCodePage(before, page);
-            out += *command;
-            from = match.capturedEnd();
-            anyTag = true;
-        }
-        const QString rest = line.mid(from);
-        printed += rest;
-        out += text::toCodePage(rest, page);
-        if (!anyTag || !printed.isEmpty())
-            out += LF;
-    }
-    return out;
 }
 
 QString posTag(PosCommand command)
@@ -109,15 +58,10 @@ QString posTag(PosCommand command)
     return {};
 }
 
-std::optional<PosCommand> posCommandOfTag(const QString &tag)
+QString PosLine::shown() const
 {
-    for (PosCommand command : {PosCommand::AbreGaveta, PosCommand::CorteTotal, PosCommand::CorteParcial})
-        if (tag == posTag(command))
-            return command;
-    return std::nullopt;
+    return command_ ? text_ + posTag(*command_) : text_;
 }
-
-PosLine::PosLine(PosCommand command) : text_(posTag(command)), command_(command) {}
 
 PosLines &operator<<(PosLines &lines, const QStringList &texts)
 {
@@ -145,12 +89,11 @@ QByteArray posLines(const PosLines &lines, PosCommandSet commands, PosCodePage c
     const QString page = codePageName(codePage);
     QByteArray out;
     for (const PosLine &line : lines) {
-        if (const std::optional<PosCommand> command = line.command()) {
+        out += text::toCodePage(printableText(line.text()), page);
+        if (const std::optional<PosCommand> command = line.command())
             out += commandBytes(*command, commands);
-        } else {
-            out += text::toCodePage(printableText(line.shown()), page);
+        if (!line.command() || !line.text().isEmpty())
             out += LF;
-        }
     }
     return out;
 }

@@ -127,13 +127,6 @@ void PosPrinter::print(const PosLines &lines, int copies)
         send(bytes);
 }
 
-void PosPrinter::print(const QString &text, int copies)
-{
-    const QByteArray bytes = posText(text, commands_, codePage_);
-    for (int i = 0; i < copies; ++i)
-        send(bytes);
-}
-
 void PosPrinter::cutPaper(bool partial)
 {
     send(posCut(commands_, partial));
