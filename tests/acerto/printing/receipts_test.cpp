@@ -6,10 +6,10 @@
 #include "acerto/core/printing/receipts.h"
 #include "acerto/core/printing/thermalreceipts.h"
 #include "platform/print/poscommands.h"
-#include "platform/text/codepage.h"
 #include "tests/acerto/printing/printfixture.h"
 #include "tests/support/golden.h"
 #include "tests/support/printers.h"
+#include "tests/support/receiptbytes.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -151,11 +151,6 @@ TEST_F(Receipts, NoRestLeftPrintsNoPromiseToPay)
 // pulse and cut stay its only commands, and no value adds a line.
 TEST_F(Receipts, HostileValuesPrintAsTextOnTheThermalReceiptWhichKeepsItsOwnCommands)
 {
-    using print::PosCodePage;
-    using print::PosCommandSet;
-    const QByteArray init = print::posInitialise(PosCommandSet::EscPosEpson, PosCodePage::Cp850);
-    const QByteArray end =
-        print::posDrawerPulse(PosCommandSet::EscPosEpson) + print::posCut(PosCommandSet::EscPosEpson, false);
     thermal();
     auto receipt = [this](const acerto::Settlement &s) {
         QFile::remove(root.filePath(kReceiptFile));
@@ -202,22 +197,7 @@ TEST_F(Receipts, HostileValuesPrintAsTextOnTheThermalReceiptWhichKeepsItsOwnComm
         const QByteArray bytes = receipt(s);
         if (c.sql) exec(QString::fromLatin1(c.sql), {c.original});
 
-        EXPECT_TRUE(bytes.startsWith(init));
-        EXPECT_TRUE(bytes.endsWith(end)) << "the drawer pulse and the cut end the receipt";
-        EXPECT_EQ(bytes.count("\x1bp"), 1) << "one drawer pulse";
-        EXPECT_EQ(bytes.count("\x1dV"), 1) << "one cut";
-        EXPECT_EQ(bytes.count('\x1b'), 3) << "no ESC but the reset, the code page and the pulse";
-        const QByteArray paper = bytes.mid(init.size(), bytes.size() - init.size() - end.size());
-        for (const char byte : paper)
-            EXPECT_TRUE(byte == '\n' || uchar(byte) >= 0x20) << "control byte " << int(uchar(byte)) << " on paper";
-        EXPECT_EQ(paper.count('\n'), linesFed) << "no line added";
-
-        bool printedAsText = false;
-        for (const QByteArray &line : paper.split('\n')) {
-            printedAsText = printedAsText || line.trimmed() == text::toCodePage(c.line, QStringLiteral("CP850"));
-            EXPECT_FALSE(line.startsWith("TOTAL")) << "a forged line";
-        }
-        EXPECT_TRUE(printedAsText) << "receipt:\n" << paper.toStdString();
+        expectValuePrintedAsText(bytes, linesFed, c.line);
     }
 }
 

@@ -5,22 +5,15 @@
 // value adds a line.
 #include "dav/core/printing/layout.h"
 #include "platform/print/poscommands.h"
-#include "platform/text/codepage.h"
 #include "tests/dav/printing/thermal_fixture.h"
 #include "tests/support/printers.h"
+#include "tests/support/receiptbytes.h"
 
 #include <QFile>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-using print::PosCodePage;
-using print::PosCommandSet;
-
-const QByteArray kInit = print::posInitialise(PosCommandSet::EscPosEpson, PosCodePage::Cp850);
-const QByteArray kEnd =
-    print::posDrawerPulse(PosCommandSet::EscPosEpson) + print::posCut(PosCommandSet::EscPosEpson, false);
 
 class ThermalValues : public ThermalTest {
 protected:
@@ -36,9 +29,8 @@ protected:
 
 TEST_F(ThermalValues, HostileValuesFromTheDatabasePrintAsTextAndTheReceiptKeepsItsOwnCommands)
 {
-    const QByteArray plain = receipt();
-    ASSERT_TRUE(plain.startsWith(kInit) && plain.endsWith(kEnd));
-    const qsizetype linesFed = plain.count('\n');
+    const qsizetype linesFed = receipt().count('\n');
+    ASSERT_GT(linesFed, 20);
 
     const QString nul(QChar(0));
     struct Case {
@@ -73,20 +65,7 @@ TEST_F(ThermalValues, HostileValuesFromTheDatabasePrintAsTextAndTheReceiptKeepsI
         exec(QString::fromLatin1(c.sql), {c.original});
         ASSERT_TRUE(print::shownText(impMemo).contains(c.value)) << "the value reaches the receipt as stored";
 
-        EXPECT_TRUE(bytes.startsWith(kInit));
-        EXPECT_TRUE(bytes.endsWith(kEnd)) << "the drawer pulse and the cut end the receipt";
-        EXPECT_EQ(bytes.count("\x1bp"), 1) << "one drawer pulse";
-        EXPECT_EQ(bytes.count("\x1dV"), 1) << "one cut";
-        EXPECT_EQ(bytes.count('\x1b'), 3) << "no ESC but the reset, the code page and the pulse";
-        const QByteArray paper = bytes.mid(kInit.size(), bytes.size() - kInit.size() - kEnd.size());
-        for (const char byte : paper)
-            EXPECT_TRUE(byte == '\n' || uchar(byte) >= 0x20) << "control byte " << int(uchar(byte)) << " on paper";
-        EXPECT_EQ(paper.count('\n'), linesFed) << "no line added";
-
-        const QList<QByteArray> lines = paper.split('\n');
-        EXPECT_TRUE(lines.contains(text::toCodePage(c.line, QStringLiteral("CP850"))))
-            << "receipt:\n" << paper.toStdString();
-        for (const QByteArray &line : lines) EXPECT_FALSE(line.startsWith("TOTAL")) << "a forged line";
+        expectValuePrintedAsText(bytes, linesFed, c.line);
     }
 }
 
