@@ -282,7 +282,7 @@ QStringList CashierDay::report(const QString &senha)
 {
     logIn(senha);
     print::TextPage page;
-    QStringList memo;
+    print::PosLines memo;
     dav::CashReportOutput output{page, memo};
     const dav::ReceiptPrinterAccess printer{[] { return 0; }, [] {}};
     dav::CashReportServices services{dm_, printer, [](const QString &) {}};

@@ -1,12 +1,9 @@
 #include "platform/print/poscommands.h"
 
+#include "platform/print/printabletext.h"
 #include "platform/text/codepage.h"
 
-#include <QRegularExpression>
-#include <QStringList>
-
 #include <initializer_list>
-#include <optional>
 
 namespace print {
 
@@ -32,26 +29,14 @@ char codeTable(PosCodePage codePage)
     return codePage == PosCodePage::Cp860 ? 3 : 2;
 }
 
-// The bytes of a tag; nullopt when the text is no tag of ours.
-std::optional<QByteArray> tagBytes(const QString &tag, PosCommandSet commands)
+QByteArray commandBytes(PosCommand command, PosCommandSet commands)
 {
-    if (tag == QLatin1String("</abre_gaveta>"))
-        return posDrawerPulse(commands);
-    if (tag == QLatin1String("</corte_total>"))
-        return posCut(commands, false);
-    if (tag == QLatin1String("</corte_parcial>"))
-        return posCut(commands, true);
-    return std::nullopt;
-}
-
-QStringList splitLines(const QString &text)
-{
-    QString normalised = text;
-    normalised.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    QStringList lines = normalised.split(QLatin1Char('\n'));
-    if (lines.size() > 1 && lines.constLast().isEmpty())
-        lines.removeLast();
-    return lines;
+    switch (command) {
+    case PosCommand::AbreGaveta: return posDrawerPulse(commands);
+    case PosCommand::CorteTotal: return posCut(commands, false);
+    case PosCommand::CorteParcial: return posCut(commands, true);
+    }
+    return {};
 }
 
 }  // namespace
@@ -63,31 +48,51 @@ QByteArray posInitialise(PosCommandSet commands, PosCodePage codePage)
     return bytes({ESC, '@', ESC, 't', codeTable(codePage)});
 }
 
-QByteArray posText(const QString &text, PosCommandSet commands, PosCodePage codePage)
+QString posTag(PosCommand command)
 {
-    static const QRegularExpression tagPattern(QStringLiteral("</[a-z_]+>"));
+    switch (command) {
+    case PosCommand::AbreGaveta: return QStringLiteral("</abre_gaveta>");
+    case PosCommand::CorteTotal: return QStringLiteral("</corte_total>");
+    case PosCommand::CorteParcial: return QStringLiteral("</corte_parcial>");
+    }
+    return {};
+}
+
+QString PosLine::shown() const
+{
+    return command_ ? text_ + posTag(*command_) : text_;
+}
+
+PosLines &operator<<(PosLines &lines, const QStringList &texts)
+{
+    for (const QString &text : texts)
+        lines.append(PosLine(text));
+    return lines;
+}
+
+QStringList shownLines(const PosLines &lines)
+{
+    QStringList shown;
+    shown.reserve(lines.size());
+    for (const PosLine &line : lines)
+        shown << line.shown();
+    return shown;
+}
+
+QString shownText(const PosLines &lines)
+{
+    return shownLines(lines).join(QLatin1Char('\n'));
+}
+
+QByteArray posLines(const PosLines &lines, PosCommandSet commands, PosCodePage codePage)
+{
     const QString page = codePageName(codePage);
     QByteArray out;
-    for (const QString &line : splitLines(text)) {
-        qsizetype from = 0;
-        bool anyTag = false;
-        QString printed;
-        for (auto it = tagPattern.globalMatch(line); it.hasNext();) {
-            const QRegularExpressionMatch match = it.next();
-            const std::optional<QByteArray> command = tagBytes(match.captured(), commands);
-            if (!command)
-                continue;
-            const QString before = line.mid(from, match.capturedStart() - from);
-            printed += before;
-            out += text::toCodePage(before, page);
-            out += *command;
-            from = match.capturedEnd();
-            anyTag = true;
-        }
-        const QString rest = line.mid(from);
-        printed += rest;
-        out += text::toCodePage(rest, page);
-        if (!anyTag || !printed.isEmpty())
+    for (const PosLine &line : lines) {
+        out += text::toCodePage(printableText(line.text()), page);
+        if (const std::optional<PosCommand> command = line.command())
+            out += commandBytes(*command, commands);
+        if (!line.command() || !line.text().isEmpty())
             out += LF;
     }
     return out;

@@ -120,9 +120,9 @@ void PosPrinter::deactivate()
     transport->close();
 }
 
-void PosPrinter::print(const QString &text, int copies)
+void PosPrinter::print(const PosLines &lines, int copies)
 {
-    const QByteArray bytes = posText(text, commands_, codePage_);
+    const QByteArray bytes = posLines(lines, commands_, codePage_);
     for (int i = 0; i < copies; ++i)
         send(bytes);
 }

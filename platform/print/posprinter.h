@@ -1,7 +1,8 @@
 #pragma once
 // The receipt printer: a model from the settings' model list, a port text
-// (see transport.h), and the operations the programs use: print text lines
-// with tags, cut the paper, open the cash drawer.
+// (see transport.h), and the operations the programs use: print receipt
+// lines (PosLines: only the commands their layout placed command the
+// printer, every text prints as text), cut the paper, open the cash drawer.
 //
 // A session runs from activate() to deactivate(). The printer is reset and
 // its code page chosen before the session's first output; a CUPS queue gets
@@ -53,8 +54,8 @@ public:
     void deactivate();
     bool isActive() const { return transport_ != nullptr; }
 
-    // Prints `text` (lines with tags, see posText) `copies` times.
-    void print(const QString &text, int copies = 1);
+    // Prints `lines` (see posLines) `copies` times.
+    void print(const PosLines &lines, int copies = 1);
     void cutPaper(bool partial = true);
     void openDrawer();
 

@@ -1,6 +1,7 @@
 #include "platform/print/textpage.h"
 
 #include "platform/print/pageprint.h"
+#include "platform/print/printabletext.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -94,7 +95,9 @@ void TextPage::place(int row, int column, const QString &text, Styles styles)
 {
     PageContent &target = page();
     if (row < 1 || row > kMaxRow || column < 1 || column > TamanhoQteColunas) return;
-    target.runs.push_back(PageRun{row, column, text, styles});
+    // A text is text alone: a value's line break or printer command would
+    // move the rows after it or command the printer.
+    target.runs.push_back(PageRun{row, column, printableText(text), styles});
 }
 
 void TextPage::Imp(int row, int column, const QString &text)

@@ -182,7 +182,9 @@ public:
     // Starts a job on a first, empty page; an unfinished job is discarded.
     void Abrir();
     // Texts whose row is outside 1..999 or whose column is outside
-    // 1..TamanhoQteColunas are dropped without a message.
+    // 1..TamanhoQteColunas are dropped without a message. A text is placed
+    // as its printableText: its control characters (line breaks, ESC...)
+    // become blanks, so a value can neither add a row nor command the printer.
     void Imp(int row, int column, const QString &text);
     void ImpF(int row, int column, const QString &text, Styles styles);
     // Centres the text on the column (by the cells it covers in its style).

@@ -16,10 +16,10 @@ QString valorEm12(text::Currency valor)
 
 }  // namespace
 
-QStringList linhasNegociacao(const ReciboNegociacao &r)
+print::PosLines linhasNegociacao(const ReciboNegociacao &r)
 {
     const EmpresaRecibo &e = r.empresa;
-    QStringList linhas{centrado(QStringLiteral("RECIBO"), 40),
+    print::PosLines linhas{centrado(QStringLiteral("RECIBO"), 40),
                        centrado(e.nomeFantasia, 40),
                        centrado(e.endereco, 40),
                        centrado(lugarDaEmpresa(e) + QStringLiteral(", ") + e.telefone1, 40),

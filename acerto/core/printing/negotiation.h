@@ -4,11 +4,10 @@
 // the receipt printer gets.
 
 #include "acerto/core/printing/receiptdata.h"
-
-#include <QStringList>
+#include "platform/print/poscommands.h"
 
 namespace acerto {
 
-QStringList linhasNegociacao(const ReciboNegociacao &recibo);
+print::PosLines linhasNegociacao(const ReciboNegociacao &recibo);
 
 }  // namespace acerto

@@ -27,13 +27,13 @@ ImpressoraAcerto impressoraDoAcerto(TDM &dm)
     return escolherImpressora(dm, lerEmpresaImpressora(dm));
 }
 
-void imprimirTermica(const ImpressoraAcerto &impressora, const QStringList &linhas)
+void imprimirTermica(const ImpressoraAcerto &impressora, const print::PosLines &linhas)
 {
     print::PosPrinter pos;
     pos.setModel(text::StrToInt(impressora.modelo));
     pos.setPort(impressora.porta);
     pos.activate();
-    pos.print(linhas.join(QLatin1Char('\n')));
+    pos.print(linhas);
     pos.deactivate();
 }
 

@@ -3,15 +3,17 @@
 // output of Acerto goes to (its receipts, the refinancing receipt and the
 // drawer opening after a page receipt), and the one way lines reach it.
 
+#include "platform/print/poscommands.h"
+
 #include <QString>
-#include <QStringList>
 
 namespace acerto {
 
 class TDM;
 
-inline const QString kAbreGaveta = QStringLiteral("</abre_gaveta>");
-inline const QString kCorteTotal = QStringLiteral("</corte_total>");
+// The commands the receipts place, shown as their tags.
+inline const print::PosLine kAbreGaveta{print::PosCommand::AbreGaveta};
+inline const print::PosLine kCorteTotal{print::PosCommand::CorteTotal};
 
 // EMPRESA's settlement printer columns.
 struct EmpresaImpressora {
@@ -40,10 +42,12 @@ ImpressoraAcerto escolherImpressora(TDM &dm, const EmpresaImpressora &empresa);
 // The same, EMPRESA read first.
 ImpressoraAcerto impressoraDoAcerto(TDM &dm);
 
-// Prints `linhas` with their tags as one job of one copy. Throws
+// Prints `linhas` as one job of one copy: their texts print as text, tags
+// and control characters in a name or a note included, and only the commands
+// the layout placed command the printer (print::posLines). Throws
 // text::ConversionError for a model that is no number and print::PrintError
 // for a printer that cannot be activated or does not print.
-void imprimirTermica(const ImpressoraAcerto &impressora, const QStringList &linhas);
+void imprimirTermica(const ImpressoraAcerto &impressora, const print::PosLines &linhas);
 
 // The drawer opening and full cut that follow a page receipt. Any failure,
 // reading the settings included, is ignored: the receipt is on paper already.

@@ -68,7 +68,7 @@ void ImprimeDeuPorConta_Autenticadora(TDM &dm, const ReciboAcerto &recibo, const
                             dialogs::DlgType::Information, dialogs::Button::Ok);
         return;
     }
-    const QStringList linhas = linhasDeuPorContaTermica(recibo);
+    const print::PosLines linhas = linhasDeuPorContaTermica(recibo);
     try {
         imprimirTermica(impressora, linhas);
     } catch (const std::exception &) {
@@ -79,7 +79,7 @@ void ImprimeDeuPorConta_Autenticadora(TDM &dm, const ReciboAcerto &recibo, const
 bool ImprimeNegociacao(TDM &dm, const Settlement &acerto)
 {
     try {
-        const QStringList linhas = linhasNegociacao(lerReciboNegociacao(dm, acerto));
+        const print::PosLines linhas = linhasNegociacao(lerReciboNegociacao(dm, acerto));
         imprimirTermica(impressoraDoAcerto(dm), linhas);
         return true;
     } catch (const std::exception &e) {

@@ -12,10 +12,10 @@ const QString kTraco48(48, QLatin1Char('-'));
 
 // Company, date, customer and employee: the head both receipts open with,
 // up to the dashes before the notes.
-QStringList cabecalho(const ReciboAcerto &r, bool comCnpj)
+print::PosLines cabecalho(const ReciboAcerto &r, bool comCnpj)
 {
     const EmpresaRecibo &e = r.empresa;
-    QStringList linhas{centrado(QStringLiteral("RECIBO"), 40), centrado(e.nomeFantasia, 40)};
+    print::PosLines linhas{centrado(QStringLiteral("RECIBO"), 40), centrado(e.nomeFantasia, 40)};
     if (comCnpj) linhas << centrado(e.cpfCgc, 40);
     linhas << centrado(e.endereco, 40) << centrado(lugarDaEmpresa(e) + QStringLiteral(", ") + e.telefone1, 40)
            << kTraco48 << QStringLiteral("Data...: ") + text::DateToStr(r.hoje)
@@ -25,25 +25,25 @@ QStringList cabecalho(const ReciboAcerto &r, bool comCnpj)
     return linhas;
 }
 
-QStringList pagamentos(const ReciboAcerto &r)
+print::PosLines pagamentos(const ReciboAcerto &r)
 {
-    QStringList linhas;
+    print::PosLines linhas;
     for (const LinhaPagamento &p : linhasPagamento(r.pagamentos))
         linhas << p.rotulo + QLatin1Char(':') + valorEm10(p.valor);
     return linhas;
 }
 
 // The footer both receipts close with, from the company's text on.
-QStringList rodape(const ReciboAcerto &r)
+print::PosLines rodape(const ReciboAcerto &r)
 {
     return {centrado(r.empresa.davObsRodape, 50), QString(), kAbreGaveta, kCorteTotal};
 }
 
 }  // namespace
 
-QStringList linhasQuitarTermica(const ReciboAcerto &r)
+print::PosLines linhasQuitarTermica(const ReciboAcerto &r)
 {
-    QStringList linhas = cabecalho(r, true);
+    print::PosLines linhas = cabecalho(r, true);
     linhas << QString(46, QLatin1Char('-')) << QStringLiteral("NDoc   DataVenc ");
     for (const NotaRecibo &nota : r.notas)
         linhas << notaEmSeisDigitos(nota.nnota) + QLatin1Char(' ') + nota.datavenc +
@@ -58,9 +58,9 @@ QStringList linhasQuitarTermica(const ReciboAcerto &r)
     return linhas + rodape(r);
 }
 
-QStringList linhasDeuPorContaTermica(const ReciboAcerto &r)
+print::PosLines linhasDeuPorContaTermica(const ReciboAcerto &r)
 {
-    QStringList linhas = cabecalho(r, false);
+    print::PosLines linhas = cabecalho(r, false);
     linhas << kTraco48 << QStringLiteral("NDoc           DataVenc         Valor");
     for (const NotaRecibo &nota : r.notas)
         linhas << notaEmSeisDigitos(nota.nnota) + QString(8, QLatin1Char(' ')) + nota.datavenc +

@@ -1,16 +1,15 @@
 #pragma once
 // The thermal forms of the settlement receipts: a full settlement (Q) and a
-// part payment with its promissory clause (D), as the text lines the receipt
-// printer gets, alignment by blanks, the drawer and cut tags on the last two
-// lines.
+// part payment with its promissory clause (D), as the lines the receipt
+// printer gets: text aligned by blanks, the drawer and cut commands on the
+// last two lines.
 
 #include "acerto/core/printing/receiptdata.h"
-
-#include <QStringList>
+#include "platform/print/poscommands.h"
 
 namespace acerto {
 
-QStringList linhasQuitarTermica(const ReciboAcerto &recibo);
-QStringList linhasDeuPorContaTermica(const ReciboAcerto &recibo);
+print::PosLines linhasQuitarTermica(const ReciboAcerto &recibo);
+print::PosLines linhasDeuPorContaTermica(const ReciboAcerto &recibo);
 
 }  // namespace acerto

@@ -167,7 +167,7 @@ QStringList cashMovementBlock(const ReportHeading &heading, const QString &mask,
     return lines;
 }
 
-const QStringList kReceiptEnd{QStringLiteral("</abre_gaveta>"), QStringLiteral("</corte_total>")};
+const print::PosLines kReceiptEnd{print::PosCommand::AbreGaveta, print::PosCommand::CorteTotal};
 
 }  // namespace
 
@@ -225,16 +225,16 @@ int printGeneralBalancePage(print::TextPage &page, const QDateTime &impressao, c
     return placeSalesRows(page, placeWithdrawals(page, 11, withdrawals), figures);
 }
 
-QStringList methodReceiptLines(const ReportHeading &heading, const MethodReceipt &receipt)
+print::PosLines methodReceiptLines(const ReportHeading &heading, const MethodReceipt &receipt)
 {
     const CashFigures &f = receipt.figures;
-    QStringList lines{QStringLiteral("Data da impressão:") + printedAt(heading.impressao),
+    print::PosLines lines{QStringLiteral("Data da impressão:") + printedAt(heading.impressao),
                       QStringLiteral("Data do Movimento:  ") + text::dottedDate(heading.movimento),
                       heading.empresa.nomeFantasia, companyAddressLine(heading.empresa)};
-    lines += identificationLines(heading);
-    lines += cashMovementBlock(heading, kMoneyPattern, f.S, f.W, receipt.supplies, receipt.withdrawals);
+    lines << identificationLines(heading);
+    lines << cashMovementBlock(heading, kMoneyPattern, f.S, f.W, receipt.supplies, receipt.withdrawals);
     lines << QString() << blanks(10) + QStringLiteral("FORMA DE PAGAMENTOS") << QString();
-    lines += methodLines(kMoneyPattern, f.metodos);
+    lines << methodLines(kMoneyPattern, f.metodos);
     lines << QString() << totalVendasLine(f.metodos) << QString();
     if (receipt.porCondicao) {
         lines << blanks(10) + QStringLiteral("CONDIÇÃO DE PAGAMENTOS") << QString();
@@ -243,30 +243,30 @@ QStringList methodReceiptLines(const ReportHeading &heading, const MethodReceipt
         lines << QString();
     }
     lines << blanks(10) + QStringLiteral("DEVOLUCAO") << QString();
-    lines += returnLines(f.metodos);
+    lines << returnLines(f.metodos);
     lines << QString() << QString() << blanks(10) + QStringLiteral("RECEBIMENTO") << QString();
-    lines += receiptLines(f.recebimentos);
+    lines << receiptLines(f.recebimentos);
     lines << QString() << blanks(10) + QStringLiteral("VEND.LIQUIDA") << QString();
-    lines += netSalesLines(f);
+    lines << netSalesLines(f);
     lines << totalLiquidoLine(f) << saldoDinheiroLine(f) << QString();
     lines << blanks(2) + QStringLiteral("INFORMATIVO ( VALORES DO BALCAO )") << QString();
-    lines += methodLines(kMoneyPattern, receipt.balcao);
+    lines << methodLines(kMoneyPattern, receipt.balcao);
     lines << QString() << blanks(2) + QStringLiteral("INFORMATIVO ( VALORES DA ENTREGA )") << QString();
-    lines += methodLines(kMoneyPattern, receipt.entrega);
+    lines << methodLines(kMoneyPattern, receipt.entrega);
     lines << QString() << QString() << QString() << QString();
     return lines + kReceiptEnd;
 }
 
-QStringList conditionReceiptLines(const ReportHeading &heading, const ConditionReceipt &receipt)
+print::PosLines conditionReceiptLines(const ReportHeading &heading, const ConditionReceipt &receipt)
 {
     auto conditionLine = [](const ConditionRow &row, Currency value) {
         return conditionLabel(row.condicao.descricao) + r12(kConditionMask, value);
     };
-    QStringList lines{QStringLiteral("Data da impressão: ") + printedAt(heading.impressao),
+    print::PosLines lines{QStringLiteral("Data da impressão: ") + printedAt(heading.impressao),
                       QStringLiteral("Data do Movimento: ") + text::dottedDate(heading.movimento),
                       heading.empresa.nomeFantasia, companyAddressLine(heading.empresa)};
-    lines += identificationLines(heading);
-    lines += cashMovementBlock(heading, kConditionMask, receipt.totais.S, receipt.totais.W, receipt.supplies,
+    lines << identificationLines(heading);
+    lines << cashMovementBlock(heading, kConditionMask, receipt.totais.S, receipt.totais.W, receipt.supplies,
                                receipt.withdrawals);
     lines << QString() << blanks(14) + QStringLiteral("VENDAS") << QString();
     for (const ConditionRow &row : receipt.rows) lines << conditionLine(row, row.venda);

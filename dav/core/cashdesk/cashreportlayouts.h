@@ -2,9 +2,11 @@
 // The layouts of the cash reports, from figures already gathered: the
 // summary and the general balance on a text page, and the two thermal
 // summaries (by payment method, by payment condition) as receipt lines
-// ending with the drawer and full-cut tags. Nothing here reads the database.
+// ending with the drawer and full-cut commands. Nothing here reads the
+// database.
 
 #include "dav/core/cashdesk/cashreportfigures.h"
+#include "platform/print/poscommands.h"
 
 #include <QDateTime>
 #include <QString>
@@ -70,7 +72,7 @@ struct MethodReceipt {
     MethodFigures balcao;   // counter sales
     MethodFigures entrega;  // sales to deliver
 };
-QStringList methodReceiptLines(const ReportHeading &heading, const MethodReceipt &receipt);
+print::PosLines methodReceiptLines(const ReportHeading &heading, const MethodReceipt &receipt);
 
 // The thermal summary by payment condition: one row per FORM_CODICAO row
 // with the routines' sums.
@@ -88,6 +90,6 @@ struct ConditionReceipt {
     std::vector<CashMovementLine> withdrawals;  // listed for "XD"
     std::vector<ConditionRow> rows;
 };
-QStringList conditionReceiptLines(const ReportHeading &heading, const ConditionReceipt &receipt);
+print::PosLines conditionReceiptLines(const ReportHeading &heading, const ConditionReceipt &receipt);
 
 }  // namespace dav

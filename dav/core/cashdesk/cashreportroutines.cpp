@@ -96,13 +96,12 @@ CashReportEnd cutAfterPage(CashReportOutput &out, CashReportServices &services)
 // A thermal report goes to the receipt printer unless it is only viewed;
 // the menu keeps its lines either way.
 CashReportEnd finishReceipt(const CashReportRequest &request, CashReportOutput &out, CashReportServices &services,
-                            const QStringList &lines)
+                            const print::PosLines &lines)
 {
     out.ImpMemo = lines;
     if (!request.soVisualizar) {
         try {
-            printReceipt(receiptPrinter(readCompanyPrinter(services.dm), services.printer.selectedModel()),
-                         lines.join(QLatin1Char('\n')));
+            printReceipt(receiptPrinter(readCompanyPrinter(services.dm), services.printer.selectedModel()), lines);
         } catch (const std::exception &e) {
             services.dm.LogError(QStringLiteral("Relatório do caixa"), errorMessage(e));
         }

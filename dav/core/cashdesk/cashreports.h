@@ -20,6 +20,7 @@
 
 #include "dav/core/devices/printeraccess.h"
 #include "dav/core/program/registry.h"
+#include "platform/print/poscommands.h"
 
 #include <QString>
 #include <QStringList>
@@ -63,7 +64,7 @@ struct CashReportOutput {
     print::TextPage &RDprint1;
     // The thermal receipt's lines (the menu's memo ImpMemo, tab "TabSheet1"),
     // replaced by the report and shown by the menu afterwards.
-    QStringList &ImpMemo;
+    print::PosLines &ImpMemo;
 };
 
 // What a report may use besides the process-wide values (vCodFunc,

@@ -57,16 +57,16 @@ CompanyHeader readCompanyHeader(TDM_NEW &dm)
     return {(*row)["NOMEFANTASIA"].asString(), (*row)["ENDERECO"].asString(), (*row)["TELEFONE1"].asString()};
 }
 
-QStringList thermalReceiptLines(const CashReceipt &receipt)
+print::PosLines thermalReceiptLines(const CashReceipt &receipt)
 {
-    QStringList lines{printedAtText(receipt), receipt.company.nomeFantasia,
+    print::PosLines lines{printedAtText(receipt), receipt.company.nomeFantasia,
                       receipt.company.endereco + QStringLiteral(",Tel:") + receipt.company.telefone1, kRule};
-    lines += identificationLines(receipt);
+    lines << identificationLines(receipt);
     lines += operationLine(receipt);
     if (isWithdrawal(receipt)) lines += historyLine(receipt);
     lines += amountLine(QStringLiteral("###,###,###0.00"), 12, receipt.valor);
-    lines += {QString(), kRule, QString(), QString(), QStringLiteral("."), QStringLiteral("</abre_gaveta>"),
-              QStringLiteral("</corte_total>")};
+    lines += {QString(), kRule, QString(), QString(), QStringLiteral("."), print::PosCommand::AbreGaveta,
+              print::PosCommand::CorteTotal};
     return lines;
 }
 

@@ -3,6 +3,7 @@
 // a text page for matrix and graphic printers.
 
 #include "dav/core/cashdesk/suprisang.h"
+#include "platform/print/poscommands.h"
 #include "platform/text/currency.h"
 
 #include <QDateTime>
@@ -41,8 +42,8 @@ struct CashReceipt {
     text::Currency valor;
 };
 
-// The receipt printer's lines, ending with the drawer and full-cut tags.
-QStringList thermalReceiptLines(const CashReceipt &receipt);
+// The receipt printer's lines, ending with the drawer and full-cut commands.
+print::PosLines thermalReceiptLines(const CashReceipt &receipt);
 
 // Lays the receipt out on `page` and closes the job: 40 columns when
 // `narrow` (the preview setting VISUALIZAR_IMP "S"), else the page's own

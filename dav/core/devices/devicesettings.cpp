@@ -124,13 +124,13 @@ void chooseReceiptPageLanguage(print::TextPage &page, const ReceiptPrinter &prin
     }
 }
 
-void printReceipt(const ReceiptPrinter &printer, const QString &text)
+void printReceipt(const ReceiptPrinter &printer, const print::PosLines &lines)
 {
     print::PosPrinter pos;
     pos.setModel(printer.model);
     pos.setPort(printer.port);
     pos.activate();
-    pos.print(text);
+    pos.print(lines);
     pos.deactivate();
 }
 

@@ -3,6 +3,7 @@
 // columns: which receipt printer receipts, paper cuts and the drawer go to,
 // the scale settings of the "Config" tab, and the PIX form's QR side.
 
+#include "platform/print/poscommands.h"
 #include "platform/text/currency.h"
 
 #include <QString>
@@ -77,9 +78,10 @@ ReceiptPrinter paperCutPrinter(const CompanyPrinter &company, int selectedModel,
 // model the page keeps its printer kind.
 void chooseReceiptPageLanguage(print::TextPage &page, const ReceiptPrinter &printer);
 
-// One session on the printer: `text` with its tags, then deactivation.
-// Throws on any failure.
-void printReceipt(const ReceiptPrinter &printer, const QString &text);
+// One session on the printer: the receipt's lines, then deactivation. Its
+// texts print as text and only the commands its layout placed command the
+// printer (print::posLines). Throws on any failure.
+void printReceipt(const ReceiptPrinter &printer, const print::PosLines &lines);
 // One session: partial cut, then a drawer pulse. Throws on any failure.
 void cutPaperAndOpenDrawer(const ReceiptPrinter &printer);
 

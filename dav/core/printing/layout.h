@@ -25,6 +25,7 @@
 #include "dav/core/devices/printeraccess.h"
 #include "dav/core/printing/davloader.h"
 #include "dav/core/program/registry.h"
+#include "platform/print/poscommands.h"
 
 #include <QString>
 #include <QStringList>
@@ -66,13 +67,13 @@ struct LayoutOutput {
     // (Fechar). What it leaves alone keeps the value it had: the design value,
     // or what an earlier layout of the same print set.
     print::TextPage &RDprint1;
-    // The receipt printer's text (ImpMemo, the dialog's tab "ImpMemo"): a
+    // The receipt printer's lines (ImpMemo, the dialog's tab "ImpMemo"): a
     // thermal layout composes its lines here, replacing what was there, and
     // prints them itself (printReceipt, devicesettings.h). The dialog shows
-    // the lines after each layout.
-    QStringList &ImpMemo;
-    // The debit receipt's text (RichEdit1, the tab "Parcelas"), likewise.
-    QStringList &RichEdit1;
+    // the lines after each layout (print::shownText).
+    print::PosLines &ImpMemo;
+    // The debit receipt's lines (RichEdit1, the tab "Parcelas"), likewise.
+    print::PosLines &RichEdit1;
 };
 
 // What every layout is given.

@@ -22,11 +22,11 @@ const LayoutRegistration registration(PrintLayout::ImprimirComanda_MEMO, Imprimi
 
 }  // namespace
 
-QStringList orderTicketLines(const LoadedDav &dav)
+print::PosLines orderTicketLines(const LoadedDav &dav)
 {
     const QString numero = QString::number(dav.mov.numero);
     // The quantity line repeats the DAV number, as the kitchens know it.
-    QStringList lines{QString(),
+    print::PosLines lines{QString(),
                       QString(),
                       QStringLiteral(" Nº comanda:    ") + numero,
                       QString(48, QLatin1Char('-')),

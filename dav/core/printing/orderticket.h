@@ -4,7 +4,7 @@
 // full cut and no drawer pulse. Printed before each copy of the thermal DAV
 // receipt when CONFTELA IMP_COMANDA_CHAP is "SIM".
 
-#include <QStringList>
+#include "platform/print/poscommands.h"
 
 namespace dav {
 
@@ -12,6 +12,6 @@ struct LoadedDav;
 
 // The ticket's lines: each item's quantity in its shortest form ("1",
 // "0,5") and the first 45 characters of its description.
-QStringList orderTicketLines(const LoadedDav &dav);
+print::PosLines orderTicketLines(const LoadedDav &dav);
 
 }  // namespace dav

@@ -30,11 +30,10 @@ bool isReturn(const LoadedDav &dav)
     return !dav.itens.empty() && isReturn(dav.itens.front().condPgto);
 }
 
-bool printThermal(LayoutContext &context, PrintLayout layout, const QStringList &lines)
+bool printThermal(LayoutContext &context, PrintLayout layout, const print::PosLines &lines)
 {
     try {
-        printReceipt(receiptPrinter(context.dav.empresa.printer, context.printer.selectedModel()),
-                     lines.join(QLatin1Char('\n')));
+        printReceipt(receiptPrinter(context.dav.empresa.printer, context.printer.selectedModel()), lines);
         return true;
     } catch (const std::exception &e) {
         vPosicao = QStringLiteral("IMP4095");

@@ -3,12 +3,16 @@
 // receipt and the order ticket) share: the 48-column grid's pieces and the
 // one way their lines reach the receipt printer.
 //
-// A thermal layout's lines are plain text aligned with blanks; the drawer
-// and cut tags stand alone on the last lines. Trailing blanks are part of
-// the line: they reach the paper as they stand.
+// A thermal layout's lines (print::PosLines) are text aligned with blanks,
+// and the drawer and cut commands on the last lines. Whatever a text line
+// holds prints as text: a tag in a name or a description is not obeyed and
+// a line break in it prints as a blank, so a value neither commands the
+// printer nor adds a line. Trailing blanks are part of the line: they reach
+// the paper as they stand.
 
 #include "dav/core/printing/layout.h"
 #include "dav/core/printing/pageparts.h"
+#include "platform/print/poscommands.h"
 #include "platform/text/currency.h"
 
 #include <QString>
@@ -16,8 +20,9 @@
 
 namespace dav {
 
-inline const QString kAbreGaveta = QStringLiteral("</abre_gaveta>");
-inline const QString kCorteTotal = QStringLiteral("</corte_total>");
+// The commands the layouts place, shown in the memos as their tags.
+inline const print::PosLine kAbreGaveta{print::PosCommand::AbreGaveta};
+inline const print::PosLine kCorteTotal{print::PosCommand::CorteTotal};
 
 // `texto` centred in `largura` columns of blanks, cut to them.
 QString centred(const QString &texto, int largura);
@@ -38,6 +43,6 @@ bool isReturn(const LoadedDav &dav);
 // (settings, model, port, printer) is not thrown, so that the receipts after
 // this one are still attempted: vPosicao becomes "IMP4095" and an error row
 // names the layout and the failure.
-bool printThermal(LayoutContext &context, PrintLayout layout, const QStringList &lines);
+bool printThermal(LayoutContext &context, PrintLayout layout, const print::PosLines &lines);
 
 }  // namespace dav

@@ -33,13 +33,13 @@ const LayoutRegistration registration(PrintLayout::Cupom_autentic_MEMO_Parcelas,
 
 }  // namespace
 
-QStringList debitReceiptLines(const LoadedDav &dav)
+print::PosLines debitReceiptLines(const LoadedDav &dav)
 {
     const DavCompany &e = dav.empresa;
     const DavCustomer &c = dav.customerOrEmpty();
     const QString codigo = dav.cliente ? QString::number(c.codigo) : QString();
     const QString rule(44, QLatin1Char('-'));
-    QStringList lines{centred(e.nomeFantasia, 45),
+    print::PosLines lines{centred(e.nomeFantasia, 45),
                       centred(e.cpfCgc, 45),
                       centred(e.endereco + QStringLiteral(",Tel:") + e.telefone1, 43),
                       QString(),

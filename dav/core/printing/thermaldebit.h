@@ -5,7 +5,7 @@
 // thermal DAV receipt when CONFTELA IMP_PARC_MEMO is "SIM" and the DAV has
 // instalments; composed in the dialog's RichEdit1.
 
-#include <QStringList>
+#include "platform/print/poscommands.h"
 
 namespace dav {
 
@@ -13,6 +13,6 @@ struct LoadedDav;
 
 // The receipt's lines, instalments by due date. A customer missing from
 // CLIENTES prints its lines empty.
-QStringList debitReceiptLines(const LoadedDav &dav);
+print::PosLines debitReceiptLines(const LoadedDav &dav);
 
 }  // namespace dav

@@ -12,7 +12,7 @@ namespace dav {
 
 namespace {
 
-QStringList noteLines(const LoadedDav &dav, const DavInstalment &parcela, int n, const QString &payee)
+print::PosLines noteLines(const LoadedDav &dav, const DavInstalment &parcela, int n, const QString &payee)
 {
     const DavCompany &e = dav.empresa;
     const DavMov &mov = dav.mov;
@@ -26,7 +26,7 @@ QStringList noteLines(const LoadedDav &dav, const DavInstalment &parcela, int n,
     const QString rule(45, QLatin1Char('-'));
 
     // "]" without its "[" and "PROMISSRORIA" are the notes as the shops know them.
-    QStringList lines{centred(e.nomeFantasia, 40),
+    print::PosLines lines{centred(e.nomeFantasia, 40),
                       QString(45, QLatin1Char('=')),
                       centred(e.endereco + QStringLiteral(", N: ") + e.endNumero, 40),
                       centred(e.bairro + QStringLiteral(", ") + e.cidade, 40),
@@ -81,10 +81,10 @@ const LayoutRegistration registration(PrintLayout::CupomParcelas_MEMO, CupomParc
 
 }  // namespace
 
-QStringList instalmentNoteLines(const LoadedDav &dav, const QString &payee)
+print::PosLines instalmentNoteLines(const LoadedDav &dav, const QString &payee)
 {
     if (dav.parcelas.empty()) return {};
-    QStringList lines;
+    print::PosLines lines;
     int n = 0;
     for (const DavInstalment &parcela : dav.parcelas) lines += noteLines(dav, parcela, ++n, payee);
     lines += {QString(), kAbreGaveta, kCorteTotal};

@@ -5,8 +5,9 @@
 // EMPRESA.ImprimirCupomParcelas is "SIM"; it also fills the print state
 // with the DAV's items and totals.
 
+#include "platform/print/poscommands.h"
+
 #include <QString>
-#include <QStringList>
 
 namespace dav {
 
@@ -14,6 +15,6 @@ struct LoadedDav;
 
 // The notes' lines, promising to pay `payee`; empty for a DAV without
 // instalments. A customer missing from CLIENTES prints its lines empty.
-QStringList instalmentNoteLines(const LoadedDav &dav, const QString &payee);
+print::PosLines instalmentNoteLines(const LoadedDav &dav, const QString &payee);
 
 }  // namespace dav

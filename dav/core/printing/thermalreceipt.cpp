@@ -17,7 +17,7 @@ namespace {
 
 const QString kSeparator(48, QLatin1Char('-'));
 
-QStringList headerLines(const LoadedDav &dav, const QDateTime &printedAt)
+print::PosLines headerLines(const LoadedDav &dav, const QDateTime &printedAt)
 {
     const DavCompany &e = dav.empresa;
     const QString numero = QString::number(dav.mov.numero);
@@ -40,7 +40,7 @@ QStringList headerLines(const LoadedDav &dav, const QDateTime &printedAt)
 
 // With the offer marks on, serial numbers, references and sizes give way
 // to the mark.
-QStringList descriptionLines(const DavItem &item, const DavProduct &product, const ThermalReceiptOptions &options)
+print::PosLines descriptionLines(const DavItem &item, const DavProduct &product, const ThermalReceiptOptions &options)
 {
     const QString described =
         options.davImpCod ? QString::number(item.codP) + QLatin1Char(' ') + item.descricao : item.descricao;
@@ -69,7 +69,7 @@ struct ItemTotals {
 };
 
 // Order-pad complements sold at no price print without an amount line.
-ItemTotals addItemLines(const LoadedDav &dav, const ThermalReceiptOptions &options, QStringList &lines)
+ItemTotals addItemLines(const LoadedDav &dav, const ThermalReceiptOptions &options, print::PosLines &lines)
 {
     ItemTotals totals;
     for (const DavItem &item : dav.itens) {
@@ -83,7 +83,7 @@ ItemTotals addItemLines(const LoadedDav &dav, const ThermalReceiptOptions &optio
     return totals;
 }
 
-void addTotalLines(const LoadedDav &dav, const ItemTotals &items, QStringList &lines)
+void addTotalLines(const LoadedDav &dav, const ItemTotals &items, print::PosLines &lines)
 {
     const DavMov &mov = dav.mov;
     lines += summaryLine(
@@ -115,7 +115,7 @@ void addTotalLines(const LoadedDav &dav, const ItemTotals &items, QStringList &l
 // address as typed.
 enum class CustomerForm { Sale, OrderPad };
 
-void addCustomerLines(const LoadedDav &dav, CustomerForm form, QStringList &lines)
+void addCustomerLines(const LoadedDav &dav, CustomerForm form, print::PosLines &lines)
 {
     const DavCustomer &c = dav.customerOrEmpty();
     if (!c.nome.isEmpty())
@@ -134,7 +134,7 @@ void addCustomerLines(const LoadedDav &dav, CustomerForm form, QStringList &line
     lines += QStringLiteral("Bairro..: ") + (trim ? c.bairro.trimmed() : c.bairro);
 }
 
-void addOrderPadLines(const LoadedDav &dav, const OrderPadTicket &comanda, QStringList &lines)
+void addOrderPadLines(const LoadedDav &dav, const OrderPadTicket &comanda, print::PosLines &lines)
 {
     lines += {QStringLiteral("Cliente.: ") + comanda.cliente, QStringLiteral("CPF.....: "),
               QStringLiteral("Telefone: ") + comanda.telefone};
@@ -146,7 +146,7 @@ void addOrderPadLines(const LoadedDav &dav, const OrderPadTicket &comanda, QStri
     if (dav.mov.codC > 0) addCustomerLines(dav, CustomerForm::OrderPad, lines);
 }
 
-void addFooterLines(const LoadedDav &dav, QStringList &lines)
+void addFooterLines(const LoadedDav &dav, print::PosLines &lines)
 {
     if (dav.empresa.imprimirCupomParcelas == QLatin1String("NAO")) {
         lines += QString();
@@ -209,9 +209,9 @@ const LayoutRegistration registration(PrintLayout::Cupom_autentic_MEMO, Cupom_au
 
 }  // namespace
 
-QStringList davReceiptLines(const LoadedDav &dav, const ThermalReceiptOptions &options)
+print::PosLines davReceiptLines(const LoadedDav &dav, const ThermalReceiptOptions &options)
 {
-    QStringList lines = headerLines(dav, options.printedAt);
+    print::PosLines lines = headerLines(dav, options.printedAt);
     vPosicao = QStringLiteral("IMP3899");
     const ItemTotals items = addItemLines(dav, options, lines);
     vPosicao = QStringLiteral("IMP3944");

@@ -4,9 +4,10 @@
 // branch. Around it, per copy, the order ticket before it (IMP_COMANDA_CHAP
 // "SIM") and the debit receipt and the instalment notes after it.
 
+#include "platform/print/poscommands.h"
+
 #include <QDateTime>
 #include <QString>
-#include <QStringList>
 
 namespace dav {
 
@@ -30,8 +31,8 @@ struct ThermalReceiptOptions {
     OrderPadTicket comanda;
 };
 
-// The receipt's lines, ending with the drawer and full-cut tags. Instalments
+// The receipt's lines, ending with the drawer and full-cut commands. Instalments
 // are listed inside it when EMPRESA.ImprimirCupomParcelas is "NAO".
-QStringList davReceiptLines(const LoadedDav &dav, const ThermalReceiptOptions &options);
+print::PosLines davReceiptLines(const LoadedDav &dav, const ThermalReceiptOptions &options);
 
 }  // namespace dav

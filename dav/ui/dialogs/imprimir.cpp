@@ -87,7 +87,7 @@ TFrImprimir::TFrImprimir(TDM_NEW &dm, ReceiptPrinterAccess printer, QWidget *par
     TSImpMemo = new QWidget;
     ImpMemo = new QPlainTextEdit(TSImpMemo);
     ImpMemo->setGeometry(0, 0, kFormWidth - 6, kFormHeight - 30);
-    ImpMemo->setPlainText(impMemoLines_.join(QLatin1Char('\n')));
+    ImpMemo->setPlainText(print::shownText(impMemoLines_));
 
     TSCupomVinc = new QWidget;
     RichEdit1 = new QTextEdit(TSCupomVinc);
@@ -175,8 +175,8 @@ bool TFrImprimir::Imprimir(const LoadedDav &dav)
     bool closedByLayout = false;
     for (const PrintLayout layout : choice.layouts) {
         closedByLayout = runLayout(layout, context) || closedByLayout;
-        ImpMemo->setPlainText(impMemoLines_.join(QLatin1Char('\n')));
-        RichEdit1->setPlainText(richEditLines_.join(QLatin1Char('\n')));
+        ImpMemo->setPlainText(print::shownText(impMemoLines_));
+        RichEdit1->setPlainText(print::shownText(richEditLines_));
     }
     return choice.closesDialog && closedByLayout;
 }
@@ -185,9 +185,9 @@ void TFrImprimir::Button2Click()
 {
     try {
         if (dm_.Verificar_ConfTela(QStringLiteral("ABRIR_GAVERA_GUI")) == kSim) {
-            impMemoLines_ = {QStringLiteral("</abre_gaveta>")};
-            ImpMemo->setPlainText(impMemoLines_.join(QLatin1Char('\n')));
-            printReceipt(storedReceiptPrinter(readCompanyPrinter(dm_)), ImpMemo->toPlainText());
+            impMemoLines_ = {print::PosCommand::AbreGaveta};
+            ImpMemo->setPlainText(print::shownText(impMemoLines_));
+            printReceipt(storedReceiptPrinter(readCompanyPrinter(dm_)), impMemoLines_);
         }
     } catch (const std::exception &) {
         // The drawer is a courtesy of leaving: leaving never fails.

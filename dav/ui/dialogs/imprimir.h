@@ -11,10 +11,10 @@
 
 #include "dav/core/devices/printeraccess.h"
 #include "dav/ui/dialogs/dialogfactories.h"
+#include "platform/print/poscommands.h"
 #include "platform/print/textpage.h"
 
 #include <QDialog>
-#include <QStringList>
 
 class QCheckBox;
 class QLineEdit;
@@ -70,8 +70,8 @@ private:
 
     TDM_NEW &dm_;
     ReceiptPrinterAccess printer_;
-    QStringList impMemoLines_;
-    QStringList richEditLines_;
+    print::PosLines impMemoLines_;
+    print::PosLines richEditLines_;
 };
 
 // Creates the dialog over the parent, runs it modally and frees it.

@@ -241,7 +241,7 @@ CashReportEnd TFrMenu::report(CashReport which, const QString &tipo)
     CashReportServices services{dm_, printer_, [this](const QString &texto) { principal_.Status(texto); }};
     const CashReportEnd end = runCashReport(which, {tipo, MaskEdit1->text(), CBVisualizar->isChecked()}, output,
                                             services);
-    ImpMemo->setPlainText(impMemoLines_.join(QLatin1Char('\n')));
+    ImpMemo->setPlainText(print::shownText(impMemoLines_));
     return end;
 }
 

@@ -9,10 +9,10 @@
 
 #include "dav/core/devices/printeraccess.h"
 #include "dav/ui/dialogs/dialogfactories.h"
+#include "platform/print/poscommands.h"
 #include "platform/print/textpage.h"
 
 #include <QDialog>
-#include <QStringList>
 
 class QCheckBox;
 class QFrame;
@@ -102,7 +102,7 @@ private:
     TDM_NEW &dm_;
     TFormPrincipal &principal_;
     ReceiptPrinterAccess printer_;
-    QStringList impMemoLines_;
+    print::PosLines impMemoLines_;
 };
 
 // Creates the menu over the parent, runs it modally and frees it.

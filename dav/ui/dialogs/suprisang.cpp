@@ -359,8 +359,9 @@ void TFrSupri_Sang::ImprimirComprovante()
 
 void TFrSupri_Sang::ImprimirComprovante_MEMO()
 {
-    ImpMemo->setPlainText(thermalReceiptLines(receipt()).join(QLatin1Char('\n')));
-    printReceipt(receiptPrinter(readCompanyPrinter(dm_), printer_.selectedModel()), ImpMemo->toPlainText());
+    const print::PosLines lines = thermalReceiptLines(receipt());
+    ImpMemo->setPlainText(print::shownText(lines));
+    printReceipt(receiptPrinter(readCompanyPrinter(dm_), printer_.selectedModel()), lines);
 }
 
 void TFrSupri_Sang::Edit1Change()

@@ -16,7 +16,7 @@ class Negotiation : public PrintTest {
 protected:
     QStringList lines(const acerto::Settlement &s)
     {
-        return acerto::linhasNegociacao(acerto::lerReciboNegociacao(dm, s));
+        return print::shownLines(acerto::linhasNegociacao(acerto::lerReciboNegociacao(dm, s)));
     }
 };
 

@@ -1,13 +1,17 @@
 // The receipts of a full settlement and of a part payment, page and thermal:
 // golden prints, the payment lines, the promissory clause, the page break,
-// the drawer after a page, and the thermal form's fall-backs and failures.
+// the drawer after a page, values that would command the printer, and the
+// thermal form's fall-backs and failures.
 #include "acerto/core/printing/printer.h"
 #include "acerto/core/printing/receipts.h"
 #include "acerto/core/printing/thermalreceipts.h"
+#include "platform/print/poscommands.h"
 #include "tests/acerto/printing/printfixture.h"
 #include "tests/support/golden.h"
 #include "tests/support/printers.h"
+#include "tests/support/receiptbytes.h"
 
+#include <QFile>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -25,8 +29,8 @@ protected:
     QStringList thermalLines(const acerto::Settlement &s, int numero = 41)
     {
         const acerto::ReciboAcerto recibo = acerto::lerReciboAcerto(dm, s, numero);
-        return s.modo == ModoAcerto::Quitar ? acerto::linhasQuitarTermica(recibo)
-                                            : acerto::linhasDeuPorContaTermica(recibo);
+        return print::shownLines(s.modo == ModoAcerto::Quitar ? acerto::linhasQuitarTermica(recibo)
+                                                              : acerto::linhasDeuPorContaTermica(recibo));
     }
 
     // A D settlement 42 of the fixture's customer: notes 1601 and 1602.
@@ -138,6 +142,62 @@ TEST_F(Receipts, NoRestLeftPrintsNoPromiseToPay)
     for (const char *clause : {"Em ", "PROMISS", "a quantia de", "REAIS"}) {
         EXPECT_TRUE(lines.filter(QLatin1String(clause)).isEmpty()) << clause;
         EXPECT_TRUE(page.filter(QLatin1String(clause)).isEmpty()) << clause;
+    }
+}
+
+// What the database, the form or a peer hands over prints as text: a tag or
+// a printer command in a name, an address, a note or the footer is not
+// obeyed and its control characters print as blanks. The receipt's own drawer
+// pulse and cut stay its only commands, and no value adds a line.
+TEST_F(Receipts, HostileValuesPrintAsTextOnTheThermalReceiptWhichKeepsItsOwnCommands)
+{
+    thermal();
+    auto receipt = [this](const acerto::Settlement &s) {
+        QFile::remove(root.filePath(kReceiptFile));
+        print(s);
+        return printed();
+    };
+    const qsizetype linesFed = receipt(quitacao()).count('\n');
+    ASSERT_GT(linesFed, 20);
+
+    const QString nul(QChar(0));
+    struct Case {
+        const char *name;
+        const char *sql;  // sets the value, its one parameter; null: the form's employee name
+        QString value;
+        QString original;
+        QString line;  // the line it prints, blanks around it aside
+    };
+    const std::vector<Case> cases{
+        {"a customer's name with the drawer tag", "UPDATE CLIENTES SET NOME = ? WHERE CODIGO = 5",
+         QStringLiteral("</abre_gaveta>FULANO"), QStringLiteral("ANA PAULA SOUZA DE OLIVEIRA MARTINS"),
+         QStringLiteral("Cliente: 5-</abre_gaveta>FULANO")},
+        {"a customer's address with the full-cut tag", "UPDATE CLIENTES SET ENDERECO = ? WHERE CODIGO = 5",
+         QStringLiteral("</corte_total>ARROZ"), QStringLiteral("RUA DOS IPES, 20"),
+         QStringLiteral("End....: </corte_total>ARROZ")},
+        {"the employee's name with ESC @, ESC p and a NUL", nullptr,
+         QStringLiteral("\x1b@\x1bp") + nul + QStringLiteral("MARIA"), QString(),
+         QStringLiteral("Func...: 7 -  @ p MARIA")},
+        {"a note whose line feed would forge a total", "UPDATE CONTREC_QUIT SET OBS = ? WHERE NREG = 41",
+         QStringLiteral("PAGO\nTOTAL....: 0,01"), QStringLiteral("PAGO NO BALCAO"),
+         QStringLiteral("Obs:PAGO TOTAL....: 0,01")},
+        {"the company's footer with a carriage return and the partial-cut tag",
+         "UPDATE EMPRESA SET DAV_OBSRODAPE = ?", QStringLiteral("VOLTE SEMPRE\r</corte_parcial>"),
+         QStringLiteral("OBRIGADO PELA PREFERENCIA"), QStringLiteral("VOLTE SEMPRE </corte_parcial>")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        acerto::Settlement s = quitacao();
+        if (c.sql)
+            exec(QString::fromLatin1(c.sql), {c.value});
+        else
+            s.nomeFunc = c.value;
+        EXPECT_TRUE(print::shownText(acerto::linhasQuitarTermica(acerto::lerReciboAcerto(dm, s, 41))).contains(c.value))
+            << "the value reaches the receipt as stored";
+        const QByteArray bytes = receipt(s);
+        if (c.sql) exec(QString::fromLatin1(c.sql), {c.original});
+
+        expectValuePrintedAsText(bytes, linesFed, c.line);
     }
 }
 

@@ -160,7 +160,7 @@ protected:
     print::ScopedPageOutput output{capture};
     print::TextPage page;
     int paperCuts = 0;
-    QStringList memo;
+    print::PosLines memo;
     dav::CashReportOutput out{page, memo};
     dav::ReceiptPrinterAccess printer{[] { return 1; }, [this] { ++paperCuts; }};
     QStringList statusTexts;
@@ -360,12 +360,12 @@ TEST_F(CashDayTest, ThermalSummaryByMethod)
 {
     setSwitch(QStringLiteral("COND_PGTO_DAV"), QStringLiteral("SIM"));
     const dav::CashReportEnd result = run(CashReport::Impressao_Caixa_MEMO, "XD");
-    EXPECT_TRUE(matchesGolden(kGolden, QStringLiteral("memo_forma_xd.txt"), memo));
+    EXPECT_TRUE(matchesGolden(kGolden, QStringLiteral("memo_forma_xd.txt"), print::shownLines(memo)));
     EXPECT_TRUE(result.closesMenu);
     EXPECT_FALSE(result.showsMemo);
 
     // The receipt printer gets the lines once, the tags as the drawer pulse and the full cut.
-    QStringList printed = memo;
+    QStringList printed = print::shownLines(memo);
     printed.removeLast();
     printed.removeLast();
     const QByteArray expected = QByteArray("\x1B\x40\x1B\x74\x02", 5) +
@@ -380,14 +380,14 @@ TEST_F(CashDayTest, ThermalSummaryByMethod)
 TEST_F(CashDayTest, ThermalClosingByMethodWithoutConditions)
 {
     run(CashReport::Impressao_Caixa_MEMO, "Z");
-    EXPECT_TRUE(matchesGolden(kGolden, QStringLiteral("memo_forma_z.txt"), memo));
+    EXPECT_TRUE(matchesGolden(kGolden, QStringLiteral("memo_forma_z.txt"), print::shownLines(memo)));
 }
 
 TEST_F(CashDayTest, ThermalSummaryByCondition)
 {
     setSwitch(QStringLiteral("COND_PGTO_DAV"), QStringLiteral("SIM"));
     run(CashReport::Impressao_Caixa_MEMO_CondPGTO, "XD");
-    EXPECT_TRUE(matchesGolden(kGolden, QStringLiteral("memo_condicao_xd.txt"), memo));
+    EXPECT_TRUE(matchesGolden(kGolden, QStringLiteral("memo_condicao_xd.txt"), print::shownLines(memo)));
     EXPECT_FALSE(receiptBytes().isEmpty());
 }
 

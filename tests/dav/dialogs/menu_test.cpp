@@ -43,7 +43,7 @@ public:
         : scope_(report, [this, end, also](const dav::CashReportRequest &request, dav::CashReportOutput &output,
                                            dav::CashReportServices &) {
               runs << request.tipo + QLatin1Char(' ') + request.data + (request.soVisualizar ? " ver" : "");
-              output.ImpMemo = QStringList{QStringLiteral("RESUMO")};
+              output.ImpMemo = print::PosLines{QStringLiteral("RESUMO")};
               if (also) also();
               return end;
           })

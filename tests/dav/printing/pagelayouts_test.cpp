@@ -163,7 +163,7 @@ protected:
         dav::setPrintDialogDesign(page);
         const std::optional<dav::LoadedDav> dav = dav::loadDav(dm, numero);
         if (!dav) throw std::runtime_error("no such DAV in pagelayouts.sql");
-        QStringList memo, richEdit;
+        print::PosLines memo, richEdit;
         dav::LayoutOutput out{page, memo, richEdit};
         const dav::ReceiptPrinterAccess printer{
             [] { return 1; },

@@ -152,7 +152,7 @@ TEST_F(PrintDialog, TheThermalReceiptRunsOncePerCopyAndLeavesNoPrintUnderWay)
     RecordingLayout thermal(PrintLayout::Cupom_autentic_MEMO, true, [](LayoutContext &context) {
         dav::vItemImpressao = 2;
         dav::printState.vSubTotal = money("30.5");
-        context.output.ImpMemo = QStringList{QStringLiteral("RECIBO")};
+        context.output.ImpMemo = print::PosLines{QStringLiteral("RECIBO")};
     });
     auto dialog = open();
     dialog->EditNumeroDav->setText(QStringLiteral("41"));

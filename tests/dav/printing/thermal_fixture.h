@@ -9,6 +9,7 @@
 //   44  a cash sale without instalments.
 
 #include "dav/core/printing/layout.h"
+#include "platform/print/poscommands.h"
 #include "tests/dav/support/davtest.h"
 
 #include <QByteArray>
@@ -31,8 +32,8 @@ protected:
     // "debito", "notas" (a job begins with the printer's reset).
     QStringList printedJobs() const;
 
-    QStringList impMemo;
-    QStringList richEdit1;
+    print::PosLines impMemo;
+    print::PosLines richEdit1;
     int selectedModel = 1;  // ppEscPosEpson on the "Config" tab
 };
 

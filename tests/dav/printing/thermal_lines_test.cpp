@@ -22,9 +22,9 @@ protected:
     // Only the receipt: no ticket, no debit receipt, no notes.
     ThermalLines() { setCompany({{QStringLiteral("IMPRIMIRCUPOMPARCELAS"), QStringLiteral("NAO")}}); }
 
-    void expectGoldenPrint(const QString &name, const QStringList &lines)
+    void expectGoldenPrint(const QString &name, const print::PosLines &lines)
     {
-        EXPECT_TRUE(matchesGolden(kGolden, name + QStringLiteral(".txt"), lines));
+        EXPECT_TRUE(matchesGolden(kGolden, name + QStringLiteral(".txt"), print::shownLines(lines)));
         EXPECT_TRUE(matchesGolden(kGolden, name + QStringLiteral(".hex"), hexLines(printed())));
     }
 };
@@ -193,7 +193,7 @@ TEST_F(ThermalLines, ReceiptLineVariants)
 
         run(PrintLayout::Cupom_autentic_MEMO, v.numero);
         const auto at = std::search(impMemo.begin(), impMemo.end(), v.expected.begin(), v.expected.end());
-        EXPECT_NE(at, impMemo.end()) << "receipt:\n" << impMemo.join('\n').toStdString();
+        EXPECT_NE(at, impMemo.end()) << "receipt:\n" << print::shownText(impMemo).toStdString();
     }
 }
 

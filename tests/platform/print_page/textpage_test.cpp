@@ -1,3 +1,5 @@
+#include "platform/print/escp.h"
+#include "platform/print/escpospage.h"
 #include "platform/print/pagecapture.h"
 #include "platform/print/textpage.h"
 #include "sample_page.h"
@@ -132,6 +134,36 @@ TEST_F(TextPageTest, BoxesAndLinesDrawWithCharactersUnderTheTexts)
     page.Box(1, 1, 4, 13);  // past the last column: dropped
     page.Fechar();
     EXPECT_EQ(capture.dump(), (QStringList{"+----+-----+", "+....+.....+", "|ab  |     |", "+----+-----+"}));
+}
+
+TEST_F(TextPageTest, AValuesLineBreaksAndControlsArePlacedAsBlanksAndAddNoRow)
+{
+    // A name from the database with a line break forging a row, a carriage
+    // return, ESC/P and ESC/POS commands and a NUL; a receipt tag means
+    // nothing on a page and stays text.
+    const QString value =
+        QStringLiteral("ANA\nTOTAL....: 0,01\r\x1b@\x1bp") + QChar(0) + QStringLiteral("\u2028</corte_total>");
+    const QString printed = QStringLiteral("ANA TOTAL....: 0,01  @ p  </corte_total>");
+    auto place = [this](const QString &text) {
+        page.TamanhoQteColunas = 60;
+        page.TamanhoQteLinhas = 3;
+        page.Abrir();
+        page.Imp(1, 1, QStringLiteral("Cliente: ") + text);
+        page.ImpF(2, 1, text, Style::negrito);
+        page.ImpC(3, 30, text);
+        page.Fechar();
+        return capture.lastJob();
+    };
+    const print::TextPageJob hostile = place(value);
+    EXPECT_EQ(capture.dump(), (QStringList{QStringLiteral("Cliente: ") + printed, printed,
+                                           QString(30 - int(printed.size()) / 2 - 1, u' ') + printed}));
+
+    // What the matrix and the receipt printers get is the page of the blanked
+    // texts: three rows, and no command but the layout's own.
+    const print::TextPageJob plain = place(printed);
+    EXPECT_EQ(print::escpBytes(hostile).toHex(' '), print::escpBytes(plain).toHex(' '));
+    EXPECT_EQ(print::escposPageBytes(hostile).toHex(' '), print::escposPageBytes(plain).toHex(' '));
+    EXPECT_EQ(print::escposPageBytes(hostile).count('\n'), 3);
 }
 
 TEST_F(TextPageTest, CancelledSetupDiscardsTheJob)

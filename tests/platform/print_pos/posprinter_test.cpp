@@ -8,6 +8,9 @@
 #include <initializer_list>
 
 using print::PosCodePage;
+using print::PosCommand;
+using print::PosLine;
+using print::PosLines;
 using print::PosPrinter;
 using print::PrintError;
 using print::PrintErrorKind;
@@ -38,8 +41,8 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    // One session on a fresh printer: activate, print `text`, deactivate.
-    QByteArray printed(int model, const QString &text, PosCodePage codePage = PosCodePage::Cp850, int copies = 1)
+    // One session on a fresh printer: activate, print `lines`, deactivate.
+    QByteArray printed(int model, const PosLines &lines, PosCodePage codePage, int copies)
     {
         QFile::remove(port());
         PosPrinter printer;
@@ -47,7 +50,7 @@ protected:
         printer.setPort(port());
         printer.setCodePage(codePage);
         printer.activate();
-        printer.print(text, copies);
+        printer.print(lines, copies);
         printer.deactivate();
         return written();
     }
@@ -56,44 +59,62 @@ private:
     QTemporaryDir dir_;
 };
 
-TEST_F(PosPrinterFile, ReceiptWithAccentsAndClosingTagsBecomesEscPos)
+TEST_F(PosPrinterFile, ReceiptLinesPrintTheirTextsAsTextAndOnlyTheirCommandsCommand)
 {
-    const QString receipt = QStringLiteral("Pão de açúcar  1,50\r\nCONFERÊNCIA\r\n</abre_gaveta>\r\n</corte_total>\r\n");
-    EXPECT_EQ(printed(1, receipt),
-              kInitCp850 + QByteArray("P\xC6o de a\x87\xA3" "car  1,50\n") + QByteArray("CONFER\xD2NCIA\n") + kDrawer
-                  + kFullCut);
-}
-
-TEST_F(PosPrinterFile, TextLayoutRules)
-{
+    const QString nul(QChar(0));
     struct Case {
         const char *name;
         int model;
         PosCodePage codePage;
-        QString text;
+        PosLines lines;
         int copies;
         QByteArray expected;
     };
     const Case cases[] = {
-        {"plain text model sends no commands and drops tag lines", 0, PosCodePage::Cp850,
-         QStringLiteral("Café\n</abre_gaveta>\n</corte_total>"), 1, QByteArray("Caf\x82\n")},
-        {"CP860 is announced and used", 1, PosCodePage::Cp860, QStringLiteral("Pão Ação"), 1,
+        {"accents in the code page, a layout's commands on lines of their own", 1, PosCodePage::Cp850,
+         PosLines{QStringLiteral("Pão de açúcar  1,50"), QStringLiteral("CONFERÊNCIA"), PosCommand::AbreGaveta,
+                  PosCommand::CorteTotal},
+         1,
+         kInitCp850 + QByteArray("P\xC6o de a\x87\xA3" "car  1,50\n") + QByteArray("CONFER\xD2NCIA\n") + kDrawer +
+             kFullCut},
+        {"CP860 is announced and used", 1, PosCodePage::Cp860, PosLines{QStringLiteral("Pão Ação")}, 1,
          kInitCp860 + QByteArray("P\x84o A\x87\x84o\n")},
-        {"tag inside a line keeps the line's feed", 1, PosCodePage::Cp850, QStringLiteral("Fim</corte_parcial>"), 1,
-         kInitCp850 + "Fim" + kPartialCut + "\n"},
-        {"unknown tag prints as text", 1, PosCodePage::Cp850, QStringLiteral("</negrito>x"), 1,
-         kInitCp850 + "</negrito>x\n"},
-        {"empty lines stay, final line break opens none", 1, PosCodePage::Cp850, QStringLiteral("a\n\nb\n"), 1,
+        {"a layout's command after a text keeps the line's feed", 1, PosCodePage::Cp850,
+         PosLines{PosLine(QStringLiteral("Fim"), PosCommand::CorteParcial)}, 1, kInitCp850 + "Fim" + kPartialCut + "\n"},
+        {"tags in a text print as text, also alone on the line", 1, PosCodePage::Cp850,
+         PosLines{QStringLiteral("Cliente.: </abre_gaveta>FULANO"), QStringLiteral("</corte_total>"),
+                  QStringLiteral("</negrito>x"), PosLine(QStringLiteral("OBS: </corte_parcial>"), PosCommand::CorteParcial)},
+         1, kInitCp850 + "Cliente.: </abre_gaveta>FULANO\n</corte_total>\n</negrito>x\nOBS: </corte_parcial>" +
+                kPartialCut + "\n"},
+        {"control characters in a text print as blanks and add no line", 1, PosCodePage::Cp850,
+         PosLines{QStringLiteral("ARROZ\nTOTAL....: 0,01"), QStringLiteral("A\r\n\x1b@\x1bp") + nul + QStringLiteral("B"),
+                  QStringLiteral("\x7f\u0085\u2028\u2029\t\f\x1d""V"), PosCommand::AbreGaveta},
+         1, kInitCp850 + "ARROZ TOTAL....: 0,01\nA   @ p B\n       V\n" + kDrawer},
+        {"the plain-text model prints the texts alone", 0, PosCodePage::Cp850,
+         PosLines{QStringLiteral("Café"), QStringLiteral("</abre_gaveta>x\x1b"), PosCommand::AbreGaveta,
+                  PosLine(QStringLiteral("Fim"), PosCommand::CorteTotal)},
+         1, QByteArray("Caf\x82\n</abre_gaveta>x \nFim\n")},
+        {"empty lines stay", 1, PosCodePage::Cp850, PosLines{QStringLiteral("a"), QString(), QStringLiteral("b")}, 1,
          kInitCp850 + "a\n\nb\n"},
-        {"copies repeat the text after one reset", 1, PosCodePage::Cp850, QStringLiteral("A"), 2,
+        {"copies repeat the lines after one reset", 1, PosCodePage::Cp850, PosLines{QStringLiteral("A")}, 2,
          kInitCp850 + "A\nA\n"},
-        {"drawer tag alone feeds no paper", 6, PosCodePage::Cp850, QStringLiteral("</abre_gaveta>"), 1,
+        {"a drawer command alone feeds no paper", 6, PosCodePage::Cp850, PosLines{PosCommand::AbreGaveta}, 1,
          kInitCp850 + kDrawer},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(printed(c.model, c.text, c.codePage, c.copies).toHex(' '), c.expected.toHex(' '));
+        EXPECT_EQ(printed(c.model, c.lines, c.codePage, c.copies).toHex(' '), c.expected.toHex(' '));
     }
+}
+
+TEST(PosLine, AMemoShowsTheCommandsAsTheirTagsAndAStringIsNeverACommand)
+{
+    const PosLines receipt{QStringLiteral("Pão"), QString(), PosCommand::AbreGaveta,
+                           PosLine(QStringLiteral("Fim"), PosCommand::CorteParcial)};
+    EXPECT_EQ(print::shownLines(receipt), (QStringList{QStringLiteral("Pão"), QString(), QStringLiteral("</abre_gaveta>"),
+                                                       QStringLiteral("Fim</corte_parcial>")}));
+    EXPECT_NE(receipt[2], PosLine(QStringLiteral("</abre_gaveta>")));
+    EXPECT_NE(receipt[3], PosLine(QStringLiteral("Fim</corte_parcial>")));
 }
 
 TEST_F(PosPrinterFile, EachSessionStartsWithOneReset)
@@ -173,7 +194,7 @@ TEST(PosPrinter, FailuresCarryTheirKind)
     }
     PosPrinter inactive;
     inactive.setModel(1);
-    expectFailureOfKind([&] { inactive.print(QStringLiteral("x")); }, PrintErrorKind::DeliveryFailed);
+    expectFailureOfKind([&] { inactive.print({QStringLiteral("x")}); }, PrintErrorKind::DeliveryFailed);
     expectFailureOfKind([&] { inactive.cutPaper(); }, PrintErrorKind::DeliveryFailed);
 }
 

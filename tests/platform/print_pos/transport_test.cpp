@@ -24,7 +24,7 @@ TEST(PosTransport, CupsQueueGetsTheSessionAsOneRawJob)
         printer.setModel(1);
         printer.setPort(port);
         printer.activate();
-        printer.print(QStringLiteral("linha"));
+        printer.print({QStringLiteral("linha")});
         printer.cutPaper(false);
         EXPECT_TRUE(cups.jobs.empty());
         printer.deactivate();
@@ -84,7 +84,7 @@ TEST(PosTransport, ChangingThePortOfAnActivePrinterEndsItsSession)
     printer.setModel(1);
     printer.setPort(QStringLiteral("RAW:A"));
     printer.activate();
-    printer.print(QStringLiteral("x"));
+    printer.print({QStringLiteral("x")});
     printer.setPort(QStringLiteral("RAW:A"));  // the same port: the session goes on
     EXPECT_TRUE(cups.jobs.empty());
     printer.setPort(QStringLiteral("RAW:B"));
@@ -126,7 +126,7 @@ TEST(PosTransport, ComPortsGoThroughTheInstalledMapping)
         printer.setModel(1);
         printer.setPort(QStringLiteral("com3"));
         printer.activate();
-        printer.print(QStringLiteral("ok"));
+        printer.print({QStringLiteral("ok")});
         printer.deactivate();
     }
     print::setComPortResolver({});

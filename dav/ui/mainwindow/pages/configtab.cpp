@@ -273,7 +273,7 @@ void ConfigTab::AbrirGaveta()
 {
     try {
         printReceipt(receiptPrinter(readCompanyPrinter(dm_), cbxModelo->currentIndex()),
-                     QStringLiteral("</abre_gaveta>"));
+                     {print::PosCommand::AbreGaveta});
     } catch (const std::exception &) {
     }
 }
