@@ -23,6 +23,13 @@ QDate dataWeb(const QVariant &value)
     return value.toDateTime().date();
 }
 
+QDateTime momentoWeb(const QVariant &value)
+{
+    if (value.isNull()) return {};
+    if (value.metaType().id() == QMetaType::QDate) return QDateTime(value.toDate(), QTime(0, 0));
+    return value.toDateTime();
+}
+
 QString textoWeb(const QSqlRecord &row, const QString &campo) { return row.value(campo).toString(); }
 
 QString celulaWeb(const QSqlField &field)

@@ -233,6 +233,7 @@ std::optional<VendaRestaurante> lerVenda(const TDMWeb &web, const QString &id)
     v.id = id;
     v.cliente = inteiroWeb(s.value(QStringLiteral("customer_id"))).value_or(0);
     v.data = dataWeb(s.value(QStringLiteral("date")));
+    v.momento = momentoWeb(s.value(QStringLiteral("date")));
     v.total = decimalDe(s.value(QStringLiteral("total")));
     v.clienteLoja = lerCliente(web, v.cliente);
     for (const QSqlRecord &r : web.consultar(kSelectItens, {id})) {
@@ -275,7 +276,7 @@ Importacao importarVenda(TDMLocal &dm, TDMWeb &web, int loja, const VendaRestaur
                       [](const QSqlRecord &row) { return row.value(0).isNull(); },
                       QStringLiteral("update `tec_sales` set nf_numero = ? where id = ?"),
                       {v.id, v.id}};
-    return gravarDav(dm, web, {loja, v.id}, static_cast<int>(v.itens.size()), escrever, marca);
+    return gravarDav(dm, web, {loja, v.id, v.momento, v.total}, static_cast<int>(v.itens.size()), escrever, marca);
 }
 
 }  // namespace vitrine

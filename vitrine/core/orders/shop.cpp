@@ -237,6 +237,7 @@ PedidoLoja lerPedido(const TDMWeb &web, const QString &id)
     p.cpf = textoWeb(o, QStringLiteral("cpf"));
     p.total = decimalDe(o.value(QStringLiteral("total")));
     p.data = dataWeb(o.value(QStringLiteral("date_added")));
+    p.momento = momentoWeb(o.value(QStringLiteral("date_added")));
     p.formaPagamento = textoWeb(o, QStringLiteral("payment_method"));
     const auto cupons = web.consultar(
         QStringLiteral("select title, value from order_total where order_id = ? and code = ?"),
@@ -284,7 +285,7 @@ Importacao importarPedido(TDMLocal &dm, TDMWeb &web, int loja, const PedidoLoja 
         QStringLiteral("update `order` set order_status_id = ? where order_id = ?"),
         {importado, p.id}};
     conferirNumVerif(dm);
-    return gravarDav(dm, web, {loja, p.id}, static_cast<int>(p.itens.size()), escrever, marca);
+    return gravarDav(dm, web, {loja, p.id, p.momento, p.total}, static_cast<int>(p.itens.size()), escrever, marca);
 }
 
 }  // namespace vitrine

@@ -9,6 +9,7 @@
 #include "vitrine/core/orders/tabela.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -69,6 +70,7 @@ struct PedidoLoja {
     QString cnpj, cpf;
     text::Currency total;
     QDate data;
+    QDateTime momento;  // date_added, with its time
     QString formaPagamento;
     std::optional<Cupom> cupom;
     std::vector<ItemPedido> itens;
