@@ -2,9 +2,10 @@
 // a form it can read: an impostor of the test's own, with TLS (a
 // certificate of a trusted authority for another host, or for the host
 // itself) or without, asks the client to switch to a login method that
-// would hand the password over; it records every byte it gets. The store's
-// real server (the `mariadb` fixture's) still logs in, by either method the
-// client answers.
+// would hand the password over; it records every byte it gets. Only over
+// TLS whose certificate is the host's are MySQL 8's methods, which send the
+// password inside it, followed. The store's real server (the `mariadb`
+// fixture's) still logs in, by either method of a scramble.
 #include "tests/platform/http/tls_test_server.h"
 #include "tests/vitrine/support/impostor.h"
 #include "tests/vitrine/support/vitrinetest.h"
@@ -36,19 +37,22 @@ protected:
     }
 };
 
-const QString kMetodoRecusado =
-    QStringLiteral("o servidor pediu um método de login que lhe entregaria a senha; "
-                   "só mysql_native_password e client_ed25519 são aceitos");
+const QString kMetodoRecusado = QStringLiteral(
+    "o servidor pediu um método de login que lhe entregaria a senha; só são aceitos mysql_native_password e "
+    "client_ed25519 e, com TLS de certificado verificado, também caching_sha2_password e sha256_password");
 
 // A certificate of a trusted authority for another host: refused right
 // after the TLS handshake, before the client sends its user or anything of
-// its password.
+// its password, also to a server that greets and asks as MySQL 8 does.
 TEST_F(VitrineMySqlImpostor, ACertificateForAnotherHostIsRefusedBeforeTheLogin)
 {
     const TestPki &pki = testPki();
     for (const QString &trusted : {pki.caCertificate, QString()}) {
         const std::string caso = trusted.isEmpty() ? "the system's authorities" : "the test's authority trusted";
-        const ImpostorMySql impostor({.certificado = pki.elsewhereCertificate, .chave = pki.elsewhereKey});
+        const ImpostorMySql impostor({.certificado = pki.elsewhereCertificate,
+                                      .chave = pki.elsewhereKey,
+                                      .metodo = "caching_sha2_password",
+                                      .saudacao = "caching_sha2_password"});
         const vitrine::ConexaoMySql conexao = conectar(impostor, trusted);
 
         EXPECT_FALSE(conexao.ok()) << caso;
@@ -68,33 +72,56 @@ TEST_F(VitrineMySqlImpostor, ACertificateForAnotherHostIsRefusedBeforeTheLogin)
     }
 }
 
-// A server that offers no TLS, or one whose certificate is the host's,
-// gets the login packet with the challenge's scramble; every method that
-// would hand the password over is refused.
-TEST_F(VitrineMySqlImpostor, ALoginMethodThatWouldHandThePasswordOverIsRefused)
+// A server that offers no TLS gets at most the login packet with the
+// challenge's scramble: every method that would hand the password over is
+// refused, and a greeting that names one (MySQL 8's) gets nothing. One
+// whose certificate is the host's also gets, when it asks, the password
+// of MySQL 8's methods inside that TLS, never by the clear-text, "dialog"
+// or pre-4.1 method.
+TEST_F(VitrineMySqlImpostor, OnlyTlsCheckedForTheHostCarriesAMethodThatSendsThePassword)
 {
     const TestPki &pki = testPki();
-    for (const bool tls : {false, true}) {
-        for (const char *metodo : {"mysql_clear_password", "dialog", "sha256_password", "caching_sha2_password",
-                                   "mysql_old_password"}) {
-            const std::string caso = std::string(tls ? "TLS, " : "plain text, ") + metodo;
-            ImpostorMySql::Opcoes opcoes{.metodo = metodo};
-            if (tls) {
-                opcoes.certificado = pki.serverCertificate;
-                opcoes.chave = pki.serverKey;
-            }
-            const ImpostorMySql impostor(opcoes);
-            const vitrine::ConexaoMySql conexao = conectar(impostor, pki.caCertificate);
+    const struct {
+        bool tls;
+        const char *saudacao, *metodo;
+        bool login;  // it gets the login packet
+        bool segue;  // the client follows the method and is logged in
+    } casos[] = {
+        {false, "mysql_native_password", "mysql_clear_password", true, false},
+        {false, "mysql_native_password", "dialog", true, false},
+        {false, "mysql_native_password", "sha256_password", true, false},
+        {false, "mysql_native_password", "caching_sha2_password", true, false},
+        {false, "mysql_native_password", "mysql_old_password", true, false},
+        {false, "caching_sha2_password", "mysql_native_password", false, false},
+        {true, "mysql_native_password", "mysql_clear_password", true, false},
+        {true, "mysql_native_password", "dialog", true, false},
+        {true, "mysql_native_password", "mysql_old_password", true, false},
+        {true, "caching_sha2_password", "caching_sha2_password", true, true},
+        {true, "mysql_native_password", "sha256_password", true, true},
+        {true, "caching_sha2_password", "mysql_native_password", true, true},
+    };
+    for (const auto &c : casos) {
+        const std::string caso = std::string(c.tls ? "TLS, " : "plain text, ") + c.saudacao + " -> " + c.metodo;
+        ImpostorMySql::Opcoes opcoes{.metodo = c.metodo, .saudacao = c.saudacao};
+        if (c.tls) {
+            opcoes.certificado = pki.serverCertificate;
+            opcoes.chave = pki.serverKey;
+        }
+        const ImpostorMySql impostor(opcoes);
+        const vitrine::ConexaoMySql conexao = conectar(impostor, pki.caCertificate);
 
-            EXPECT_FALSE(conexao.ok()) << caso;
-            EXPECT_EQ(conexao.causa, kMetodoRecusado) << caso;
-            EXPECT_FALSE(web.conectado()) << caso;
-            EXPECT_EQ(impostor.logins(), 1) << caso;
-            EXPECT_EQ(impostor.handshakesTls(), tls ? 1 : 0) << caso;
-            // Without TLS the first try stops at the greeting, sending nothing.
-            EXPECT_EQ(impostor.conexoes(), tls ? 1 : 2) << caso;
+        EXPECT_EQ(conexao.ok(), c.segue) << caso << ": " << conexao.causa.toStdString();
+        EXPECT_EQ(web.conectado(), c.segue) << caso;
+        if (!c.segue) EXPECT_EQ(conexao.causa.toStdString(), kMetodoRecusado.toStdString()) << caso;
+        EXPECT_EQ(impostor.handshakesTls(), c.tls ? 1 : 0) << caso;
+        // Without TLS the first try stops at the greeting, sending nothing.
+        EXPECT_EQ(impostor.conexoes(), c.tls ? 1 : 2) << caso;
+        EXPECT_EQ(impostor.logins(), c.login ? 1 : 0) << caso;
+        EXPECT_EQ(impostor.recebido().contains("lojista"), c.login) << caso;
+        if (c.segue && qstrcmp(c.metodo, "mysql_native_password") != 0) {
+            EXPECT_TRUE(impostor.recebido().contains(kSenha.toUtf8())) << caso;
+        } else {
             semSenha(impostor.recebido(), caso);
-            EXPECT_TRUE(impostor.recebido().contains("lojista")) << caso;
         }
     }
 }

@@ -43,7 +43,7 @@ QByteArray pacote(uint8_t sequencia, const QByteArray &corpo)
     return le(static_cast<uint32_t>(corpo.size()), 3) + char(sequencia) + corpo;
 }
 
-QByteArray saudacao(bool tls)
+QByteArray saudacao(bool tls, const QByteArray &metodo)
 {
     const uint32_t capacidades = kCapacidades | (tls ? kClientSsl : 0);
     QByteArray g;
@@ -58,7 +58,7 @@ QByteArray saudacao(bool tls)
     g += char(kSal.size() + 1);
     g += QByteArray(6, '\0') + le32(0);  // reserved, and MariaDB's own capabilities
     g += kSal.mid(8) + '\0';
-    g += QByteArray("mysql_native_password") + '\0';
+    g += metodo + '\0';
     return g;
 }
 
@@ -167,7 +167,7 @@ void ImpostorMySql::atender(int cliente)
         return corpo;
     };
     const bool tls = !opcoes_.certificado.isEmpty();
-    if (!canal.escrever(pacote(0, saudacao(tls)))) return;
+    if (!canal.escrever(pacote(0, saudacao(tls, opcoes_.saudacao)))) return;
     auto login = lerPacote();
     if (!login) return;
     // The client's request for TLS: the capabilities, the packet size and
@@ -192,14 +192,18 @@ void ImpostorMySql::atender(int cliente)
     ++logins_;
     // "Switch to this method", with a new challenge.
     if (!canal.escrever(pacote(++sequencia, char(0xfe) + opcoes_.metodo + '\0' + kSal + '\0'))) return;
+    // The method's own step (the last question of "dialog", a password's;
+    // caching_sha2's "full authentication", which sends the password), then
+    // "logged in"; after that every command is done, but a prepared
+    // statement, which the driver then goes without.
+    bool passo = opcoes_.metodo == "dialog" || opcoes_.metodo == "caching_sha2_password";
+    bool logado = false;
     while (const auto resposta = lerPacote()) {
-        QByteArray seguinte;
-        if (opcoes_.metodo == "dialog")
-            seguinte = char(4) + QByteArray("Password: ");  // the last question, of a password
-        else if (opcoes_.metodo == "caching_sha2_password")
-            seguinte = QByteArray("\x01\x04", 2);  // "full authentication", which sends the password
-        else
-            seguinte = QByteArray("\x00\x00\x00\x02\x00\x00\x00", 7);  // OK: logged in
+        QByteArray seguinte("\x00\x00\x00\x02\x00\x00\x00", 7);  // OK
+        if (std::exchange(passo, false))
+            seguinte = opcoes_.metodo == "dialog" ? char(4) + QByteArray("Password: ") : QByteArray("\x01\x04", 2);
+        else if (std::exchange(logado, true) && resposta->startsWith(char(0x16)))  // COM_STMT_PREPARE
+            seguinte = QByteArray("\xff\x28\x04#42000", 9) + "prepared statements are off";
         if (!canal.escrever(pacote(++sequencia, seguinte))) return;
     }
     if (sessao) SSL_shutdown(sessao.get());

@@ -1,10 +1,11 @@
 #pragma once
 // A MySQL server that is not the store's, on a free loopback port: it greets
-// as a MariaDB server, takes TLS with a certificate of the test's when it
-// has one (offering no TLS otherwise), and answers the client's login by
-// asking it to switch to another login method (the clear-text one unless
-// told otherwise), then takes whatever the client sends. It records every
-// byte it receives, on every connection, as it reads it (inside TLS, as
+// as a MariaDB server (naming the login method of its choice), takes TLS
+// with a certificate of the test's when it has one (offering no TLS
+// otherwise), and answers the client's login by asking it to switch to
+// another login method (the clear-text one unless told otherwise), then
+// takes whatever the client sends and lets it in. It records every byte it
+// receives, on every connection, as it reads it (inside TLS, as
 // decrypted), so that a test can tell what a listener would have got.
 
 #include <QByteArray>
@@ -20,6 +21,7 @@ public:
         QString certificado;  // PEM files; empty: the greeting offers no TLS
         QString chave;
         QByteArray metodo = "mysql_clear_password";  // the login method it switches the client to
+        QByteArray saudacao = "mysql_native_password";  // the login method its greeting names
     };
 
     explicit ImpostorMySql(Opcoes opcoes);

@@ -17,12 +17,24 @@ namespace {
 // the plugin's name.
 constexpr const char *kConector = "vitrine";
 
+// The login methods where a listener gets at most a scramble of the
+// server's challenge.
+constexpr const char *kMetodosSemSenha = "mysql_native_password,client_ed25519";
+// With TLS whose certificate was checked for the host before the login,
+// also those that send the password itself inside it (MySQL 8 makes its
+// users with caching_sha2_password): only the store's server can read it.
+// Without that TLS the library would send it encrypted with an RSA key the
+// server hands over, which an impostor makes itself.
+constexpr const char *kMetodosComTlsVerificado =
+    "mysql_native_password,client_ed25519,caching_sha2_password,sha256_password";
+
 // Sets the options of a try on the library's connection; false when the
 // library refuses one.
 bool restringir(MYSQL *mysql, bool exigirTls)
 {
     my_bool verificar = exigirTls ? 1 : 0;
-    return mysql_optionsv(mysql, MARIADB_OPT_RESTRICTED_AUTH, kMetodosDeLogin) == 0 &&
+    return mysql_optionsv(mysql, MARIADB_OPT_RESTRICTED_AUTH,
+                          exigirTls ? kMetodosComTlsVerificado : kMetodosSemSenha) == 0 &&
            mysql_optionsv(mysql, MYSQL_OPT_SSL_VERIFY_SERVER_CERT, &verificar) == 0;
 }
 
@@ -102,8 +114,9 @@ QString causaDaRecusa(const QSqlError &error, const QString &host)
 {
     const int codigo = error.nativeErrorCode().toInt();
     if (codigo == CR_PLUGIN_NOT_ALLOWED)
-        return QStringLiteral("o servidor pediu um método de login que lhe entregaria a senha; só %1 são aceitos")
-            .arg(QString::fromLatin1(kMetodosDeLogin).replace(u',', QStringLiteral(" e ")));
+        return QStringLiteral("o servidor pediu um método de login que lhe entregaria a senha; só são aceitos "
+                              "mysql_native_password e client_ed25519 e, com TLS de certificado verificado, também "
+                              "caching_sha2_password e sha256_password");
     // The library's words for a certificate of a trusted authority made out to another host.
     if (codigo == CR_SSL_CONNECTION_ERROR &&
         error.databaseText().contains(QLatin1String("Validation of SSL server certificate failed")))

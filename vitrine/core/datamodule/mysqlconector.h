@@ -9,25 +9,23 @@
 // registers: the driver is given the host as "vitrine://<host>", and the
 // library hands the connection, before it connects, to the plugin, which
 // sets the library's own options on it and connects:
-// - MARIADB_OPT_RESTRICTED_AUTH: the only login methods answered are
-//   kMetodosDeLogin, where a listener gets at most the challenge's
-//   scramble; a server asking for another one (the clear-text,
-//   "dialog", sha256_password, caching_sha2_password or pre-4.1 method)
-//   is refused by the library before it answers;
 // - MYSQL_OPT_SSL_VERIFY_SERVER_CERT: TLS is required and the library
 //   checks that the certificate is made out to the host right after the
-//   TLS handshake, before the login packet is sent. A server whose
-//   greeting offers no TLS stops that connection before the client sends
-//   anything; then, and only then, the plugin connects again in plain
-//   text, with the same login methods.
+//   TLS handshake, before the login packet is sent;
+// - MARIADB_OPT_RESTRICTED_AUTH: the only login methods answered are
+//   mysql_native_password and client_ed25519, where a listener gets at
+//   most the challenge's scramble, and, on that checked TLS only,
+//   caching_sha2_password and sha256_password, which send the password
+//   inside it; a server asking for another one (the clear-text, "dialog"
+//   or pre-4.1 method) is refused by the library before it answers.
+// A server whose greeting offers no TLS stops that connection before the
+// client sends anything; then, and only then, the plugin connects again
+// in plain text, answering only the two methods of a scramble.
 
 #include <QSqlError>
 #include <QString>
 
 namespace vitrine {
-
-// The login methods the connections answer.
-inline constexpr const char *kMetodosDeLogin = "mysql_native_password,client_ed25519";
 
 // The host to give the Qt driver for `host`, so that the connection goes
 // through the plugin. Throws MySqlError when the client library cannot
