@@ -361,8 +361,8 @@ TEST_F(VitrineRestaurant, ASaleUnderANumberSeenBeforeIsToldApartByItsDateAndTota
     addRestaurantItem(loja1, 42, 7, "1", "10.00", "10.00");
     importarDaLista(1);
     EXPECT_EQ(mostrados().mid(2),
-              QStringList{"Venda 42 da loja 1: esse número já deu a DAV 9, e o registro dela não guarda a data "
-                          "nem o total para comparar; nada gravado, VERIFIQUE!"});
+              QStringList{"Venda 42 da loja 1: esse número já foi importado como DAV 9, num registro sem data nem "
+                          "total para saber se é o mesmo; nada gravado, VERIFIQUE!"});
     EXPECT_EQ(count("MOV"), 2);
     EXPECT_TRUE(nfNumero(loja1, 42).isNull());
 }

@@ -452,8 +452,8 @@ TEST_F(VitrineShop, AnOrderThatCannotBeToldApartIsRefusedAndLeftPending)
     importarDaLista(1);
 
     EXPECT_EQ(mostrados(),
-              QStringList{"Pedido 301 da loja 1: esse número já deu a DAV 7, e o registro dela não guarda a data "
-                          "nem o total para comparar; nada gravado, VERIFIQUE!"});
+              QStringList{"Pedido 301 da loja 1: esse número já foi importado como DAV 7, num registro sem data "
+                          "nem total para saber se é o mesmo; nada gravado, VERIFIQUE!"});
     for (const char *tabela : {"MOV", "MOVPROD", "CLIENTES"}) EXPECT_EQ(count(tabela), 0) << tabela;
     EXPECT_EQ(count("ECOMMERCE_DAV"), 1);
     EXPECT_EQ(estadoNaLoja(loja1, 301), kAguardando);

@@ -155,8 +155,8 @@ std::optional<QString> aParte(Etapa etapa, const std::function<void()> &passo)
 
 QString recusaIndistinta(const QString &quem, int loja, int numero)
 {
-    return QStringLiteral("%1 da loja %2: esse número já deu a DAV %3, e o registro dela não guarda a data nem o "
-                          "total para comparar; nada gravado, VERIFIQUE!")
+    return QStringLiteral("%1 da loja %2: esse número já foi importado como DAV %3, num registro sem data nem "
+                          "total para saber se é o mesmo; nada gravado, VERIFIQUE!")
         .arg(quem)
         .arg(loja)
         .arg(numero);
