@@ -69,8 +69,7 @@ struct PedidoLoja {
     int64_t cliente = 0;  // customer_id
     QString cnpj, cpf;
     text::Currency total;
-    QDate data;
-    QDateTime momento;  // date_added, with its time
+    QDateTime data;  // date_added, with its time
     QString formaPagamento;
     std::optional<Cupom> cupom;
     std::vector<ItemPedido> itens;
