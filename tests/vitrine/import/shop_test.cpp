@@ -515,7 +515,8 @@ TEST_F(VitrineShop, ALinksTableThatCannotTakeItsShapeStopsTheImport)
     importarTodos();
 
     EXPECT_EQ(mostrados(), QStringList{"Nenhum pedido importado: a tabela ECOMMERCE_DAV do banco não tem as colunas "
-                                       "DATA e TOTAL e as chaves de suitedb/suite/74-vitrine-orders.sql, VERIFIQUE!"});
+                                       "DATA e TOTAL e as chaves de suitedb/suite/74-vitrine-orders.sql (se o Vitrine "
+                                       "estiver aberto em outra estação, feche-o e tente de novo), VERIFIQUE!"});
     EXPECT_EQ(count("MOV"), 0);
     EXPECT_EQ(estadoNaLoja(loja1, 11), kAguardando);
     EXPECT_TRUE(root.readFile("Vitrine.log").contains("ECOMMERCE_DAV"));

@@ -36,13 +36,17 @@ QString atualizarEcommerceDav(fb::Database &db)
         QString estrutura;
         for (const fb::ScriptStatement &s : fb::splitScript(scriptPedidosLoja()))
             if (s.sql.contains(QLatin1String("ECOMMERCE_DAV"))) estrutura += s.sql + QStringLiteral(";\n");
-        fb::runEachStatementAlone(db, estrutura);
+        // Another station's Vitrine that keeps a statement on the table
+        // prepared holds it until it ends: a change that waited for it would
+        // hold this start or import as long. It is done on a later one.
+        fb::runEachStatementAlone(db, estrutura, fb::TxOptions::snapshotNoWait());
         if (ecommerceDavAtual(db)) return {};
     } catch (const std::exception &e) {
         return QString::fromUtf8(e.what());
     }
     return QStringLiteral("a tabela ECOMMERCE_DAV do banco não tem as colunas DATA e TOTAL e as chaves de "
-                          "suitedb/suite/74-vitrine-orders.sql");
+                          "suitedb/suite/74-vitrine-orders.sql (se o Vitrine estiver aberto em outra estação, "
+                          "feche-o e tente de novo)");
 }
 
 }  // namespace vitrine

@@ -21,8 +21,9 @@ const QString &scriptPedidosLoja();
 // order's date and total). Failures throw.
 bool ecommerceDavAtual(fb::Database &db);
 
-// Brings the table to that shape when it is not; empty when it has it,
-// else why not (the database's words, or what it lacks).
+// Brings the table to that shape when it is not, without waiting for
+// another attachment that has it in use; empty when it has it, else why
+// not (the database's words, or what it lacks).
 QString atualizarEcommerceDav(fb::Database &db);
 
 }  // namespace vitrine
