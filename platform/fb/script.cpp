@@ -170,7 +170,7 @@ void runScript(Database &db, const QString &script)
     tx.commit();
 }
 
-int runEachStatementAlone(Database &db, const QString &script)
+int runEachStatementAlone(Database &db, const QString &script, const TxOptions &options)
 {
     int succeeded = 0;
     for (const ScriptStatement &s : splitScript(script)) {
@@ -178,7 +178,7 @@ int runEachStatementAlone(Database &db, const QString &script)
         if (commitWords().match(words).hasMatch() || rollbackWords().match(words).hasMatch() || isClientSetting(words))
             continue;
         try {
-            Transaction tx(db, TxOptions::snapshot());
+            Transaction tx(db, options);
             Statement st(tx, s.sql);
             st.execute(tx);
             tx.commit();

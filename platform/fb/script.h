@@ -3,6 +3,7 @@
 // terminator a "SET TERM" chose, "--" and "/* */" comments, COMMIT lines.
 
 #include "platform/fb/database.h"
+#include "platform/fb/transaction.h"
 
 #include <QString>
 #include <QStringList>
@@ -30,11 +31,11 @@ QString readScriptFile(const QString &path);
 // committed before it stays.
 void runScript(Database &db, const QString &script);
 
-// Runs every statement of `script` on its own, in a transaction committed
-// at once; one that fails is skipped and the next one runs (patches that a
-// database may already have). COMMIT lines and isql's own settings are
-// skipped. The number of statements that succeeded.
-int runEachStatementAlone(Database &db, const QString &script);
+// Runs every statement of `script` on its own, in a transaction of kind
+// `options` committed at once; one that fails is skipped and the next one
+// runs (patches that a database may already have). COMMIT lines and isql's
+// own settings are skipped. The number of statements that succeeded.
+int runEachStatementAlone(Database &db, const QString &script, const TxOptions &options = TxOptions::snapshot());
 
 // Creates the database and runs the UTF-8 script files in order. On failure
 // the new database is dropped and the error names the file.

@@ -42,11 +42,29 @@ CREATE DESCENDING INDEX IX_DESC_BARRA_NREG ON BARRA (NREG);
 -- (LOJAS.COD_EMPRESA) and its number there. A table of its own, since the
 -- counter program writes a DAV's header anew when it finishes it. The
 -- import looks it up before writing, so that an order whose mark its store
--- lost is only marked on the next try, never written twice; the key stops
--- two stations that write the same order at once.
+-- lost is only marked on the next try, never written twice.
 CREATE TABLE ECOMMERCE_DAV (
   LOJA    INTEGER NOT NULL,
   PEDIDO  VARCHAR(20) NOT NULL,
   NUMERO  INTEGER NOT NULL,
   CONSTRAINT PK_ECOMMERCE_DAV PRIMARY KEY (LOJA, PEDIDO)
 );
+
+-- What tells an order apart from another under the same number (a store
+-- whose database was replaced or renumbered, or whose code served the
+-- other mode): its date and time and its total in the store. The same
+-- order is only marked again; another one under a number seen before gets
+-- a DAV and a row of its own, and the unique key stops two stations that
+-- write the same order at once. A row kept before these columns has them empty:
+-- its order cannot be told apart, and the import refuses it.
+-- These statements also bring a database made with the table above (as
+-- it was first installed) to this shape: Vitrine runs the statements of
+-- this file that name ECOMMERCE_DAV, each on its own, when it starts on a
+-- database whose table lacks them or the table itself
+-- (vitrine/core/orders/origens.cpp); by hand, isql runs them the same way
+-- (one that finds its change made fails and changes nothing).
+ALTER TABLE ECOMMERCE_DAV ADD DATA TIMESTAMP;
+ALTER TABLE ECOMMERCE_DAV ADD TOTAL NUMERIC(18,4);
+ALTER TABLE ECOMMERCE_DAV DROP CONSTRAINT PK_ECOMMERCE_DAV;
+ALTER TABLE ECOMMERCE_DAV ADD CONSTRAINT PK_ECOMMERCE_DAV PRIMARY KEY (LOJA, PEDIDO, NUMERO);
+ALTER TABLE ECOMMERCE_DAV ADD CONSTRAINT UQ_ECOMMERCE_DAV_PEDIDO UNIQUE (LOJA, PEDIDO, DATA, TOTAL);

@@ -71,11 +71,11 @@ protected:
 
 TEST_F(SupportMode, ACodeSetWithCapitalsIsTypedAllInLowerOrAllInUpperCase)
 {
-    shared::AccessCode(QStringLiteral("Caravela"), QStringLiteral("CodigoSuporte")).set(QStringLiteral("TrVq5162"));
+    shared::AccessCode(QStringLiteral("Caravela"), QStringLiteral("CodigoSuporte")).set(QStringLiteral("MoLa3819"));
     const struct {
         const char *typed;
         bool accepted;
-    } rows[] = {{"trvq5162", true}, {"TRVQ5162", true}, {"TrVq5162", false}, {"trvq516", false}};
+    } rows[] = {{"mola3819", true}, {"MOLA3819", true}, {"MoLa3819", false}, {"mola381", false}};
     for (const auto &row : rows)
         EXPECT_EQ(codigoSuporteAceito(QString::fromLatin1(row.typed)), row.accepted) << row.typed;
 }

@@ -1,7 +1,8 @@
 // Stations on one suite database through a Firebird server, each a process
 // of its own: two bridges importing the same shop orders and restaurant
 // sales while a counter saves DAVs of its own. Every order and sale becomes
-// one DAV, and no two DAVs share a number.
+// one DAV, and no two DAVs share a number. And the links' table is brought
+// to shape while another station has it in use.
 #include "platform/fb/query.h"
 #include "platform/ini/inifile.h"
 #include "platform/ini/secrets.h"
@@ -17,11 +18,14 @@
 #include "tests/vitrine/support/vitrinetest.h"
 #include "vitrine/core/datamodule/local.h"
 #include "vitrine/core/datamodule/web.h"
+#include "vitrine/core/orders/origens.h"
 #include "vitrine/core/orders/restaurant.h"
 #include "vitrine/core/orders/shop.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
 #include <iostream>
 
 namespace {
@@ -187,6 +191,34 @@ TEST_F(VitrineStations, TwoBridgesWriteEachOrderAndSaleOnceWhileACounterSaves)
     EXPECT_EQ(valor("SELECT COUNT(*) FROM CLIENTES"), 3 + 5);
     EXPECT_EQ(valor("SELECT COUNT(*) FROM PRODUTO"), 3);
     EXPECT_EQ(valor("SELECT COUNT(*) FROM BARRA"), 3);
+}
+
+// The links' table as it was first installed, while another station's
+// Vitrine keeps its look-up of a link prepared: bringing the table to
+// shape does not wait for that station, and says it is not done; once that
+// station has ended, the next try does it, the link kept.
+TEST_F(VitrineStations, TheLinksTableIsShapedWithoutWaitingForAStationThatKeepsItInUse)
+{
+    exec("DROP TABLE ECOMMERCE_DAV");
+    exec("CREATE TABLE ECOMMERCE_DAV (LOJA INTEGER NOT NULL, PEDIDO VARCHAR(20) NOT NULL, NUMERO INTEGER NOT NULL, "
+         "CONSTRAINT PK_ECOMMERCE_DAV PRIMARY KEY (LOJA, PEDIDO))");
+    exec("INSERT INTO ECOMMERCE_DAV (LOJA, PEDIDO, NUMERO) VALUES (1, '301', 7)");
+    std::future<QString> tentativa;  // ends before the other station, which it would wait for
+    {
+        fb::Database outra = fb::Database::attach(server);
+        fb::Transaction tx(outra, fb::TxOptions::readCommitted());
+        ASSERT_TRUE(fb::queryValue(tx, QStringLiteral("SELECT NUMERO FROM ECOMMERCE_DAV WHERE LOJA = ? AND PEDIDO = ?"),
+                                   {int64_t{1}, QStringLiteral("301")}));
+        tx.commit();
+        tentativa = std::async(std::launch::async, [this] { return vitrine::atualizarEcommerceDav(db); });
+        ASSERT_EQ(tentativa.wait_for(std::chrono::seconds(30)), std::future_status::ready) << "it waits for the station";
+        EXPECT_TRUE(tentativa.get().contains(QLatin1String("ECOMMERCE_DAV")));
+        EXPECT_FALSE(vitrine::ecommerceDavAtual(db));
+    }
+
+    EXPECT_EQ(vitrine::atualizarEcommerceDav(db), QString());
+    EXPECT_TRUE(vitrine::ecommerceDavAtual(db));
+    EXPECT_EQ(valor("SELECT NUMERO FROM ECOMMERCE_DAV WHERE LOJA = 1 AND PEDIDO = '301' AND DATA IS NULL"), 7);
 }
 
 }  // namespace

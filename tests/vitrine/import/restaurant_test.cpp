@@ -331,6 +331,42 @@ TEST_F(VitrineRestaurant, ASaleWhoseMarkWasLostIsMarkedAndItsDavHandedOff)
     EXPECT_EQ(orcamentos[0].value(0).asInt64(), numero);
 }
 
+// A sale under a number imported before is told apart by its date and
+// total: another sale becomes a DAV of its own and goes to the terminal;
+// one whose number a link without them names is refused, nothing written.
+TEST_F(VitrineRestaurant, ASaleUnderANumberSeenBeforeIsToldApartByItsDateAndTotal)
+{
+    exec("INSERT INTO CLIENTES (CODIGO, NOME) VALUES (77, 'MARIA DO CARMO')");
+    addRestaurantSale(loja1, 41, 77, "10.00");
+    addRestaurantItem(loja1, 41, 7, "1", "10.00", "10.00");
+    abrirRecebe();
+    importarDaLista(1);
+    ASSERT_EQ(count("MOV"), 1);
+
+    // The restaurant's database made anew: its sale 41 is another one.
+    loja1.exec("DELETE FROM tec_sale_items");
+    loja1.exec("DELETE FROM tec_sales");
+    addRestaurantSale(loja1, 41, 77, "20.00", "2026-04-01 19:40:00");
+    addRestaurantItem(loja1, 41, 7, "2", "10.00", "20.00");
+    importarDaLista(1);
+    EXPECT_EQ(mostrados(), (QStringList{"Concluído", "Concluído"}));
+    ASSERT_EQ(count("MOV"), 2);
+    const int64_t numero = row("SELECT MAX(NUMERO) FROM MOV")->value(0).asInt64();
+    EXPECT_EQ(row("SELECT VALORVENDA FROM MOV WHERE NUMERO = ?", {numero})->value(0).asCurrency(), money("20"));
+    EXPECT_EQ(nfNumero(loja1, 41).toInt(), 41);
+    EXPECT_EQ(rowsPdv("SELECT MAX(SEQUENCIA_DAV) FROM ORCAMENTO")[0].value(0).asInt64(), numero);
+
+    exec("INSERT INTO ECOMMERCE_DAV (LOJA, PEDIDO, NUMERO) VALUES (1, '42', 9)");
+    addRestaurantSale(loja1, 42, 77, "10.00");
+    addRestaurantItem(loja1, 42, 7, "1", "10.00", "10.00");
+    importarDaLista(1);
+    EXPECT_EQ(mostrados().mid(2),
+              QStringList{"Venda 42 da loja 1: esse número já foi importado como DAV 9, num registro sem data nem "
+                          "total para saber se é o mesmo; nada gravado, VERIFIQUE!"});
+    EXPECT_EQ(count("MOV"), 2);
+    EXPECT_TRUE(nfNumero(loja1, 42).isNull());
+}
+
 // A store out of reach says so in its box and in the log's "Erro:" line.
 TEST_F(VitrineRestaurant, AStoreOutOfReachIsNamedInTheLog)
 {

@@ -5,6 +5,7 @@
 #include "shared/ui/stringgrid.h"
 #include "tests/vitrine/support/storedata.h"
 #include "tests/vitrine/support/vitrinetest.h"
+#include "vitrine/core/orders/origens.h"
 #include "vitrine/core/program/state.h"
 #include "vitrine/ui/mainwindow/pages/recebepage.h"
 #include "vitrine/ui/widgets/pagecontrol.h"
@@ -377,6 +378,148 @@ TEST_F(VitrineShop, AnOrderWhoseMarkTheShopLostIsMarkedAndNotWrittenAgain)
     EXPECT_EQ(count("MOV"), 2);
     EXPECT_EQ(row("SELECT LOJA FROM ECOMMERCE_DAV WHERE NUMERO = (SELECT MAX(NUMERO) FROM MOV)")->value(0).asInt64(),
               2);
+}
+
+// A store whose database was replaced brings an order under a number that
+// was imported before: told apart by its date and total, it becomes a DAV
+// of its own, with its items; a re-run of it after its mark was lost only
+// marks it.
+TEST_F(VitrineShop, AnotherOrderUnderANumberSeenBeforeIsImportedAsADavOfItsOwn)
+{
+    addShopCustomer(loja1, {.id = 4, .cpf = "1", .rg = "1"});
+    addShopOrder(loja1, {.id = 301, .cliente = 4, .cpf = "1", .total = "20.00"});
+    addShopItem(loja1, 301, 7, "Café 500g", 1, "20.00", "20.00");
+    abrir(linhaDeComando("recebe", ""));
+    importarTodos();
+    ASSERT_EQ(count("MOV"), 1) << mostrados().join('|').toStdString();
+    const int64_t primeira = row("SELECT NUMERO FROM MOV")->value(0).asInt64();
+    const auto origem = row("SELECT DATA, TOTAL FROM ECOMMERCE_DAV");
+    EXPECT_EQ(origem->value("DATA").asDateTime(), QDateTime(QDate(2026, 3, 4), QTime(10, 30)));
+    EXPECT_EQ(origem->value("TOTAL").asCurrency(), money("20"));
+
+    struct Caso {
+        const char *caso, *data, *total;
+    };
+    int esperadas = 1;
+    for (const Caso &c : {Caso{"another day", "2026-05-02 09:00:00", "50.00"},
+                          Caso{"the same moment, another total", "2026-03-04 10:30:00", "50.00"},
+                          Caso{"the same total, another second", "2026-03-04 10:30:01", "20.00"}}) {
+        SCOPED_TRACE(c.caso);
+        const MariaDbDatabase nova(mysqlSchema("shop"));
+        exec("DELETE FROM LOJAS");
+        addLoja(1, nova);
+        addShopCustomer(nova, {.id = 4, .cpf = "1", .rg = "1"});
+        addShopOrder(nova, {.id = 301, .cliente = 4, .cpf = "1", .total = QString::fromLatin1(c.total),
+                            .data = QString::fromLatin1(c.data)});
+        for (int produto = 1; produto <= 5; ++produto)
+            addShopItem(nova, 301, produto, QStringLiteral("Item %1").arg(produto), 1, "10.00", "10.00");
+        importarTodos();
+
+        EXPECT_TRUE(mostrados().isEmpty()) << mostrados().join('|').toStdString();
+        ASSERT_EQ(count("MOV"), ++esperadas);
+        const int64_t numero = row("SELECT MAX(NUMERO) FROM MOV")->value(0).asInt64();
+        EXPECT_NE(numero, primeira);
+        EXPECT_EQ(row("SELECT VALORVENDA FROM MOV WHERE NUMERO = ?", {numero})->value(0).asCurrency(),
+                  money(c.total));
+        EXPECT_EQ(row("SELECT COUNT(*) FROM MOVPROD WHERE NUMERO = ?", {numero})->value(0).asInt64(), 5);
+        EXPECT_EQ(row("SELECT COUNT(*) FROM MOVPROD WHERE NUMERO = ?", {primeira})->value(0).asInt64(), 1);
+        EXPECT_EQ(row("SELECT COUNT(*) FROM ECOMMERCE_DAV WHERE LOJA = 1 AND PEDIDO = '301'")->value(0).asInt64(),
+                  esperadas);
+        EXPECT_EQ(estadoNaLoja(nova, 301), estadoImportado(nova));
+
+        // Its mark lost: the next import finds its own DAV and only marks it.
+        nova.exec("UPDATE `order` SET order_status_id = ?", {kAguardando});
+        importarTodos();
+        EXPECT_TRUE(mostrados().isEmpty()) << mostrados().join('|').toStdString();
+        EXPECT_EQ(count("MOV"), esperadas);
+        EXPECT_EQ(estadoNaLoja(nova, 301), estadoImportado(nova));
+    }
+}
+
+// A link kept before the links had the order's date and total cannot tell
+// the order under its number apart: the import refuses it with a box that
+// names it, writes nothing and leaves it pending, never marked without a
+// DAV of its own.
+TEST_F(VitrineShop, AnOrderThatCannotBeToldApartIsRefusedAndLeftPending)
+{
+    exec("INSERT INTO ECOMMERCE_DAV (LOJA, PEDIDO, NUMERO) VALUES (1, '301', 7)");
+    addShopCustomer(loja1, {.id = 4, .cpf = "1", .rg = "1"});
+    addShopOrder(loja1, {.id = 301, .cliente = 4, .cpf = "1", .total = "50.00"});
+    addShopItem(loja1, 301, 7, "Café 500g", 5, "10.00", "50.00");
+    addShopOrder(loja1, {.id = 302, .cliente = 4, .cpf = "1", .total = "10.00"});
+    addShopItem(loja1, 302, 7, "Café 500g", 1, "10.00", "10.00");
+    abrir(linhaDeComando("recebe", ""));
+    importarDaLista(1);
+
+    EXPECT_EQ(mostrados(),
+              QStringList{"Pedido 301 da loja 1: esse número já foi importado como DAV 7, num registro sem data "
+                          "nem total para saber se é o mesmo; nada gravado, VERIFIQUE!"});
+    for (const char *tabela : {"MOV", "MOVPROD", "CLIENTES"}) EXPECT_EQ(count(tabela), 0) << tabela;
+    EXPECT_EQ(count("ECOMMERCE_DAV"), 1);
+    EXPECT_EQ(estadoNaLoja(loja1, 301), kAguardando);
+    EXPECT_NE(conf("ECOMMERCE", "NPedido"), "301");
+
+    // Another order goes on as ever.
+    importarDaLista(2);
+    EXPECT_EQ(mostrados().size(), 1);
+    EXPECT_EQ(count("MOV"), 1);
+    EXPECT_EQ(estadoNaLoja(loja1, 302), estadoImportado(loja1));
+}
+
+// A database installed with the links' table as it was first made (store,
+// order and DAV), or without it, gets the table's columns and keys when
+// Vitrine starts; its links stay, without date and total.
+TEST_F(VitrineShop, TheLinksTableIsBroughtToItsShapeAtStart)
+{
+    const QString fresco = row("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'ECOMMERCE_DAV'")
+                               ->value(0)
+                               .asString();
+    for (const bool antiga : {true, false}) {
+        SCOPED_TRACE(antiga ? "the table of before" : "no table");
+        window.reset();
+        local.desconectar();
+        exec("DROP TABLE ECOMMERCE_DAV");
+        if (antiga) {
+            exec("CREATE TABLE ECOMMERCE_DAV (LOJA INTEGER NOT NULL, PEDIDO VARCHAR(20) NOT NULL, "
+                 "NUMERO INTEGER NOT NULL, CONSTRAINT PK_ECOMMERCE_DAV PRIMARY KEY (LOJA, PEDIDO))");
+            exec("INSERT INTO ECOMMERCE_DAV (LOJA, PEDIDO, NUMERO) VALUES (1, '301', 7)");
+        }
+        abrir(linhaDeComando("recebe", ""));
+
+        EXPECT_TRUE(vitrine::ecommerceDavAtual(local.IBDatabase()));
+        EXPECT_EQ(row("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'ECOMMERCE_DAV'")
+                      ->value(0)
+                      .asString(),
+                  fresco);
+        const auto links = rows("SELECT LOJA, PEDIDO, NUMERO, DATA, TOTAL FROM ECOMMERCE_DAV");
+        ASSERT_EQ(links.size(), antiga ? 1u : 0u);
+        if (antiga) {
+            EXPECT_EQ(links[0].value("NUMERO").asInt64(), 7);
+            EXPECT_TRUE(links[0].value("DATA").isNull());
+            EXPECT_TRUE(links[0].value("TOTAL").isNull());
+        }
+    }
+    EXPECT_TRUE(mostrados().isEmpty()) << mostrados().join('|').toStdString();
+    EXPECT_TRUE(root.readFile("Vitrine.log").isEmpty());
+}
+
+// A table that cannot be brought to that shape stops the import before
+// anything is written, and says why.
+TEST_F(VitrineShop, ALinksTableThatCannotTakeItsShapeStopsTheImport)
+{
+    exec("DROP TABLE ECOMMERCE_DAV");
+    exec("CREATE VIEW ECOMMERCE_DAV (LOJA, PEDIDO, NUMERO) AS SELECT 1, '1', 1 FROM RDB$DATABASE");
+    addShopOrder(loja1, {.id = 11, .cpf = "1"});
+    addShopItem(loja1, 11, 7, "Café 500g", 1, "5.00", "5.00");
+    abrir(linhaDeComando("recebe", ""));
+    importarTodos();
+
+    EXPECT_EQ(mostrados(), QStringList{"Nenhum pedido importado: a tabela ECOMMERCE_DAV do banco não tem as colunas "
+                                       "DATA e TOTAL e as chaves de suitedb/suite/74-vitrine-orders.sql (se o Vitrine "
+                                       "estiver aberto em outra estação, feche-o e tente de novo), VERIFIQUE!"});
+    EXPECT_EQ(count("MOV"), 0);
+    EXPECT_EQ(estadoNaLoja(loja1, 11), kAguardando);
+    EXPECT_TRUE(root.readFile("Vitrine.log").contains("ECOMMERCE_DAV"));
 }
 
 // An order with nothing to write, or an amount that is no number, is

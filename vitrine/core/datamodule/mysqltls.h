@@ -2,10 +2,11 @@
 // TLS on the stores' MySQL connections. The connection asks for TLS with
 // the trusted authorities (certificadosConfiaveis(), else the system's);
 // the client library then speaks TLS where the server offers it, refuses a
-// certificate no trusted authority signed, and goes on in the clear only
-// with a server that offers no TLS. The Qt driver cannot ask the library to
-// check the certificate's name as well, so the connection checks it once
-// open.
+// certificate no trusted authority signed or made out to another host
+// (checked before the login, mysqlconector.h), and goes on in the clear
+// only with a server that offers no TLS. The connection checks the name
+// once more when open, for a server that offered TLS only to the
+// connector's second try.
 
 #include <QSqlDatabase>
 #include <QString>

@@ -1,5 +1,6 @@
 #include "vitrine/core/datamodule/web.h"
 
+#include "vitrine/core/datamodule/mysqlconector.h"
 #include "vitrine/core/datamodule/mysqltls.h"
 
 #include <QSqlError>
@@ -63,13 +64,18 @@ void TDMWeb::conectar(const Destino &destino)
     // An empty host would reach the local server through its socket.
     if (destino.host.trimmed().isEmpty()) throw MySqlError(QStringLiteral("HOST não configurado"));
     QSqlDatabase db = FDConnection();
-    db.setHostName(destino.host);
+    // Through Vitrine's connector: the login methods restricted, and TLS,
+    // where the server offers it, checked before the login (mysqlconector.h).
+    db.setHostName(hostPeloConector(destino.host));
     db.setPort(mySqlPort());
     db.setDatabaseName(destino.database);
     db.setUserName(destino.user);
     db.setPassword(destino.password);
     db.setConnectOptions(kConnectOptions + opcoesTls());
-    if (!db.open()) throw MySqlError(mensagemMySql(db.lastError()));
+    if (!db.open()) throw MySqlError(causaDaRecusa(db.lastError(), destino.host));
+    // A server that offered no TLS to the connector's first try but did to
+    // its second is checked here, after the login it could only get a
+    // scramble of.
     if (const QString recusa = certificadoNaoConfere(db, destino.host); !recusa.isEmpty()) {
         db.close();
         throw MySqlError(recusa);

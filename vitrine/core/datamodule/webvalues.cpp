@@ -16,12 +16,14 @@ std::optional<int64_t> inteiroWeb(const QVariant &value)
     return ok ? std::optional<int64_t>(number) : std::nullopt;
 }
 
-QDate dataWeb(const QVariant &value)
+QDateTime momentoWeb(const QVariant &value)
 {
     if (value.isNull()) return {};
-    if (value.metaType().id() == QMetaType::QDate) return value.toDate();
-    return value.toDateTime().date();
+    if (value.metaType().id() == QMetaType::QDate) return QDateTime(value.toDate(), QTime(0, 0));
+    return value.toDateTime();
 }
+
+QDate dataWeb(const QVariant &value) { return momentoWeb(value).date(); }
 
 QString textoWeb(const QSqlRecord &row, const QString &campo) { return row.value(campo).toString(); }
 

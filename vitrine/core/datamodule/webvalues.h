@@ -5,6 +5,7 @@
 // them.
 
 #include <QDate>
+#include <QDateTime>
 #include <QSqlField>
 #include <QSqlRecord>
 #include <QString>
@@ -18,6 +19,8 @@ namespace vitrine {
 std::optional<int64_t> inteiroWeb(const QVariant &value);
 // The day of a DATE or DATETIME column; an invalid date for null.
 QDate dataWeb(const QVariant &value);
+// The moment of a DATETIME column (a DATE's at midnight); invalid for null.
+QDateTime momentoWeb(const QVariant &value);
 // The column `campo` of `row` as text (empty for null).
 QString textoWeb(const QSqlRecord &row, const QString &campo);
 

@@ -20,6 +20,12 @@ constexpr int kRodadas = 5;
 // The store's row is no longer pending: another station imported it.
 struct JaImportada {};
 
+// The order's number is linked to DAV `numero` by a row without its date
+// and total.
+struct Indistinta {
+    int numero;
+};
+
 bool tomado(fb::Database &db, const QString &sql, const std::vector<fb::Value> &params)
 {
     return shared::inTransaction(db, fb::TxOptions::readOnlyCommitted(), [&](fb::Transaction &tx) {
@@ -61,20 +67,46 @@ void seguirGeradores(fb::Transaction &tx)
                [&] { shared::drawKeys(tx, shared::generatorTable(QString::fromLatin1(tabela)), 0); });
 }
 
-// The DAV an earlier try wrote for the order, found by its store and number.
+// The order's date and time as the link keeps it: to the second.
+QDateTime aoSegundo(const QDateTime &momento)
+{
+    const QTime hora = momento.time();
+    return QDateTime(momento.date(), QTime(hora.hour(), hora.minute(), hora.second()));
+}
+
+bool mesmoMomento(const QDateTime &a, const QDateTime &b)
+{
+    const QDateTime x = aoSegundo(a), y = aoSegundo(b);
+    return x.date() == y.date() && x.time() == y.time();
+}
+
+// The DAV an earlier try wrote for the order: linked to its store and
+// number with its date and total. Throws Indistinta when there is none but
+// a link to that number keeps neither.
 std::optional<int> davDaOrigem(fb::Transaction &tx, const Origem &origem)
 {
-    const auto numero =
-        fb::queryValue(tx, QStringLiteral("SELECT NUMERO FROM ECOMMERCE_DAV WHERE LOJA = ? AND PEDIDO = ?"),
-                       {int64_t{origem.loja}, origem.pedido});
-    if (!numero) return std::nullopt;
-    return static_cast<int>(numero->asInt64());
+    std::optional<int> semDataOuTotal;
+    for (const fb::Row &row :
+         fb::queryAll(tx, QStringLiteral("SELECT NUMERO, DATA, TOTAL FROM ECOMMERCE_DAV WHERE LOJA = ? AND PEDIDO = ? "
+                                         "ORDER BY NUMERO"),
+                      {int64_t{origem.loja}, origem.pedido})) {
+        const int numero = static_cast<int>(row.value("NUMERO").asInt64());
+        const fb::Value data = row.value("DATA"), total = row.value("TOTAL");
+        if (data.isNull() || total.isNull()) {
+            if (!semDataOuTotal) semDataOuTotal = numero;
+        } else if (mesmoMomento(data.asDateTime(), origem.momento) && total.asCurrency() == origem.total) {
+            return numero;
+        }
+    }
+    if (semDataOuTotal) throw Indistinta{*semDataOuTotal};
+    return std::nullopt;
 }
 
 void ligarOrigem(fb::Transaction &tx, const Origem &origem, int numero)
 {
-    fb::execute(tx, QStringLiteral("INSERT INTO ECOMMERCE_DAV (LOJA, PEDIDO, NUMERO) VALUES (?, ?, ?)"),
-                {int64_t{origem.loja}, origem.pedido, int64_t{numero}});
+    fb::execute(tx,
+                QStringLiteral("INSERT INTO ECOMMERCE_DAV (LOJA, PEDIDO, NUMERO, DATA, TOTAL) VALUES (?, ?, ?, ?, ?)"),
+                {int64_t{origem.loja}, origem.pedido, int64_t{numero}, aoSegundo(origem.momento), origem.total});
 }
 
 // Locks the order's row in the store and marks it; false when it is no
@@ -119,6 +151,15 @@ std::optional<QString> aParte(Etapa etapa, const std::function<void()> &passo)
         return e.message();
     }
     return std::nullopt;
+}
+
+QString recusaIndistinta(const QString &quem, int loja, int numero)
+{
+    return QStringLiteral("%1 da loja %2: esse número já foi importado como DAV %3, num registro sem data nem "
+                          "total para saber se é o mesmo; nada gravado, VERIFIQUE!")
+        .arg(quem)
+        .arg(loja)
+        .arg(numero);
 }
 
 QString recusaSemItensOuData(const QString &quem, bool temItens, const QDate &data)
@@ -210,6 +251,8 @@ Importacao gravarDav(TDMLocal &dm, TDMWeb &web, const Origem &origem, int itens,
                 fb::RetryPolicy::wholeUnit());
         } catch (const JaImportada &) {
             return {.resultado = Importacao::Resultado::JaImportada};
+        } catch (const Indistinta &indistinta) {
+            return {.resultado = Importacao::Resultado::Indistinta, .numero = indistinta.numero};
         } catch (const FalhaEtapa &falha) {
             if (!falha.chaveTomada || rodada >= kRodadas) return falhou(falha.etapa, falha.mensagem);
             try {

@@ -2,12 +2,16 @@
 // One shop order or restaurant sale written as a DAV, all or nothing, and
 // marked in its store once:
 // 1. in one suite transaction (a snapshot) the DAV that an earlier try wrote
-//    for the order is looked up by its store and number (ECOMMERCE_DAV);
+//    for the order is looked up by its store and number and compared by
+//    what tells it apart, its date and time and its total in the store
+//    (ECOMMERCE_DAV, origens.h): another order under a number seen before
+//    is written as a DAV of its own, and one linked by a row that keeps
+//    neither (kept before they were) cannot be told apart and is refused;
 // 2. when there is none, the DAV's number and its items' keys are drawn (the
 //    shared DAV numbering, one short counter transaction, once: they are kept
 //    across the tries), and in that transaction the writer puts its rows
 //    (customer, header, items, products) and the order's store and number
-//    are linked to the DAV;
+//    are linked to the DAV with its date and total;
 // 3. in a transaction of the store's database the order's row is read
 //    FOR UPDATE: when it is no longer pending another station imported it
 //    and everything is undone; otherwise it is marked;
@@ -25,6 +29,7 @@
 #include "platform/text/currency.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QSqlRecord>
 #include <QString>
 #include <QStringList>
@@ -67,11 +72,18 @@ void naEtapa(Etapa etapa, const std::function<void()> &passo);
 std::optional<QString> aParte(Etapa etapa, const std::function<void()> &passo);
 
 // The store (LOJAS.COD_EMPRESA) and the number there of the order or sale a
-// DAV comes from.
+// DAV comes from, with what tells it apart from another under that number.
 struct Origem {
     int loja = 0;
     QString pedido;
+    QDateTime momento;  // its date and time in the store, kept to the second
+    text::Currency total;
 };
+
+// The box of an order or sale (`quem`: "Pedido 11") of store `loja` whose
+// number is linked to DAV `numero` by a row that keeps neither its date nor
+// its total, so that it cannot be told whether it is the same.
+QString recusaIndistinta(const QString &quem, int loja, int numero);
 
 // The box of an order or sale the import refuses because it has no items or
 // no date (`quem` names it: "Pedido 11"); empty when it has both.
@@ -133,6 +145,7 @@ struct Importacao {
         JaImportada,  // another station imported the order: nothing written
         Falhou,       // `etapa` failed with `mensagem`: nothing written
         NaoMarcada,   // the DAV `numero` is written, but the store did not keep the mark
+        Indistinta,   // DAV `numero` is linked to the order's number with no date nor total: nothing written
     };
     Resultado resultado = Resultado::Falhou;
     int numero = 0;

@@ -117,7 +117,7 @@ ClienteDav clienteDaVenda(fb::Transaction &tx, const VendaRestaurante &v, Linhas
 
 CabecalhoDav cabecalhoDe(const VendaRestaurante &v)
 {
-    return {v.data, QStringLiteral("VENDA"), v.total, text::Currency(), QStringLiteral("Compra sem Cupom de desconto"),
+    return {v.data.date(), QStringLiteral("VENDA"), v.total, text::Currency(), QStringLiteral("Compra sem Cupom de desconto"),
             QStringLiteral("FECHADO")};
 }
 
@@ -187,7 +187,7 @@ void escreverItem(fb::Transaction &tx, LinhasSuite &linhas, const VendaRestauran
     naEtapa(Etapa::Item, [&] {
         codigo = text::StrToInt(item.codigo.trimmed());
         linhas.inserir(tx, QStringLiteral("MOVPROD"),
-                       colunasMovprod({codigo, item.qtde, item.valor, item.total, item.descricao, v.data}, cliente,
+                       colunasMovprod({codigo, item.qtde, item.valor, item.total, item.descricao, v.data.date()}, cliente,
                                       numero, codlanc));
     });
     if (!existe(tx, QStringLiteral("select CODIGO from PRODUTO where codigo = ?"), codigo)) {
@@ -232,7 +232,7 @@ std::optional<VendaRestaurante> lerVenda(const TDMWeb &web, const QString &id)
     VendaRestaurante v;
     v.id = id;
     v.cliente = inteiroWeb(s.value(QStringLiteral("customer_id"))).value_or(0);
-    v.data = dataWeb(s.value(QStringLiteral("date")));
+    v.data = momentoWeb(s.value(QStringLiteral("date")));
     v.total = decimalDe(s.value(QStringLiteral("total")));
     v.clienteLoja = lerCliente(web, v.cliente);
     for (const QSqlRecord &r : web.consultar(kSelectItens, {id})) {
@@ -250,7 +250,7 @@ std::optional<VendaRestaurante> lerVenda(const TDMWeb &web, const QString &id)
 
 QString VendaRestaurante::recusa() const
 {
-    return recusaSemItensOuData(QStringLiteral("Venda ") + id, !itens.empty(), data);
+    return recusaSemItensOuData(QStringLiteral("Venda ") + id, !itens.empty(), data.date());
 }
 
 bool clienteNaSuite(TDMLocal &dm, const VendaRestaurante &venda)
@@ -275,7 +275,7 @@ Importacao importarVenda(TDMLocal &dm, TDMWeb &web, int loja, const VendaRestaur
                       [](const QSqlRecord &row) { return row.value(0).isNull(); },
                       QStringLiteral("update `tec_sales` set nf_numero = ? where id = ?"),
                       {v.id, v.id}};
-    return gravarDav(dm, web, {loja, v.id}, static_cast<int>(v.itens.size()), escrever, marca);
+    return gravarDav(dm, web, {loja, v.id, v.data, v.total}, static_cast<int>(v.itens.size()), escrever, marca);
 }
 
 }  // namespace vitrine

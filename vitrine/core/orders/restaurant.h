@@ -8,7 +8,7 @@
 #include "vitrine/core/orders/davimport.h"
 #include "vitrine/core/orders/tabela.h"
 
-#include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -54,7 +54,7 @@ struct ItemVenda {
 struct VendaRestaurante {
     QString id;
     int64_t cliente = 0;  // customer_id: looked up as a suite customer code
-    QDate data;
+    QDateTime data;  // date, with its time
     text::Currency total;
     std::optional<ClienteRestaurante> clienteLoja;  // none: the restaurant lacks its customer
     std::vector<ItemVenda> itens;

@@ -126,7 +126,7 @@ ClienteDav clienteDoPedido(fb::Transaction &tx, const PedidoLoja &p, LinhasSuite
 
 CabecalhoDav cabecalhoDe(const PedidoLoja &p)
 {
-    return {p.data,
+    return {p.data.date(),
             QStringLiteral("ROMANEIO"),
             p.total,
             p.cupom ? -p.cupom->valor : text::Currency(),
@@ -160,7 +160,7 @@ QString PedidoLoja::recusa() const
 {
     const QString pedido = QStringLiteral("Pedido ") + id;
     if (documentos().isEmpty()) return pedido + QStringLiteral(" sem CPF/CNPJ, VERIFIQUE!");
-    return recusaSemItensOuData(pedido, !itens.empty(), data);
+    return recusaSemItensOuData(pedido, !itens.empty(), data.date());
 }
 
 std::vector<QStringList> pedidosDaLoja(const TDMWeb &web, int estado)
@@ -236,7 +236,7 @@ PedidoLoja lerPedido(const TDMWeb &web, const QString &id)
     p.cnpj = textoWeb(o, QStringLiteral("cnpj"));
     p.cpf = textoWeb(o, QStringLiteral("cpf"));
     p.total = decimalDe(o.value(QStringLiteral("total")));
-    p.data = dataWeb(o.value(QStringLiteral("date_added")));
+    p.data = momentoWeb(o.value(QStringLiteral("date_added")));
     p.formaPagamento = textoWeb(o, QStringLiteral("payment_method"));
     const auto cupons = web.consultar(
         QStringLiteral("select title, value from order_total where order_id = ? and code = ?"),
@@ -284,7 +284,7 @@ Importacao importarPedido(TDMLocal &dm, TDMWeb &web, int loja, const PedidoLoja 
         QStringLiteral("update `order` set order_status_id = ? where order_id = ?"),
         {importado, p.id}};
     conferirNumVerif(dm);
-    return gravarDav(dm, web, {loja, p.id}, static_cast<int>(p.itens.size()), escrever, marca);
+    return gravarDav(dm, web, {loja, p.id, p.data, p.total}, static_cast<int>(p.itens.size()), escrever, marca);
 }
 
 }  // namespace vitrine

@@ -9,6 +9,7 @@
 #include "vitrine/core/orders/tabela.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -68,7 +69,7 @@ struct PedidoLoja {
     int64_t cliente = 0;  // customer_id
     QString cnpj, cpf;
     text::Currency total;
-    QDate data;
+    QDateTime data;  // date_added, with its time
     QString formaPagamento;
     std::optional<Cupom> cupom;
     std::vector<ItemPedido> itens;

@@ -248,10 +248,15 @@ private:
     void acrescentarPedidos(const std::vector<QStringList> &linhas);
     void recarregarItens();
     void passoDoProgresso();
-    // From a run: says how the import of order (or sale) `pedido` went,
+    // From a run: whether the suite's ECOMMERCE_DAV has the shape the
+    // imports need (brought to it when it can be); else a box says why
+    // nothing is imported.
+    bool tabelaDeOrigens(TDMLocal &local);
+    // From a run: says how the import of order (or sale) `pedido` of store
+    // `loja` went, `quem` naming it in a box ("Pedido 11", "Venda 11") and
     // `falha` giving the box of a failed step; NPedido follows an imported
     // one. False when the import ends there.
-    bool concluirImportacao(const QString &pedido, const Importacao &importacao,
+    bool concluirImportacao(const QString &pedido, const QString &quem, int loja, const Importacao &importacao,
                             QString (*falha)(const Importacao &));
 
     TDMLocal &local_;

@@ -94,6 +94,7 @@ void TFormPrincipal::Import_Pedido_Rest(const QString &)
         [this, database = vCaminhoBanco, modo = vParamModo, codigoLoja = lojaAtual_,
          pedido = vPedidoSel](std::stop_token) {
             ConexoesDoTrabalho c(database);
+            if (!tabelaDeOrigens(c.local)) return;
             const Loja loja = c.loja(codigoLoja);
             Conexao_MySql(c.web, loja, modo);
             const std::optional<VendaRestaurante> venda = lerVenda(c.web, pedido);
@@ -108,7 +109,9 @@ void TFormPrincipal::Import_Pedido_Rest(const QString &)
                     avisar(QStringLiteral("ERRO. Cliente do Pedido não cadastrado no Site!"));
                 const Importacao importacao = importarVenda(c.local, c.web, loja.cod_empresa, *venda);
                 for (const QString &aviso : importacao.avisos) avisar(aviso);
-                if (!concluirImportacao(venda->id, importacao, falhaDaVenda)) return;
+                if (!concluirImportacao(venda->id, QStringLiteral("Venda ") + venda->id, loja.cod_empresa, importacao,
+                                        falhaDaVenda))
+                    return;
                 if (importacao.resultado == Importacao::Resultado::Gravada) {
                     const Entrega entrega = vitrine::Enviar_NFCe(c.local, QString::number(importacao.numero),
                                                                  QStringLiteral("1"));

@@ -5,6 +5,7 @@
 
 #include "platform/dialogs/dialogs.h"
 #include "shared/ui/stringgrid.h"
+#include "vitrine/core/orders/origens.h"
 #include "vitrine/core/orders/shop.h"
 #include "vitrine/core/program/exceptionlog.h"
 #include "vitrine/core/program/settings.h"
@@ -220,6 +221,7 @@ void TFormPrincipal::Import_Pedido(const QString &Pedido)
     runJob([this, database = vCaminhoBanco, modo = vParamModo, estado = TabSheetRecebe->estadoEscolhido(),
             codigoLoja = lojaAtual_, Pedido](std::stop_token stop) {
         ConexoesDoTrabalho c(database);
+        if (!tabelaDeOrigens(c.local)) return;
         const Loja loja = c.loja(codigoLoja);
         Conexao_MySql(c.web, loja, modo);
         const int importado = estadoImportado(c.web);
@@ -255,15 +257,24 @@ void TFormPrincipal::Import_Pedido(const QString &Pedido)
             }
             if (!pedido.clienteLoja && !clienteNaSuite(c.local, pedido))
                 avisar(QStringLiteral("ERRO. Cliente do Pedido não cadastrado no Site!"));
-            if (!concluirImportacao(id, importarPedido(c.local, c.web, loja.cod_empresa, pedido, estado, importado),
+            if (!concluirImportacao(id, QStringLiteral("Pedido ") + id, loja.cod_empresa,
+                                    importarPedido(c.local, c.web, loja.cod_empresa, pedido, estado, importado),
                                     falhaDoPedido))
                 return;
         }
     });
 }
 
-bool TFormPrincipal::concluirImportacao(const QString &pedido, const Importacao &importacao,
-                                        QString (*falha)(const Importacao &))
+bool TFormPrincipal::tabelaDeOrigens(TDMLocal &local)
+{
+    const QString falha = atualizarEcommerceDav(local.IBDatabase());
+    if (falha.isEmpty()) return true;
+    avisar(QStringLiteral("Nenhum pedido importado: ") + falha + QStringLiteral(", VERIFIQUE!"));
+    return false;
+}
+
+bool TFormPrincipal::concluirImportacao(const QString &pedido, const QString &quem, int loja,
+                                        const Importacao &importacao, QString (*falha)(const Importacao &))
 {
     switch (importacao.resultado) {
     case Importacao::Resultado::Gravada:
@@ -276,6 +287,9 @@ bool TFormPrincipal::concluirImportacao(const QString &pedido, const Importacao 
         avisar(QStringLiteral("Pedido %1 gravado na DAV %2, mas não marcado no site, VERIFIQUE!")
                    .arg(pedido)
                    .arg(importacao.numero));
+        return false;
+    case Importacao::Resultado::Indistinta:
+        avisar(recusaIndistinta(quem, loja, importacao.numero));
         return false;
     case Importacao::Resultado::Falhou: break;
     }

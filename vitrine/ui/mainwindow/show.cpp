@@ -8,6 +8,8 @@
 #include "vitrine/core/catalog/picture.h"
 #include "vitrine/core/catalog/produtoenvia.h"
 #include "vitrine/core/datamodule/local.h"
+#include "vitrine/core/orders/origens.h"
+#include "vitrine/core/program/exceptionlog.h"
 #include "vitrine/core/program/settings.h"
 #include "vitrine/core/program/state.h"
 #include "vitrine/core/startup/modes.h"
@@ -43,6 +45,10 @@ void TFormPrincipal::FormShow()
     StatusBar1[2]->setText(QStringLiteral("Param2=") + vParamProduto);
     StatusBar1[3]->setText(QStringLiteral("Param3=") + vCaminhoBanco);
     ConectaLocal();
+    // The table that links the imported orders to their DAVs, brought to the
+    // shape the imports need; the imports check it again and say it.
+    if (const QString falha = atualizarEcommerceDav(local_.IBDatabase()); !falha.isEmpty())
+        logException(windowTitle(), falha);
 
     aplicarModo();
     TabSheetRecebe->prepararListaPedidos(vModo == QLatin1String("RESTAURANTE"));
