@@ -2,6 +2,7 @@
 // databases: the list over the stores, the order loaded from its own store,
 // and the DAV, customer and shop state an import leaves.
 #include "platform/fb/query.h"
+#include "platform/text/codepage.h"
 #include "shared/ui/stringgrid.h"
 #include "tests/vitrine/support/storedata.h"
 #include "tests/vitrine/support/vitrinetest.h"
@@ -15,6 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -547,7 +549,7 @@ TEST_F(VitrineShop, TheLinksTableIsBroughtToItsShapeAtStart)
         }
         abrir(linhaDeComando("recebe", ""));
 
-        EXPECT_TRUE(vitrine::ecommerceDavAtual(local.IBDatabase()));
+        EXPECT_EQ(vitrine::faltaEmEcommerceDav(local.IBDatabase()), QString());
         EXPECT_EQ(row("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'ECOMMERCE_DAV'")
                       ->value(0)
                       .asString(),
@@ -564,6 +566,44 @@ TEST_F(VitrineShop, TheLinksTableIsBroughtToItsShapeAtStart)
     EXPECT_TRUE(root.readFile("Vitrine.log").isEmpty());
 }
 
+// What the links' table still lacks of that shape is read from the table as
+// it is, not assumed.
+TEST_F(VitrineShop, WhatTheLinksTableLacksIsReadFromTheTable)
+{
+    const QString colunas = QStringLiteral(
+        "CREATE TABLE ECOMMERCE_DAV (LOJA INTEGER NOT NULL, PEDIDO VARCHAR(20) NOT NULL, NUMERO INTEGER NOT NULL");
+    const QString primaria = QStringLiteral(", CONSTRAINT PK_ECOMMERCE_DAV PRIMARY KEY (LOJA, PEDIDO, NUMERO))");
+    const QString tabela = QStringLiteral("a tabela ECOMMERCE_DAV do banco ainda não tem ");
+    const struct {
+        const char *caso;
+        QString criar;  // empty: no table
+        QString falta;
+    } casos[] = {
+        {"as first made", colunas + ", CONSTRAINT PK_ECOMMERCE_DAV PRIMARY KEY (LOJA, PEDIDO))",
+         tabela + "as colunas DATA e TOTAL, a chave primária (LOJA, PEDIDO, NUMERO) e a chave única (LOJA, PEDIDO, "
+                  "DATA, TOTAL)"},
+        {"one column", colunas + ", DATA TIMESTAMP" + primaria,
+         tabela + "a coluna TOTAL e a chave única (LOJA, PEDIDO, DATA, TOTAL)"},
+        {"the unique key", colunas + ", DATA TIMESTAMP, TOTAL NUMERIC(18,4)" + primaria,
+         tabela + "a chave única (LOJA, PEDIDO, DATA, TOTAL)"},
+        {"the primary key",
+         colunas + ", DATA TIMESTAMP, TOTAL NUMERIC(18,4), CONSTRAINT PK_ECOMMERCE_DAV PRIMARY KEY (LOJA, PEDIDO), "
+                   "CONSTRAINT UQ_ECOMMERCE_DAV_PEDIDO UNIQUE (LOJA, PEDIDO, DATA, TOTAL))",
+         tabela + "a chave primária (LOJA, PEDIDO, NUMERO)"},
+        {"its shape",
+         colunas + ", DATA TIMESTAMP, TOTAL NUMERIC(18,4), CONSTRAINT PK_ECOMMERCE_DAV PRIMARY KEY (LOJA, PEDIDO, "
+                   "NUMERO), CONSTRAINT UQ_ECOMMERCE_DAV_PEDIDO UNIQUE (LOJA, PEDIDO, DATA, TOTAL))",
+         {}},
+        {"no table", {}, "o banco não tem a tabela ECOMMERCE_DAV"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        exec("DROP TABLE ECOMMERCE_DAV");
+        if (!c.criar.isEmpty()) exec(c.criar);
+        EXPECT_EQ(vitrine::faltaEmEcommerceDav(db()), c.falta);
+    }
+}
+
 // A table that cannot be brought to that shape stops the import before
 // anything is written, and says why.
 TEST_F(VitrineShop, ALinksTableThatCannotTakeItsShapeStopsTheImport)
@@ -575,12 +615,16 @@ TEST_F(VitrineShop, ALinksTableThatCannotTakeItsShapeStopsTheImport)
     abrir(linhaDeComando("recebe", ""));
     importarTodos();
 
-    EXPECT_EQ(mostrados(), QStringList{"Nenhum pedido importado: a tabela ECOMMERCE_DAV do banco não tem as colunas "
-                                       "DATA e TOTAL e as chaves de suitedb/suite/74-vitrine-orders.sql (se o Vitrine "
-                                       "estiver aberto em outra estação, feche-o e tente de novo), VERIFIQUE!"});
+    const QString falta = QStringLiteral(
+        "a tabela ECOMMERCE_DAV do banco ainda não tem as colunas DATA e TOTAL, a chave primária (LOJA, PEDIDO, "
+        "NUMERO) e a chave única (LOJA, PEDIDO, DATA, TOTAL) de suitedb/suite/74-vitrine-orders.sql (se o Vitrine "
+        "estiver aberto em outra estação, feche-o e tente de novo)");
+    EXPECT_EQ(mostrados(), QStringList{"Nenhum pedido importado: " + falta + ", VERIFIQUE!"});
     EXPECT_EQ(count("MOV"), 0);
     EXPECT_EQ(estadoNaLoja(loja1, 11), kAguardando);
-    EXPECT_TRUE(root.readFile("Vitrine.log").contains("ECOMMERCE_DAV"));
+    // The start said it in the log.
+    const QString log = text::fromWin1252(root.readFile("Vitrine.log"));
+    EXPECT_TRUE(log.split(QRegularExpression("\r?\n")).contains("Erro: " + falta)) << log.toStdString();
 }
 
 // An order with nothing to write, or an amount that is no number, is
