@@ -594,6 +594,10 @@ TEST_F(VitrineShop, WhatTheLinksTableLacksIsReadFromTheTable)
          colunas + ", DATA TIMESTAMP, TOTAL NUMERIC(18,4), CONSTRAINT PK_ECOMMERCE_DAV PRIMARY KEY (LOJA, PEDIDO, "
                    "NUMERO), CONSTRAINT UQ_ECOMMERCE_DAV_PEDIDO UNIQUE (LOJA, PEDIDO, DATA, TOTAL))",
          {}},
+        {"its keys under other names, over their columns in another order",
+         colunas + ", DATA TIMESTAMP, TOTAL NUMERIC(18,4), CONSTRAINT PK_LIGACOES PRIMARY KEY (NUMERO, PEDIDO, LOJA), "
+                   "CONSTRAINT UQ_LIGACOES UNIQUE (TOTAL, DATA, PEDIDO, LOJA))",
+         {}},
         {"no table", {}, "o banco não tem a tabela ECOMMERCE_DAV"},
     };
     for (const auto &c : casos) {

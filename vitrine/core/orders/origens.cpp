@@ -29,7 +29,7 @@ QString enumerar(const QStringList &partes)
 // The table's columns, and its primary and unique keys by name.
 struct Chave {
     QString tipo;  // "PRIMARY KEY", "UNIQUE"
-    QStringList colunas;
+    QStringList colunas;  // sorted: their order does not change what the key keeps unique
 };
 struct Forma {
     QStringList colunas;
@@ -48,18 +48,19 @@ Forma formaDaTabela(fb::Database &db)
                  tx, QStringLiteral("SELECT TRIM(RC.RDB$CONSTRAINT_NAME), TRIM(RC.RDB$CONSTRAINT_TYPE), "
                                     "TRIM(S.RDB$FIELD_NAME) FROM RDB$RELATION_CONSTRAINTS RC JOIN RDB$INDEX_SEGMENTS S "
                                     "ON S.RDB$INDEX_NAME = RC.RDB$INDEX_NAME WHERE RC.RDB$RELATION_NAME = "
-                                    "'ECOMMERCE_DAV' AND RC.RDB$CONSTRAINT_TYPE IN ('PRIMARY KEY', 'UNIQUE') "
-                                    "ORDER BY 1, S.RDB$FIELD_POSITION"))) {
+                                    "'ECOMMERCE_DAV' AND RC.RDB$CONSTRAINT_TYPE IN ('PRIMARY KEY', 'UNIQUE')"))) {
             Chave &chave = forma.chaves[row.value(0).asString()];
             chave.tipo = row.value(1).asString();
             chave.colunas << row.value(2).asString();
         }
+        for (auto &chave : forma.chaves) chave.second.colunas.sort();
         return forma;
     });
 }
 
-bool temChave(const Forma &forma, const QString &tipo, const QStringList &colunas)
+bool temChave(const Forma &forma, const QString &tipo, QStringList colunas)
 {
+    colunas.sort();
     return std::any_of(forma.chaves.begin(), forma.chaves.end(), [&](const auto &chave) {
         return chave.second.tipo == tipo && chave.second.colunas == colunas;
     });
