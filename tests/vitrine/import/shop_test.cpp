@@ -452,9 +452,12 @@ TEST_F(VitrineShop, AnOrderChangedInTheShopAfterItsImportIsRefusedAndLeftPending
     for (const Caso &c :
          {Caso{5, kAguardando, "105.00", "125.00",
                "esse número já foi importado como DAV %1 com total 105,00, e na loja o total agora é 125,00"},
+          // The shop keeps four decimals: a change below a cent reads as one.
+          Caso{7, kAguardando, "23.5882", "23.5883",
+               "esse número já foi importado como DAV %1 com total 23,5882, e na loja o total agora é 23,5883"},
           Caso{6, kConfirmado, "1050.00", "1250.50",
                "esse número já foi importado como DAV %1 com total 1.050,00, e na loja o total agora é 1.250,50"}}) {
-        SCOPED_TRACE(c.estado);
+        SCOPED_TRACE(c.pedido);
         if (c.estado == kConfirmado) recebe().Pgto_Confirmado->click();
         addShopOrder(loja1, {.id = c.pedido, .estado = c.estado, .cliente = 4, .cpf = "1",
                              .total = QString::fromLatin1(c.importado)});

@@ -131,6 +131,10 @@ bool marcar(const TDMWeb &web, const Marca &marca)
     return true;
 }
 
+// A total as the store keeps it, to four decimals: two that differ below a
+// cent read apart.
+QString totalDaLoja(text::Currency total) { return text::FormatFloat(QStringLiteral("#,##0.00##"), total); }
+
 }  // namespace
 
 FalhaEtapa::FalhaEtapa(Etapa etapa_, const QString &mensagem_, bool chaveTomada_)
@@ -174,7 +178,7 @@ QString recusaDaOrigem(const QString &quem, int loja, const Importacao &importac
     if (importacao.resultado == Importacao::Resultado::Alterada)
         return inicio + QStringLiteral(" com total %1, e na loja o total agora é %2 (alterado depois da "
                                        "importação); nada gravado, VERIFIQUE!")
-                            .arg(text::moneyText(importacao.totalImportado), text::moneyText(importacao.totalNaLoja));
+                            .arg(totalDaLoja(importacao.totalImportado), totalDaLoja(importacao.totalNaLoja));
     return inicio + QStringLiteral(", num registro sem data nem total para saber se é o mesmo; nada gravado, "
                                    "VERIFIQUE!");
 }
