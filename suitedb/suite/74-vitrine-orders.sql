@@ -52,11 +52,16 @@ CREATE TABLE ECOMMERCE_DAV (
 
 -- What tells an order apart from another under the same number (a store
 -- whose database was replaced or renumbered, or whose code served the
--- other mode): its date and time and its total in the store. The same
--- order is only marked again; another one under a number seen before gets
--- a DAV and a row of its own, and the unique key stops two stations that
--- write the same order at once. A row kept before these columns has them empty:
--- its order cannot be told apart, and the import refuses it.
+-- other mode): its date and time in the store; its total there tells
+-- whether it is still the order its DAV holds. The same order is only
+-- marked again; one of the same date and time with another total is that
+-- order changed in the store after its import, and the import refuses it;
+-- another one under a number seen before (another date) gets a DAV and a
+-- row of its own. The unique key stops two stations that write the same
+-- order at once; when the store changed its total between their reads,
+-- its row in the store does: the second finds it marked (unless the
+-- first's mark was lost right then). A row kept before these columns has
+-- them empty: its order cannot be told apart, and the import refuses it.
 -- These statements also bring a database made with the table above (as
 -- it was first installed) to this shape: Vitrine runs the statements of
 -- this file that name ECOMMERCE_DAV, each on its own, when it starts on a

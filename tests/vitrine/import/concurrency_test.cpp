@@ -195,8 +195,8 @@ TEST_F(VitrineStations, TwoBridgesWriteEachOrderAndSaleOnceWhileACounterSaves)
 
 // The links' table as it was first installed, while another station's
 // Vitrine keeps its look-up of a link prepared: bringing the table to
-// shape does not wait for that station, and says it is not done; once that
-// station has ended, the next try does it, the link kept.
+// shape does not wait for that station, and says what it still lacks; once
+// that station has ended, the next try does it, the link kept.
 TEST_F(VitrineStations, TheLinksTableIsShapedWithoutWaitingForAStationThatKeepsItInUse)
 {
     exec("DROP TABLE ECOMMERCE_DAV");
@@ -212,12 +212,15 @@ TEST_F(VitrineStations, TheLinksTableIsShapedWithoutWaitingForAStationThatKeepsI
         tx.commit();
         tentativa = std::async(std::launch::async, [this] { return vitrine::atualizarEcommerceDav(db); });
         ASSERT_EQ(tentativa.wait_for(std::chrono::seconds(30)), std::future_status::ready) << "it waits for the station";
-        EXPECT_TRUE(tentativa.get().contains(QLatin1String("ECOMMERCE_DAV")));
-        EXPECT_FALSE(vitrine::ecommerceDavAtual(db));
+        // It says what it could not do, not what it did.
+        const QString falta = vitrine::faltaEmEcommerceDav(db);
+        EXPECT_EQ(falta, "a tabela ECOMMERCE_DAV do banco ainda não tem a chave primária (LOJA, PEDIDO, NUMERO)");
+        EXPECT_EQ(tentativa.get(), falta + " de suitedb/suite/74-vitrine-orders.sql (se o Vitrine estiver aberto em "
+                                           "outra estação, feche-o e tente de novo)");
     }
 
     EXPECT_EQ(vitrine::atualizarEcommerceDav(db), QString());
-    EXPECT_TRUE(vitrine::ecommerceDavAtual(db));
+    EXPECT_EQ(vitrine::faltaEmEcommerceDav(db), QString());
     EXPECT_EQ(valor("SELECT NUMERO FROM ECOMMERCE_DAV WHERE LOJA = 1 AND PEDIDO = '301' AND DATA IS NULL"), 7);
 }
 

@@ -41,6 +41,16 @@ protected:
     }
 
     void abrirRecebe() { abrir(linhaDeComando("recebe", "")); }
+    // Sale 41 of the suite's customer 77, one item of 10,00, imported from the list.
+    void importarVenda41()
+    {
+        exec("INSERT INTO CLIENTES (CODIGO, NOME) VALUES (77, 'MARIA DO CARMO')");
+        addRestaurantSale(loja1, 41, 77, "10.00");
+        addRestaurantItem(loja1, 41, 7, "1", "10.00", "10.00");
+        abrirRecebe();
+        importarDaLista(1);
+        ASSERT_EQ(count("MOV"), 1) << mostrados().join('|').toStdString();
+    }
 
     std::vector<fb::Row> rowsPdv(const QString &sql) { return rowsIn(pdv, sql); }
     QVariant nfNumero(const MariaDbDatabase &loja, int venda)
@@ -310,12 +320,7 @@ TEST_F(VitrineRestaurant, ASaleWithoutItemsOrDateIsRefusedAndLeftPending)
 // writing no other.
 TEST_F(VitrineRestaurant, ASaleWhoseMarkWasLostIsMarkedAndItsDavHandedOff)
 {
-    exec("INSERT INTO CLIENTES (CODIGO, NOME) VALUES (77, 'MARIA DO CARMO')");
-    addRestaurantSale(loja1, 41, 77, "10.00");
-    addRestaurantItem(loja1, 41, 7, "1", "10.00", "10.00");
-    abrirRecebe();
-    importarDaLista(1);
-    ASSERT_EQ(count("MOV"), 1);
+    ASSERT_NO_FATAL_FAILURE(importarVenda41());
     const int64_t numero = row("SELECT NUMERO FROM MOV")->value(0).asInt64();
     loja1.exec("UPDATE tec_sales SET nf_numero = NULL");
     for (const char *tabela : {"ITENS_ORCAMENTO", "ORCAMENTO"})
@@ -336,12 +341,7 @@ TEST_F(VitrineRestaurant, ASaleWhoseMarkWasLostIsMarkedAndItsDavHandedOff)
 // one whose number a link without them names is refused, nothing written.
 TEST_F(VitrineRestaurant, ASaleUnderANumberSeenBeforeIsToldApartByItsDateAndTotal)
 {
-    exec("INSERT INTO CLIENTES (CODIGO, NOME) VALUES (77, 'MARIA DO CARMO')");
-    addRestaurantSale(loja1, 41, 77, "10.00");
-    addRestaurantItem(loja1, 41, 7, "1", "10.00", "10.00");
-    abrirRecebe();
-    importarDaLista(1);
-    ASSERT_EQ(count("MOV"), 1);
+    ASSERT_NO_FATAL_FAILURE(importarVenda41());
 
     // The restaurant's database made anew: its sale 41 is another one.
     loja1.exec("DELETE FROM tec_sale_items");
@@ -365,6 +365,38 @@ TEST_F(VitrineRestaurant, ASaleUnderANumberSeenBeforeIsToldApartByItsDateAndTota
                           "total para saber se é o mesmo; nada gravado, VERIFIQUE!"});
     EXPECT_EQ(count("MOV"), 2);
     EXPECT_TRUE(nfNumero(loja1, 42).isNull());
+}
+
+// A sale the restaurant changed after its import (the same number and
+// moment, another total), its mark cleared, is refused with a box that
+// names its DAV and both totals: nothing written, nothing handed to the
+// terminal, the sale left pending. Set back to the total it was imported
+// with, it is only marked, as a sale whose mark was lost, and its DAV is
+// offered to the terminal again, which has it.
+TEST_F(VitrineRestaurant, ASaleChangedAfterItsImportIsRefusedAndLeftPending)
+{
+    ASSERT_NO_FATAL_FAILURE(importarVenda41());
+    const int64_t numero = row("SELECT NUMERO FROM MOV")->value(0).asInt64();
+
+    loja1.exec("UPDATE tec_sales SET total = '12.50', nf_numero = NULL");
+    loja1.exec("UPDATE tec_sale_items SET quantity = 1.25, subtotal = '12.50'");
+    importarDaLista(1);
+    EXPECT_EQ(mostrados().mid(1),
+              QStringList{QStringLiteral("Venda 41 da loja 1: esse número já foi importado como DAV %1 com total "
+                                         "10,00, e na loja o total agora é 12,50 (alterado depois da importação); "
+                                         "nada gravado, VERIFIQUE!")
+                              .arg(numero)});
+    EXPECT_EQ(count("MOV"), 1);
+    EXPECT_EQ(count("MOVPROD"), 1);
+    EXPECT_EQ(count("ECOMMERCE_DAV"), 1);
+    EXPECT_TRUE(nfNumero(loja1, 41).isNull());
+    EXPECT_EQ(rowsPdv("SELECT COUNT(*) FROM ORCAMENTO")[0].value(0).asInt64(), 1);
+
+    loja1.exec("UPDATE tec_sales SET total = '10.00'");
+    importarDaLista(1);
+    EXPECT_EQ(mostrados().mid(2), (QStringList{"Dav já enviada, VERIFIQUE!", "Concluído"}));
+    EXPECT_EQ(count("MOV"), 1);
+    EXPECT_EQ(nfNumero(loja1, 41).toInt(), 41);
 }
 
 // A store out of reach says so in its box and in the log's "Erro:" line.

@@ -2,6 +2,7 @@
 // databases: the list over the stores, the order loaded from its own store,
 // and the DAV, customer and shop state an import leaves.
 #include "platform/fb/query.h"
+#include "platform/text/codepage.h"
 #include "shared/ui/stringgrid.h"
 #include "tests/vitrine/support/storedata.h"
 #include "tests/vitrine/support/vitrinetest.h"
@@ -15,6 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -381,9 +383,8 @@ TEST_F(VitrineShop, AnOrderWhoseMarkTheShopLostIsMarkedAndNotWrittenAgain)
 }
 
 // A store whose database was replaced brings an order under a number that
-// was imported before: told apart by its date and total, it becomes a DAV
-// of its own, with its items; a re-run of it after its mark was lost only
-// marks it.
+// was imported before: told apart by its date, it becomes a DAV of its own,
+// with its items; a re-run of it after its mark was lost only marks it.
 TEST_F(VitrineShop, AnotherOrderUnderANumberSeenBeforeIsImportedAsADavOfItsOwn)
 {
     addShopCustomer(loja1, {.id = 4, .cpf = "1", .rg = "1"});
@@ -402,7 +403,6 @@ TEST_F(VitrineShop, AnotherOrderUnderANumberSeenBeforeIsImportedAsADavOfItsOwn)
     };
     int esperadas = 1;
     for (const Caso &c : {Caso{"another day", "2026-05-02 09:00:00", "50.00"},
-                          Caso{"the same moment, another total", "2026-03-04 10:30:00", "50.00"},
                           Caso{"the same total, another second", "2026-03-04 10:30:01", "20.00"}}) {
         SCOPED_TRACE(c.caso);
         const MariaDbDatabase nova(mysqlSchema("shop"));
@@ -433,6 +433,72 @@ TEST_F(VitrineShop, AnotherOrderUnderANumberSeenBeforeIsImportedAsADavOfItsOwn)
         EXPECT_TRUE(mostrados().isEmpty()) << mostrados().join('|').toStdString();
         EXPECT_EQ(count("MOV"), esperadas);
         EXPECT_EQ(estadoNaLoja(nova, 301), estadoImportado(nova));
+    }
+}
+
+// An order the shop changed after its import (the same number and moment,
+// another total), and set back to a state the import reads, is the same
+// order: refused with a box that names its DAV and both totals, nothing
+// written, left pending in the shop, however often it is tried. Set back to
+// the total it was imported with, it is only marked.
+TEST_F(VitrineShop, AnOrderChangedInTheShopAfterItsImportIsRefusedAndLeftPending)
+{
+    addShopCustomer(loja1, {.id = 4, .cpf = "1", .rg = "1"});
+    abrir(linhaDeComando("recebe", ""));
+    struct Caso {
+        int pedido, estado;
+        const char *importado, *alterado, *caixa;
+    };
+    for (const Caso &c :
+         {Caso{5, kAguardando, "105.00", "125.00",
+               "esse número já foi importado como DAV %1 com total 105,00, e na loja o total agora é 125,00"},
+          // The shop keeps four decimals: a change below a cent reads as one.
+          Caso{7, kAguardando, "23.5882", "23.5883",
+               "esse número já foi importado como DAV %1 com total 23,5882, e na loja o total agora é 23,5883"},
+          Caso{6, kConfirmado, "1050.00", "1250.50",
+               "esse número já foi importado como DAV %1 com total 1.050,00, e na loja o total agora é 1.250,50"}}) {
+        SCOPED_TRACE(c.pedido);
+        if (c.estado == kConfirmado) recebe().Pgto_Confirmado->click();
+        addShopOrder(loja1, {.id = c.pedido, .estado = c.estado, .cliente = 4, .cpf = "1",
+                             .total = QString::fromLatin1(c.importado)});
+        addShopItem(loja1, c.pedido, 7, "Café 500g", 1, c.importado, c.importado);
+        importarTodos();
+        ASSERT_EQ(estadoNaLoja(loja1, c.pedido), estadoImportado(loja1)) << mostrados().join('|').toStdString();
+        const int64_t numero = row("SELECT MAX(NUMERO) FROM MOV")->value(0).asInt64();
+        const int64_t movs = count("MOV"), itens = count("MOVPROD");
+        const int64_t numDav = auxRow("NUM_DAV")->value("SEQUENCIA").asInt64();
+
+        // The shop changes it and puts it back among the orders to import.
+        loja1.exec("UPDATE `order` SET total = ?, order_status_id = ? WHERE order_id = ?",
+                   {QString::fromLatin1(c.alterado), c.estado, c.pedido});
+        loja1.exec("UPDATE order_product SET price = ?, total = ? WHERE order_id = ?",
+                   {QString::fromLatin1(c.alterado), QString::fromLatin1(c.alterado), c.pedido});
+        const QString caixa = QStringLiteral("Pedido %1 da loja 1: ").arg(c.pedido) +
+                              QString::fromUtf8(c.caixa).arg(numero) +
+                              QStringLiteral(" (alterado depois da importação); nada gravado, VERIFIQUE!");
+        // Listed and refused again on the next try.
+        for (int vez = 1; vez <= 2; ++vez) {
+            SCOPED_TRACE(vez);
+            const qsizetype antes = mostrados().size();
+            importarDaLista(1);
+            EXPECT_EQ(mostrados().mid(antes), QStringList{caixa});
+            EXPECT_EQ(count("MOV"), movs);
+            EXPECT_EQ(count("MOVPROD"), itens);
+            EXPECT_EQ(count("ECOMMERCE_DAV"), movs);
+            EXPECT_EQ(count("CLIENTES"), 1);
+            EXPECT_EQ(auxRow("NUM_DAV")->value("SEQUENCIA").asInt64(), numDav);
+            EXPECT_EQ(row("SELECT VALORVENDA FROM MOV WHERE NUMERO = ?", {numero})->value(0).asCurrency(),
+                      money(c.importado));
+            EXPECT_EQ(estadoNaLoja(loja1, c.pedido), c.estado);
+        }
+
+        // Its total set back: the order its DAV holds, only marked.
+        loja1.exec("UPDATE `order` SET total = ? WHERE order_id = ?", {QString::fromLatin1(c.importado), c.pedido});
+        const qsizetype antes = mostrados().size();
+        importarTodos();
+        EXPECT_EQ(mostrados().mid(antes), QStringList());
+        EXPECT_EQ(count("MOV"), movs);
+        EXPECT_EQ(estadoNaLoja(loja1, c.pedido), estadoImportado(loja1));
     }
 }
 
@@ -486,7 +552,7 @@ TEST_F(VitrineShop, TheLinksTableIsBroughtToItsShapeAtStart)
         }
         abrir(linhaDeComando("recebe", ""));
 
-        EXPECT_TRUE(vitrine::ecommerceDavAtual(local.IBDatabase()));
+        EXPECT_EQ(vitrine::faltaEmEcommerceDav(local.IBDatabase()), QString());
         EXPECT_EQ(row("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'ECOMMERCE_DAV'")
                       ->value(0)
                       .asString(),
@@ -503,6 +569,48 @@ TEST_F(VitrineShop, TheLinksTableIsBroughtToItsShapeAtStart)
     EXPECT_TRUE(root.readFile("Vitrine.log").isEmpty());
 }
 
+// What the links' table still lacks of that shape is read from the table as
+// it is, not assumed.
+TEST_F(VitrineShop, WhatTheLinksTableLacksIsReadFromTheTable)
+{
+    const QString colunas = QStringLiteral(
+        "CREATE TABLE ECOMMERCE_DAV (LOJA INTEGER NOT NULL, PEDIDO VARCHAR(20) NOT NULL, NUMERO INTEGER NOT NULL");
+    const QString primaria = QStringLiteral(", CONSTRAINT PK_ECOMMERCE_DAV PRIMARY KEY (LOJA, PEDIDO, NUMERO))");
+    const QString tabela = QStringLiteral("a tabela ECOMMERCE_DAV do banco ainda não tem ");
+    const struct {
+        const char *caso;
+        QString criar;  // empty: no table
+        QString falta;
+    } casos[] = {
+        {"as first made", colunas + ", CONSTRAINT PK_ECOMMERCE_DAV PRIMARY KEY (LOJA, PEDIDO))",
+         tabela + "as colunas DATA e TOTAL, a chave primária (LOJA, PEDIDO, NUMERO) e a chave única (LOJA, PEDIDO, "
+                  "DATA, TOTAL)"},
+        {"one column", colunas + ", DATA TIMESTAMP" + primaria,
+         tabela + "a coluna TOTAL e a chave única (LOJA, PEDIDO, DATA, TOTAL)"},
+        {"the unique key", colunas + ", DATA TIMESTAMP, TOTAL NUMERIC(18,4)" + primaria,
+         tabela + "a chave única (LOJA, PEDIDO, DATA, TOTAL)"},
+        {"the primary key",
+         colunas + ", DATA TIMESTAMP, TOTAL NUMERIC(18,4), CONSTRAINT PK_ECOMMERCE_DAV PRIMARY KEY (LOJA, PEDIDO), "
+                   "CONSTRAINT UQ_ECOMMERCE_DAV_PEDIDO UNIQUE (LOJA, PEDIDO, DATA, TOTAL))",
+         tabela + "a chave primária (LOJA, PEDIDO, NUMERO)"},
+        {"its shape",
+         colunas + ", DATA TIMESTAMP, TOTAL NUMERIC(18,4), CONSTRAINT PK_ECOMMERCE_DAV PRIMARY KEY (LOJA, PEDIDO, "
+                   "NUMERO), CONSTRAINT UQ_ECOMMERCE_DAV_PEDIDO UNIQUE (LOJA, PEDIDO, DATA, TOTAL))",
+         {}},
+        {"its keys under other names, over their columns in another order",
+         colunas + ", DATA TIMESTAMP, TOTAL NUMERIC(18,4), CONSTRAINT PK_LIGACOES PRIMARY KEY (NUMERO, PEDIDO, LOJA), "
+                   "CONSTRAINT UQ_LIGACOES UNIQUE (TOTAL, DATA, PEDIDO, LOJA))",
+         {}},
+        {"no table", {}, "o banco não tem a tabela ECOMMERCE_DAV"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        exec("DROP TABLE ECOMMERCE_DAV");
+        if (!c.criar.isEmpty()) exec(c.criar);
+        EXPECT_EQ(vitrine::faltaEmEcommerceDav(db()), c.falta);
+    }
+}
+
 // A table that cannot be brought to that shape stops the import before
 // anything is written, and says why.
 TEST_F(VitrineShop, ALinksTableThatCannotTakeItsShapeStopsTheImport)
@@ -514,12 +622,16 @@ TEST_F(VitrineShop, ALinksTableThatCannotTakeItsShapeStopsTheImport)
     abrir(linhaDeComando("recebe", ""));
     importarTodos();
 
-    EXPECT_EQ(mostrados(), QStringList{"Nenhum pedido importado: a tabela ECOMMERCE_DAV do banco não tem as colunas "
-                                       "DATA e TOTAL e as chaves de suitedb/suite/74-vitrine-orders.sql (se o Vitrine "
-                                       "estiver aberto em outra estação, feche-o e tente de novo), VERIFIQUE!"});
+    const QString falta = QStringLiteral(
+        "a tabela ECOMMERCE_DAV do banco ainda não tem as colunas DATA e TOTAL, a chave primária (LOJA, PEDIDO, "
+        "NUMERO) e a chave única (LOJA, PEDIDO, DATA, TOTAL) de suitedb/suite/74-vitrine-orders.sql (se o Vitrine "
+        "estiver aberto em outra estação, feche-o e tente de novo)");
+    EXPECT_EQ(mostrados(), QStringList{"Nenhum pedido importado: " + falta + ", VERIFIQUE!"});
     EXPECT_EQ(count("MOV"), 0);
     EXPECT_EQ(estadoNaLoja(loja1, 11), kAguardando);
-    EXPECT_TRUE(root.readFile("Vitrine.log").contains("ECOMMERCE_DAV"));
+    // The start said it in the log.
+    const QString log = text::fromWin1252(root.readFile("Vitrine.log"));
+    EXPECT_TRUE(log.split(QRegularExpression("\r?\n")).contains("Erro: " + falta)) << log.toStdString();
 }
 
 // An order with nothing to write, or an amount that is no number, is

@@ -3,6 +3,7 @@
 #include "platform/fb/error.h"
 #include "platform/fb/query.h"
 #include "platform/fb/retry.h"
+#include "platform/text/numberformat.h"
 #include "shared/core/db/generators.h"
 #include "shared/core/db/keys.h"
 #include "vitrine/core/datamodule/local.h"
@@ -24,6 +25,13 @@ struct JaImportada {};
 // and total.
 struct Indistinta {
     int numero;
+};
+
+// The order's number and date are linked to DAV `numero` with another
+// total: the same order, changed in its store after its import.
+struct Alterada {
+    int numero;
+    text::Currency total;
 };
 
 bool tomado(fb::Database &db, const QString &sql, const std::vector<fb::Value> &params)
@@ -81,11 +89,13 @@ bool mesmoMomento(const QDateTime &a, const QDateTime &b)
 }
 
 // The DAV an earlier try wrote for the order: linked to its store and
-// number with its date and total. Throws Indistinta when there is none but
-// a link to that number keeps neither.
+// number with its date and total. When there is none, throws Alterada when
+// a link to that number and date keeps another total (the last DAV of
+// them), else Indistinta when a link to that number keeps neither.
 std::optional<int> davDaOrigem(fb::Transaction &tx, const Origem &origem)
 {
     std::optional<int> semDataOuTotal;
+    std::optional<Alterada> alterada;
     for (const fb::Row &row :
          fb::queryAll(tx, QStringLiteral("SELECT NUMERO, DATA, TOTAL FROM ECOMMERCE_DAV WHERE LOJA = ? AND PEDIDO = ? "
                                          "ORDER BY NUMERO"),
@@ -94,10 +104,12 @@ std::optional<int> davDaOrigem(fb::Transaction &tx, const Origem &origem)
         const fb::Value data = row.value("DATA"), total = row.value("TOTAL");
         if (data.isNull() || total.isNull()) {
             if (!semDataOuTotal) semDataOuTotal = numero;
-        } else if (mesmoMomento(data.asDateTime(), origem.momento) && total.asCurrency() == origem.total) {
-            return numero;
+        } else if (mesmoMomento(data.asDateTime(), origem.momento)) {
+            if (total.asCurrency() == origem.total) return numero;
+            alterada = Alterada{numero, total.asCurrency()};
         }
     }
+    if (alterada) throw *alterada;
     if (semDataOuTotal) throw Indistinta{*semDataOuTotal};
     return std::nullopt;
 }
@@ -118,6 +130,10 @@ bool marcar(const TDMWeb &web, const Marca &marca)
     web.executar(marca.marcar, marca.parametrosMarcar);
     return true;
 }
+
+// A total as the store keeps it, to four decimals: two that differ below a
+// cent read apart.
+QString totalDaLoja(text::Currency total) { return text::FormatFloat(QStringLiteral("#,##0.00##"), total); }
 
 }  // namespace
 
@@ -153,13 +169,18 @@ std::optional<QString> aParte(Etapa etapa, const std::function<void()> &passo)
     return std::nullopt;
 }
 
-QString recusaIndistinta(const QString &quem, int loja, int numero)
+QString recusaDaOrigem(const QString &quem, int loja, const Importacao &importacao)
 {
-    return QStringLiteral("%1 da loja %2: esse número já foi importado como DAV %3, num registro sem data nem "
-                          "total para saber se é o mesmo; nada gravado, VERIFIQUE!")
-        .arg(quem)
-        .arg(loja)
-        .arg(numero);
+    const QString inicio = QStringLiteral("%1 da loja %2: esse número já foi importado como DAV %3")
+                               .arg(quem)
+                               .arg(loja)
+                               .arg(importacao.numero);
+    if (importacao.resultado == Importacao::Resultado::Alterada)
+        return inicio + QStringLiteral(" com total %1, e na loja o total agora é %2 (alterado depois da "
+                                       "importação); nada gravado, VERIFIQUE!")
+                            .arg(totalDaLoja(importacao.totalImportado), totalDaLoja(importacao.totalNaLoja));
+    return inicio + QStringLiteral(", num registro sem data nem total para saber se é o mesmo; nada gravado, "
+                                   "VERIFIQUE!");
 }
 
 QString recusaSemItensOuData(const QString &quem, bool temItens, const QDate &data)
@@ -253,6 +274,11 @@ Importacao gravarDav(TDMLocal &dm, TDMWeb &web, const Origem &origem, int itens,
             return {.resultado = Importacao::Resultado::JaImportada};
         } catch (const Indistinta &indistinta) {
             return {.resultado = Importacao::Resultado::Indistinta, .numero = indistinta.numero};
+        } catch (const Alterada &alterada) {
+            return {.resultado = Importacao::Resultado::Alterada,
+                    .numero = alterada.numero,
+                    .totalImportado = alterada.total,
+                    .totalNaLoja = origem.total};
         } catch (const FalhaEtapa &falha) {
             if (!falha.chaveTomada || rodada >= kRodadas) return falhou(falha.etapa, falha.mensagem);
             try {

@@ -5,8 +5,10 @@
 //    for the order is looked up by its store and number and compared by
 //    what tells it apart, its date and time and its total in the store
 //    (ECOMMERCE_DAV, origens.h): another order under a number seen before
-//    is written as a DAV of its own, and one linked by a row that keeps
-//    neither (kept before they were) cannot be told apart and is refused;
+//    (another date) is written as a DAV of its own; one of the same date
+//    with another total is the same order changed in its store after its
+//    import, and one linked by a row that keeps neither (kept before they
+//    were) cannot be told apart: both are refused;
 // 2. when there is none, the DAV's number and its items' keys are drawn (the
 //    shared DAV numbering, one short counter transaction, once: they are kept
 //    across the tries), and in that transaction the writer puts its rows
@@ -80,11 +82,6 @@ struct Origem {
     text::Currency total;
 };
 
-// The box of an order or sale (`quem`: "Pedido 11") of store `loja` whose
-// number is linked to DAV `numero` by a row that keeps neither its date nor
-// its total, so that it cannot be told whether it is the same.
-QString recusaIndistinta(const QString &quem, int loja, int numero);
-
 // The box of an order or sale the import refuses because it has no items or
 // no date (`quem` names it: "Pedido 11"); empty when it has both.
 QString recusaSemItensOuData(const QString &quem, bool temItens, const QDate &data);
@@ -146,13 +143,21 @@ struct Importacao {
         Falhou,       // `etapa` failed with `mensagem`: nothing written
         NaoMarcada,   // the DAV `numero` is written, but the store did not keep the mark
         Indistinta,   // DAV `numero` is linked to the order's number with no date nor total: nothing written
+        Alterada,     // the order was imported as DAV `numero` with `totalImportado`, and its store
+                      // now gives it `totalNaLoja`: nothing written
     };
     Resultado resultado = Resultado::Falhou;
     int numero = 0;
+    text::Currency totalImportado{}, totalNaLoja{};
     Etapa etapa = Etapa::Fechamento;
     QString mensagem{};
     QStringList avisos{};
 };
+
+// The box of an order or sale (`quem`: "Pedido 11") of store `loja` that
+// the import refused for what its number is linked to (Indistinta,
+// Alterada).
+QString recusaDaOrigem(const QString &quem, int loja, const Importacao &importacao);
 
 // Writes the order `origem` with `itens` items as above. Needs the suite
 // connection and the store's.

@@ -17,13 +17,16 @@ namespace vitrine {
 // suitedb/suite/74-vitrine-orders.sql, compiled in.
 const QString &scriptPedidosLoja();
 
-// Whether the table has the shape the imports need (its keys over the
-// order's date and total). Failures throw.
-bool ecommerceDavAtual(fb::Database &db);
+// What the table lacks of the shape the imports need (the columns DATA and
+// TOTAL, the primary key over store, order and DAV, the unique one over
+// store, order, date and total), read from the table as it is, in words:
+// "a tabela ECOMMERCE_DAV do banco ainda não tem a coluna TOTAL e a chave
+// única (LOJA, PEDIDO, DATA, TOTAL)"; empty when it has it. Failures throw.
+QString faltaEmEcommerceDav(fb::Database &db);
 
 // Brings the table to that shape when it is not, without waiting for
 // another attachment that has it in use; empty when it has it, else why
-// not (the database's words, or what it lacks).
+// not (the database's words, or what it still lacks).
 QString atualizarEcommerceDav(fb::Database &db);
 
 }  // namespace vitrine

@@ -289,7 +289,8 @@ bool TFormPrincipal::concluirImportacao(const QString &pedido, const QString &qu
                    .arg(importacao.numero));
         return false;
     case Importacao::Resultado::Indistinta:
-        avisar(recusaIndistinta(quem, loja, importacao.numero));
+    case Importacao::Resultado::Alterada:
+        avisar(recusaDaOrigem(quem, loja, importacao));
         return false;
     case Importacao::Resultado::Falhou: break;
     }
