@@ -45,12 +45,14 @@ TEST_F(EscribaFileBrowser, ThatFailsOrIsMissingIsToldAndLoggedWithTheFolder)
         return path;
     };
     const QString fails = script("abre-falha.sh", "exit 1\n");
+    const QString crashes = script("abre-cai.sh", "kill -9 $$\n");
     const QString opens = script("abre.sh", "printf '%s' \"$1\" > \"$0.aberta\"\n");
     const struct {
         QString program;
         QString told;  // empty: nothing is
     } cases[] = {
         {fails, "Não foi possível abrir a pasta " + folder + ". O programa " + fails + " terminou com erro (código 1)."},
+        {crashes, "Não foi possível abrir a pasta " + folder + ". O programa " + crashes + " terminou com erro."},
         {"/nao/existe/abridor",
          "Não foi possível abrir a pasta " + folder + ". Programa não encontrado: /nao/existe/abridor"},
         {opens, {}},
