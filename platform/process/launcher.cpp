@@ -63,6 +63,30 @@ public:
         return resolved.found;
     }
 
+    LaunchResult startWatched(const QString &programKey, const QStringList &args, Ended ended) override
+    {
+        Resolution resolved = resolve(programKey, args);
+        if (resolved.found.status != LaunchStatus::Started) return resolved.found;
+        // Deleting a QProcess kills its program: this one has no parent and
+        // goes only once the program has ended, which may be after the
+        // caller, or this whole program, has gone.
+        auto *process = new QProcess;
+        process->setProcessChannelMode(QProcess::ForwardedChannels);
+        process->setStandardInputFile(QProcess::nullDevice());
+        QObject::connect(process, &QProcess::finished, process,
+                         [process, started = resolved.found, ended = std::move(ended)](int exitCode,
+                                                                                     QProcess::ExitStatus status) {
+                             process->deleteLater();
+                             ended(started, status == QProcess::NormalExit ? exitCode : -1);
+                         });
+        process->start(resolved.found.program, resolved.arguments);
+        if (!process->waitForStarted()) {
+            delete process;
+            resolved.found.status = LaunchStatus::NotStarted;
+        }
+        return resolved.found;
+    }
+
     int run(const QString &programKey, const QStringList &args, int timeoutMs) override
     {
         const Resolution resolved = resolve(programKey, args);

@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -57,11 +58,19 @@ struct RunOutput {
     QString output;
 };
 
+// What startWatched() tells once the program it started has ended: that
+// start's result and the exit code, -1 when the program crashed.
+using Ended = std::function<void(const LaunchResult &started, int exitCode)>;
+
 class Launcher {
 public:
     virtual ~Launcher() = default;
     // Starts the program without waiting.
     virtual LaunchResult start(const QString &programKey, const QStringList &args) = 0;
+    // The same, and `ended` is called from the calling thread's event loop
+    // once the program has ended; not at all when it did not start. The
+    // program may outlive the caller, as one start() began does.
+    virtual LaunchResult startWatched(const QString &programKey, const QStringList &args, Ended ended) = 0;
     // Runs the program and waits for it at most `timeoutMs` (-1: no limit);
     // its exit code, or -1 when it could not start, crashed or ran too long
     // (it is then killed).

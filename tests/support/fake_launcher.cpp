@@ -6,6 +6,13 @@ proc::LaunchResult FakeLauncher::start(const QString &programKey, const QStringL
     return {startResult_, programKey};
 }
 
+proc::LaunchResult FakeLauncher::startWatched(const QString &programKey, const QStringList &args, proc::Ended ended)
+{
+    const proc::LaunchResult started = start(programKey, args);
+    if (started.status == proc::LaunchStatus::Started) ended(started, runResult_);
+    return started;
+}
+
 int FakeLauncher::run(const QString &programKey, const QStringList &args, int timeoutMs)
 {
     requests_.push_back({programKey, args, true, timeoutMs});

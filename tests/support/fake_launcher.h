@@ -17,7 +17,9 @@ struct LaunchRequest {
 class FakeLauncher : public proc::Launcher {
 public:
     // What start() and run() answer (by default: started, exit code 0);
-    // start() names the key as the program.
+    // start() names the key as the program. startWatched() answers as
+    // start() and, when that is a start, tells at once that the program
+    // ended with run()'s exit code.
     void setStartResult(proc::LaunchStatus status) { startResult_ = status; }
     void setRunResult(int exitCode) { runResult_ = exitCode; }
     // What runCollecting() answers the program wrote; its start as start()'s.
@@ -26,6 +28,7 @@ public:
     const std::vector<LaunchRequest> &requests() const { return requests_; }
 
     proc::LaunchResult start(const QString &programKey, const QStringList &args) override;
+    proc::LaunchResult startWatched(const QString &programKey, const QStringList &args, proc::Ended ended) override;
     int run(const QString &programKey, const QStringList &args, int timeoutMs) override;
     proc::RunOutput runCollecting(const QString &programKey, const QStringList &args, int timeoutMs) override;
 

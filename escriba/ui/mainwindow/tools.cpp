@@ -10,6 +10,8 @@
 
 #include <QLineEdit>
 
+#include <stdexcept>
+
 namespace escriba {
 
 namespace {
@@ -19,13 +21,18 @@ void open(const std::function<void(TPrinc &)> &factory, TPrinc &window)
     if (factory) factory(window);
 }
 
+// Told and logged like any error.
+void tell(const QString &failure)
+{
+    const std::runtime_error error(failure.toStdString());
+    handleError(&error);
+}
+
 // A program the installation does not have is no failure; one it names
-// but lacks, or that does not start, is told and logged like any error.
+// but lacks, or that does not start, is.
 void sayFailure(const proc::LaunchResult &result)
 {
-    if (result.failureText().isEmpty()) return;
-    const proc::LaunchError failure(result);
-    handleError(&failure);
+    if (!result.failureText().isEmpty()) tell(result.failureText());
 }
 
 }  // namespace
@@ -56,7 +63,7 @@ void TPrinc::RestruturarClick()
 
 void TPrinc::ModuloClick() { restructureSuite(dm_); }
 
-void TPrinc::BitBtn5Click() { sayFailure(openOutputFolder()); }
+void TPrinc::BitBtn5Click() { openOutputFolder(tell); }
 
 void TPrinc::ValidadorClick() { sayFailure(startValidator()); }
 

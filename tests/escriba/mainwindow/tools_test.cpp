@@ -5,7 +5,9 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +30,52 @@ TEST_F(EscribaTools, TheOutputFolderIsMadeThenOpenedInTheFileBrowser)
     EXPECT_EQ(launcher->requests()[0].programKey, "Explorer");
     EXPECT_EQ(launcher->requests()[0].args, QStringList{root.filePath("Sintegra")});
     EXPECT_TRUE(dialogs->shown().empty());
+}
+
+// The launcher the program installs, on scripts standing in for the file browser.
+using EscribaFileBrowser = EscribaWindowTest;
+
+TEST_F(EscribaFileBrowser, ThatFailsOrIsMissingIsToldAndLoggedWithTheFolder)
+{
+    escriba::TPrinc &w = start();
+    const QString folder = root.filePath("Sintegra");
+    const auto script = [this](const QString &name, const QByteArray &body) {
+        const QString path = root.writeFile(name, "#!/bin/sh\n" + body);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return path;
+    };
+    const QString fails = script("abre-falha.sh", "exit 1\n");
+    const QString crashes = script("abre-cai.sh", "kill -9 $$\n");
+    const QString opens = script("abre.sh", "printf '%s' \"$1\" > \"$0.aberta\"\n");
+    const struct {
+        QString program;
+        QString told;  // empty: nothing is
+    } cases[] = {
+        {fails, "Não foi possível abrir a pasta " + folder + ". O programa " + fails + " terminou com erro (código 1)."},
+        {crashes, "Não foi possível abrir a pasta " + folder + ". O programa " + crashes + " terminou com erro."},
+        {"/nao/existe/abridor",
+         "Não foi possível abrir a pasta " + folder + ". Programa não encontrado: /nao/existe/abridor"},
+        {opens, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.program.toStdString());
+        root.writeFile("etc/programs.ini", "[Programas]\nExplorer=\"" + c.program.toUtf8() + "\"\n");
+        const auto before = dialogs->shownTexts().size();
+        w.BitBtn5->click();
+        if (c.told.isEmpty()) {
+            // The browser got the folder and ended; its end is told once events run.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(opens + ".aberta"); }, 10000));
+            QTest::qWait(200);
+            EXPECT_EQ(root.readFile("abre.sh.aberta"), folder.toUtf8());
+            EXPECT_EQ(dialogs->shownTexts().size(), before);
+            continue;
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs->shownTexts().size() > before; }, 10000));
+        EXPECT_EQ(dialogs->shownTexts().mid(before), QStringList{c.told});
+        const QByteArray logged = root.readFile("Logs/escriba.log").trimmed().split('\n').last();
+        EXPECT_TRUE(logged.startsWith("ERRO: " + c.told.toLatin1() + " Dia: ")) << logged.constData();
+        EXPECT_TRUE(logged.endsWith(" SINTEGRA")) << logged.constData();
+    }
 }
 
 TEST_F(EscribaTools, AMissingValidatorOrSynchronisationProgramIsToldOnlyWhenTheSettingNamesIt)

@@ -7,7 +7,10 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTest>
 #include <QThread>
+
+#include <optional>
 
 namespace {
 
@@ -34,7 +37,10 @@ protected:
                        "SumidoNoPath=programa-que-ninguem-tem\n"
                        "Quebrado=\"" + root.filePath("quebrado").toUtf8() + "\"\n"
                        "Dorminhoco=sleep 5\n"
-                       "Falador=sh -c \"echo fora; echo erro >&2; exit 4\"\n");
+                       "Falador=sh -c \"echo fora; echo erro >&2; exit 4\"\n"
+                       "Falha=sh -c \"exit 3\"\n"
+                       "Demora=sh -c \"sleep 1\"\n"
+                       "Derruba=sh -c \"kill -9 $$\"\n");
         QFile::copy(script, root.filePath("recorder.sh"));
         // Executable, but no program the system can run.
         QFile::setPermissions(root.writeFile("quebrado", "nada"), QFile::ReadOwner | QFile::ExeOwner);
@@ -96,6 +102,7 @@ TEST_F(LauncherTest, AProgramThatDoesNotStartSaysWhereItShouldHaveBeen)
         {"Quebrado", proc::LaunchStatus::NotStarted,
          "Não foi possível iniciar o programa: " + root.filePath("quebrado")},
     };
+    bool told = false;
     for (const Case &c : cases) {
         const proc::LaunchResult result = proc::current().start(c.key, {});
         EXPECT_EQ(result.status, c.status) << c.key;
@@ -104,6 +111,35 @@ TEST_F(LauncherTest, AProgramThatDoesNotStartSaysWhereItShouldHaveBeen)
         const proc::RunOutput ran = proc::current().runCollecting(c.key, {}, 1000);
         EXPECT_EQ(ran.launch.failureText(), c.text) << c.key;
         EXPECT_EQ(ran.exitCode, -1) << c.key;
+        const auto watched = proc::current().startWatched(c.key, {}, [&](const proc::LaunchResult &, int) { told = true; });
+        EXPECT_EQ(watched.failureText(), c.text) << c.key;
+    }
+    QTest::qWait(100);
+    EXPECT_FALSE(told) << "no end is told of a program that did not start";
+}
+
+TEST_F(LauncherTest, AWatchedStartReturnsAtOnceAndTellsTheExitCodeFromTheEventLoop)
+{
+    struct Case {
+        const char *key;
+        int exitCode;  // -1: crashed
+    };
+    for (const Case &c : {Case{"Demora", 0}, Case{"Falha", 3}, Case{"Derruba", -1}}) {
+        std::optional<int> told;
+        QString program;
+        QElapsedTimer elapsed;
+        elapsed.start();
+        const proc::LaunchResult result =
+            proc::current().startWatched(c.key, {}, [&](const proc::LaunchResult &started, int exitCode) {
+                program = started.program;
+                told = exitCode;
+            });
+        EXPECT_LT(elapsed.elapsed(), 500) << c.key;
+        EXPECT_EQ(result.status, proc::LaunchStatus::Started) << c.key;
+        EXPECT_FALSE(told) << c.key;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return told.has_value(); }, 10000)) << c.key;
+        EXPECT_EQ(told, c.exitCode) << c.key;
+        EXPECT_EQ(program, result.program) << c.key;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "vitrine/ui/mainwindow/pages/recebepage.h"
 #include "vitrine/ui/mainwindow/pages/sincoc4page.h"
 #include "vitrine/ui/widgets/pagecontrol.h"
+#include "vitrine/ui/widgets/tabelamodel.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -125,6 +126,8 @@ TEST_F(VitrineStart, TheSwitchesChooseTheModeAndTheCommandLineThePages)
         EXPECT_EQ(abasVisiveis(), c.abas);
         EXPECT_EQ(paginaAtual(), c.atual);
         EXPECT_EQ(w.PanelOpcoes->isVisibleTo(&w), c.panelOpcoes);
+        QApplication::setActiveWindow(window.get());
+        EXPECT_EQ(QApplication::focusWidget() == w.EditAcessoRestrito, c.panelOpcoes) << "the code is typed at once";
         window.reset();
         vitrine::resetState();
     }
@@ -276,6 +279,35 @@ TEST_F(VitrineStart, AStartThatCannotReachTheSuiteDatabaseStopsWhereItWas)
     EXPECT_TRUE(dialogs->shown().empty());
 }
 
+TEST_F(VitrineStart, TabLeavesTheOrderGrids)
+{
+    TFormPrincipal &w = abrir(linhaDeComando("recebe", ""));
+    vitrine::RecebePage &pagina = *w.TabSheetRecebe;
+    const vitrine::Tabela linhas{{"Pedido", "Total"}, {{"11", "27,90"}, {"12", "8,00"}}};
+    pagina.ModeloPedido->setTabela(linhas);
+    pagina.ModeloItens->setTabela(linhas);
+    QApplication::setActiveWindow(&w);
+    const struct {
+        const char *nome;
+        QTableView *grid;
+        QWidget *page;
+    } grids[] = {
+        {"StringGrid1", pagina.StringGrid1, pagina.TSReceberPed},
+        {"DBGridPedido", pagina.DBGridPedido, pagina.TSSelecionarPedido},
+        {"DBGridItemPedido", pagina.DBGridItemPedido, pagina.TSSelecionarPedido},
+    };
+    for (const auto &g : grids) {
+        SCOPED_TRACE(g.nome);
+        pagina.PageControlRecebe->setCurrentWidget(g.page);
+        g.grid->setCurrentIndex(g.grid->model()->index(1, 0));
+        g.grid->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), g.grid);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), g.grid);
+        EXPECT_EQ(g.grid->currentIndex().column(), 0) << "the cell stays where it was";
+    }
+}
+
 TEST_F(VitrineStart, TheRestrictedCodeShowsTheInitialConfigurationPage)
 {
     shared::AccessCode("Vitrine", "CodigoAcesso").set("7301");
@@ -287,11 +319,11 @@ TEST_F(VitrineStart, TheRestrictedCodeShowsTheInitialConfigurationPage)
         EXPECT_EQ(w.EditAcessoRestrito->text(), "");
         EXPECT_FALSE(w.tabVisivel(w.TabSheetConfig));
     }
-    // By keyboard: the code, Enter to "Acessar", Enter on it.
+    // By keyboard, from where the start left the focus: the code, Enter to
+    // "Acessar", Enter on it.
     QApplication::setActiveWindow(&w);
-    w.EditAcessoRestrito->setFocus();
-    QTest::keyClicks(w.EditAcessoRestrito, "7301");
-    QTest::keyClick(w.EditAcessoRestrito, Qt::Key_Return);
+    QTest::keyClicks(QApplication::focusWidget(), "7301");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_FALSE(w.tabVisivel(w.TabSheetConfig)) << "Enter in the field presses nothing";
     ASSERT_EQ(w.focusWidget(), w.ButtonAcessoRestrito);
     QTest::keyClick(w.focusWidget(), Qt::Key_Return);

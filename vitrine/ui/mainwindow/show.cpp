@@ -53,7 +53,11 @@ void TFormPrincipal::FormShow()
     aplicarModo();
     TabSheetRecebe->prepararListaPedidos(vModo == QLatin1String("RESTAURANTE"));
     if (!StatusBar1[3]->text().trimmed().isEmpty()) vCaminhoBanco = StatusBar1[3]->text();
-    if (!vParamModo.isEmpty() || !vParamProduto.isEmpty()) PanelOpcoes->hide();
+    if (!vParamModo.isEmpty() || !vParamProduto.isEmpty())
+        PanelOpcoes->hide();
+    else
+        // The restricted start: the code is typed at once.
+        EditAcessoRestrito->setFocus();
     setTabVisivel(TabSheetConfig, false);
 
     if (vParamModo == QLatin1String("envia")) {

@@ -47,9 +47,14 @@ const ListaPedidos &listaRestaurante()
     return list;
 }
 
+// The page's grids are read, not typed into: Tab leaves them for the next
+// control, as it leaves every other field.
+void tabLeaves(QTableView *grid) { grid->setTabKeyNavigation(false); }
+
 QTableView *hiddenGrid(QWidget *parent, const QRect &geometry, TabelaModel *model)
 {
     auto *grid = new QTableView(parent);
+    tabLeaves(grid);
     grid->setGeometry(geometry);
     grid->setModel(model);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -117,6 +122,7 @@ void RecebePage::prepararListaPedidos(bool restaurante)
     for (int column = 0; column < lista.titles.size(); ++column)
         StringGrid1->cells().setCell(column, 0, lista.titles[column]);
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabLeaves(StringGrid1);
     connect(StringGrid1, &QTableView::clicked, this, [this](const QModelIndex &index) {
         if (index.row() > 0) emit linhaClicada(index.row());
     });
