@@ -8,7 +8,10 @@
 // rows into slots 1 to 10 in their order, "F", "I", "N" and "CANC" into 11
 // to 14 ("F" and "FF" added up in 11, and so on), and the discounts of the
 // printer's coupons of the day into 15 ("DESC"). Two printers of one
-// terminal's day have a row each.
+// terminal's day have a row each. A row the rebuild adds (a printer's day
+// without its Z reduction) takes the printer's order number (CRO_MOV) from
+// its row of the nearest earlier day that has one, else of the nearest
+// later, so that register 60 can write it.
 // A day's row that only an earlier rebuild filled (it has none of a Z
 // reduction's own figures) is worked out afresh from the coupons as they
 // are now; in any other row only empty slots are written, so values
