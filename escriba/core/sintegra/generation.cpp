@@ -70,6 +70,13 @@ void Generation::stepFailed(const QString &text)
     failures_ << text;
 }
 
+void Generation::leaveOut(const QString &text)
+{
+    view.addMessage(text);
+    logError(text);
+    leftOut_ << text;
+}
+
 void Generation::stepFailed(const std::exception &e)
 {
     stepFailed(tag + QStringLiteral(" - ") + QString::fromUtf8(e.what()));
@@ -79,8 +86,11 @@ bool isReadFailure(const std::exception &failure)
 {
     if (const auto *database = dynamic_cast<const fb::Error *>(&failure))
         return database->kind() == fb::ErrorKind::Database || database->kind() == fb::ErrorKind::Usage;
-    // A text that is no number or date, an amount beyond money's range, a
-    // stored quantity of 0 that a value is divided by.
+    return isValueFailure(failure);
+}
+
+bool isValueFailure(const std::exception &failure)
+{
     return dynamic_cast<const text::ConversionError *>(&failure) ||
            dynamic_cast<const std::overflow_error *>(&failure) || dynamic_cast<const std::domain_error *>(&failure);
 }

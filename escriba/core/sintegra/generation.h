@@ -63,7 +63,8 @@ public:
     void holdLines();
     // Stops holding lines and gives back those held, in their order.
     std::vector<QByteArray> releaseLines();
-    // Writes lines given back by releaseLines as the file's next lines.
+    // Writes records built before (RecordBuffer::bytes), or lines given
+    // back by releaseLines, as the file's next lines.
     void writeLines(const std::vector<QByteArray> &lines);
 
     // A step that ended early while the generation goes on: its text (tag
@@ -73,6 +74,11 @@ public:
     // and the error.
     void stepFailed(const std::exception &e);
     const QStringList &failures() const { return failures_; }
+    // A record a step left out while it wrote the others (a printer's day
+    // of register 60 with a value it cannot carry): its text, naming what
+    // it lacks, goes to the message list, the log and the end box.
+    void leaveOut(const QString &text);
+    const QStringList &leftOut() const { return leftOut_; }
 
     TDtm04 &dm;
     const GenerationInput &input;
@@ -95,6 +101,7 @@ private:
 
     OutputFile &file_;
     QStringList failures_;
+    QStringList leftOut_;
     std::optional<std::vector<QByteArray>> held_;
 };
 
@@ -104,6 +111,9 @@ private:
 // such a failure let the generation go on; any other failure, a lost
 // connection above all, ends the generation and leaves no file.
 bool isReadFailure(const std::exception &failure);
+// Whether a failure is one of a value read: a text that is no number or
+// date, an amount beyond money's range, a division by a value of 0.
+bool isValueFailure(const std::exception &failure);
 
 // A date as the records write it: YYYYMMDD.
 QString yyyymmdd(const QDate &date);
