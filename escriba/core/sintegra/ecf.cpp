@@ -203,6 +203,7 @@ struct Produto {
     QString descricao;
     QString ref;
     QString aliqEcf;
+    QString nbm;
 };
 
 class Ecf {
@@ -414,13 +415,13 @@ private:
         if (found != produtos_.end()) return *found;
         const std::optional<fb::Row> row =
             fb::queryOne(suite_,
-                         QStringLiteral("SELECT FIRST 1 P.DESCRICAO, P.REF, P.ALIQ_ECF FROM BARRA B "
+                         QStringLiteral("SELECT FIRST 1 P.DESCRICAO, P.REF, P.ALIQ_ECF, P.NBM FROM BARRA B "
                                         "JOIN PRODUTO P ON P.CODIGO = B.CODPRO WHERE B.CODBARRA = ? ORDER BY B.CODPRO"),
                          {key});
         std::optional<Produto> produto;
         if (row)
             produto = Produto{(*row)["DESCRICAO"].asString(), (*row)["REF"].asString(),
-                              (*row)["ALIQ_ECF"].asString().trimmed()};
+                              (*row)["ALIQ_ECF"].asString().trimmed(), (*row)["NBM"].asString()};
         return *produtos_.insert(key, produto);
     }
 
@@ -515,7 +516,8 @@ private:
     }
 
     // The scratch row of a coupon's code: the suite's product when the
-    // barcode has one, else the coupon's own description (60D) as a unit.
+    // barcode has one (with its NCM where it gives the description), else
+    // the coupon's own description (60D) as a unit.
     void addCouponProduct(const QString &code, const std::optional<Produto> &produto, const QString &descricao,
                           bool withDescription)
     {
@@ -532,7 +534,8 @@ private:
                     withDescription ? produto->descricao : QString(),
                     produto->ref,
                     produto->aliqEcf.isEmpty() ? QStringLiteral("0") : produto->aliqEcf,
-                    {}});
+                    {},
+                    withDescription ? std::optional(produto->nbm) : std::nullopt});
     }
 
     // VALOR of a stored 60I: as stored, or its unit value when the suite

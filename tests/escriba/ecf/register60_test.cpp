@@ -187,6 +187,27 @@ TEST_F(SintegraEcf, TwoPrintersOfATerminalOnOneDayEachWriteTheirOwnCouponsAndTot
                                     "60I|" + serie2 + "|0000000000750", "60A|" + serie2 + "|1200|000000000750"}));
 }
 
+// The product of a coupon's barcode, known to the suite only through a
+// barcode row of its EAN-13: register 75 writes the description register
+// 60 found through that row, and the same product's NCM.
+TEST_F(SintegraEcf, ACouponsProductFoundThroughItsEan13BarcodeRowGivesRegister75ItsDescriptionAndNcm)
+{
+    exec("INSERT INTO PRODUTO (CODIGO, DESCRICAO, REF, NBM) VALUES (4700, 'CAFE TORRADO 500G', 'PC', '0901.21.00')");
+    exec("INSERT INTO BARRA (CODBARRA, CODPRO) VALUES ('7893000000028', 4700)");
+    addPrinter(11, "PDV1", serie1);
+    addDay(11, serie1, 2, 10, {{1, {"1800", 10}}});
+    addCoupon(11, serie1, 2, 101, "7893000000028", 10);
+
+    const escriba::GenerationResult result = generate(february());
+
+    QStringList products;
+    for (const QString &line : linesOf(result.path, "75")) {
+        if (line.mid(18, 14) == "07893000000028")
+            products << line.mid(32, 8) + "|" + line.mid(40, 53).trimmed() + "|" + line.mid(93, 6).trimmed();
+    }
+    EXPECT_EQ(products, QStringList{"09012100|CAFE TORRADO 500G|PC"});
+}
+
 TEST_F(SintegraEcf, StoredItemValuesBecomeUnitValuesWhenTheSuiteAsks)
 {
     exec("INSERT INTO CONFTELA (SIGLA, STATUS) VALUES ('SINT_60I_VR', 'SIM')");
