@@ -294,9 +294,7 @@ std::vector<fb::Row> activeTerminals(TDtm04 &dm)
 }
 
 // Each terminal's days; the suite PDV terminals' products into the month's
-// summary. The summary's lines stand where the first suite PDV terminal's
-// stood when each terminal wrote its own, after its days: the lines of the
-// terminals after it are held back to follow them.
+// summary, written after every terminal's days.
 void writeTerminals(Generation &g, Monthly61R &monthly)
 {
     for (const fb::Row &terminal : activeTerminals(g.dm)) {
@@ -318,7 +316,6 @@ void writeTerminals(Generation &g, Monthly61R &monthly)
             if (!isReadFailure(e)) throw;
             g.stepFailed(e);
         }
-        g.holdLines();
     }
 }
 
@@ -410,10 +407,8 @@ void writeRegister61(Generation &g)
         g.view.Status({});
         g.stepFailed(e);
     }
-    // The products read until then, before the days held after them.
-    const std::vector<QByteArray> after = g.releaseLines();
+    // The products read until then: the register reads 61, then 61R.
     monthly.write(g);
-    g.writeLines(after);
 }
 
 }  // namespace escriba

@@ -33,32 +33,13 @@ QString Generation::company(const char *column) const { return empresa.value(col
 
 void Generation::writeLine()
 {
-    put(linha.bytes());
+    file_.writeLine(linha.bytes());
     linha.limpaLinha();
-}
-
-void Generation::holdLines()
-{
-    if (!held_) held_.emplace();
-}
-
-std::vector<QByteArray> Generation::releaseLines()
-{
-    std::vector<QByteArray> lines;
-    if (held_) lines = std::move(*held_);
-    held_.reset();
-    return lines;
 }
 
 void Generation::writeLines(const std::vector<QByteArray> &lines)
 {
-    for (const QByteArray &line : lines) put(line);
-}
-
-void Generation::put(const QByteArray &line)
-{
-    if (held_) held_->push_back(line);
-    else file_.writeLine(line);
+    for (const QByteArray &line : lines) file_.writeLine(line);
 }
 
 void Generation::stepFailed(const QString &text)

@@ -16,7 +16,6 @@
 #include <array>
 #include <cstdint>
 #include <exception>
-#include <optional>
 #include <vector>
 
 namespace escriba {
@@ -56,15 +55,10 @@ public:
     // A text column of the company row.
     QString company(const char *column) const;
 
-    // Writes the buffer as the file's next line and blanks it; while lines
-    // are held, keeps it back after the lines held before it.
+    // Writes the buffer as the file's next line and blanks it.
     void writeLine();
-    // From here on the lines are held back, in order, until releaseLines.
-    void holdLines();
-    // Stops holding lines and gives back those held, in their order.
-    std::vector<QByteArray> releaseLines();
-    // Writes records built before (RecordBuffer::bytes), or lines given
-    // back by releaseLines, as the file's next lines.
+    // Writes records built before (RecordBuffer::bytes) as the file's next
+    // lines.
     void writeLines(const std::vector<QByteArray> &lines);
 
     // A step that ended early while the generation goes on: its text (tag
@@ -95,14 +89,9 @@ public:
     ScratchProducts scratch;
 
 private:
-    // The line after the file's last one, or after the last held while
-    // lines are held.
-    void put(const QByteArray &line);
-
     OutputFile &file_;
     QStringList failures_;
     QStringList leftOut_;
-    std::optional<std::vector<QByteArray>> held_;
 };
 
 // Whether a failure is one of reading what a step writes from: the

@@ -115,10 +115,9 @@ TEST_F(SintegraConsumerNotes, AFailureOfATerminalsProductsSkipsThemAndTheNextTer
     QStringList days;
     for (const QString &line : linesOf(result.path, "61"))
         days << (line.startsWith("61R") ? line.left(36) : line.left(3) + line.mid(30, 8));
-    EXPECT_EQ(days.mid(3), (QStringList{"61 20240305", "61 20240306", "61R032024078900000123450000000002000",
-                                        "61 20240307", "61 20240307", "61 20240308"}))
-        << "Caixa 01's days, the month's 61R of Caixa 05's 2 units alone where Caixa 01's would stand, and Caixa "
-           "02's days";
+    EXPECT_EQ(days.mid(3), (QStringList{"61 20240305", "61 20240306", "61 20240307", "61 20240307", "61 20240308",
+                                        "61R032024078900000123450000000002000"}))
+        << "every terminal's days, then the month's 61R of Caixa 05's 2 units alone";
 }
 
 // A sale that reached the terminal cancelled keeps its items unmarked: the
