@@ -187,7 +187,6 @@ private:
             dropDays(QStringLiteral("G.NSERIEECF = '' AND ") + zReduction("G"),
                      QStringLiteral("K.NSERIEECF <> '' AND ") + zReduction("K"), {});
             for (const Table &table : kTables) {
-                const QString name = QLatin1String(table.name);
                 std::vector<fb::Value> params{terminal_.codigo};
                 if (!table.anyPrinter) params.push_back(serial_);
                 fb::execute(tx,
@@ -195,17 +194,29 @@ private:
                                            "AND B.NSERIEECF = '' AND EXISTS (SELECT 1 FROM %1 T "
                                            "WHERE T.COD_TERMINAL = B.COD_TERMINAL AND T.COD_EMPRESA = 1 "
                                            "AND %2 AND %3)")
-                                .arg(name,
+                                .arg(QLatin1String(table.name),
                                      table.anyPrinter ? QStringLiteral("T.NSERIEECF <> ''")
                                                       : QStringLiteral("T.NSERIEECF = ?"),
                                      QLatin1String(table.key)),
                             params);
+            }
+            // A day's row that only a rebuild filled sums the coupons of its
+            // serial: of a day on which the serial will have none (those
+            // under the blank serial being stored under another printer
+            // already), it would count that printer's coupons a second time.
+            fb::execute(tx,
+                        QStringLiteral("DELETE FROM RESUMOD G WHERE G.COD_TERMINAL = ? AND G.COD_EMPRESA = 1 "
+                                       "AND G.NSERIEECF = '' AND %1 AND NOT EXISTS (SELECT 1 FROM CUPOM C "
+                                       "WHERE C.COD_TERMINAL = G.COD_TERMINAL AND C.COD_EMPRESA = 1 "
+                                       "AND C.NSERIEECF IN ('', ?) AND C.DATA = G.DATA_MOV)")
+                            .arg(filledByRebuildAloneSql(QStringLiteral("G"))),
+                        {terminal_.codigo, serial_});
+            for (const Table &table : kTables)
                 fb::execute(tx,
                             QStringLiteral("UPDATE %1 SET NSERIEECF = ? WHERE COD_TERMINAL = ? AND COD_EMPRESA = 1 "
                                            "AND NSERIEECF = ''")
-                                .arg(name),
+                                .arg(QLatin1String(table.name)),
                             {serial_, terminal_.codigo});
-            }
         });
     }
 

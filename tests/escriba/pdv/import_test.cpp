@@ -437,13 +437,15 @@ TEST_F(TerminalImport, APrinterReplacedAtATerminalLeavesItsCouponsAndDaysOnceUnd
     EXPECT_EQ(slotsOf(march(10), 2, "SER03"), QStringList({"1:7=6,45", "15:DESC="}));
 }
 
-// Rows an earlier build left under a blank serial, of coupons and a day that
-// a printer since replaced gave: they count once, under that printer.
+// Rows an earlier build left under a blank serial, of coupons and days that
+// a printer since replaced gave (one with its Z reduction, one that only
+// the rebuild filled): they count once, under that printer.
 TEST_F(TerminalImport, RowsLeftUnderABlankSerialThatAReplacedPrinterGaveAreDroppedOnceItsSuccessorIsRead)
 {
     twoTerminals();
     folder(2).addCoupon({1, march(4), {{"T3", money("8.00")}}});
     folder(2).addReduction(march(4), money("8.00"), 7);
+    folder(2).addCoupon({2, march(6), {{"T3", money("3.00")}}});
     importPeriod(march(1), march(31));
     for (const auto &[table, columns] :
          {std::pair{"CUPOM", "COD_TERMINAL, REGISTRO, CUPOM, DATA, COD_EMPRESA, TOTAL"},
@@ -454,7 +456,7 @@ TEST_F(TerminalImport, RowsLeftUnderABlankSerialThatAReplacedPrinterGaveAreDropp
         execSintegra(QString("INSERT INTO %1 (NSERIEECF, %2) SELECT '', %2 FROM %1 WHERE COD_TERMINAL = 2")
                          .arg(table, columns));
     folder(2).setConfImp(2, "SER03");
-    folder(2).addCoupon({2, march(5), {{"T3", money("1.00")}}});
+    folder(2).addCoupon({1, march(5), {{"T3", money("1.00")}}});
 
     importPeriod(march(1), march(31));
 
@@ -463,11 +465,12 @@ TEST_F(TerminalImport, RowsLeftUnderABlankSerialThatAReplacedPrinterGaveAreDropp
         EXPECT_EQ(valueSintegra(QString("SELECT COUNT(*) FROM %1 WHERE COD_TERMINAL = 2 AND NSERIEECF = 'SER02'")
                                     .arg(table))
                       .asInt64(),
-                  1)
+                  2)
             << table;
     }
     EXPECT_EQ(valueSintegra("SELECT COUNT(*) FROM RESUMOD WHERE NSERIEECF = 'SER03'").asInt64(), 1) << "the 5th";
     EXPECT_EQ(slotsOf(march(4), 2), QStringList({"1:7=8,00", "15:DESC="}));
+    EXPECT_EQ(slotsOf(march(6), 2), QStringList({"1:7=3,00", "15:DESC="}));
 }
 
 TEST_F(TerminalImport, ALostConnectionEndsTheImportOnceWithItsOwnError)
