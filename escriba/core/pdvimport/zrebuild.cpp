@@ -238,13 +238,6 @@ std::optional<double> rateOf(TDtm04 &dm, const Terminal &terminal, const QString
 // none of them: the rebuild gives its rows the printer's own.
 const char *const kReductionFigures[] = {"SEQINI", "SEQFIN", "NREDUCOES", "VLVENDAB", "VLTOTGERAL"};
 
-bool filledByRebuildAlone(const fb::Row &row)
-{
-    for (const char *column : kReductionFigures)
-        if (!row.value(QLatin1String(column)).isNull()) return false;
-    return true;
-}
-
 ColumnValues emptySlots()
 {
     ColumnValues values;
@@ -426,6 +419,13 @@ void summarise(TDtm04 &dm, const Terminal &terminal, const QDate &first, const Q
 }
 
 }  // namespace
+
+bool filledByRebuildAlone(const fb::Row &row)
+{
+    for (const char *column : kReductionFigures)
+        if (!row.value(QLatin1String(column)).isNull()) return false;
+    return true;
+}
 
 QString filledByRebuildAloneSql(const QString &alias)
 {

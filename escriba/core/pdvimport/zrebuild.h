@@ -22,6 +22,10 @@
 #include <QDate>
 #include <QString>
 
+namespace fb {
+class Row;
+}
+
 namespace escriba {
 
 class TDtm04;
@@ -41,8 +45,10 @@ public:
 // propagate; what was committed before stays.
 void rebuildReductions(TDtm04 &dm, const QDate &first, const QDate &last, RebuildView &view);
 
-// The SQL condition that the RESUMOD row of `alias` holds none of a Z
-// reduction's own figures: only a rebuild filled it.
+// Whether a RESUMOD row holds none of a Z reduction's own figures: only a
+// rebuild filled it.
+bool filledByRebuildAlone(const fb::Row &row);
+// The same as an SQL condition on the RESUMOD row of `alias`.
 QString filledByRebuildAloneSql(const QString &alias);
 
 }  // namespace escriba

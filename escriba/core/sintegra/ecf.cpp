@@ -3,6 +3,7 @@
 // day's totals per tax situation (60A), from the SINTEGRA database.
 #include "escriba/core/datamodule/datamodule.h"
 #include "escriba/core/pdvimport/sintegrarows.h"
+#include "escriba/core/pdvimport/zrebuild.h"
 #include "escriba/core/sintegra/generation.h"
 #include "escriba/core/sintegra/registers.h"
 #include "platform/fb/query.h"
@@ -166,10 +167,10 @@ Reducao reducaoOf(const fb::Row &row)
         r.t[n] = row[QStringLiteral("T%1").arg(n + 1)].asString();
         r.v[n] = amountField(row, QStringLiteral("V%1").arg(n + 1));
     }
-    // A day without its Z reduction's gross sales, one that the rebuild
-    // added from the coupons, sold what its slots add up to: its 60M says
-    // so, and its 60A are written as they stand.
-    if (row["VLVENDAB"].isNull()) r.vendaBruta = slotsTotal(r);
+    // A day without its Z reduction, one that the rebuild added from the
+    // coupons, sold what its slots add up to: its 60M says so, and its 60A
+    // are written as they stand.
+    if (filledByRebuildAlone(row)) r.vendaBruta = slotsTotal(r);
     return r;
 }
 

@@ -143,6 +143,28 @@ TEST_F(SintegraEcf, TheAnalyticRecordsAddUpToTheGrossSalesWithinThreeReais)
               (QStringList{"1800|000000001000", "1750|000000001000", "ISS |000000001000", "1800|000000001000"}));
 }
 
+// A day that only the rebuild filled from the coupons sold what its slots
+// add up to; a Z reduction's gross sales are written as it gave them, none
+// included.
+TEST_F(SintegraEcf, ADayWithoutItsZReductionSoldWhatItsSlotsAddUpTo)
+{
+    addPrinter(11, "PDV1", serie1);
+    const Filled filled{{1, {"18", 10}}, {15, {"DESC", 2.5}}};
+    addDay(11, serie1, 2, 0, filled);
+    execSintegra("UPDATE RESUMOD SET VLVENDAB = NULL");
+    addDay(11, serie1, 3, 0, filled);
+    execSintegra("UPDATE RESUMOD SET SEQINI = NULL, SEQFIN = NULL, NREDUCOES = NULL, VLVENDAB = NULL, "
+                 "VLTOTGERAL = NULL WHERE DATA_MOV = ?",
+                 {QDate(2024, 2, 3)});
+
+    QStringList records;
+    for (const QString &line : lines60())
+        records << line.left(3) + line.mid(9, 2) + "|" + (line.startsWith("60M") ? line.mid(57, 16) : line.mid(31, 16));
+
+    EXPECT_EQ(records, (QStringList{"60M02|0000000000000000", "60A02|1800000000001000", "60A02|DESC000000000250",
+                                    "60M03|0000000000001250", "60A03|1800000000001000", "60A03|DESC000000000250"}));
+}
+
 TEST_F(SintegraEcf, EachDayTakesItsStoredRowsOrElseItsCoupons)
 {
     addPrinter(11, "PDV1", serie1);
