@@ -295,6 +295,8 @@ TEST_F(SintegraEcf, ADayItsRecordsCannotCarryIsLeftOutAndNamedAndTheOthersAreWri
     for (int day : {2, 3, 4}) addDay(12, serie2, day, 10, rate);
     execSintegra("UPDATE RESUMOD SET CRO = 'AB' WHERE NSERIEECF = ? AND DATA_MOV = ?", {serie2, QDate(2024, 2, 2)});
     addStored60D(serie2, 3, "SEM CODIGO");
+    // Products sold on a day written and on one left out.
+    for (int day : {4, 5}) addCoupon(11, serie1, day, 100 + day, "789000000050" + QString::number(day), 10);
 
     const QStringList lines = lines60();
 
@@ -316,6 +318,11 @@ TEST_F(SintegraEcf, ADayItsRecordsCannotCarryIsLeftOutAndNamedAndTheOthersAreWri
     // Register 90 counts the lines written, not those left out.
     const QString totals = linesOf(result.path, "90").value(0).mid(30);
     EXPECT_TRUE(totals.contains("60" + QString::number(lines.size()).rightJustified(8, '0'))) << totals.toStdString();
+    // Register 75 lists the products of the days written alone.
+    QStringList products;
+    for (const QString &line : linesOf(result.path, "75")) products << line.mid(18, 14);
+    EXPECT_TRUE(products.contains("07890000000504")) << products.join(' ').toStdString();
+    EXPECT_FALSE(products.contains("07890000000505")) << products.join(' ').toStdString();
 }
 
 TEST_F(SintegraEcf, ADayLeftOutInsideARecordLeavesNothingOfItInTheNextLine)
