@@ -402,17 +402,24 @@ private:
 
     // The serial a day's Z reduction is stored under: the one a printer of
     // the terminal has its Z reduction of the day under, the terminal's
-    // serial first; else the terminal's serial, whose row of the day a
-    // rebuild may have added.
+    // serial first; else that of a printer of the terminal that printed
+    // coupons that day, the terminal's serial first (the printer replaced
+    // after its last day, whose coupons an earlier import copied, gave that
+    // day's Z reduction); else the terminal's serial. A row of the day that
+    // a rebuild added under that serial takes the Z reduction's figures.
     fb::Value reductionSerial(fb::Transaction &tx, const fb::Value &day)
     {
-        return fb::queryValue(tx,
-                              QStringLiteral("SELECT FIRST 1 R.NSERIEECF FROM RESUMOD R WHERE R.COD_EMPRESA = 1 "
-                                             "AND R.COD_TERMINAL = ? AND R.DATA_MOV = ? AND R.NSERIEECF <> '' "
-                                             "AND NOT (%1) ORDER BY CASE WHEN R.NSERIEECF = ? THEN 0 ELSE 1 END, "
-                                             "R.NSERIEECF")
-                                  .arg(filledByRebuildAloneSql(QStringLiteral("R"))),
-                              {terminal_.codigo, day, serial_})
+        return fb::queryValue(
+                   tx,
+                   QStringLiteral("SELECT FIRST 1 S FROM ("
+                                  "SELECT R.NSERIEECF AS S, CASE WHEN R.NSERIEECF = ? THEN 0 ELSE 1 END AS P "
+                                  "FROM RESUMOD R WHERE R.COD_EMPRESA = 1 AND R.COD_TERMINAL = ? "
+                                  "AND R.DATA_MOV = ? AND R.NSERIEECF <> '' AND NOT (%1) UNION ALL "
+                                  "SELECT C.NSERIEECF, CASE WHEN C.NSERIEECF = ? THEN 2 ELSE 3 END FROM CUPOM C "
+                                  "WHERE C.COD_EMPRESA = 1 AND C.COD_TERMINAL = ? AND C.DATA = ? "
+                                  "AND C.NSERIEECF <> '') ORDER BY P, S")
+                       .arg(filledByRebuildAloneSql(QStringLiteral("R"))),
+                   {serial_, terminal_.codigo, day, serial_, terminal_.codigo, day})
             .value_or(fb::Value(serial_));
     }
 
