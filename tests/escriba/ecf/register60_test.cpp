@@ -222,12 +222,7 @@ TEST_F(SintegraEcf, ACouponsProductFoundThroughItsEan13BarcodeRowGivesRegister75
 
     const escriba::GenerationResult result = generate(february());
 
-    QStringList products;
-    for (const QString &line : linesOf(result.path, "75")) {
-        if (line.mid(18, 14) == "07893000000028")
-            products << line.mid(32, 8) + "|" + line.mid(40, 53).trimmed() + "|" + line.mid(93, 6).trimmed();
-    }
-    EXPECT_EQ(products, QStringList{"09012100|CAFE TORRADO 500G|PC"});
+    EXPECT_EQ(productLines(result.path, "07893000000028"), QStringList{"09012100|CAFE TORRADO 500G|PC"});
 }
 
 TEST_F(SintegraEcf, StoredItemValuesBecomeUnitValuesWhenTheSuiteAsks)

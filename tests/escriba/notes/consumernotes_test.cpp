@@ -153,6 +153,20 @@ TEST_F(SintegraConsumerNotes, TheGoodsOfACancelledSaleAreNotCountedInRegister61R
         << "the approved sale's 2 units of 7,50 only";
 }
 
+// A product of the terminals whose barcode is no number has its own code in
+// 61R; register 75 writes it with the description and NCM of the suite's
+// product of that barcode, the one 61R found, not those of the suite's
+// product of the same code.
+TEST_F(SintegraConsumerNotes, Register75WritesTheNcmOfTheProductWhoseDescription61RFound)
+{
+    exec("INSERT INTO PRODUTO (CODIGO, DESCRICAO, REF, CODIGOBARRA, NBM) "
+         "VALUES (4800, 'PASTA ESCOLAR', 'PC', 'ABC', '4820.10.00')");
+
+    const escriba::GenerationResult result = generate(march2024());
+
+    EXPECT_EQ(productLines(result.path, "00000000000011"), QStringList{"48201000|PASTA ESCOLAR|PC"});
+}
+
 TEST_F(SintegraConsumerNotes, AnyOtherFailureOfATerminalEndsTheStepAndTheFileGoesOn)
 {
     execTerminal(1, "DROP TABLE VENDAS");
