@@ -41,9 +41,12 @@ std::vector<RegisteredTerminal> registeredTerminals(TDtm04 &dm)
     });
 }
 
-// One terminal's copy. Everything it writes is stored under the terminal's
+// One terminal's copy. What it writes anew is stored under the terminal's
 // printer serial: a terminal whose serial cannot be read copies nothing, so
-// that the next import copies it once, under its own serial.
+// that the next import copies it once, under its own serial. A coupon or a
+// day's Z reduction the terminal gave before stays under the serial it was
+// first stored with: a printer replaced at the terminal leaves its own
+// under its serial, not copied again under the new printer's.
 class TerminalCopy {
 public:
     TerminalCopy(TDtm04 &dm, const PdvPeriod &period, const SerieTables &tables, PdvImportView &view)
@@ -128,23 +131,27 @@ private:
     // The terminal's rows that an earlier import left under a blank serial
     // (before such a serial stopped the copy), moved under the serial now
     // established, the one every copy of the terminal's tables takes: a row
-    // the serial has already (copied again once the serial was set) is
-    // dropped instead, so that each coupon, item, rate and day counts once
-    // (of two rows of a day, one with a Z reduction's figures stays). A
-    // day's row moved or kept that only a rebuild filled is worked out again
-    // by the next rebuild of its day: for the import's period, the one that
-    // follows the import. One transaction: all of it or nothing.
+    // stored already (copied again once the serial was set) is dropped
+    // instead, so that each coupon, item, rate and day counts once (of two
+    // rows of a day, one with a Z reduction's figures stays). A coupon, its
+    // items and a day's Z reduction are stored already under any printer of
+    // the terminal that gave them; rates and a day's row that only a
+    // rebuild filled are the serial's own. A day's row moved or kept that
+    // only a rebuild filled is worked out again by the next rebuild of its
+    // day: for the import's period, the one that follows the import. One
+    // transaction: all of it or nothing.
     void adoptBlankSerialRows()
     {
         struct Table {
             const char *name;
             const char *key;  // the columns that, with the serial, name a row
+            bool anyPrinter;  // stored already under any serial of the terminal
         };
         static const Table kTables[] = {
-            {"CUPOM2", "T.CUPOM = B.CUPOM AND T.ORDEM = B.ORDEM AND T.NITEM = B.NITEM"},
-            {"CUPOM", "T.REGISTRO = B.REGISTRO AND T.CUPOM = B.CUPOM AND T.DATA = B.DATA"},
-            {"ALIQ", "T.SEQUENCIA = B.SEQUENCIA AND T.ALIQ = B.ALIQ"},
-            {"RESUMOD", "T.DATA_MOV = B.DATA_MOV"},
+            {"CUPOM2", "T.CUPOM = B.CUPOM AND T.ORDEM = B.ORDEM AND T.NITEM = B.NITEM", true},
+            {"CUPOM", "T.REGISTRO = B.REGISTRO AND T.CUPOM = B.CUPOM AND T.DATA = B.DATA", true},
+            {"ALIQ", "T.SEQUENCIA = B.SEQUENCIA AND T.ALIQ = B.ALIQ", false},
+            {"RESUMOD", "T.DATA_MOV = B.DATA_MOV", false},
         };
         dm_.inSintegra([&](fb::Transaction &tx) {
             // Items under a blank serial came with their coupon: without such
@@ -157,31 +164,59 @@ private:
                                   .arg(QStringLiteral("COD_TERMINAL = ? AND COD_EMPRESA = 1 AND NSERIEECF = ''")),
                               {terminal_.codigo, terminal_.codigo, terminal_.codigo}))
                 return;
+            // The terminal's day rows that `gone` names (alias G) of a day
+            // that has a row `kept` names (alias K).
+            const auto dropDays = [&](const QString &gone, const QString &kept, std::vector<fb::Value> params) {
+                params.insert(params.begin(), terminal_.codigo);
+                fb::execute(tx,
+                            QStringLiteral("DELETE FROM RESUMOD G WHERE G.COD_TERMINAL = ? AND G.COD_EMPRESA = 1 "
+                                           "AND %1 AND EXISTS (SELECT 1 FROM RESUMOD K "
+                                           "WHERE K.COD_TERMINAL = G.COD_TERMINAL AND K.COD_EMPRESA = 1 "
+                                           "AND K.DATA_MOV = G.DATA_MOV AND %2)")
+                                .arg(gone, kept),
+                            params);
+            };
+            const auto zReduction = [](const char *alias) {
+                return QStringLiteral("NOT (%1)").arg(filledByRebuildAloneSql(QLatin1String(alias)));
+            };
             // Where the blank serial's row of a day has a Z reduction's figures
             // and the serial's has only what a rebuild wrote, the first stays.
-            fb::execute(tx,
-                        QStringLiteral("DELETE FROM RESUMOD T WHERE T.COD_TERMINAL = ? AND T.COD_EMPRESA = 1 "
-                                       "AND T.NSERIEECF = ? AND %1 AND EXISTS (SELECT 1 FROM RESUMOD B "
-                                       "WHERE B.COD_TERMINAL = T.COD_TERMINAL AND B.COD_EMPRESA = 1 "
-                                       "AND B.NSERIEECF = '' AND B.DATA_MOV = T.DATA_MOV AND NOT (%2))")
-                            .arg(filledByRebuildAloneSql(QStringLiteral("T")),
-                                 filledByRebuildAloneSql(QStringLiteral("B"))),
-                        {terminal_.codigo, serial_});
+            dropDays(QStringLiteral("G.NSERIEECF = ? AND ") + filledByRebuildAloneSql(QStringLiteral("G")),
+                     QStringLiteral("K.NSERIEECF = '' AND ") + zReduction("K"), {serial_});
+            // A day's Z reduction that a printer of the terminal has already.
+            dropDays(QStringLiteral("G.NSERIEECF = '' AND ") + zReduction("G"),
+                     QStringLiteral("K.NSERIEECF <> '' AND ") + zReduction("K"), {});
             for (const Table &table : kTables) {
-                const QString name = QLatin1String(table.name);
+                std::vector<fb::Value> params{terminal_.codigo};
+                if (!table.anyPrinter) params.push_back(serial_);
                 fb::execute(tx,
                             QStringLiteral("DELETE FROM %1 B WHERE B.COD_TERMINAL = ? AND B.COD_EMPRESA = 1 "
                                            "AND B.NSERIEECF = '' AND EXISTS (SELECT 1 FROM %1 T "
                                            "WHERE T.COD_TERMINAL = B.COD_TERMINAL AND T.COD_EMPRESA = 1 "
-                                           "AND T.NSERIEECF = ? AND %2)")
-                                .arg(name, QLatin1String(table.key)),
-                            {terminal_.codigo, serial_});
+                                           "AND %2 AND %3)")
+                                .arg(QLatin1String(table.name),
+                                     table.anyPrinter ? QStringLiteral("T.NSERIEECF <> ''")
+                                                      : QStringLiteral("T.NSERIEECF = ?"),
+                                     QLatin1String(table.key)),
+                            params);
+            }
+            // A day's row that only a rebuild filled sums the coupons of its
+            // serial: of a day on which the serial will have none (those
+            // under the blank serial being stored under another printer
+            // already), it would count that printer's coupons a second time.
+            fb::execute(tx,
+                        QStringLiteral("DELETE FROM RESUMOD G WHERE G.COD_TERMINAL = ? AND G.COD_EMPRESA = 1 "
+                                       "AND G.NSERIEECF = '' AND %1 AND NOT EXISTS (SELECT 1 FROM CUPOM C "
+                                       "WHERE C.COD_TERMINAL = G.COD_TERMINAL AND C.COD_EMPRESA = 1 "
+                                       "AND C.NSERIEECF IN ('', ?) AND C.DATA = G.DATA_MOV)")
+                            .arg(filledByRebuildAloneSql(QStringLiteral("G"))),
+                        {terminal_.codigo, serial_});
+            for (const Table &table : kTables)
                 fb::execute(tx,
                             QStringLiteral("UPDATE %1 SET NSERIEECF = ? WHERE COD_TERMINAL = ? AND COD_EMPRESA = 1 "
                                            "AND NSERIEECF = ''")
-                                .arg(name),
+                                .arg(QLatin1String(table.name)),
                             {serial_, terminal_.codigo});
-            }
         });
     }
 
@@ -250,16 +285,18 @@ private:
                                 {"CUPOM", coupon["cupom"]},
                                 {"DATA", coupon["data"]},
                                 {"NSERIEECF", serial_}};
+        // Under whichever serial it was stored: the terminal's rows under a
+        // blank one were moved under the serial before the copy.
         const std::optional<fb::Row> stored = fb::queryOne(
             tx,
-            QStringLiteral("SELECT STATUS_CP FROM CUPOM WHERE COD_EMPRESA = ? AND COD_TERMINAL = ? AND REGISTRO = ? "
-                           "AND CUPOM = ? AND DATA = ? AND NSERIEECF = ?"),
-            {keys[0].value, keys[1].value, keys[2].value, keys[3].value, keys[4].value, keys[5].value});
+            QStringLiteral("SELECT FIRST 1 STATUS_CP, NSERIEECF FROM CUPOM WHERE COD_EMPRESA = ? AND COD_TERMINAL = ? "
+                           "AND REGISTRO = ? AND CUPOM = ? AND DATA = ? ORDER BY NSERIEECF"),
+            {keys[0].value, keys[1].value, keys[2].value, keys[3].value, keys[4].value});
         if (stored) {
             view_.progress(QStringLiteral("Importando :CUPOM CANCELADO"));
             if (coupon["status_cp"].asString().trimmed() == kCancelado &&
                 (*stored)["STATUS_CP"].asString().trimmed().isEmpty())
-                cancel(tx, coupon);
+                cancel(tx, coupon, (*stored)["NSERIEECF"]);
             return;
         }
         view_.progress(QStringLiteral("Importando :CUPOM"));
@@ -324,17 +361,17 @@ private:
         return rate->asDouble();
     }
 
-    // A coupon cancelled at the terminal after it was copied.
-    void cancel(fb::Transaction &tx, const pdv::Record &coupon)
+    // A coupon cancelled at the terminal after it was copied under `serie`.
+    void cancel(fb::Transaction &tx, const pdv::Record &coupon, const fb::Value &serie)
     {
         fb::execute(tx,
                     QStringLiteral("UPDATE CUPOM SET STATUS_CP = ? WHERE COD_EMPRESA = 1 AND COD_TERMINAL = ? "
                                    "AND REGISTRO = ? AND CUPOM = ? AND DATA = ? AND NSERIEECF = ?"),
-                    {kCancelado, terminal_.codigo, coupon["registro"], coupon["cupom"], coupon["data"], serial_});
+                    {kCancelado, terminal_.codigo, coupon["registro"], coupon["cupom"], coupon["data"], serie});
         fb::execute(tx,
                     QStringLiteral("UPDATE CUPOM2 SET STATUS_IT = ?, ALIQUOTA_IT = 'CANC' WHERE COD_EMPRESA = 1 "
                                    "AND COD_TERMINAL = ? AND CUPOM = ? AND ORDEM = ? AND NSERIEECF = ?"),
-                    {kCancelado, terminal_.codigo, coupon["cupom"], coupon["registro"], serial_});
+                    {kCancelado, terminal_.codigo, coupon["cupom"], coupon["registro"], serie});
     }
 
     void copyReductions()
@@ -351,7 +388,7 @@ private:
                         copiedByName(reduction, terminal::resumoDColumns(), QStringLiteral("RESUMOD"));
                     upsertRow(tx, QStringLiteral("RESUMOD"),
                               {{"COD_EMPRESA", int64_t(1)},
-                               {"NSERIEECF", serial_},
+                               {"NSERIEECF", reductionSerial(tx, reduction["Data_Mov"])},
                                {"DATA_MOV", reduction["Data_Mov"]},
                                {"COD_TERMINAL", terminal_.codigo}},
                               row);
@@ -361,6 +398,29 @@ private:
                 tellInconsistency(e);
             }
         }
+    }
+
+    // The serial a day's Z reduction is stored under: the one a printer of
+    // the terminal has its Z reduction of the day under, the terminal's
+    // serial first; else that of a printer of the terminal that printed
+    // coupons that day, the terminal's serial first (the printer replaced
+    // after its last day, whose coupons an earlier import copied, gave that
+    // day's Z reduction); else the terminal's serial. A row of the day that
+    // a rebuild added under that serial takes the Z reduction's figures.
+    fb::Value reductionSerial(fb::Transaction &tx, const fb::Value &day)
+    {
+        return fb::queryValue(
+                   tx,
+                   QStringLiteral("SELECT FIRST 1 S FROM ("
+                                  "SELECT R.NSERIEECF AS S, CASE WHEN R.NSERIEECF = ? THEN 0 ELSE 1 END AS P "
+                                  "FROM RESUMOD R WHERE R.COD_EMPRESA = 1 AND R.COD_TERMINAL = ? "
+                                  "AND R.DATA_MOV = ? AND R.NSERIEECF <> '' AND NOT (%1) UNION ALL "
+                                  "SELECT C.NSERIEECF, CASE WHEN C.NSERIEECF = ? THEN 2 ELSE 3 END FROM CUPOM C "
+                                  "WHERE C.COD_EMPRESA = 1 AND C.COD_TERMINAL = ? AND C.DATA = ? "
+                                  "AND C.NSERIEECF <> '') ORDER BY P, S")
+                       .arg(filledByRebuildAloneSql(QStringLiteral("R"))),
+                   {serial_, terminal_.codigo, day, serial_, terminal_.codigo, day})
+            .value_or(fb::Value(serial_));
     }
 
     // The terminal's CONFIMP row replaced by a copy of its ConfImp.

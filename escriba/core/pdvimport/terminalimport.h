@@ -48,7 +48,12 @@ public:
 // view and the import goes on; a terminal whose printer serial cannot be
 // read (no ConfImp record, or a blank serial) is told and copies nothing.
 // Once a terminal's serial is read, the rows an earlier import left under a
-// blank serial are moved under it, or dropped where it has them already.
+// blank serial are moved under it, or dropped where they are stored already.
+// A coupon or a day's Z reduction the terminal gave before is not copied
+// again under another serial (a printer replaced at the terminal): it stays
+// under the serial it was first stored with; a day's Z reduction first
+// copied goes to the printer that printed the day's coupons, the terminal's
+// own printer when it printed some.
 // Other failures, a lost connection among them, propagate, leaving what was
 // committed.
 void importTerminals(TDtm04 &dm, const PdvPeriod &period, PdvImportView &view);

@@ -234,15 +234,9 @@ std::optional<double> rateOf(TDtm04 &dm, const Terminal &terminal, const QString
 // The figures of a printer's Z reduction in its day's row. A row without
 // any holds only what an earlier rebuild put there: a terminal's reduction
 // and the text import bring them, and a row corrected by hand is saved only
-// when its slots add up to its gross sales.
-const char *const kReductionFigures[] = {"SEQINI", "SEQFIN", "NREDUCOES", "VLVENDAB", "VLTOTGERAL", "CRO_MOV"};
-
-bool filledByRebuildAlone(const fb::Row &row)
-{
-    for (const char *column : kReductionFigures)
-        if (!row.value(QLatin1String(column)).isNull()) return false;
-    return true;
-}
+// when its slots add up to its gross sales. The order number (CRO_MOV) is
+// none of them: the rebuild gives its rows the printer's own.
+const char *const kReductionFigures[] = {"SEQINI", "SEQFIN", "NREDUCOES", "VLVENDAB", "VLTOTGERAL"};
 
 ColumnValues emptySlots()
 {
@@ -273,15 +267,20 @@ public:
             if (row && dayStarts && filledByRebuildAlone(*row)) {
                 // Worked out afresh: the coupons may have changed since, and
                 // a coupon cancelled at the terminal would otherwise stay in
-                // its rate's slot while "CANC" counts it again.
-                update(tx, summary, emptySlots());
+                // its rate's slot while "CANC" counts it again. A row an
+                // earlier build left without the order number gets it.
+                ColumnValues afresh = emptySlots();
+                if (row->value("CRO_MOV").isNull())
+                    afresh.push_back({QStringLiteral("CRO_MOV"), orderNumber(tx, summary)});
+                update(tx, summary, afresh);
                 row = reduction(tx, summary);
             }
             if (!row) {
                 fb::execute(tx,
-                            QStringLiteral("INSERT INTO RESUMOD (COD_EMPRESA, NSERIEECF, COD_TERMINAL, DATA_MOV) "
-                                           "VALUES (?, ?, ?, ?)"),
-                            {printer_.empresa, summary.serie, printer_.terminal, summary.day});
+                            QStringLiteral("INSERT INTO RESUMOD (COD_EMPRESA, NSERIEECF, COD_TERMINAL, DATA_MOV, "
+                                           "CRO_MOV) VALUES (?, ?, ?, ?, ?)"),
+                            {printer_.empresa, summary.serie, printer_.terminal, summary.day,
+                             orderNumber(tx, summary)});
                 view_.progress(QStringLiteral("Atualizando: ") + dia);
                 row = reduction(tx, summary);
             }
@@ -324,6 +323,26 @@ private:
                             QStringLiteral("SELECT * FROM RESUMOD WHERE COD_EMPRESA = ? AND NSERIEECF = ? "
                                            "AND COD_TERMINAL = ? AND DATA_MOV = ?"),
                             {printer_.empresa, day.serie, printer_.terminal, day.day});
+    }
+
+    // The printer's order number (CRO_MOV) for a day of its own that has no
+    // Z reduction: from its row of the nearest earlier day that has one,
+    // the number it had when the day began; else from the nearest later
+    // day's. Null when none of its rows has one, or for a blank serial,
+    // which names no printer.
+    fb::Value orderNumber(fb::Transaction &tx, const Summary &day)
+    {
+        if (day.serie.trimmed().isEmpty()) return {};
+        for (const char *nearest : {"DATA_MOV < ? ORDER BY DATA_MOV DESC", "DATA_MOV > ? ORDER BY DATA_MOV"}) {
+            if (const std::optional<fb::Value> found = fb::queryValue(
+                    tx,
+                    QStringLiteral("SELECT FIRST 1 CRO_MOV FROM RESUMOD WHERE COD_EMPRESA = ? AND NSERIEECF = ? "
+                                   "AND CRO_MOV IS NOT NULL AND ") +
+                        QLatin1String(nearest),
+                    {printer_.empresa, day.serie, day.day}))
+                return *found;
+        }
+        return {};
     }
 
     Currency sum(fb::Transaction &tx, const QString &sql, const Summary &day)
@@ -400,6 +419,13 @@ void summarise(TDtm04 &dm, const Terminal &terminal, const QDate &first, const Q
 }
 
 }  // namespace
+
+bool filledByRebuildAlone(const fb::Row &row)
+{
+    for (const char *column : kReductionFigures)
+        if (!row.value(QLatin1String(column)).isNull()) return false;
+    return true;
+}
 
 QString filledByRebuildAloneSql(const QString &alias)
 {

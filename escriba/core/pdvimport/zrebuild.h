@@ -8,7 +8,10 @@
 // rows into slots 1 to 10 in their order, "F", "I", "N" and "CANC" into 11
 // to 14 ("F" and "FF" added up in 11, and so on), and the discounts of the
 // printer's coupons of the day into 15 ("DESC"). Two printers of one
-// terminal's day have a row each.
+// terminal's day have a row each. A row the rebuild adds (a printer's day
+// without its Z reduction) takes the printer's order number (CRO_MOV) from
+// its row of the nearest earlier day that has one, else of the nearest
+// later, so that register 60 can write it.
 // A day's row that only an earlier rebuild filled (it has none of a Z
 // reduction's own figures) is worked out afresh from the coupons as they
 // are now; in any other row only empty slots are written, so values
@@ -18,6 +21,10 @@
 
 #include <QDate>
 #include <QString>
+
+namespace fb {
+class Row;
+}
 
 namespace escriba {
 
@@ -38,8 +45,10 @@ public:
 // propagate; what was committed before stays.
 void rebuildReductions(TDtm04 &dm, const QDate &first, const QDate &last, RebuildView &view);
 
-// The SQL condition that the RESUMOD row of `alias` holds none of a Z
-// reduction's own figures: only a rebuild filled it.
+// Whether a RESUMOD row holds none of a Z reduction's own figures: only a
+// rebuild filled it.
+bool filledByRebuildAlone(const fb::Row &row);
+// The same as an SQL condition on the RESUMOD row of `alias`.
 QString filledByRebuildAloneSql(const QString &alias);
 
 }  // namespace escriba

@@ -166,18 +166,20 @@ void writeTarvosDays(Generation &g)
 
 // --- 61R ----------------------------------------------------------------------
 
-// The description and unit of the suite's product of a barcode (the first
-// by code where several share one); empty when there is none.
-std::pair<QString, QString> produtoDaBarra(TDtm04 &dm, const QString &barcode)
+// The scratch row of a 61R code: the description, unit and NCM of the
+// suite's product of its barcode (the first by code where several share
+// one); without description and unit when there is none.
+ScratchProduct produtoDaBarra(TDtm04 &dm, const QString &code, const QString &barcode)
 {
     const std::optional<fb::Row> produto = dm.inSuite([&barcode](fb::Transaction &tx) {
         return fb::queryOne(tx,
-                            QStringLiteral("SELECT FIRST 1 DESCRICAO, REF FROM PRODUTO WHERE CODIGOBARRA = ? "
+                            QStringLiteral("SELECT FIRST 1 DESCRICAO, REF, NBM FROM PRODUTO WHERE CODIGOBARRA = ? "
                                            "ORDER BY CODIGO"),
                             {barcode});
     });
-    return produto ? std::pair{(*produto)["DESCRICAO"].asString(), (*produto)["REF"].asString()}
-                   : std::pair<QString, QString>{};
+    if (!produto) return {code, {}, {}, QStringLiteral("0"), {}};
+    return {code, (*produto)["DESCRICAO"].asString(), (*produto)["REF"].asString(), QStringLiteral("0"), {},
+            (*produto)["NBM"].asString()};
 }
 
 // The code of a 61R line: the barcode read as a number, else the product's
@@ -277,9 +279,7 @@ void read61R(Generation &g, Monthly61R &monthly)
         const QDate month(int(row["ANO"].asInt64()), int(row["MES"].asInt64()), 1);
         monthly.add(month, code, row["ALIQUOTA_GRP"].asCurrency(), row["QUANT"].asCurrency(), valor, base);
         // The product is read only for a code new to the scratch table.
-        if (g.scratch.contains(code)) continue;
-        const auto [descricao, ref] = produtoDaBarra(g.dm, barcode);
-        g.scratch.add({code, descricao, ref, QStringLiteral("0"), {}});
+        if (!g.scratch.contains(code)) g.scratch.add(produtoDaBarra(g.dm, code, barcode));
     }
 }
 
@@ -294,9 +294,7 @@ std::vector<fb::Row> activeTerminals(TDtm04 &dm)
 }
 
 // Each terminal's days; the suite PDV terminals' products into the month's
-// summary. The summary's lines stand where the first suite PDV terminal's
-// stood when each terminal wrote its own, after its days: the lines of the
-// terminals after it are held back to follow them.
+// summary, written after every terminal's days.
 void writeTerminals(Generation &g, Monthly61R &monthly)
 {
     for (const fb::Row &terminal : activeTerminals(g.dm)) {
@@ -318,7 +316,6 @@ void writeTerminals(Generation &g, Monthly61R &monthly)
             if (!isReadFailure(e)) throw;
             g.stepFailed(e);
         }
-        g.holdLines();
     }
 }
 
@@ -410,10 +407,8 @@ void writeRegister61(Generation &g)
         g.view.Status({});
         g.stepFailed(e);
     }
-    // The products read until then, before the days held after them.
-    const std::vector<QByteArray> after = g.releaseLines();
+    // The products read until then: the register reads 61, then 61R.
     monthly.write(g);
-    g.writeLines(after);
 }
 
 }  // namespace escriba

@@ -3,6 +3,7 @@
 // day's totals per tax situation (60A), from the SINTEGRA database.
 #include "escriba/core/datamodule/datamodule.h"
 #include "escriba/core/pdvimport/sintegrarows.h"
+#include "escriba/core/pdvimport/zrebuild.h"
 #include "escriba/core/sintegra/generation.h"
 #include "escriba/core/sintegra/registers.h"
 #include "platform/fb/query.h"
@@ -28,6 +29,20 @@ namespace {
 const QString kUm13 = QStringLiteral("0000000000001");
 const text::Currency kUm = text::Currency::fromUnits(1);
 
+// A value of a printer's day that its records cannot carry: the day is
+// left out, and this text says which column ("TABLE.COLUMN") and why.
+class FieldFault : public text::ConversionError {
+public:
+    using ConversionError::ConversionError;
+};
+
+[[noreturn]] void notANumber(const QString &column, const QString &value)
+{
+    const QString trimmed = value.trimmed();
+    throw FieldFault(trimmed.isEmpty() ? column + QStringLiteral(" vazio")
+                                       : QStringLiteral("%1 '%2' não é número").arg(column, trimmed));
+}
+
 bool isOneOf(const QString &text, std::initializer_list<const char *> set)
 {
     for (const char *item : set) {
@@ -38,21 +53,23 @@ bool isOneOf(const QString &text, std::initializer_list<const char *> set)
 
 // A rate of the records in four digits, with the percentage it stands for:
 // a printer's code of four digits ("1800") as it is, any other number a
-// percentage ("18", "17,5", "17.5"). A text without a number fails.
+// percentage ("18", "17,5", "17.5"). A text without a number fails, naming
+// its column.
 struct Rate {
     QString code;
     text::Currency percent;
 };
 
-Rate rateOf(const QString &text)
+Rate rateOf(const QString &column, const QString &text)
 {
     static const QRegularExpression fourDigits(QStringLiteral("^\\d{4}$"));
     const QString trimmed = text.trimmed();
     if (fourDigits.match(trimmed).hasMatch())
         return {trimmed, text::Currency::fromRaw(trimmed.toLongLong() * (text::Currency::kScale / 100))};
-    const text::Currency percent =
-        text::StrToCurr(shared::TrocaCaractere(trimmed, QStringLiteral("."), QStringLiteral(",")));
-    return {TZero(4, percent), percent};
+    const std::optional<text::Currency> percent =
+        text::tryStrToCurr(shared::TrocaCaractere(trimmed, QStringLiteral("."), QStringLiteral(",")));
+    if (!percent) notANumber(column, text);
+    return {TZero(4, *percent), *percent};
 }
 
 // The ICMS of `amount` at `rate`, as the records show it.
@@ -61,31 +78,43 @@ text::Currency icmsOf(const Rate &rate, text::Currency amount)
     return roundedAsShown(rate.percent * amount / text::Currency::fromUnits(100));
 }
 
-// A product code of the records: the digits of `text` read as a number.
-QString productCode(const QString &text)
+// The product code (CODIGOPRODUTO) of a stored row of `table`: its digits
+// read as a number.
+QString productCode(const char *table, const QString &text)
 {
     const QString digits = shared::SoNumeros(text);
-    if (digits.isEmpty()) throw text::ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    if (digits.isEmpty()) notANumber(QLatin1String(table) + QStringLiteral(".CODIGOPRODUTO"), text);
     return codeOfDigits(digits);
 }
 
-// A barcode read as a number, zero-filled to 14.
+// A coupon line's barcode (CODBARRA) read as a number, zero-filled to 14.
 QString barcodeCode(const QString &barcode)
 {
     const QString trimmed = barcode.trimmed();
     bool ok = false;
     const qulonglong number = trimmed.toULongLong(&ok);
-    if (!ok) throw text::ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(trimmed));
+    if (!ok) notANumber(QStringLiteral("CUPOM2.CODBARRA"), barcode);
     return codeOfDigits(QString::number(number));
 }
 
-// A whole number stored as text.
-int64_t wholeNumber(const QString &text)
+// A whole number stored as text in `column`.
+int64_t wholeNumber(const QString &column, const QString &text)
 {
     bool ok = false;
     const int64_t number = text.trimmed().toLongLong(&ok);
-    if (!ok) throw text::ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    if (!ok) notANumber(column, text);
     return number;
+}
+
+// An amount of the reduction's `column`, one beyond money's range failing
+// with its name.
+text::Currency amountField(const fb::Row &row, const QString &column)
+{
+    try {
+        return amountOf(row[column]);
+    } catch (const std::overflow_error &) {
+        throw FieldFault(QStringLiteral("RESUMOD.") + column + QStringLiteral(" fora do limite"));
+    }
 }
 
 struct Terminal {
@@ -113,6 +142,14 @@ struct Reducao {
     std::array<text::Currency, 15> v;
 };
 
+// What the day's slots add up to.
+text::Currency slotsTotal(const Reducao &r)
+{
+    text::Currency sum;
+    for (const text::Currency &value : r.v) sum += value;
+    return sum;
+}
+
 Reducao reducaoOf(const fb::Row &row)
 {
     Reducao r{row["NSERIEECF"].asString(),
@@ -122,20 +159,32 @@ Reducao reducaoOf(const fb::Row &row)
               row["SEQINI"].asInt64(),
               row["SEQFIN"].asInt64(),
               row["NREDUCOES"].asInt64(),
-              amountOf(row["VLVENDAB"]),
-              amountOf(row["VLTOTGERAL"]),
+              amountField(row, QStringLiteral("VLVENDAB")),
+              amountField(row, QStringLiteral("VLTOTGERAL")),
               {},
               {}};
     for (size_t n = 0; n < 15; ++n) {
         r.t[n] = row[QStringLiteral("T%1").arg(n + 1)].asString();
-        r.v[n] = amountOf(row[QStringLiteral("V%1").arg(n + 1)]);
+        r.v[n] = amountField(row, QStringLiteral("V%1").arg(n + 1));
     }
+    // A day without its Z reduction, one that the rebuild added from the
+    // coupons, sold what its slots add up to: its 60M says so, and its 60A
+    // are written as they stand.
+    if (filledByRebuildAlone(row)) r.vendaBruta = slotsTotal(r);
     return r;
+}
+
+// A whole number of the reduction's `column` zero-filled to 3 (60M).
+QString threeDigits(const char *column, const QString &text)
+{
+    const std::optional<int> number = text::tryStrToInt(text.trimmed());
+    if (!number) notANumber(QStringLiteral("RESUMOD.") + QLatin1String(column), text);
+    return StrZero(*number, 3);
 }
 
 struct TerminalDays {
     Confimp confimp;
-    std::vector<Reducao> days;
+    std::vector<fb::Row> days;  // its RESUMOD rows of the period
 };
 
 // A coupon line of a terminal's day.
@@ -155,6 +204,7 @@ struct Produto {
     QString descricao;
     QString ref;
     QString aliqEcf;
+    QString nbm;
 };
 
 class Ecf {
@@ -214,7 +264,7 @@ private:
                           QStringLiteral("SELECT * FROM RESUMOD WHERE COD_TERMINAL = ? AND DATA_MOV BETWEEN ? AND ? "
                                          "ORDER BY DATA_MOV, NSERIEECF"),
                           {terminal.codigo, g_.inicio, g_.fim}))
-            read.days.push_back(reducaoOf(row));
+            read.days.push_back(row);
         return read;
     }
 
@@ -235,22 +285,49 @@ private:
         confimp_ = days.confimp;
         terminal_ = terminal.codigo;
         g_.view.progressStart(int64_t(days.days.size()));
-        for (const Reducao &day : days.days) {
-            g_.view.itemLabel(QStringLiteral("ECF: ") + day.serie.trimmed() + QStringLiteral(" Tipo 60 Mestre ") +
-                              text::DateToStr(day.dia));
-            write60M(day);
-            if (g_.input.registers.tipo60D) Tipo60D(day);
-            if (g_.input.registers.tipo60I) Tipo60i(day);
-            Monta_Tipo60A(day);
+        for (const fb::Row &row : days.days) {
+            const QString serie = row["NSERIEECF"].asString().trimmed();
+            const QDate dia = row["DATA_MOV"].asDate();
+            g_.view.itemLabel(QStringLiteral("ECF: ") + serie + QStringLiteral(" Tipo 60 Mestre ") +
+                              text::DateToStr(dia));
+            try {
+                writeDay(reducaoOf(row));
+            } catch (const std::exception &e) {
+                if (!isValueFailure(e)) throw;
+                // The day's records are left out whole; the next day follows.
+                g_.linha.limpaLinha();
+                g_.leaveOut(QStringLiteral("ECF %1 de %2: %3")
+                                .arg(serie, text::DateToStr(dia), QString::fromUtf8(e.what())));
+            }
             g_.view.rowDone();
         }
     }
 
+    // A printer's day: its 60M, its 60D and 60I when ticked and its 60A,
+    // written together once all of them are built, with the product codes
+    // they give register 75.
+    void writeDay(const Reducao &day)
+    {
+        lines_.clear();
+        products_.clear();
+        write60M(day);
+        if (g_.input.registers.tipo60D) Tipo60D(day);
+        if (g_.input.registers.tipo60I) Tipo60i(day);
+        Monta_Tipo60A(day);
+        for (size_t n = 0; n < lines_.size(); ++n) g_.counters.add(60);
+        g_.writeLines(lines_);
+        for (const ScratchProduct &product : products_) g_.scratch.add(product);
+    }
+
     void writeLine()
     {
-        g_.counters.add(60);
-        g_.writeLine();
+        lines_.push_back(g_.linha.bytes());
+        g_.linha.limpaLinha();
     }
+
+    // A product code of the day's records for register 75, the first that
+    // gives a code deciding its row.
+    void addProduct(const ScratchProduct &product) { products_.push_back(product); }
 
     void write60M(const Reducao &r)
     {
@@ -258,25 +335,21 @@ private:
         l.MontaLinha(1, QStringLiteral("60M"));
         l.MontaLinha(4, yyyymmdd(r.dia));
         l.MontaLinha(12, r.serie.trimmed());
-        l.MontaLinha(32, StrZero(text::StrToInt(r.croMov.trimmed()), 3));
+        l.MontaLinha(32, threeDigits("CRO_MOV", r.croMov));
         l.MontaLinha(35, QStringLiteral("2D"));
         l.MontaLinha(37, StrZero(r.seqIni, 6));
         l.MontaLinha(43, StrZero(r.seqFin, 6));
         l.MontaLinha(49, StrZero(r.reducoes, 6));
-        const QString cro = !r.cro.trimmed().isEmpty() ? r.cro : r.croMov;
-        l.MontaLinha(55, cro.trimmed().isEmpty() ? QStringLiteral("001") : StrZero(text::StrToInt(cro.trimmed()), 3));
+        const bool ownCro = !r.cro.trimmed().isEmpty();
+        const QString cro = ownCro ? r.cro : r.croMov;
+        l.MontaLinha(55, cro.trimmed().isEmpty() ? QStringLiteral("001") : threeDigits(ownCro ? "CRO" : "CRO_MOV", cro));
         l.MontaLinha(58, TZero(16, r.vendaBruta));
         l.MontaLinha(74, TZero(16, r.totalGeral));
         writeLine();
     }
 
     // The day's slots add up to its gross sales but for this difference.
-    static text::Currency Vericar_Diferenca(const Reducao &r)
-    {
-        text::Currency sum;
-        for (const text::Currency &value : r.v) sum += value;
-        return sum - r.vendaBruta;
-    }
+    static text::Currency Vericar_Diferenca(const Reducao &r) { return slotsTotal(r) - r.vendaBruta; }
 
     // One record per slot that names a situation or rate; a difference of
     // up to 3,00 (or any below 0) is taken off the first rate, or off the
@@ -294,7 +367,7 @@ private:
             l.MontaLinha(1, QStringLiteral("60A"));
             l.MontaLinha(4, yyyymmdd(r.dia));
             l.MontaLinha(12, r.serie);
-            l.MontaLinha(32, asStored ? r.t[n] : rateOf(r.t[n]).code);
+            l.MontaLinha(32, asStored ? r.t[n] : rateOf(QStringLiteral("RESUMOD.T%1").arg(n + 1), r.t[n]).code);
             l.MontaLinha(36, TZero(12, adjusted ? r.v[n] - d : r.v[n]));
             writeLine();
         }
@@ -343,13 +416,13 @@ private:
         if (found != produtos_.end()) return *found;
         const std::optional<fb::Row> row =
             fb::queryOne(suite_,
-                         QStringLiteral("SELECT FIRST 1 P.DESCRICAO, P.REF, P.ALIQ_ECF FROM BARRA B "
+                         QStringLiteral("SELECT FIRST 1 P.DESCRICAO, P.REF, P.ALIQ_ECF, P.NBM FROM BARRA B "
                                         "JOIN PRODUTO P ON P.CODIGO = B.CODPRO WHERE B.CODBARRA = ? ORDER BY B.CODPRO"),
                          {key});
         std::optional<Produto> produto;
         if (row)
             produto = Produto{(*row)["DESCRICAO"].asString(), (*row)["REF"].asString(),
-                              (*row)["ALIQ_ECF"].asString().trimmed()};
+                              (*row)["ALIQ_ECF"].asString().trimmed(), (*row)["NBM"].asString()};
         return *produtos_.insert(key, produto);
     }
 
@@ -359,7 +432,7 @@ private:
         if (stored.empty()) return write60DFromCoupons(r);
         for (const fb::Row &row : stored) {
             const QString codigo = row["CODIGOPRODUTO"].asString();
-            const QString code = productCode(codigo);
+            const QString code = productCode("TIPO60D", codigo);
             g_.view.itemLabel(code);
             const QString bci = row["BCI"].asString().trimmed();
             const QString situacao = row["SIT_TRIB_ALIQ"].asString().trimmed();
@@ -376,7 +449,7 @@ private:
             l.MontaLinha(91, situacao);
             l.MontaLinha(95, icms == QLatin1String("0000000000000") && taxed ? kUm13 : icms);
             writeLine();
-            if (!codigo.trimmed().isEmpty()) g_.scratch.add({code, {}, {}, QStringLiteral("0"), {}});
+            if (!codigo.trimmed().isEmpty()) addProduct({code, {}, {}, QStringLiteral("0"), {}});
         }
     }
 
@@ -416,7 +489,8 @@ private:
             l.MontaLinha(59, TZero(16, base));
             l.MontaLinha(75, TZero(16, base));
             if (!isOneOf(a, {"F", "FF", "II", "I", "NN", "N", "CANC"}) && aliqEcf != QLatin1String("0")) {
-                const Rate rate = rateOf(aliqEcf.isEmpty() ? a : aliqEcf);
+                const Rate rate = aliqEcf.isEmpty() ? rateOf(QStringLiteral("CUPOM2.ALIQUOTA_IT"), a)
+                                                    : rateOf(QStringLiteral("PRODUTO.ALIQ_ECF"), aliqEcf);
                 const text::Currency icms = icmsOf(rate, group.liquido);
                 l.MontaLinha(91, rate.code);
                 l.MontaLinha(95, icms.isZero() ? kUm13 : TZero(13, icms));
@@ -443,24 +517,26 @@ private:
     }
 
     // The scratch row of a coupon's code: the suite's product when the
-    // barcode has one, else the coupon's own description (60D) as a unit.
+    // barcode has one (with its NCM where it gives the description), else
+    // the coupon's own description (60D) as a unit.
     void addCouponProduct(const QString &code, const std::optional<Produto> &produto, const QString &descricao,
                           bool withDescription)
     {
         if (g_.scratch.contains(code)) return;
         if (!produto) {
-            g_.scratch.add({code,
-                            withDescription ? descricao.trimmed() : QString(),
-                            QStringLiteral("UND"),
-                            QStringLiteral("0"),
-                            {}});
+            addProduct({code,
+                        withDescription ? descricao.trimmed() : QString(),
+                        QStringLiteral("UND"),
+                        QStringLiteral("0"),
+                        {}});
             return;
         }
-        g_.scratch.add({code,
-                        withDescription ? produto->descricao : QString(),
-                        produto->ref,
-                        produto->aliqEcf.isEmpty() ? QStringLiteral("0") : produto->aliqEcf,
-                        {}});
+        addProduct({code,
+                    withDescription ? produto->descricao : QString(),
+                    produto->ref,
+                    produto->aliqEcf.isEmpty() ? QStringLiteral("0") : produto->aliqEcf,
+                    {},
+                    withDescription ? std::optional(produto->nbm) : std::nullopt});
     }
 
     // VALOR of a stored 60I: as stored, or its unit value when the suite
@@ -468,13 +544,13 @@ private:
     QString valor60I(const fb::Row &row) const
     {
         const QString valor = row["VALOR"].asString();
-        if (QString::number(wholeNumber(valor)).size() > 7) return kUm13;
+        const int64_t value = wholeNumber(QStringLiteral("TIPO60I.VALOR"), valor);
+        if (QString::number(value).size() > 7) return kUm13;
         if (!sint60iVr_) return valor;
-        const int64_t quantidade = wholeNumber(row["QUANTIDADE"].asString());
-        if (quantidade == 0) throw std::domain_error("division by zero");
+        const int64_t quantidade = wholeNumber(QStringLiteral("TIPO60I.QUANTIDADE"), row["QUANTIDADE"].asString());
+        if (quantidade == 0) throw FieldFault(QStringLiteral("TIPO60I.QUANTIDADE zero"));
         // Hundredths over thousandths: the unit value in hundredths.
-        const QString unit =
-            StrZero(text::divRoundHalfAwayFromZero(text::Int128(wholeNumber(valor)) * 1000, quantidade), 13);
+        const QString unit = StrZero(text::divRoundHalfAwayFromZero(text::Int128(value) * 1000, quantidade), 13);
         return unit == QString(13, u'0') ? kUm13 : unit;
     }
 
@@ -483,7 +559,7 @@ private:
         const std::vector<fb::Row> stored = storedRows("TIPO60I", "NSERIEECFO", r);
         if (stored.empty()) return write60IFromCoupons(r);
         for (const fb::Row &row : stored) {
-            const QString code = productCode(row["CODIGOPRODUTO"].asString());
+            const QString code = productCode("TIPO60I", row["CODIGOPRODUTO"].asString());
             g_.view.itemLabel(code);
             RecordBuffer &l = g_.linha;
             l.MontaLinha(1, QStringLiteral("60I"));
@@ -499,7 +575,7 @@ private:
             l.MontaLinha(95, row["SIT_TRIB_ALIQ"].asString());
             l.MontaLinha(99, row["VALORICMS"].asString());
             writeLine();
-            g_.scratch.add({code, {}, {}, QStringLiteral("0"), {}});
+            addProduct({code, {}, {}, QStringLiteral("0"), {}});
         }
     }
 
@@ -522,7 +598,7 @@ private:
             l.MontaLinha(70, TZero(13, liquido));
             l.MontaLinha(83, isOneOf(a, {"F", "FF", "I", "II", "N", "NN"}) ? zeros12 : TZero(12, liquido));
             if (!a.isEmpty() && !isOneOf(a, {"F", "FF", "I", "II", "N", "NN", "CANC"})) {
-                const Rate rate = rateOf(a);
+                const Rate rate = rateOf(QStringLiteral("CUPOM2.ALIQUOTA_IT"), a);
                 l.MontaLinha(95, rate.code);
                 l.MontaLinha(99, TZero(12, icmsOf(rate, line.liquido)));
             } else {
@@ -545,6 +621,10 @@ private:
     Confimp confimp_;
     int64_t terminal_ = 0;
     QHash<QString, std::optional<Produto>> produtos_;
+    // The printer's day being built: its records and the product codes they
+    // give.
+    std::vector<QByteArray> lines_;
+    std::vector<ScratchProduct> products_;
 };
 
 }  // namespace
@@ -553,6 +633,8 @@ void writeRegister60(Generation &g)
 {
     if (!g.dm.DB_SINT.isAttached()) return;
     g.tag = QStringLiteral("TIPO60");
+    // A query the SINTEGRA database refuses ends the step; a day's value
+    // leaves out that day alone.
     try {
         Ecf(g).write();
     } catch (const std::exception &e) {

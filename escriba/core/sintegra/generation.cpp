@@ -33,32 +33,13 @@ QString Generation::company(const char *column) const { return empresa.value(col
 
 void Generation::writeLine()
 {
-    put(linha.bytes());
+    file_.writeLine(linha.bytes());
     linha.limpaLinha();
-}
-
-void Generation::holdLines()
-{
-    if (!held_) held_.emplace();
-}
-
-std::vector<QByteArray> Generation::releaseLines()
-{
-    std::vector<QByteArray> lines;
-    if (held_) lines = std::move(*held_);
-    held_.reset();
-    return lines;
 }
 
 void Generation::writeLines(const std::vector<QByteArray> &lines)
 {
-    for (const QByteArray &line : lines) put(line);
-}
-
-void Generation::put(const QByteArray &line)
-{
-    if (held_) held_->push_back(line);
-    else file_.writeLine(line);
+    for (const QByteArray &line : lines) file_.writeLine(line);
 }
 
 void Generation::stepFailed(const QString &text)
@@ -70,6 +51,13 @@ void Generation::stepFailed(const QString &text)
     failures_ << text;
 }
 
+void Generation::leaveOut(const QString &text)
+{
+    view.addMessage(text);
+    logError(text);
+    leftOut_ << text;
+}
+
 void Generation::stepFailed(const std::exception &e)
 {
     stepFailed(tag + QStringLiteral(" - ") + QString::fromUtf8(e.what()));
@@ -79,8 +67,11 @@ bool isReadFailure(const std::exception &failure)
 {
     if (const auto *database = dynamic_cast<const fb::Error *>(&failure))
         return database->kind() == fb::ErrorKind::Database || database->kind() == fb::ErrorKind::Usage;
-    // A text that is no number or date, an amount beyond money's range, a
-    // stored quantity of 0 that a value is divided by.
+    return isValueFailure(failure);
+}
+
+bool isValueFailure(const std::exception &failure)
+{
     return dynamic_cast<const text::ConversionError *>(&failure) ||
            dynamic_cast<const std::overflow_error *>(&failure) || dynamic_cast<const std::domain_error *>(&failure);
 }

@@ -16,7 +16,6 @@
 #include <array>
 #include <cstdint>
 #include <exception>
-#include <optional>
 #include <vector>
 
 namespace escriba {
@@ -56,14 +55,10 @@ public:
     // A text column of the company row.
     QString company(const char *column) const;
 
-    // Writes the buffer as the file's next line and blanks it; while lines
-    // are held, keeps it back after the lines held before it.
+    // Writes the buffer as the file's next line and blanks it.
     void writeLine();
-    // From here on the lines are held back, in order, until releaseLines.
-    void holdLines();
-    // Stops holding lines and gives back those held, in their order.
-    std::vector<QByteArray> releaseLines();
-    // Writes lines given back by releaseLines as the file's next lines.
+    // Writes records built before (RecordBuffer::bytes) as the file's next
+    // lines.
     void writeLines(const std::vector<QByteArray> &lines);
 
     // A step that ended early while the generation goes on: its text (tag
@@ -73,6 +68,11 @@ public:
     // and the error.
     void stepFailed(const std::exception &e);
     const QStringList &failures() const { return failures_; }
+    // A record a step left out while it wrote the others (a printer's day
+    // of register 60 with a value it cannot carry): its text, naming what
+    // it lacks, goes to the message list, the log and the end box.
+    void leaveOut(const QString &text);
+    const QStringList &leftOut() const { return leftOut_; }
 
     TDtm04 &dm;
     const GenerationInput &input;
@@ -89,13 +89,9 @@ public:
     ScratchProducts scratch;
 
 private:
-    // The line after the file's last one, or after the last held while
-    // lines are held.
-    void put(const QByteArray &line);
-
     OutputFile &file_;
     QStringList failures_;
-    std::optional<std::vector<QByteArray>> held_;
+    QStringList leftOut_;
 };
 
 // Whether a failure is one of reading what a step writes from: the
@@ -104,6 +100,9 @@ private:
 // such a failure let the generation go on; any other failure, a lost
 // connection above all, ends the generation and leaves no file.
 bool isReadFailure(const std::exception &failure);
+// Whether a failure is one of a value read: a text that is no number or
+// date, an amount beyond money's range, a division by a value of 0.
+bool isValueFailure(const std::exception &failure);
 
 // A date as the records write it: YYYYMMDD.
 QString yyyymmdd(const QDate &date);

@@ -76,6 +76,7 @@ GenerationResult generate(TDtm04 &dm, const GenerationInput &input, GenerationVi
     written.written = true;
     written.path = path;
     written.failures = g.failures();
+    written.leftOut = g.leftOut();
     return written;
 }
 
@@ -86,6 +87,8 @@ QString GenerationResult::endText() const
     QString text = QStringLiteral("Arquivo Sintegra gerado em:\r\r") + path;
     if (!failures.isEmpty())
         text += QStringLiteral("\r\rEtapas que não terminaram:\r") + failures.join(QLatin1Char('\r'));
+    if (!leftOut.isEmpty())
+        text += QStringLiteral("\r\rDias de ECF fora do registro 60:\r") + leftOut.join(QLatin1Char('\r'));
     return text;
 }
 

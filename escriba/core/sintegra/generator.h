@@ -92,9 +92,16 @@ struct GenerationResult {
     // Steps that ended early while the generation went on, each as its tag
     // and error.
     QStringList failures;
+    // Printers' days that register 60 left out while it wrote the others,
+    // each naming the printer, the day and what its records lack.
+    QStringList leftOut;
 
+    // Whether the file holds everything its steps read: no step ended early
+    // and no record was left out.
+    bool whole() const { return failures.isEmpty() && leftOut.isEmpty(); }
     // The end box: "Arquivo Sintegra gerado em:", two line breaks and the
-    // path; followed by the failures when there are any.
+    // path; followed by the failures and the records left out when there
+    // are any.
     QString endText() const;
 };
 

@@ -22,7 +22,7 @@ const QString kQuantosItens = QStringLiteral(
     "SELECT COUNT(CODIGO) FROM ESTOQUE_INI WHERE DATA_INV = ? AND ESTOQUE > 0 AND PCUSTO > 0");
 // Products with a tax situation that are not deactivated, by description.
 const QString kItens = QStringLiteral(
-    "SELECT DISTINCT I.CODIGO, I.ESTOQUE, I.PCUSTO, P.DESCRICAO, P.REF, P.ALIQ_ECF, P.IPI "
+    "SELECT DISTINCT I.CODIGO, I.ESTOQUE, I.PCUSTO, P.DESCRICAO, P.REF, P.ALIQ_ECF, P.IPI, P.NBM "
     "FROM ESTOQUE_INI I INNER JOIN PRODUTO P ON P.CODIGO = I.CODIGO "
     "WHERE I.PCUSTO > 0 AND I.ESTOQUE > 0 AND I.DATA_INV = ? AND P.SITTRIBUTARIA IS NOT NULL "
     "AND (P.DESATIVA = 'NAO' OR P.DESATIVA IS NULL) ORDER BY P.DESCRICAO, I.CODIGO");
@@ -70,7 +70,7 @@ void writeItem(Generation &g, const fb::Statement &item, const QString &dataInve
     // again by the code would read the same row.
     const QString aliqEcf = item["ALIQ_ECF"].asString();
     g.scratch.add({code, item["DESCRICAO"].asString().trimmed(), item["REF"].asString(),
-                   aliqEcf.isEmpty() ? QStringLiteral("0") : aliqEcf, item["IPI"].asCurrency()});
+                   aliqEcf.isEmpty() ? QStringLiteral("0") : aliqEcf, item["IPI"].asCurrency(), item["NBM"].asString()});
 }
 
 }  // namespace

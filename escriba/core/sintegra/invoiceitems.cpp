@@ -31,7 +31,7 @@ QString itemsOf(Pass pass)
                "N.DESC_DESONERACAO, I.CODP, I.CFOP, I.CST, I.CST_DEST, I.TIPO_PROD, I.QTDE, I.VALORTOTAL, "
                "I.DESCONTO_VALOR, I.RATEIO_OUTDESP, I.VALOR_ICMSUB, I.IPI_IT, I.FRETE_IT, I.VICMSDESON, I.BCI_IT, "
                "I.BASE_ICMSUB, I.ICMS, I.DESCRICAO AS ITEM_DESCRICAO, I.REFCX, P.CODIGOBARRA, "
-               "P.DESCRICAO AS PRODUTO_DESCRICAO, P.REF, P.ALIQ_ECF, P.IPI "
+               "P.DESCRICAO AS PRODUTO_DESCRICAO, P.REF, P.ALIQ_ECF, P.IPI, P.NBM "
                "FROM LANCNF1 N JOIN LANCNF2 I ON I.NLANC = N.NLANC LEFT JOIN PRODUTO P ON P.CODIGO = I.CODP "
                "WHERE %1 AND (N.PROD_SERVICO IS NULL OR N.PROD_SERVICO = 'P') AND N.DATAENTREGA BETWEEN ? AND ? "
                "AND N.CANCELADO IS NULL AND I.CODP <> 9999999 "
@@ -128,7 +128,7 @@ void addProduct(Generation &g, const fb::Row &item, const QString &code)
 {
     if (isProduct(item)) {
         g.scratch.add({code, item["PRODUTO_DESCRICAO"].asString(), item["REF"].asString(),
-                       item["ALIQ_ECF"].asString(), item["IPI"].asCurrency()});
+                       item["ALIQ_ECF"].asString(), item["IPI"].asCurrency(), item["NBM"].asString()});
     } else {
         g.scratch.add({code, item["ITEM_DESCRICAO"].asString().trimmed(), item["REFCX"].asString().trimmed(),
                        QStringLiteral("0"), {}});

@@ -2,7 +2,9 @@
 // description, unit and NCM found through the suite's products and
 // barcodes and, for codes of the PDV text exports, the SINTEGRA database.
 // The NCM is that of the product whose description the line takes, by
-// whichever look-up finds it.
+// whichever look-up finds it: the look-up of the step that gave the scratch
+// row its description (a coupon's barcode row of register 60, a 61R
+// product) or one of register 75's own.
 #include "escriba/core/datamodule/datamodule.h"
 #include "escriba/core/sintegra/generation.h"
 #include "escriba/core/sintegra/registers.h"
@@ -206,16 +208,19 @@ std::array<const Produto *, 4> lookUps(const ProductLookups &products, const QSt
             products.byShortCode(code)};
 }
 
-// The product of a line, whose NCM it writes: the first one the look-ups
-// find with a description, the one whose description the line takes when
-// the scratch row has none; else the first one they find at all.
-const Produto *productOfLine(const std::array<const Produto *, 4> &found)
+// The NCM of a line, as stored: that of the product whose description the
+// scratch row took from the suite; else that of the first product the
+// look-ups find with a description, the one whose description the line
+// takes when the scratch row has none; else that of the first one they find
+// at all; none when they find nothing.
+QString nbmOfLine(const ScratchProduct &row, const std::array<const Produto *, 4> &found)
 {
+    if (row.nbm && !row.descricao.trimmed().isEmpty()) return *row.nbm;
     for (const Produto *produto : found)
-        if (produto && !produto->descricao.isEmpty()) return produto;
+        if (produto && !produto->descricao.isEmpty()) return produto->nbm;
     for (const Produto *produto : found)
-        if (produto) return produto;
-    return nullptr;
+        if (produto) return produto->nbm;
+    return {};
 }
 
 // Positions 33-40: the digits of the stored NCM ("0806.10.00" is
@@ -262,7 +267,6 @@ public:
             unidade = found[n]->ref;
         }
         if (descricao.isEmpty() && asksSintegra_) descricao = sintegraDescription(code);
-        const Produto *produto = productOfLine(found);
 
         unidade = unidade.trimmed();
         RecordBuffer &l = g_.linha;
@@ -270,7 +274,7 @@ public:
         l.MontaLinha(3, inicio_);
         l.MontaLinha(11, fim_);
         l.MontaLinha(19, code);
-        l.MontaLinha(33, ncmField(produto ? produto->nbm : QString()));
+        l.MontaLinha(33, ncmField(nbmOfLine(row, found)));
         l.MontaLinha(41, (descricao.isEmpty() ? QStringLiteral("Produto") : descricao.left(40).trimmed()) + Space(13));
         l.MontaLinha(94, unidade.isEmpty() ? QStringLiteral("UND   ") : unidade.left(3) + Space(3));
         // No IPI rate, no reduction of the base, no substitution base.

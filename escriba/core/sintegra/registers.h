@@ -20,7 +20,8 @@ void writeRegister50(Generation &g);
 void writeRegister54(Generation &g);
 // Per terminal of the SINTEGRA database and day of its fiscal printer:
 // 60M, then 60D and 60I when ticked, then 60A; only while the SINTEGRA
-// database is connected.
+// database is connected. A day with a value its records cannot carry is
+// left out whole, and named; the other days and terminals are written.
 void writeRegister60(Generation &g);
 // The consumer notes of series D, and per active terminal its days of
 // authorised NFC-e and, for the suite's own PDV, its products per month (61R).

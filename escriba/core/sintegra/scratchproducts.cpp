@@ -29,7 +29,8 @@ void ScratchProducts::add(const ScratchProduct &product)
     const Sizes &size = sizes();
     rows_.try_emplace(keyOf(product.codigo),
                       ScratchProduct{product.codigo.left(size.codigo), product.descricao.left(size.descricao),
-                                     product.ref.left(size.ref), product.aliq.left(size.aliq), product.ipi});
+                                     product.ref.left(size.ref), product.aliq.left(size.aliq), product.ipi,
+                                     product.nbm});
 }
 
 void ScratchProducts::forEach(const std::function<void(const ScratchProduct &)> &each) const

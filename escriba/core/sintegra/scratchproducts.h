@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace escriba {
 
@@ -22,6 +23,9 @@ struct ScratchProduct {
     QString ref;        // the unit, as the suite stores it
     QString aliq;       // the ICMS rate as text, "0" when none
     text::Currency ipi;
+    // The NCM of the suite's product whose description the row holds, as
+    // stored; none when the description is no product's (or there is none).
+    std::optional<QString> nbm = std::nullopt;
 };
 
 class ScratchProducts {

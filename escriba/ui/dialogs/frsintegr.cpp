@@ -342,7 +342,7 @@ void TFrSintegr::endGeneration(const GenerationResult &result)
     }
     BTCancelar->setEnabled(true);
     dialogs::messageDlg(result.endText(),
-                        result.failures.isEmpty() ? dialogs::DlgType::Information : dialogs::DlgType::Warning,
+                        result.whole() ? dialogs::DlgType::Information : dialogs::DlgType::Warning,
                         dialogs::Button::Ok);
     closeMark_ = true;
 }

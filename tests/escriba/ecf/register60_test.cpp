@@ -1,6 +1,7 @@
 #include "escriba/core/sintegra/generator.h"
 
 #include "tests/escriba/support/filetest.h"
+#include "tests/support/printers.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +88,18 @@ protected:
         const escriba::GenerationResult result = generate(february());
         EXPECT_TRUE(result.written) << result.stopText.toStdString();
         failures = result.failures;
+        leftOut = result.leftOut;
         return linesOf(result.path, "60");
+    }
+
+    // Of each 60M, its day and printer.
+    static QStringList masters(const QStringList &lines)
+    {
+        QStringList found;
+        for (const QString &line : lines) {
+            if (line.startsWith("60M")) found << line.mid(9, 2) + ":" + line.mid(11, 20).trimmed();
+        }
+        return found;
     }
 
     // The 60A lines of a day: slot code and amount.
@@ -102,6 +114,7 @@ protected:
     }
 
     QStringList failures;
+    QStringList leftOut;
     const QString serie1 = QStringLiteral("SERIE000000000000001");
     const QString serie2 = QStringLiteral("SERIE000000000000002");
 };
@@ -128,6 +141,28 @@ TEST_F(SintegraEcf, TheAnalyticRecordsAddUpToTheGrossSalesWithinThreeReais)
     EXPECT_EQ(analytic(lines, 4), (QStringList{"F   |000000004900", "N   |000000000100"}));
     EXPECT_EQ(analytic(lines, 5),
               (QStringList{"1800|000000001000", "1750|000000001000", "ISS |000000001000", "1800|000000001000"}));
+}
+
+// A day that only the rebuild filled from the coupons sold what its slots
+// add up to; a Z reduction's gross sales are written as it gave them, none
+// included.
+TEST_F(SintegraEcf, ADayWithoutItsZReductionSoldWhatItsSlotsAddUpTo)
+{
+    addPrinter(11, "PDV1", serie1);
+    const Filled filled{{1, {"18", 10}}, {15, {"DESC", 2.5}}};
+    addDay(11, serie1, 2, 0, filled);
+    execSintegra("UPDATE RESUMOD SET VLVENDAB = NULL");
+    addDay(11, serie1, 3, 0, filled);
+    execSintegra("UPDATE RESUMOD SET SEQINI = NULL, SEQFIN = NULL, NREDUCOES = NULL, VLVENDAB = NULL, "
+                 "VLTOTGERAL = NULL WHERE DATA_MOV = ?",
+                 {QDate(2024, 2, 3)});
+
+    QStringList records;
+    for (const QString &line : lines60())
+        records << line.left(3) + line.mid(9, 2) + "|" + (line.startsWith("60M") ? line.mid(57, 16) : line.mid(31, 16));
+
+    EXPECT_EQ(records, (QStringList{"60M02|0000000000000000", "60A02|1800000000001000", "60A02|DESC000000000250",
+                                    "60M03|0000000000001250", "60A03|1800000000001000", "60A03|DESC000000000250"}));
 }
 
 TEST_F(SintegraEcf, EachDayTakesItsStoredRowsOrElseItsCoupons)
@@ -174,6 +209,22 @@ TEST_F(SintegraEcf, TwoPrintersOfATerminalOnOneDayEachWriteTheirOwnCouponsAndTot
                                     "60I|" + serie2 + "|0000000000750", "60A|" + serie2 + "|1200|000000000750"}));
 }
 
+// The product of a coupon's barcode, known to the suite only through a
+// barcode row of its EAN-13: register 75 writes the description register
+// 60 found through that row, and the same product's NCM.
+TEST_F(SintegraEcf, ACouponsProductFoundThroughItsEan13BarcodeRowGivesRegister75ItsDescriptionAndNcm)
+{
+    exec("INSERT INTO PRODUTO (CODIGO, DESCRICAO, REF, NBM) VALUES (4700, 'CAFE TORRADO 500G', 'PC', '0901.21.00')");
+    exec("INSERT INTO BARRA (CODBARRA, CODPRO) VALUES ('7893000000028', 4700)");
+    addPrinter(11, "PDV1", serie1);
+    addDay(11, serie1, 2, 10, {{1, {"1800", 10}}});
+    addCoupon(11, serie1, 2, 101, "7893000000028", 10);
+
+    const escriba::GenerationResult result = generate(february());
+
+    EXPECT_EQ(productLines(result.path, "07893000000028"), QStringList{"09012100|CAFE TORRADO 500G|PC"});
+}
+
 TEST_F(SintegraEcf, StoredItemValuesBecomeUnitValuesWhenTheSuiteAsks)
 {
     exec("INSERT INTO CONFTELA (SIGLA, STATUS) VALUES ('SINT_60I_VR', 'SIM')");
@@ -205,49 +256,71 @@ TEST_F(SintegraEcf, WithoutTerminalRowsThePrintersOfTheImportsWithReductionsAreW
     EXPECT_TRUE(view.informations.isEmpty());
 }
 
-TEST_F(SintegraEcf, WithTerminalRowsOnlyTheActiveOnesAreWrittenAndOneThatCannotBeReadIsSkipped)
+TEST_F(SintegraEcf, WithTerminalRowsOnlyTheActiveOnesAreWritten)
 {
     addPrinter(11, "PDV1", serie1);
     addPrinter(12, "PDV2", serie2);
     addPrinter(13, "PDV3", "SERIE3");
-    addDay(11, serie1, 2, 10, {{1, {"1800", 10}}});
-    // A damaged amount: the terminal's days cannot be read.
-    addDay(12, serie2, 2, 10, {{1, {"1800", 1e300}}});
-    addDay(13, "SERIE3", 2, 10, {{1, {"1800", 10}}});
+    for (const auto &[terminal, serie] : {std::pair{11, serie1}, std::pair{12, serie2}, std::pair{13, QString("SERIE3")}})
+        addDay(terminal, serie, 2, 10, {{1, {"1800", 10}}});
     for (const auto &[codigo, nome, desativar] :
          {std::tuple{12, "PDV2", fb::Value("NAO")}, std::tuple{11, "PDV1", fb::Value()},
           std::tuple{13, "PDV3", fb::Value("SIM")}})
         execSintegra("INSERT INTO TERMINAL (COD_TERMINAL, NOME_TERMINAL, DESATIVAR) VALUES (?, ?, ?)",
                      {codigo, nome, desativar});
 
-    QStringList masters;
-    for (const QString &line : lines60()) {
-        if (line.startsWith("60M")) masters << line.mid(11, 20).trimmed();
-    }
-
-    EXPECT_EQ(masters, QStringList{serie1});
-    EXPECT_EQ(view.informations, QStringList{"Terminal PDV2 indisponivel para tipo 60"});
+    EXPECT_EQ(masters(lines60()), (QStringList{"02:" + serie1, "02:" + serie2}));
+    EXPECT_TRUE(view.informations.isEmpty()) << view.informations.join('\n').toStdString();
     EXPECT_TRUE(failures.isEmpty()) << failures.join('\n').toStdString();
 }
 
-TEST_F(SintegraEcf, AnOrderNumberThatIsNoNumberEndsTheStepAndTheFileGoesOn)
+// A printer's day whose records cannot be written (a value that is no
+// number where they need one) is left out whole and named in the end box;
+// every other day and terminal is written.
+TEST_F(SintegraEcf, ADayItsRecordsCannotCarryIsLeftOutAndNamedAndTheOthersAreWritten)
 {
     addPrinter(11, "PDV1", serie1);
     addPrinter(12, "PDV2", serie2);
-    addDay(11, serie1, 2, 10, {{1, {"1800", 10}}});
-    addDay(12, serie2, 2, 10, {{1, {"1800", 10}}}, fb::Value());
+    const Filled rate{{1, {"1800", 10}}};
+    for (int day : {2, 4, 7}) addDay(11, serie1, day, 10, rate);
+    // A day that only the rebuild filled before it took order numbers.
+    addDay(11, serie1, 3, 10, rate, fb::Value());
+    addDay(11, serie1, 5, 20, {{1, {"1800", 10}}, {2, {"XX", 10}}});
+    addDay(11, serie1, 6, 10, {{1, {"1800", 1e300}}});
+    for (int day : {2, 3, 4}) addDay(12, serie2, day, 10, rate);
+    execSintegra("UPDATE RESUMOD SET CRO = 'AB' WHERE NSERIEECF = ? AND DATA_MOV = ?", {serie2, QDate(2024, 2, 2)});
+    addStored60D(serie2, 3, "SEM CODIGO");
+    // Products sold on a day written and on one left out.
+    for (int day : {4, 5}) addCoupon(11, serie1, day, 100 + day, "789000000050" + QString::number(day), 10);
+
+    const QStringList lines = lines60();
+
+    EXPECT_EQ(masters(lines), (QStringList{"02:" + serie1, "04:" + serie1, "07:" + serie1, "04:" + serie2}));
+    for (int day : {3, 5, 6}) EXPECT_TRUE(analytic(lines, day).isEmpty()) << day;
+    const QStringList named{"ECF SERIE000000000000001 de 03/02/2024: RESUMOD.CRO_MOV vazio",
+                            "ECF SERIE000000000000001 de 05/02/2024: RESUMOD.T2 'XX' não é número",
+                            "ECF SERIE000000000000001 de 06/02/2024: RESUMOD.V1 fora do limite",
+                            "ECF SERIE000000000000002 de 02/02/2024: RESUMOD.CRO 'AB' não é número",
+                            "ECF SERIE000000000000002 de 03/02/2024: TIPO60D.CODIGOPRODUTO 'SEM CODIGO' não é número"};
+    EXPECT_EQ(leftOut, named);
+    EXPECT_TRUE(failures.isEmpty()) << failures.join('\n').toStdString();
+    EXPECT_EQ(view.messages, named);
 
     const escriba::GenerationResult result = generate(february());
-
-    ASSERT_TRUE(result.written);
-    const QStringList lines = linesOf(result.path, "60");
-    ASSERT_EQ(lines.size(), 2) << "PDV1's day, and nothing of PDV2";
-    EXPECT_EQ(result.failures.size(), 1);
-    EXPECT_TRUE(result.failures.value(0).startsWith("TIPO60 - ")) << result.failures.value(0).toStdString();
-    EXPECT_EQ(linesOf(result.path, "90").size(), 1);
+    EXPECT_EQ(result.endText(), "Arquivo Sintegra gerado em:\r\r" + result.path +
+                                    "\r\rDias de ECF fora do registro 60:\r" + named.join('\r'));
+    EXPECT_FALSE(result.whole());
+    // Register 90 counts the lines written, not those left out.
+    const QString totals = linesOf(result.path, "90").value(0).mid(30);
+    EXPECT_TRUE(totals.contains("60" + QString::number(lines.size()).rightJustified(8, '0'))) << totals.toStdString();
+    // Register 75 lists the products of the days written alone.
+    QStringList products;
+    for (const QString &line : linesOf(result.path, "75")) products << line.mid(18, 14);
+    EXPECT_TRUE(products.contains("07890000000504")) << products.join(' ').toStdString();
+    EXPECT_FALSE(products.contains("07890000000505")) << products.join(' ').toStdString();
 }
 
-TEST_F(SintegraEcf, AStepEndedInsideARecordLeavesNothingOfItInTheNextLine)
+TEST_F(SintegraEcf, ADayLeftOutInsideARecordLeavesNothingOfItInTheNextLine)
 {
     // March's 61 lines leave columns 3-30 blank. A printer after the
     // month's own whose 60M fails after its serial.
@@ -261,7 +334,7 @@ TEST_F(SintegraEcf, AStepEndedInsideARecordLeavesNothingOfItInTheNextLine)
     const escriba::GenerationResult result = generate(march2024());
 
     ASSERT_TRUE(result.written);
-    EXPECT_EQ(result.failures.size(), 1);
+    EXPECT_EQ(result.leftOut.size(), 1);
     EXPECT_EQ(linesOf(result.path, "61").join('\n').toStdString(), notes.join('\n').toStdString());
 }
 

@@ -20,14 +20,16 @@ TEST_F(SintegraProducts, ACodeTakesTheDescriptionUnitAndNcmOfTheProductItsLookUp
     // before the code is not looked for then.
     exec("INSERT INTO BARRA (CODBARRA, CODPRO) VALUES ('00000000007777', 9999)");
     exec("INSERT INTO BARRA (CODBARRA, CODPRO) VALUES ('100000000007777', 4567)");
-    // Products known only through a barcode row of the code, each with its
-    // NCM: one whose description the line takes from it, one whose code has
-    // a description of its own already (its NCM stored without the leading
-    // zero). And an NCM stored with its dots.
+    // Products known only through a barcode row, each with its NCM: one by
+    // a row of the code itself, whose description the line takes from it;
+    // one by a row of its EAN-13, which register 75 does not look for, but
+    // through which register 60 gave the code its description with the
+    // product's NCM (stored without the leading zero). And an NCM stored
+    // with its dots.
     exec("INSERT INTO PRODUTO (CODIGO, DESCRICAO, REF, NBM) VALUES (4600, 'UVA ITALIA', 'KG', '08061000')");
     exec("INSERT INTO BARRA (CODBARRA, CODPRO) VALUES ('07891234000017', 4600)");
     exec("INSERT INTO PRODUTO (CODIGO, DESCRICAO, REF, NBM) VALUES (4601, 'MACA FUJI', 'KG', '8081000')");
-    exec("INSERT INTO BARRA (CODBARRA, CODPRO) VALUES ('07891234000024', 4601)");
+    exec("INSERT INTO BARRA (CODBARRA, CODPRO) VALUES ('7891234000024', 4601)");
     exec("INSERT INTO PRODUTO (CODIGO, DESCRICAO, REF, CODIGOBARRA, NBM) "
          "VALUES (4602, 'PERA WILLIAMS', 'UN', '7891234000031', '0808.30.00')");
     const escriba::GenerationInput input = march2024();
@@ -42,7 +44,7 @@ TEST_F(SintegraProducts, ACodeTakesTheDescriptionUnitAndNcmOfTheProductItsLookUp
         g.scratch.add({"00000000004567", "OUTRA", "KG", "7", {}});
         g.scratch.add({"00000000007777", "", "", "", {}});
         g.scratch.add({"07891234000017", "", "", "", {}});
-        g.scratch.add({"07891234000024", "MACA FUJI", "KG", "0", {}});
+        g.scratch.add({"07891234000024", "MACA FUJI", "KG", "0", {}, "8081000"});
         g.scratch.add({"07891234000031", "", "", "", {}});
         escriba::writeRegister75(g);
         file.commit();

@@ -115,10 +115,9 @@ TEST_F(SintegraConsumerNotes, AFailureOfATerminalsProductsSkipsThemAndTheNextTer
     QStringList days;
     for (const QString &line : linesOf(result.path, "61"))
         days << (line.startsWith("61R") ? line.left(36) : line.left(3) + line.mid(30, 8));
-    EXPECT_EQ(days.mid(3), (QStringList{"61 20240305", "61 20240306", "61R032024078900000123450000000002000",
-                                        "61 20240307", "61 20240307", "61 20240308"}))
-        << "Caixa 01's days, the month's 61R of Caixa 05's 2 units alone where Caixa 01's would stand, and Caixa "
-           "02's days";
+    EXPECT_EQ(days.mid(3), (QStringList{"61 20240305", "61 20240306", "61 20240307", "61 20240307", "61 20240308",
+                                        "61R032024078900000123450000000002000"}))
+        << "every terminal's days, then the month's 61R of Caixa 05's 2 units alone";
 }
 
 // A sale that reached the terminal cancelled keeps its items unmarked: the
@@ -152,6 +151,20 @@ TEST_F(SintegraConsumerNotes, TheGoodsOfACancelledSaleAreNotCountedInRegister61R
     }
     EXPECT_EQ(feijao, QStringList{"0000000002000" "0000000000001500" "0000000000001500"})
         << "the approved sale's 2 units of 7,50 only";
+}
+
+// A product of the terminals whose barcode is no number has its own code in
+// 61R; register 75 writes it with the description and NCM of the suite's
+// product of that barcode, the one 61R found, not those of the suite's
+// product of the same code.
+TEST_F(SintegraConsumerNotes, Register75WritesTheNcmOfTheProductWhoseDescription61RFound)
+{
+    exec("INSERT INTO PRODUTO (CODIGO, DESCRICAO, REF, CODIGOBARRA, NBM) "
+         "VALUES (4800, 'PASTA ESCOLAR', 'PC', 'ABC', '4820.10.00')");
+
+    const escriba::GenerationResult result = generate(march2024());
+
+    EXPECT_EQ(productLines(result.path, "00000000000011"), QStringList{"48201000|PASTA ESCOLAR|PC"});
 }
 
 TEST_F(SintegraConsumerNotes, AnyOtherFailureOfATerminalEndsTheStepAndTheFileGoesOn)

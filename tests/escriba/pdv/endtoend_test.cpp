@@ -57,4 +57,49 @@ TEST_F(ImportedMonth, ImportedTerminalsGiveTheFilesRegisterSixty)
     EXPECT_TRUE(matchesGolden(GOLDEN_DIR, "register60.txt", lines60()));
 }
 
+// The first terminal's printer replaced on the 6th, between two imports of
+// the month: the 6th has a day of each printer, of which only the new one's
+// has its Z reduction, and the 7th and the second terminal's 8th have
+// coupons without one. The old printer's 5th got its Z reduction only after
+// the first import. Every printer's day has its 60M and 60A, once.
+TEST_F(ImportedMonth, EveryPrintersDayHasItsMasterAndAnalyticRecordsWithOrWithoutItsZReduction)
+{
+    folders[0].addCoupon({10, march(4), {{"T1", money("10.00")}}});
+    folders[0].addReduction(march(4), money("10.00"), 7);
+    folders[0].addCoupon({12, march(5), {{"T1", money("1.50")}}});
+    folders[0].addCoupon({11, march(6), {{"T1", money("25.05")}}});
+    folders[1].addCoupon({20, march(5), {{"T2", money("3.00")}}});
+    folders[1].addReduction(march(5), money("3.00"), 3);
+    folders[1].addCoupon({21, march(8), {{"T2", money("4.00")}}});
+    escriba::importTerminals(dm, {march(1), march(31)}, importView);
+    folders[0].addReduction(march(5), money("1.50"), 8);
+    folders[0].setConfImp(1, "BE09");
+    folders[0].addCoupon({1, march(6), {{"T2", money("6.45")}}});
+    folders[0].addReduction(march(6), money("6.45"), 1);
+    folders[0].addCoupon({2, march(7), {{"T1", money("2.00")}}});
+
+    escriba::importTerminals(dm, {march(1), march(31)}, importView);
+
+    // Of each 60M its day, printer, order number, reduction counter (none
+    // without its Z reduction) and gross sales (a day without its Z
+    // reduction sold what its coupons add up to); of each 60A its rate and
+    // value.
+    QStringList records;
+    for (const QString &line : lines60()) {
+        if (line.startsWith("60M"))
+            records << line.mid(9, 2) + " " + line.mid(11, 4) + " " + line.mid(31, 3) + " " + line.mid(48, 6) + " " +
+                           line.mid(57, 16);
+        if (line.startsWith("60A")) records << "   " + line.mid(31, 4).trimmed() + "=" + line.mid(35, 12);
+    }
+    const QStringList noDiscount{"   DESC=000000000000"};
+    EXPECT_EQ(records,
+              (QStringList{"04 BE01 001 000007 0000000000001000", "   1800=000000001000"} + noDiscount +
+               QStringList{"05 BE01 001 000008 0000000000000150", "   1800=000000000150"} + noDiscount +
+               QStringList{"06 BE01 001 000000 0000000000002505", "   1800=000000002505"} + noDiscount +
+               QStringList{"06 BE09 001 000001 0000000000000645", "   1200=000000000645"} + noDiscount +
+               QStringList{"07 BE09 001 000000 0000000000000200", "   1800=000000000200"} + noDiscount +
+               QStringList{"05 BE02 001 000003 0000000000000300", "   1200=000000000300"} + noDiscount +
+               QStringList{"08 BE02 001 000000 0000000000000400", "   1200=000000000400"} + noDiscount));
+}
+
 }  // namespace

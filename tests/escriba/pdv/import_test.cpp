@@ -1,6 +1,7 @@
 #include "escriba/core/pdvimport/registration.h"
 #include "escriba/core/pdvimport/serial.h"
 #include "escriba/core/pdvimport/terminaltables.h"
+#include "platform/text/datetimeformat.h"
 #include "platform/text/numberformat.h"
 #include "platform/text/numberparse.h"
 #include "tests/escriba/pdv/pdvtest.h"
@@ -397,6 +398,79 @@ TEST_F(TerminalImport, AZReductionLeftUnderABlankSerialStaysOverARowOnlyARebuild
     EXPECT_EQ(days[0]["NSERIEECF"].asString().trimmed(), "SER02");
     EXPECT_EQ(days[0]["NREDUCOES"].asInt64(), 7);
     EXPECT_EQ(slotsOf(march(4), 2), QStringList({"1:7=8,00", "15:DESC="}));
+}
+
+// The printer of a terminal replaced on the 10th, between two imports of
+// the month: what the first printer gave stays once, under its serial, and
+// the new one's coupons and day are its own.
+TEST_F(TerminalImport, APrinterReplacedAtATerminalLeavesItsCouponsAndDaysOnceUnderItsOwnSerial)
+{
+    twoTerminals();
+    folder(2).addCoupon({1, march(2), {{"T3", money("8.00")}}});
+    folder(2).addReduction(march(2), money("8.00"), 1);
+    const int64_t morning = folder(2).addCoupon({2, march(10), {{"T3", money("25.05")}}});
+    importPeriod(march(1), march(31));
+    folder(2).cancelCoupon(morning);
+    folder(2).setConfImp(2, "SER03");
+    folder(2).addCoupon({1, march(10), {{"T3", money("6.45")}}});
+    folder(2).addReduction(march(10), money("6.45"), 1);
+
+    importPeriod(march(1), march(31));
+
+    QStringList coupons;
+    for (const fb::Row &row : rowsSintegra("SELECT C.NSERIEECF, C.DATA, C.CUPOM, C.STATUS_CP, I.STATUS_IT FROM CUPOM C "
+                                           "JOIN CUPOM2 I ON I.CUPOM = C.CUPOM AND I.ORDEM = C.REGISTRO "
+                                           "AND I.NSERIEECF = C.NSERIEECF WHERE C.COD_TERMINAL = 2 ORDER BY 1, 2"))
+        coupons << QStringList{row["NSERIEECF"].asString().trimmed(), text::DateToStr(row["DATA"].asDate()),
+                               row["CUPOM"].asString(), row["STATUS_CP"].asString().trimmed(),
+                               row["STATUS_IT"].asString().trimmed()}
+                       .join(' ');
+    EXPECT_EQ(coupons, (QStringList{"SER02 02/03/2024 1  ", "SER02 10/03/2024 2 CANCELADO CANCELADO",
+                                    "SER03 10/03/2024 1  "}));
+    QStringList days;
+    for (const fb::Row &row : rowsSintegra("SELECT NSERIEECF, DATA_MOV, NREDUCOES FROM RESUMOD WHERE COD_TERMINAL = 2 "
+                                           "ORDER BY 1, 2"))
+        days << row["NSERIEECF"].asString().trimmed() + " " + text::DateToStr(row["DATA_MOV"].asDate()) + " " +
+                    row["NREDUCOES"].asString();
+    EXPECT_EQ(days, (QStringList{"SER02 02/03/2024 1", "SER02 10/03/2024 ", "SER03 10/03/2024 1"}));
+    EXPECT_EQ(slotsOf(march(10), 2, "SER02"), QStringList({"14:CANC=25,05", "15:DESC="}));
+    EXPECT_EQ(slotsOf(march(10), 2, "SER03"), QStringList({"1:7=6,45", "15:DESC="}));
+}
+
+// Rows an earlier build left under a blank serial, of coupons and days that
+// a printer since replaced gave (one with its Z reduction, one that only
+// the rebuild filled): they count once, under that printer.
+TEST_F(TerminalImport, RowsLeftUnderABlankSerialThatAReplacedPrinterGaveAreDroppedOnceItsSuccessorIsRead)
+{
+    twoTerminals();
+    folder(2).addCoupon({1, march(4), {{"T3", money("8.00")}}});
+    folder(2).addReduction(march(4), money("8.00"), 7);
+    folder(2).addCoupon({2, march(6), {{"T3", money("3.00")}}});
+    importPeriod(march(1), march(31));
+    for (const auto &[table, columns] :
+         {std::pair{"CUPOM", "COD_TERMINAL, REGISTRO, CUPOM, DATA, COD_EMPRESA, TOTAL"},
+          std::pair{"CUPOM2", "COD_TERMINAL, CUPOM, ORDEM, COD_EMPRESA, NITEM, ALIQUOTA_IT, TOTAL, PERC_DESC, RAT_DG, "
+                              "RAT_ACRES"},
+          std::pair{"RESUMOD", "COD_TERMINAL, COD_EMPRESA, DATA_MOV, SEQINI, SEQFIN, NREDUCOES, VLVENDAB, "
+                               "VLTOTGERAL, CRO_MOV, T1, V1, T15"}})
+        execSintegra(QString("INSERT INTO %1 (NSERIEECF, %2) SELECT '', %2 FROM %1 WHERE COD_TERMINAL = 2")
+                         .arg(table, columns));
+    folder(2).setConfImp(2, "SER03");
+    folder(2).addCoupon({1, march(5), {{"T3", money("1.00")}}});
+
+    importPeriod(march(1), march(31));
+
+    for (const char *table : {"CUPOM", "CUPOM2", "RESUMOD"}) {
+        EXPECT_EQ(blankRows(table, 2), 0) << table;
+        EXPECT_EQ(valueSintegra(QString("SELECT COUNT(*) FROM %1 WHERE COD_TERMINAL = 2 AND NSERIEECF = 'SER02'")
+                                    .arg(table))
+                      .asInt64(),
+                  2)
+            << table;
+    }
+    EXPECT_EQ(valueSintegra("SELECT COUNT(*) FROM RESUMOD WHERE NSERIEECF = 'SER03'").asInt64(), 1) << "the 5th";
+    EXPECT_EQ(slotsOf(march(4), 2), QStringList({"1:7=8,00", "15:DESC="}));
+    EXPECT_EQ(slotsOf(march(6), 2), QStringList({"1:7=3,00", "15:DESC="}));
 }
 
 TEST_F(TerminalImport, ALostConnectionEndsTheImportOnceWithItsOwnError)

@@ -1,4 +1,5 @@
 #include "escriba/core/pdvimport/zrebuild.h"
+#include "platform/text/datetimeformat.h"
 #include "platform/text/numberformat.h"
 #include "platform/text/numberparse.h"
 #include "tests/escriba/pdv/pdvtest.h"
@@ -170,6 +171,49 @@ TEST_F(ZRebuild, TwoPrintersOfATerminalsDayEachHaveTheirOwnReductionOfTheirOwnCo
         EXPECT_EQ(slotsOf(march(4), 1, "SER09"), QStringList({"1:18=3,45", "2:7=10,00", "15:DESC="}));
         EXPECT_EQ(valueSintegra("SELECT SUM(RAT_DG) FROM CUPOM2 WHERE NSERIEECF = 'SER09'").asDouble(), 0.0);
     }
+}
+
+// A printer's day that only the coupons give (a second printer's day, a
+// day without its Z reduction) takes the printer's order number, which
+// register 60 writes, from its row of the nearest earlier day that has one,
+// else of the nearest later; and it is still worked out afresh as the
+// coupons change.
+TEST_F(ZRebuild, ADayWithoutItsZReductionTakesThePrintersOrderNumberFromItsNearestDayThatHasOne)
+{
+    rate(18, "01");
+    const auto reduction = [this](int64_t terminal, const char *serie, int day, int64_t croMov) {
+        execSintegra("INSERT INTO RESUMOD (COD_TERMINAL, NSERIEECF, COD_EMPRESA, DATA_MOV, SEQINI, SEQFIN, NREDUCOES, "
+                     "VLVENDAB, VLTOTGERAL, CRO_MOV) VALUES (?, ?, 1, ?, 1, 2, 3, 10, 100, ?)",
+                     {terminal, serie, march(day), croMov});
+    };
+    reduction(1, "SER01", 2, 3);
+    reduction(1, "SER01", 10, 4);
+    reduction(1, "SER09", 20, 7);
+    // A printer moved here from another terminal keeps its number.
+    reduction(2, "SER07", 3, 9);
+    // A day an earlier build added without the number.
+    execSintegra("INSERT INTO RESUMOD (COD_TERMINAL, NSERIEECF, COD_EMPRESA, DATA_MOV, T1, V1) "
+                 "VALUES (1, 'SER01', 1, ?, '18', 5)",
+                 {march(12)});
+    int64_t cupom = 0;
+    for (const auto &[serie, day] : {std::pair{"SER01", 1}, std::pair{"SER01", 4}, std::pair{"SER01", 12},
+                                     std::pair{"SER09", 4}, std::pair{"SER07", 4}, std::pair{"SER08", 4}})
+        coupon(++cupom, march(day), {{"18", "10.00"}}, "", "0", serie);
+
+    rebuild(march(1), march(31));
+
+    QStringList numbers;
+    for (const fb::Row &row :
+         rowsSintegra("SELECT NSERIEECF, DATA_MOV, CRO_MOV FROM RESUMOD WHERE VLVENDAB IS NULL ORDER BY 1, 2"))
+        numbers << row["NSERIEECF"].asString().trimmed() + " " + text::DateToStr(row["DATA_MOV"].asDate()) + " " +
+                       (row["CRO_MOV"].isNull() ? QString("-") : row["CRO_MOV"].asString());
+    EXPECT_EQ(numbers, (QStringList{"SER01 01/03/2024 3", "SER01 04/03/2024 3", "SER01 12/03/2024 4",
+                                    "SER07 04/03/2024 9", "SER08 04/03/2024 -", "SER09 04/03/2024 7"}));
+
+    coupon(++cupom, march(4), {{"18", "2.50"}}, "", "0", "SER01");
+    rebuild(march(1), march(31));
+    EXPECT_EQ(slotsOf(march(4), 1, "SER01"), QStringList({"1:18=12,50", "15:DESC="}));
+    EXPECT_EQ(slotsOf(march(12), 1, "SER01"), QStringList({"1:18=10,00", "15:DESC="}));
 }
 
 TEST_F(ZRebuild, ALostConnectionEndsItWithItsOwnErrorAndNoFailedRateLookup)

@@ -113,3 +113,13 @@ QStringList EscribaFileTest::linesOf(const QString &path, const QString &type)
     }
     return found;
 }
+
+QStringList EscribaFileTest::productLines(const QString &path, const QString &code)
+{
+    QStringList found;
+    for (const QString &line : linesOf(path, QStringLiteral("75"))) {
+        if (line.mid(18, 14) == code)
+            found << line.mid(32, 8) + u'|' + line.mid(40, 53).trimmed() + u'|' + line.mid(93, 6).trimmed();
+    }
+    return found;
+}

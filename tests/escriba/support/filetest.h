@@ -62,6 +62,9 @@ protected:
     QStringList fileLines(const QString &path);
     // The lines of one register type ("70", "75").
     QStringList linesOf(const QString &path, const QString &type);
+    // Of the register-75 lines of a product code, the NCM, description and
+    // unit, joined by "|".
+    QStringList productLines(const QString &path, const QString &code);
 
     RecordingView view;
 };
