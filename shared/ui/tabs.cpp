@@ -96,19 +96,23 @@ bool mnemonic(QTabBar &bar, const QShortcutEvent &shortcut)
 }
 
 // Ctrl+Tab and Ctrl+Shift+Tab (Ctrl+Backtab) that reach the tab widget:
-// the controls of its page leave them to it.
-bool ctrlTab(QTabWidget &tabs, const QKeyEvent &key)
+// the controls of its page leave them to it. With no other tab to go to,
+// they go on to the tab widget around it, as from the toolkit's tab widget
+// of one page.
+bool ctrlTab(QTabWidget &tabs, QKeyEvent &key)
 {
-    if ((key.key() != Qt::Key_Tab && key.key() != Qt::Key_Backtab) || !(key.modifiers() & Qt::ControlModifier) ||
-        tabs.count() <= 1)
+    if ((key.key() != Qt::Key_Tab && key.key() != Qt::Key_Backtab) || !(key.modifiers() & Qt::ControlModifier))
         return false;
     QTabBar &bar = *tabs.tabBar();
     const bool back = key.key() == Qt::Key_Backtab || key.modifiers() & Qt::ShiftModifier;
     const int to = nextReachable(bar, bar.currentIndex(), back ? -1 : 1, true);
-    if (to >= 0) {
-        tabs.setCurrentIndex(to);
-        if (tabs.property(kFocusTabBar).toBool()) bar.setFocus();
+    if (to < 0) {
+        // Past the toolkit's, which would open a hidden tab.
+        key.ignore();
+        return true;
     }
+    tabs.setCurrentIndex(to);
+    if (tabs.property(kFocusTabBar).toBool()) bar.setFocus();
     // As the toolkit's: a focus lost with the page left goes to the bar.
     if (!QApplication::focusWidget()) bar.setFocus();
     return true;

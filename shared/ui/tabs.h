@@ -11,8 +11,9 @@
 // was set after it was hidden. With the guard installed each of these goes
 // to the next tab shown (and enabled) the same way, past the hidden ones,
 // or leaves the page as it is where no tab is shown that way; Ctrl+Tab goes
-// round, the wheel and the arrows stop at the ends, as the toolkit's. A
-// click reaches only a tab that can be seen.
+// round, the wheel and the arrows stop at the ends, as the toolkit's. Where
+// a tab widget shows no other tab, its Ctrl+Tab goes on to the tab widget
+// around it. A click reaches only a tab that can be seen.
 //
 // Only the user's input is guarded: a program still makes a page whose tab
 // is hidden the current one (setCurrentIndex, setCurrentWidget), and from

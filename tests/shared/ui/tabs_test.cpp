@@ -63,10 +63,13 @@ protected:
             QTest::keyClick(&bar(), key, modifiers);
         };
     }
-    std::function<void()> ctrlTabInPage(bool back)
+    // Ctrl+Tab (back: Ctrl+Shift+Tab) from the field of the current page of
+    // `in`, the window's tab widget by default.
+    std::function<void()> ctrlTabInPage(bool back, QTabWidget *in = nullptr)
     {
-        return [this, back] {
-            QWidget *field = tabs.currentWidget()->findChild<QLineEdit *>();
+        return [this, back, in] {
+            QWidget *field =
+                (in ? in : &tabs)->currentWidget()->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
             field->setFocus();
             QTest::keyClick(field, back ? Qt::Key_Backtab : Qt::Key_Tab,
                             back ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
@@ -225,6 +228,29 @@ TEST_F(HiddenTabs, CtrlTabLeavesTheFocusWhereTheToolkitDoesOrOnTheBarWhereAWindo
     after(0, ctrlTabInPage(false));
     ASSERT_EQ(tabs.currentIndex(), 3);
     EXPECT_EQ(QApplication::focusWidget(), &bar());
+}
+
+TEST_F(HiddenTabs, CtrlTabInATabWidgetWithNoOtherTabShownGoesOnToTheOneAroundIt)
+{
+    // In page 3, a tab widget of three pages, the last two hidden, as
+    // Caravela's export page without support mode.
+    auto *inner = new QTabWidget(tabs.widget(3));
+    inner->resize(300, 150);
+    for (const char *caption : {"a", "b", "c"}) {
+        auto *page = new QWidget;
+        new QLineEdit(page);
+        inner->addTab(page, QString::fromLatin1(caption));
+    }
+    inner->setTabVisible(1, false);
+    inner->setTabVisible(2, false);
+    inner->show();
+    EXPECT_EQ(after(3, ctrlTabInPage(false, inner)), 5);
+    EXPECT_EQ(after(3, ctrlTabInPage(true, inner)), 0);
+    EXPECT_EQ(inner->currentIndex(), 0);
+
+    inner->setTabVisible(2, true);
+    EXPECT_EQ(after(3, ctrlTabInPage(false, inner)), 3) << "the inner tab widget's own Ctrl+Tab";
+    EXPECT_EQ(inner->currentIndex(), 2);
 }
 
 TEST(HiddenTabsOfABareTabBar, TheWheelAndTheArrowsGoPastThem)
