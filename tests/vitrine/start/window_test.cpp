@@ -329,6 +329,7 @@ TEST_F(VitrineStart, AStartThatCannotReachTheSuiteDatabaseStopsWhereItWas)
     EXPECT_EQ(window->StatusBar1[3]->text(), "/nao/existe.fdb");
     EXPECT_EQ(vitrine::vModo, "");
     EXPECT_TRUE(dialogs->shown().empty());
+    EXPECT_FALSE(window->tabVisivel(window->TabSheetConfig)) << "only the restricted code shows it";
 }
 
 TEST_F(VitrineStart, TheRestrictedCodeShowsTheInitialConfigurationPage)

@@ -54,7 +54,6 @@ void TFormPrincipal::FormShow()
     TabSheetRecebe->prepararListaPedidos(vModo == QLatin1String("RESTAURANTE"));
     if (!StatusBar1[3]->text().trimmed().isEmpty()) vCaminhoBanco = StatusBar1[3]->text();
     if (!vParamModo.isEmpty() || !vParamProduto.isEmpty()) PanelOpcoes->hide();
-    setTabVisivel(TabSheetConfig, false);
 
     if (vParamModo == QLatin1String("envia")) {
         setPaginaAtual(TabSheetEnvia);
