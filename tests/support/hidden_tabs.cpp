@@ -149,9 +149,14 @@ std::string listed(const QStringList &captions) { return captions.join(QStringLi
 
 bool turnWheel(QWidget &over, int notches)
 {
+    return turnWheel(over, QPoint(0, -notches * QWheelEvent::DefaultDeltasPerStep));
+}
+
+bool turnWheel(QWidget &over, QPoint angle)
+{
     const QPoint at = over.rect().center();
-    QWheelEvent wheel(at, over.mapToGlobal(at), QPoint(), QPoint(0, -notches * QWheelEvent::DefaultDeltasPerStep),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(at, over.mapToGlobal(at), QPoint(), angle, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
     QApplication::sendEvent(&over, &wheel);
     return wheel.isAccepted();
 }

@@ -7,6 +7,7 @@
 // each of them as many times as the bar has tabs, from wherever the one
 // before left it; and a click at every few pixels along the bar.
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -57,3 +58,6 @@ std::string listed(const QStringList &captions);
 // the next tab) over the middle of `over`, as a mouse sends it; true when
 // a control took it.
 bool turnWheel(QWidget &over, int notches);
+// The same with the wheel's angle (QWheelEvent::angleDelta: 120 a step, y
+// up, x left), for a part of a step or the tilt of a wheel.
+bool turnWheel(QWidget &over, QPoint angle);

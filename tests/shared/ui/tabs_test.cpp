@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,10 @@ protected:
     {
         return [this, notches] { turnWheel(bar(), notches); };
     }
+    std::function<void()> tilt(int toLeft)
+    {
+        return [this, toLeft] { turnWheel(bar(), QPoint(toLeft * QWheelEvent::DefaultDeltasPerStep, 0)); };
+    }
 
     QTabWidget tabs;
 };
@@ -96,6 +101,8 @@ TEST_F(HiddenTabs, EachInputGoesToTheNextShownTabOrNowhere)
         {"wheel down", wheel(1), {3, 3, 3, 5, 5, 5, 6}},
         {"wheel up", wheel(-1), {0, 0, 0, 0, 3, 3, 5}},
         {"two notches down at once: one tab", wheel(2), {3, 3, 3, 5, 5, 5, 6}},
+        {"wheel tilted right", tilt(-1), {3, 3, 3, 5, 5, 5, 6}},
+        {"wheel tilted left", tilt(1), {0, 0, 0, 0, 3, 3, 5}},
         {"Right", key(Qt::Key_Right), {3, 3, 3, 5, 5, 5, 6}},
         {"Left", key(Qt::Key_Left), {0, 0, 0, 0, 3, 3, 5}},
         {"Shift+Right", key(Qt::Key_Right, Qt::ShiftModifier), {3, 3, 3, 5, 5, 5, 6}},
@@ -121,14 +128,10 @@ TEST_F(HiddenTabs, AWheelTurnOfLessThanAStepWaitsForTheRest)
 {
     tabs.setCurrentIndex(0);
     for (int turn = 0; turn < 3; ++turn) {
-        QWheelEvent part(bar().rect().center(), bar().mapToGlobal(bar().rect().center()), QPoint(), QPoint(0, -30),
-                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(&bar(), &part);
+        turnWheel(bar(), QPoint(0, -30));
         EXPECT_EQ(tabs.currentIndex(), 0) << turn + 1 << " quarter steps";
     }
-    QWheelEvent last(bar().rect().center(), bar().mapToGlobal(bar().rect().center()), QPoint(), QPoint(0, -30),
-                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(&bar(), &last);
+    turnWheel(bar(), QPoint(0, -30));
     EXPECT_EQ(tabs.currentIndex(), 3);
 }
 
