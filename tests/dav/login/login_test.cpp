@@ -369,10 +369,7 @@ TEST_F(Login, NoWheelKeyOrClickReachesAPageTheLoginTheLayoutOrAPasswordLeavesHid
         {"the profit password", "PEDIDO",
          [this] {
              typePassword(QStringLiteral("MARIA1"));
-             window->setTabVisible(window->TabSheetItens, false);
-             window->LBMSN_Senha->setText(QStringLiteral("Apuração Custo"));
-             window->PanelSenha->show();
-             window->EditSenhaEntradaEnter();
+             QTest::keyClick(window.get(), Qt::Key_F4);
              typePassword(QStringLiteral("CUSTO"));
          },
          {"Custo"}},
