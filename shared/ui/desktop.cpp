@@ -1,6 +1,7 @@
 #include "shared/ui/desktop.h"
 
 #include "shared/ui/forms.h"
+#include "shared/ui/tabs.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -89,6 +90,7 @@ void loadToolkitTranslations(QApplication &app)
 void setUpDesktop(QApplication &app)
 {
     app.installEventFilter(new EnterPressesButton(&app));
+    keepHiddenTabsOutOfReach(app);
     loadToolkitTranslations(app);
 }
 

@@ -4,13 +4,14 @@
 // dialog, as on the desktop the programs were made for, and once however
 // long it is held (its repeats reach no window until it is released); and
 // the toolkit's own windows and buttons (file and print dialogs, button
-// boxes) speak Brazilian Portuguese.
+// boxes) speak Brazilian Portuguese. And a page whose tab is hidden is out
+// of the user's reach (tabs.h).
 
 class QApplication;
 
 namespace shared::ui {
 
-// Installs both on `app`. A missing translation leaves the toolkit's texts
+// Installs them on `app`. A missing translation leaves the toolkit's texts
 // in English and says so on the error output.
 void setUpDesktop(QApplication &app);
 

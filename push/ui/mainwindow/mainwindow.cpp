@@ -15,10 +15,10 @@
 #include "push/ui/mainwindow/pages/testejson.h"
 #include "shared/core/utils.h"
 #include "shared/ui/forms.h"
+#include "shared/ui/tabs.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -123,8 +123,11 @@ TFrmPrincipal::TFrmPrincipal(TDM &dm, service::ServiceControl &control, push::TL
     connect(TSApi->BTEnciarAPI, &QPushButton::clicked, this, &TFrmPrincipal::BTEnciarAPIClick);
     // Enter in an edit: MEditSenhaKeyDown, or on as Tab does.
     for (QLineEdit *edit : findChildren<QLineEdit *>()) edit->installEventFilter(this);
-    // Ctrl+Tab that reaches the tabs: tabAoLado.
-    PageControl1->installEventFilter(this);
+    // Ctrl+Tab goes past the tabs the code did not open, as every tab
+    // widget's input (shared/ui/tabs.h); a focus left in the old page would
+    // move to the new page's first control ("Instalar serviço"): on the tab,
+    // as after the code.
+    shared::ui::focusTabBarAfterCtrlTab(*PageControl1);
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(kWatchdogTickMs);
@@ -326,31 +329,8 @@ bool TFrmPrincipal::MEditSenhaKeyDown(QEvent *event)
     return true;
 }
 
-bool TFrmPrincipal::tabAoLado(QEvent *event)
-{
-    if (event->type() != QEvent::KeyPress) return false;
-    const auto *key = static_cast<const QKeyEvent *>(event);
-    if (!(key->modifiers() & Qt::ControlModifier) || (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab))
-        return false;
-    const bool back = key->key() == Qt::Key_Backtab || key->modifiers() & Qt::ShiftModifier;
-    const int count = PageControl1->count();
-    int index = PageControl1->currentIndex();
-    for (int pass = 1; pass < count; ++pass) {
-        index = (index + (back ? count - 1 : 1)) % count;
-        if (PageControl1->isTabVisible(index) && PageControl1->isTabEnabled(index)) {
-            PageControl1->setCurrentIndex(index);
-            // A focus left in the old page would move to the new page's
-            // first control ("Instalar serviço"): on the tab, as after the code.
-            PageControl1->tabBar()->setFocus();
-            break;
-        }
-    }
-    return true;
-}
-
 bool TFrmPrincipal::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == PageControl1) return tabAoLado(event) || QMainWindow::eventFilter(watched, event);
     if (watched == TSSenha->MEditSenha) return MEditSenhaKeyDown(event) || QMainWindow::eventFilter(watched, event);
     if (!shared::ui::isEnter(event)) return QMainWindow::eventFilter(watched, event);
     // Enter moves on as Tab does.

@@ -70,11 +70,6 @@ public:
     // A key in the code edit: Enter moves the focus to "Ok". True when the
     // key was taken.
     bool MEditSenhaKeyDown(QEvent *event);
-    // Ctrl+Tab (Ctrl+Shift+Tab) that reaches the tabs: the next (previous)
-    // tab shown, past the ones the code did not open, which the toolkit's
-    // own Ctrl+Tab would show; the focus on its tab. True when the key was
-    // taken.
-    bool tabAoLado(QEvent *event);
     // "Ok" of "Logar": the view the code opens, or "Senha incorreta, VERIFIQUE!".
     void Button6Click();
     // The tray icon and its "Abrir": the window shown again, at "Logar".

@@ -1,6 +1,7 @@
 // Support mode offscreen: F12 and the support code, what support mode shows
-// and changes on the export, and the tests of the tab "Dev" against the
-// fake field-sales service.
+// and changes on the export (no wheel, key or click reaches "Dev" or the
+// export's pages before), and the tests of the tab "Dev" against the fake
+// field-sales service.
 #include "caravela/core/program/state.h"
 #include "caravela/core/support/accesscode.h"
 #include "caravela/ui/mainwindow/pages/dev.h"
@@ -9,6 +10,7 @@
 #include "shared/core/accesscode.h"
 #include "tests/caravela/support/exportdata.h"
 #include "tests/caravela/support/mainwindowtest.h"
+#include "tests/support/hidden_tabs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -114,6 +116,38 @@ TEST_F(SupportMode, TheCodeAllInLowerOrAllInUpperCaseSwitchesItOn)
         EXPECT_EQ(p.CBProduto->isChecked(), !row.on) << typed;
     }
     EXPECT_EQ(window->TSSinc->Label14->text(), QStringLiteral("MODO SUPORTE ATIVO"));
+}
+
+TEST_F(SupportMode, NoWheelKeyOrClickReachesAPageSupportModeOrTheExportLeavesHidden)
+{
+    struct Place {
+        const char *window;
+        bool supportMode;
+        bool exportShown;  // "Exportar p/ FV" pressed
+        QStringList hidden, shown;
+        const char *exportTabsHidden;  // the export page's own tabs hidden; null: that page not shown
+    };
+    const Place places[] = {
+        {"without support mode", false, false, {"Enviar Servidor", "Dev"}, {"Sincronizar"}, nullptr},
+        {"the export, without support mode", false, true, {"Dev"}, {"Sincronizar", "Enviar Servidor"}, "Exportar"},
+        {"support mode", true, false, {"Enviar Servidor"}, {"Sincronizar", "Dev"}, nullptr},
+        {"the export in support mode", true, true, {}, {"Sincronizar", "Enviar Servidor", "Dev"}, ""},
+    };
+    for (const Place &place : places) {
+        SCOPED_TRACE(place.window);
+        window.reset();
+        open();
+        if (place.supportMode) f12(kCodigo);
+        ASSERT_EQ(on(), place.supportMode);
+        if (place.exportShown) window->Button12Click();
+        const std::vector<TabBarTried> tried =
+            expectHiddenTabsOutOfReach(*window, QStringLiteral("Sincronizar"), place.hidden, place.shown);
+        if (place.exportTabsHidden) {
+            const TabBarTried *exportTabs = barWithTab(tried, QStringLiteral("Exportar"));
+            ASSERT_TRUE(exportTabs);
+            EXPECT_EQ(listed(exportTabs->hidden), place.exportTabsHidden);
+        }
+    }
 }
 
 TEST_F(SupportMode, TheNextTickExportsNothing)

@@ -2,12 +2,14 @@
 
 #include "dav/core/cashdesk/suprisang.h"
 #include "dav/core/program/printing.h"
+#include "dav/core/program/sale.h"
 #include "platform/fb/query.h"
 #include "platform/fb/transaction.h"
 #include "platform/ini/inifile.h"
 #include "platform/print/pagecapture.h"
 #include "platform/text/codepage.h"
 #include "tests/support/printers.h"
+#include "tests/support/hidden_tabs.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -62,6 +64,26 @@ protected:
 
     QByteArray receiptBytes() const { return root.readFile(kReceiptFile); }
 };
+
+TEST_F(CashDialogTest, NoWheelKeyOrClickReachesThePageOfAnotherMovement)
+{
+    // The product whose serial numbers "NSERIE" lists.
+    dav::vCodigoProduto = QStringLiteral("10");
+    const QStringList pages{"Abertura", "Suprimento", "Sangria", "", "Número Série"};
+    struct Place {
+        const char *mode;
+        const char *shown;
+    };
+    for (const Place place : {Place{"AB", "Abertura"}, Place{"SU", "Suprimento"}, Place{"SA", "Sangria"},
+                              Place{"NSERIE", "Número Série"}}) {
+        SCOPED_TRACE(place.mode);
+        auto dialog = open(QString::fromLatin1(place.mode));
+        QStringList hidden = pages;
+        hidden.removeOne(QString::fromUtf8(place.shown));
+        expectHiddenTabsOutOfReach(*dialog, QStringLiteral("Abertura"), hidden, {QString::fromUtf8(place.shown)});
+    }
+    EXPECT_TRUE(dialogs->shown().empty()) << dialogs->shownTexts().join('|').toStdString();
+}
 
 TEST_F(CashDialogTest, OpeningOnTheThirteenthRecordsTheFloatAndOpensTheRegister)
 {

@@ -1,5 +1,6 @@
-// The cashier menu over the main window: its two modes, the cash movements,
-// the reports through the report interface, the day closing and the reprint.
+// The cashier menu over the main window: its two modes (neither reaches the
+// other's page), the cash movements, the reports through the report
+// interface, the day closing and the reprint.
 #include "dav/core/cashdesk/caixa.h"
 #include "dav/core/cashdesk/cashmenu.h"
 #include "dav/core/cashdesk/cashreports.h"
@@ -11,6 +12,7 @@
 #include "dav/ui/dialogs/menu.h"
 #include "tests/dav/support/mainwindow_fixture.h"
 #include "tests/support/fake_launcher.h"
+#include "tests/support/hidden_tabs.h"
 #include "tests/support/printers.h"
 
 #include <QCheckBox>
@@ -98,6 +100,24 @@ TEST_F(CashMenu, TheFocusFollowsTheDayTheRegisterWasOpened)
     EXPECT_EQ(controle(kSecaoMaria, QStringLiteral("DATA_ABERTURA")), "11/11/1111");
     EXPECT_EQ(controle(dav::cashDeskSection(kCnpj), QStringLiteral("VISUALIZAR_IMP")), "N");
     EXPECT_EQ(dav::vVisualizarImp, "N");
+}
+
+TEST_F(CashMenu, NoWheelKeyOrClickReachesThePageOfTheOtherMode)
+{
+    struct Place {
+        const char *mode;
+        QStringList hidden, shown;
+    };
+    const Place places[] = {
+        {"MENU", {"Forma de pagamento"}, {"Menu", "Impressão"}},
+        {"FPGTO", {"Menu"}, {"Forma de pagamento", "Impressão"}},
+    };
+    for (const Place &place : places) {
+        SCOPED_TRACE(place.mode);
+        auto menu = open(QString::fromLatin1(place.mode));
+        expectHiddenTabsOutOfReach(*menu, QStringLiteral("Menu"), place.hidden, place.shown);
+    }
+    EXPECT_TRUE(dialogs->shown().empty()) << dialogs->shownTexts().join('|').toStdString();
 }
 
 TEST_F(CashMenu, AWithdrawalIsOnlyForToday)

@@ -6,6 +6,7 @@
 #include "dav/ui/dialogs/troca.h"
 #include "dav/ui/widgets/stringgrid.h"
 #include "tests/dav/support/troca_fixture.h"
+#include "tests/support/hidden_tabs.h"
 #include "tests/support/printers.h"
 
 #include <QComboBox>
@@ -75,6 +76,21 @@ protected:
     QString amountOffered;
     QString origin;
 };
+
+TEST_F(TrocaDialogTest, NoWheelKeyOrClickReachesThePageOfAnotherStep)
+{
+    {
+        SCOPED_TRACE("the search for the DAV");
+        expectHiddenTabsOutOfReach(dialog, QStringLiteral("Pesquisar"), {"Trocar", "Pesquisa Produto"}, {"Pesquisar"});
+    }
+    {
+        SCOPED_TRACE("the exchange of its items");
+        chooseDav();
+        ASSERT_EQ(dialog.PageControl1->currentWidget(), dialog.TSTroca);
+        expectHiddenTabsOutOfReach(dialog, QStringLiteral("Pesquisar"), {"Pesquisar", "Pesquisa Produto"}, {"Trocar"});
+    }
+    EXPECT_TRUE(dialogs->shown().empty()) << dialogs->shownTexts().join('|').toStdString();
+}
 
 TEST_F(TrocaDialogTest, TwoPairsSettledOnAccount)
 {

@@ -1,5 +1,6 @@
 // The entry password panel: login, cash-register state, access code,
-// re-entry and the profit page's password.
+// re-entry and the profit page's password; and the pages each leaves hidden,
+// which no wheel, key or click reaches.
 #include "dav/core/cashdesk/caixa.h"
 #include "dav/core/program/connection.h"
 #include "dav/core/program/operator.h"
@@ -13,6 +14,7 @@
 #include "dav/ui/widgets/stringgrid.h"
 #include "shared/core/accesscode.h"
 #include "tests/dav/support/mainwindow_fixture.h"
+#include "tests/support/hidden_tabs.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +23,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -341,6 +345,48 @@ TEST_F(Login, TheProfitPageNeedsItsSupervisorPassword)
     typePassword(QString());
     EXPECT_TRUE(window->PanelSenha->isHidden());
     EXPECT_TRUE(window->isTabVisible(window->TabSheetItens));
+}
+
+TEST_F(Login, NoWheelKeyOrClickReachesAPageTheLoginTheLayoutOrAPasswordLeavesHidden)
+{
+    shared::AccessCode(QStringLiteral("DAV"), QStringLiteral("CodigoConfig")).set(QStringLiteral("CFG12345"));
+    const QStringList pages{"Produtos", "Fechamento", "Contas à receber", "Pesquisa Produto", "Dav Aberto",
+                            "Controle Cheque", "Custo", "Config", "ImpMemo", "Comanda", "Caixa", "Pesq. Produto PDV"};
+    struct Place {
+        const char *window;
+        const char *layout;  // DAV_MODELO_VISUAL
+        std::function<void()> reach;
+        QStringList shown;
+    };
+    const Place places[] = {
+        {"before the login (the pages locked)", "PEDIDO", [] {}, {"Produtos"}},
+        {"a seller's login, order layout", "PEDIDO", [this] { typePassword(QStringLiteral("MARIA1")); }, {"Produtos"}},
+        {"a seller's login, barcode layout", "PDV", [this] { typePassword(QStringLiteral("MARIA1")); }, {"Caixa"}},
+        {"the access code, order layout", "PEDIDO", [this] { typePassword(QStringLiteral("CFG12345")); }, {"Config"}},
+        // The barcode layout's own page stays, as in the original.
+        {"the access code, barcode layout", "PDV", [this] { typePassword(QStringLiteral("CFG12345")); },
+         {"Config", "Caixa"}},
+        {"the profit password", "PEDIDO",
+         [this] {
+             typePassword(QStringLiteral("MARIA1"));
+             QTest::keyClick(window.get(), Qt::Key_F4);
+             typePassword(QStringLiteral("CUSTO"));
+         },
+         {"Custo"}},
+    };
+    for (const Place &place : places) {
+        SCOPED_TRACE(place.window);
+        setCompany({{QStringLiteral("DAV_MODELO_VISUAL"), QString::fromLatin1(place.layout)}});
+        dav::resetState();
+        start();
+        place.reach();
+        ASSERT_TRUE(dialogs->shown().empty()) << dialogs->shownTexts().join('|').toStdString();
+        QStringList hidden = pages;
+        for (const QString &shown : place.shown) hidden.removeOne(shown);
+        expectHiddenTabsOutOfReach(*window, QStringLiteral("Produtos"), hidden, place.shown);
+        EXPECT_TRUE(dialogs->shown().empty()) << dialogs->shownTexts().join('|').toStdString();
+        window.reset();
+    }
 }
 
 TEST_F(Login, AStoredDateThatIsNoDateFailsTheCashTest)

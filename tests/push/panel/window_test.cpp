@@ -1,6 +1,6 @@
-// The panel's window: the access codes and the tabs they open, each showing
-// back at "Logar", the tray, the caption, the company list and the
-// service's state.
+// The panel's window: the access codes and the tabs they open (and no
+// wheel, key or click opens the others), each showing back at "Logar", the
+// tray, the caption, the company list and the service's state.
 #include "push/core/mensageiro/panel.h"
 #include "push/ui/mainwindow/pages/api.h"
 #include "push/ui/mainwindow/pages/configgestao.h"
@@ -10,6 +10,7 @@
 #include "shared/core/multiempdb.h"
 #include "tests/push/panel/panel_fixture.h"
 #include "tests/support/fake_launcher.h"
+#include "tests/support/hidden_tabs.h"
 
 #include <QAction>
 #include <QApplication>
@@ -153,6 +154,32 @@ TEST_F(Panel, AfterTheCodeTheFocusIsOnTheTabItOpenedAndTabReachesEveryTab)
     EXPECT_EQ(QApplication::focusWidget(), tabs) << "not on \"Instalar serviço\", the page's first control";
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(window->PageControl1->currentWidget(), window->TSEmpresas) << "Ctrl+Shift+Tab back";
+}
+
+TEST_F(Panel, NoWheelKeyOrClickOnTheTabsReachesAPageTheCodeDidNotOpen)
+{
+    setCode("Codigo1", "CFG12345");
+    setCode("Codigo2", "TOTAL789");
+    const QStringList pages = QStringList{QStringLiteral("Logar")} + kCompleta;
+    struct Place {
+        const char *window;
+        const char *code;  // typed at "Logar"; null: none
+        QStringList shown;
+    };
+    const Place places[] = {
+        {"before any code", nullptr, {QStringLiteral("Logar")}},
+        {"code 1", "CFG12345", kConfiguracao},
+        {"code 2", "TOTAL789", kCompleta},
+    };
+    for (const Place &place : places) {
+        SCOPED_TRACE(place.window);
+        open();
+        if (place.code) enterCode(QString::fromLatin1(place.code));
+        QStringList hidden = pages;
+        for (const QString &shown : place.shown) hidden.removeOne(shown);
+        expectHiddenTabsOutOfReach(*window, QStringLiteral("Logar"), hidden, place.shown);
+        window.reset();
+    }
 }
 
 TEST_F(Panel, MinimisingHidesIntoTheTrayWithTheIconTurning)

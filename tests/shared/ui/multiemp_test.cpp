@@ -1,6 +1,7 @@
 #include "shared/ui/multiemp.h"
 
 #include "platform/paths/paths.h"
+#include "tests/support/hidden_tabs.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/temp_root.h"
 
@@ -21,6 +22,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -352,6 +356,33 @@ TEST_F(MultiEmpChooser, LocatingTheDatabaseFillsThePathAndALocalIp)
     form->edtIp->setText(QStringLiteral("servidor"));
     form->btnLocalizarGolm->click();
     EXPECT_EQ(form->edtIp->text(), QStringLiteral("servidor"));
+}
+
+TEST_F(MultiEmpChooser, NoWheelKeyOrClickReachesTheTabTheChooserHides)
+{
+    struct Place {
+        const char *window;
+        std::function<std::unique_ptr<TFrMultEmp>()> open;
+        const char *hidden, *shown;
+    };
+    const Place places[] = {
+        {"the company list", [this] { return shownChooser(); }, "Configurar", "Conexão"},
+        {"Configurar, locked",
+         [this] {
+             auto form = shownChooser();
+             form->btnConfigurar->click();
+             return form;
+         },
+         "Conexão", "Configurar"},
+        {"Configurar, unlocked", [this] { return unlockedChooser(); }, "Conexão", "Configurar"},
+    };
+    for (const Place &place : places) {
+        SCOPED_TRACE(place.window);
+        const std::unique_ptr<TFrMultEmp> form = place.open();
+        expectHiddenTabsOutOfReach(*form, QString::fromUtf8(place.shown), {QString::fromUtf8(place.hidden)},
+                                   {QString::fromUtf8(place.shown)});
+    }
+    EXPECT_TRUE(dialogs_->shown().empty());
 }
 
 }  // namespace

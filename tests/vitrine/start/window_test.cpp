@@ -1,7 +1,9 @@
 // The start-up of the main window: the mode the switches choose, the pages
-// the mode word shows, the product the command line names.
+// the mode word shows (no wheel, key or click reaches the others), the
+// product the command line names.
 #include "shared/core/accesscode.h"
 #include "shared/ui/stringgrid.h"
+#include "tests/support/hidden_tabs.h"
 #include "tests/vitrine/support/vitrinetest.h"
 #include "vitrine/core/program/state.h"
 #include "vitrine/ui/mainwindow/pages/configpage.h"
@@ -34,6 +36,7 @@ const QString kEnvia = QStringLiteral("   Envia   ");
 const QString kRecebe = QStringLiteral("   Recebe   ");
 const QString kNfce = QStringLiteral("NFCe / NFe");
 const QString kOc4 = QStringLiteral("Sincronizar OC4");
+const QString kConfig = QStringLiteral(" Configurações Iniciais ");
 
 const QDateTime kAgora(QDate(2026, 3, 5), QTime(10, 0));
 
@@ -128,6 +131,58 @@ TEST_F(VitrineStart, TheSwitchesChooseTheModeAndTheCommandLineThePages)
         EXPECT_EQ(w.PanelOpcoes->isVisibleTo(&w), c.panelOpcoes);
         QApplication::setActiveWindow(window.get());
         EXPECT_EQ(QApplication::focusWidget() == w.EditAcessoRestrito, c.panelOpcoes) << "the code is typed at once";
+        window.reset();
+        vitrine::resetState();
+    }
+}
+
+TEST_F(VitrineStart, NoWheelKeyOrClickReachesAPageTheModeOrTheCodeLeavesHidden)
+{
+    shared::AccessCode("Vitrine", "CodigoAcesso").set("7301");
+    const QStringList pages{kEnvia, kRecebe, kConfig, kNfce, kOc4};
+    struct Lugar {
+        const char *caso;
+        QStringList chaves;  // CONFTELA switches set to "SIM"
+        QString modo;
+        QString produto;
+        bool codigo;          // the restricted code given
+        QString atual;        // at the start, its tab shown or not
+        QStringList abas;     // the tabs shown
+        const char *abasDoRecebe;  // the receiving page's tabs hidden; null: that page not shown
+    };
+    const QStringList rest{"T_HAB_REST_WEB"};
+    const std::vector<Lugar> lugares{
+        {"acesso restrito, loja", {}, "", "", false, kRecebe, {kEnvia, kRecebe}, ""},
+        {"acesso restrito, restaurante", rest, "", "", false, kNfce, {kEnvia, kNfce}, nullptr},
+        {"acesso restrito, ECOMMERCE4", {"ECOMMERCE4"}, "", "", false, kOc4, {kOc4}, nullptr},
+        {"o código dado", {}, "", "", true, kConfig, {kEnvia, kRecebe, kConfig}, nullptr},
+        // The upload page current under a hidden tab.
+        {"loja envia", {}, "envia", "", false, kEnvia, {kOc4}, nullptr},
+        {"restaurante envia", rest, "envia", "", false, kEnvia, {kNfce, kOc4}, nullptr},
+        {"loja recebe", {}, "recebe", "", false, kRecebe, {kEnvia, kRecebe}, "Importar"},
+        {"online envia 123", {"T_HAB_GOLM_WEB"}, "envia", "123", false, kNfce, {kEnvia, kNfce}, nullptr},
+    };
+    for (const Lugar &l : lugares) {
+        SCOPED_TRACE(l.caso);
+        exec("DELETE FROM CONFTELA");
+        ligar(l.chaves);
+        TFormPrincipal &w = abrir(linhaDeComando(l.modo, l.produto));
+        if (l.codigo) {
+            w.EditAcessoRestrito->setText("7301");
+            w.ButtonAcessoRestritoClick();
+        }
+        ASSERT_EQ(paginaAtual().toStdString(), l.atual.toStdString());
+        QStringList ocultas = pages;
+        for (const QString &aba : l.abas) ocultas.removeOne(aba);
+        QStringList alcancadas = l.abas;
+        if (!alcancadas.contains(l.atual)) alcancadas << l.atual;
+        const std::vector<TabBarTried> tried = expectHiddenTabsOutOfReach(w, kEnvia, ocultas, alcancadas);
+        if (l.abasDoRecebe) {
+            const TabBarTried *recebeAbas = barWithTab(tried, QStringLiteral("Pedido"));
+            ASSERT_TRUE(recebeAbas);
+            EXPECT_EQ(listed(recebeAbas->hidden), l.abasDoRecebe);
+        }
+        EXPECT_TRUE(dialogs->shown().empty()) << dialogs->shownTexts().join('|').toStdString();
         window.reset();
         vitrine::resetState();
     }
@@ -277,6 +332,7 @@ TEST_F(VitrineStart, AStartThatCannotReachTheSuiteDatabaseStopsWhereItWas)
     EXPECT_EQ(window->StatusBar1[3]->text(), "/nao/existe.fdb");
     EXPECT_EQ(vitrine::vModo, "");
     EXPECT_TRUE(dialogs->shown().empty());
+    EXPECT_FALSE(window->tabVisivel(window->TabSheetConfig)) << "only the restricted code shows it";
 }
 
 TEST_F(VitrineStart, TabLeavesTheOrderGrids)

@@ -48,6 +48,9 @@ TFormPrincipal::TFormPrincipal(TDMLocal &local, TDMWeb &web, QStringList argumen
     PageControl1->addPage(TabSheetConfig, QStringLiteral(" Configurações Iniciais "));
     PageControl1->addPage(TSNFCe_NF, QStringLiteral("NFCe / NFe"));
     PageControl1->addPage(TabSheetSincOC4, QStringLiteral("Sincronizar OC4"));
+    // Only the restricted access code shows it, also after a start that
+    // stopped before it chose the pages.
+    PageControl1->setTabVisible(TabSheetConfig, false);
     PageControl1->setCurrentWidget(TabSheetSincOC4);
     layout->addWidget(PageControl1, 1);
 

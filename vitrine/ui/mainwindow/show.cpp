@@ -58,7 +58,6 @@ void TFormPrincipal::FormShow()
     else
         // The restricted start: the code is typed at once.
         EditAcessoRestrito->setFocus();
-    setTabVisivel(TabSheetConfig, false);
 
     if (vParamModo == QLatin1String("envia")) {
         setPaginaAtual(TabSheetEnvia);
