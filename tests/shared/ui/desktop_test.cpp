@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -70,15 +71,44 @@ TEST(Desktop, EnterPressesTheFocusedButtonAndNothingElse)
     }
 }
 
-// An Enter held down, as the keyboard sends it: a repeated release and press
-// for every repeat, to whatever control then has the focus.
-void repeatEnter(QWidget *to)
-{
-    QKeyEvent released(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
-    QApplication::sendEvent(to, &released);
-    QKeyEvent pressed(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
-    QApplication::sendEvent(to, &pressed);
-}
+// Enter as a keyboard sends it, to whatever control then has the focus: each
+// event carries the keyboard's time, and a held key repeats as a release and
+// a press with one time. The toolkit flags those as a repeat, but on X11
+// only some of them; a repeat's release may even reach another window than
+// its press.
+class EnterKey {
+public:
+    enum Repeats { Flagged, UnflaggedAsOnX11 };
+    explicit EnterKey(Repeats repeats) : flagged_(repeats == Flagged) {}
+
+    void press(QWidget *to) { send(to, QEvent::KeyPress, false, time_ += 150); }
+    void release(QWidget *to) { send(to, QEvent::KeyRelease, false, time_ += 150); }
+    void repeat(QWidget *to) { repeat(to, to); }
+    void repeat(QWidget *releasedAt, QWidget *pressedAt)
+    {
+        time_ += 40;
+        send(releasedAt, QEvent::KeyRelease, flagged_, time_);
+        send(pressedAt, QEvent::KeyPress, flagged_, time_);
+    }
+
+private:
+    static void send(QWidget *to, QEvent::Type type, bool flagged, quint64 time)
+    {
+        QKeyEvent event(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), flagged);
+        event.setTimestamp(time);
+        QApplication::sendEvent(to, &event);
+    }
+
+    bool flagged_;
+    // The one keyboard's clock, going on from test to test.
+    static inline quint64 time_ = 100000;
+};
+
+struct Shape {
+    const char *name;
+    EnterKey::Repeats repeats;
+};
+const Shape kShapes[] = {{"flagged repeats", EnterKey::Flagged}, {"X11's unflagged repeats", EnterKey::UnflaggedAsOnX11}};
 
 TEST(Desktop, AHeldEnterPressesTheFocusedButtonOnceAndItsRepeatsReachNoWindow)
 {
@@ -89,80 +119,95 @@ TEST(Desktop, AHeldEnterPressesTheFocusedButtonOnceAndItsRepeatsReachNoWindow)
         bool dialog;
         bool ownEnter;
     };
-    for (const Case &c : {Case{"a window", false, false}, Case{"a dialog", true, true},
-                          Case{"a dialog whose buttons leave Enter alone", true, false}}) {
-        SCOPED_TRACE(c.window);
-        std::unique_ptr<QWidget> window = c.dialog ? std::make_unique<QDialog>() : std::make_unique<QWidget>();
-        QPushButton *ok = shared::ui::button(window.get(), QStringLiteral("OK"), QRect(10, 10, 90, 30));
-        QPushButton *gravar = shared::ui::button(window.get(), QStringLiteral("Gravar"), QRect(110, 10, 90, 30));
-        if (!c.ownEnter) {
-            for (QPushButton *button : {ok, gravar}) button->setAutoDefault(false);
-        }
-        ok->setDefault(c.dialog);
-        QSignalSpy gravado(gravar, &QPushButton::clicked);
-        QSignalSpy confirmado(ok, &QPushButton::clicked);
-        // "Gravar" asks for the file in a dialog of its own, as a receipt
-        // without a printer does; Enter in its name field presses "Salvar".
-        std::function<void(QLineEdit *)> noDialogo;
-        int salvos = 0;
-        QObject::connect(gravar, &QPushButton::clicked, [&] {
-            QDialog salvar(window.get());
-            QLineEdit *nome = shared::ui::edit(&salvar, QRect(10, 10, 200, 24));
-            QPushButton *salvarButton = shared::ui::button(&salvar, QStringLiteral("Salvar"), QRect(10, 40, 90, 30));
-            salvarButton->setDefault(true);
-            QObject::connect(salvarButton, &QPushButton::clicked, &salvar, &QDialog::accept);
-            QTimer::singleShot(0, &salvar, [&] {
-                nome->setFocus();
-                noDialogo(nome);
-                if (salvar.isVisible()) salvar.reject();
+    for (const Shape &shape : kShapes) {
+        for (const Case &c : {Case{"a window", false, false}, Case{"a dialog", true, true},
+                              Case{"a dialog whose buttons leave Enter alone", true, false}}) {
+            SCOPED_TRACE(std::string(c.window) + ", " + shape.name);
+            std::unique_ptr<QWidget> window = c.dialog ? std::make_unique<QDialog>() : std::make_unique<QWidget>();
+            QPushButton *ok = shared::ui::button(window.get(), QStringLiteral("OK"), QRect(10, 10, 90, 30));
+            QPushButton *gravar = shared::ui::button(window.get(), QStringLiteral("Gravar"), QRect(110, 10, 90, 30));
+            if (!c.ownEnter) {
+                for (QPushButton *button : {ok, gravar}) button->setAutoDefault(false);
+            }
+            ok->setDefault(c.dialog);
+            QSignalSpy gravado(gravar, &QPushButton::clicked);
+            QSignalSpy confirmado(ok, &QPushButton::clicked);
+            // "Gravar" asks for the file in a dialog of its own, as a receipt
+            // without a printer does; Enter in its name field presses "Salvar".
+            std::function<void(QLineEdit *)> noDialogo;
+            int salvos = 0;
+            QObject::connect(gravar, &QPushButton::clicked, [&] {
+                QDialog salvar(window.get());
+                QLineEdit *nome = shared::ui::edit(&salvar, QRect(10, 10, 200, 24));
+                QPushButton *salvarButton = shared::ui::button(&salvar, QStringLiteral("Salvar"), QRect(10, 40, 90, 30));
+                salvarButton->setDefault(true);
+                QObject::connect(salvarButton, &QPushButton::clicked, &salvar, &QDialog::accept);
+                QTimer::singleShot(0, &salvar, [&] {
+                    nome->setFocus();
+                    noDialogo(nome);
+                    if (salvar.isVisible()) salvar.reject();
+                });
+                if (salvar.exec() == QDialog::Accepted) ++salvos;
             });
-            if (salvar.exec() == QDialog::Accepted) ++salvos;
-        });
-        window->show();
+            window->show();
 
-        gravar->setFocus();
-        noDialogo = [](QLineEdit *nome) {
-            for (int repeat = 0; repeat < 3; ++repeat) repeatEnter(nome);
-        };
-        QTest::keyPress(gravar, Qt::Key_Return);
-        EXPECT_EQ(gravado.count(), 1);
-        EXPECT_EQ(salvos, 0) << "no repeat accepts the dialog the click opened";
-        // Still held, back on the window.
-        for (int repeat = 0; repeat < 3; ++repeat) repeatEnter(gravar);
-        QTest::keyRelease(gravar, Qt::Key_Return);
-        EXPECT_EQ(gravado.count(), 1) << "a held Enter saves once";
-        EXPECT_EQ(confirmado.count(), 0) << "nor does it reach another button";
+            EnterKey enter(shape.repeats);
+            gravar->setFocus();
+            noDialogo = [&](QLineEdit *nome) {
+                // The first repeat's release reached the window, before the dialog had the keyboard.
+                enter.repeat(gravar, nome);
+                for (int repeat = 0; repeat < 3; ++repeat) enter.repeat(nome);
+            };
+            enter.press(gravar);
+            EXPECT_EQ(gravado.count(), 1);
+            EXPECT_EQ(salvos, 0) << "no repeat accepts the dialog the click opened";
+            // Still held, back on the window.
+            for (int repeat = 0; repeat < 3; ++repeat) enter.repeat(gravar);
+            enter.release(gravar);
+            EXPECT_EQ(gravado.count(), 1) << "a held Enter saves once";
+            EXPECT_EQ(confirmado.count(), 0) << "nor does it reach another button";
 
-        // Released, Enter is itself again, in the dialog as on the button.
-        noDialogo = [](QLineEdit *nome) { QTest::keyClick(nome, Qt::Key_Return); };
-        QTest::keyClick(gravar, Qt::Key_Return);
-        EXPECT_EQ(gravado.count(), 2);
-        EXPECT_EQ(salvos, 1);
+            // Released, Enter is itself again, in the dialog as on the button.
+            noDialogo = [&](QLineEdit *nome) {
+                enter.release(nome);
+                enter.press(nome);
+            };
+            enter.press(gravar);
+            EXPECT_EQ(gravado.count(), 2);
+            EXPECT_EQ(salvos, 1);
+        }
     }
 }
 
 // A held Enter that pressed no button keeps repeating where it is (a field
 // that moves on, a grid stepping down its rows), also when the release of an
-// earlier Enter that did press one never came (the keyboard was elsewhere).
+// earlier Enter that did press one never came (the keyboard was elsewhere);
+// and the button the focus reaches meanwhile is not pressed by a repeat.
 TEST(Desktop, AHeldEnterThatPressedNoButtonRepeats)
 {
-    QWidget window;
-    QLineEdit *field = shared::ui::edit(&window, QRect(10, 10, 100, 24));
-    QPushButton *concluir = shared::ui::button(&window, QStringLiteral("Concluir"), QRect(10, 40, 90, 30));
-    concluir->setAutoDefault(false);
-    QSignalSpy concluido(concluir, &QPushButton::clicked);
-    QSignalSpy confirmado(field, &QLineEdit::returnPressed);
-    window.show();
+    for (const Shape &shape : kShapes) {
+        SCOPED_TRACE(shape.name);
+        QWidget window;
+        QLineEdit *field = shared::ui::edit(&window, QRect(10, 10, 100, 24));
+        QPushButton *concluir = shared::ui::button(&window, QStringLiteral("Concluir"), QRect(10, 40, 90, 30));
+        concluir->setAutoDefault(false);
+        QSignalSpy concluido(concluir, &QPushButton::clicked);
+        QSignalSpy confirmado(field, &QLineEdit::returnPressed);
+        window.show();
 
-    concluir->setFocus();
-    QTest::keyPress(concluir, Qt::Key_Return);
-    ASSERT_EQ(concluido.count(), 1);
-    field->setFocus();
-    QTest::keyPress(field, Qt::Key_Return);
-    for (int repeat = 0; repeat < 3; ++repeat) repeatEnter(field);
-    QTest::keyRelease(field, Qt::Key_Return);
-    EXPECT_EQ(confirmado.count(), 4);
-    EXPECT_EQ(concluido.count(), 1);
+        EnterKey enter(shape.repeats);
+        concluir->setFocus();
+        enter.press(concluir);
+        ASSERT_EQ(concluido.count(), 1);
+        field->setFocus();
+        enter.press(field);
+        for (int repeat = 0; repeat < 3; ++repeat) enter.repeat(field);
+        EXPECT_EQ(confirmado.count(), 4);
+        concluir->setFocus();
+        enter.repeat(concluir);
+        enter.release(concluir);
+        EXPECT_EQ(concluido.count(), 1);
+    }
 }
 
 TEST(Desktop, TheFileAndPrintDialogsSpeakPortuguese)
