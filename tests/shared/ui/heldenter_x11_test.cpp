@@ -15,9 +15,10 @@ namespace {
 constexpr int kWaitMs = 30000;
 
 // A private X server on a display number it chooses itself; stopped when it
-// goes. Its keyboard repeats, and fast: the back end flags a repeat when it
-// finds the repeat's press already queued behind its release, and the faster
-// they come, the more often it is still busy with the one before and does not.
+// goes. Its keyboard repeats every millisecond: the back end flags a repeat
+// only when it finds the repeat's press already queued behind its release,
+// and misses it the more often the faster the repeats come; at a common pace
+// it may flag every repeat of a short hold.
 class XServer {
 public:
     XServer()
@@ -25,7 +26,7 @@ public:
         server_.start(QStringLiteral("Xvfb"),
                       {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
                        QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("640x480x24"), QStringLiteral("r"),
-                       QStringLiteral("-arinterval"), QStringLiteral("10")});
+                       QStringLiteral("-arinterval"), QStringLiteral("1")});
         while (!server_.canReadLine() && server_.waitForReadyRead(kWaitMs)) {}
         const QByteArray number = server_.readLine().trimmed();
         if (!number.isEmpty()) display_ = QStringLiteral(":") + QString::fromLatin1(number);
@@ -112,8 +113,8 @@ TEST(HeldEnterOnX11, PressesTheButtonOnceAndAcceptsNotTheDialogItOpened)
     const QRegularExpressionMatch outcome =
         QRegularExpression(QStringLiteral("cliques=(\\d+) enters=(\\d+) nome=(.*)\n")).match(said);
     ASSERT_TRUE(outcome.hasMatch()) << "the window ended without saying what happened: " << said.toStdString();
-    EXPECT_EQ(outcome.captured(1), "1") << "Gravar was pressed again";
-    ASSERT_EQ(outcome.captured(3), "relatorio") << "the held Enter accepted the dialog before its name was typed";
+    EXPECT_EQ(outcome.captured(1).toInt(), 1) << "Gravar was pressed again";
+    ASSERT_EQ(outcome.captured(3).toStdString(), "relatorio") << "the held Enter accepted the dialog before its name was typed";
     EXPECT_GE(outcome.captured(2).toInt(), 3) << "the server repeated the held key too few times into the dialog";
 }
 
