@@ -3,9 +3,12 @@
 #include "shared/ui/forms.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTranslator>
 
 namespace shared::ui {
@@ -16,7 +19,9 @@ const QString kToolkitTexts = QStringLiteral("qtbase_pt_BR");
 
 // Sees every key before the control it goes to. A form that gives Enter a
 // meaning of its own does so in a field, a list or a grid; on a button Enter
-// is always the click, also where the toolkit would leave it to Space.
+// is always the click, also where the toolkit would leave it to Space. A
+// check box or a radio button leaves Enter to its own handlers; what they let
+// pass stops at the dialog, whose default button is not the one in focus.
 //
 // A held Enter clicks once: a second save or print must be asked for. The
 // key's repeats, and its release, are swallowed until it is pressed afresh,
@@ -56,6 +61,10 @@ protected:
             // A fresh press: the key was released, whether or not its release was seen.
             heldKey_ = 0;
         }
+        if (const auto *dialog = qobject_cast<QDialog *>(watched); dialog && isToggle(dialog->focusWidget())) {
+            event->accept();
+            return true;
+        }
         auto *button = qobject_cast<QPushButton *>(watched);
         if (!button || button->window()->focusWidget() != button || !button->isEnabled()) return false;
         // The repeats reach no other button (a dialog's default one) either.
@@ -68,6 +77,10 @@ protected:
 
 private:
     static int keyOf(const QEvent *event) { return static_cast<const QKeyEvent *>(event)->key(); }
+    static bool isToggle(const QObject *control)
+    {
+        return qobject_cast<const QCheckBox *>(control) || qobject_cast<const QRadioButton *>(control);
+    }
     static quint64 timeOf(const QEvent *event) { return static_cast<const QKeyEvent *>(event)->timestamp(); }
     bool repeats(const QEvent *event) const
     {

@@ -118,6 +118,25 @@ TEST_F(CashMenu, AWithdrawalIsOnlyForToday)
     EXPECT_FALSE(menu->isVisible());
 }
 
+// Reached with the arrow keys, "Só Visualizar" takes Enter as a check box
+// does: no button of the menu is pressed, not even the one Enter would press
+// from a field.
+TEST_F(CashMenu, EnterOnTheViewOnlyBoxPressesNoButton)
+{
+    setControle(kSecaoMaria, QStringLiteral("DATA_ABERTURA"), QStringLiteral("13/03/2025"));
+    auto menu = open(QStringLiteral("MENU"));
+    for (int down = 0; down < 20 && menu->focusWidget() != menu->CBVisualizar; ++down)
+        QTest::keyClick(menu->focusWidget(), Qt::Key_Down);
+    ASSERT_EQ(menu->focusWidget(), menu->CBVisualizar);
+
+    QTest::keyClick(menu->CBVisualizar, Qt::Key_Return);
+    EXPECT_TRUE(cashDialogCalls.empty()) << cashDialogCalls[0].mode.toStdString();
+    EXPECT_TRUE(dialogs->shown().empty()) << dialogs->shownTexts().join(u'|').toStdString();
+    EXPECT_TRUE(launcher->requests().empty());
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(menu->focusWidget(), menu->CBVisualizar);
+}
+
 TEST_F(CashMenu, TheSaleKindListHandsBackTheKindChosen)
 {
     auto menu = open(QStringLiteral("FPGTO"));

@@ -4,6 +4,7 @@
 #include "shared/ui/forms.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QFileDialog>
 #include <QKeyEvent>
@@ -12,6 +13,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -69,6 +71,49 @@ TEST(Desktop, EnterPressesTheFocusedButtonAndNothingElse)
         EXPECT_EQ(cancelado.count(), 1);
         EXPECT_EQ(concluido.count(), 1);
     }
+}
+
+// Counts the presses of Enter a control's own handler sees, and lets them go on.
+class EnterSeen final : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (shared::ui::isEnter(event)) ++count;
+        return false;
+    }
+};
+
+// A check box or a radio button takes Enter as its own handlers do, and the
+// dialog around it presses no default button for it; Enter in a field still
+// does (the toolkit's input dialogs accept with Enter in their field).
+TEST(Desktop, EnterOnACheckBoxOrRadioButtonPressesNoDefaultButton)
+{
+    QDialog dialog;
+    QLineEdit *field = shared::ui::edit(&dialog, QRect(10, 10, 100, 24));
+    QCheckBox *box = shared::ui::checkBox(&dialog, QStringLiteral("Só Visualizar"), QRect(10, 40, 150, 22));
+    QRadioButton *radio = shared::ui::radioButton(&dialog, QStringLiteral("Detalhado"), QRect(10, 70, 150, 22));
+    QPushButton *sangria = shared::ui::button(&dialog, QStringLiteral("Sangria"), QRect(10, 100, 90, 30));
+    sangria->setDefault(true);
+    QSignalSpy sangrias(sangria, &QPushButton::clicked);
+    dialog.show();
+
+    for (QAbstractButton *toggle : std::initializer_list<QAbstractButton *>{box, radio}) {
+        SCOPED_TRACE(toggle->text().toStdString());
+        EnterSeen seen;
+        toggle->installEventFilter(&seen);
+        toggle->setFocus();
+        const bool checked = toggle->isChecked();
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) QTest::keyClick(toggle, key);
+        EXPECT_EQ(seen.count, 2) << "the control's own handler sees the key";
+        EXPECT_EQ(toggle->isChecked(), checked);
+        EXPECT_EQ(sangrias.count(), 0);
+    }
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(sangrias.count(), 1);
 }
 
 // Enter as a keyboard sends it, to whatever control then has the focus: each
