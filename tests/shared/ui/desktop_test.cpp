@@ -116,6 +116,14 @@ TEST(Desktop, EnterOnACheckBoxOrRadioButtonPressesNoDefaultButton)
     EXPECT_EQ(sangrias.count(), 1);
 }
 
+// A key as a keyboard sends it, carrying the keyboard's time.
+void sendKey(QWidget *to, QEvent::Type type, Qt::Key key, quint64 time, bool flagged = false)
+{
+    QKeyEvent event(type, key, Qt::NoModifier, QString(QChar(key == Qt::Key_Return ? u'\r' : char16_t(key))), flagged);
+    event.setTimestamp(time);
+    QApplication::sendEvent(to, &event);
+}
+
 // Enter as a keyboard sends it, to whatever control then has the focus: each
 // event carries the keyboard's time, and a held key repeats as a release and
 // a press with one time. The toolkit flags those as a repeat, but on X11
@@ -139,9 +147,7 @@ public:
 private:
     static void send(QWidget *to, QEvent::Type type, bool flagged, quint64 time)
     {
-        QKeyEvent event(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), flagged);
-        event.setTimestamp(time);
-        QApplication::sendEvent(to, &event);
+        sendKey(to, type, Qt::Key_Return, time, flagged);
     }
 
     bool flagged_;
@@ -252,6 +258,43 @@ TEST(Desktop, AHeldEnterThatPressedNoButtonRepeats)
         enter.repeat(concluir);
         enter.release(concluir);
         EXPECT_EQ(concluido.count(), 1);
+    }
+}
+
+// A press is a repeat only with the time of its own key's release: after an
+// Enter that pressed a button, a fresh Enter still reaches a field (a scanner
+// types its code and Enter within one millisecond) and presses a button, also
+// where the keys carry no time (sent by a program).
+TEST(Desktop, AFreshEnterIsNoRepeat)
+{
+    struct Case {
+        const char *before;
+        Qt::Key released;
+        quint64 releasedAt;
+        quint64 pressedAt;
+    };
+    for (const Case &c : {Case{"the code's last digit let go in the same millisecond", Qt::Key_4, 900000, 900000},
+                          Case{"Enter let go a millisecond before", Qt::Key_Return, 900000, 900001},
+                          Case{"Enter let go with no time", Qt::Key_Return, 0, 900000},
+                          Case{"a program's Enter, with no time as its release", Qt::Key_Return, 0, 0}}) {
+        SCOPED_TRACE(c.before);
+        QWidget window;
+        QLineEdit *field = shared::ui::edit(&window, QRect(10, 10, 100, 24));
+        QPushButton *gravar = shared::ui::button(&window, QStringLiteral("Gravar"), QRect(10, 40, 90, 30));
+        QSignalSpy gravado(gravar, &QPushButton::clicked);
+        QSignalSpy confirmado(field, &QLineEdit::returnPressed);
+        window.show();
+
+        for (QWidget *target : std::initializer_list<QWidget *>{field, gravar}) {
+            EnterKey enter(EnterKey::UnflaggedAsOnX11);
+            gravar->setFocus();
+            enter.press(gravar);
+            target->setFocus();
+            sendKey(target, QEvent::KeyRelease, c.released, c.releasedAt);
+            sendKey(target, QEvent::KeyPress, Qt::Key_Return, c.pressedAt);
+        }
+        EXPECT_EQ(confirmado.count(), 1);
+        EXPECT_EQ(gravado.count(), 3);
     }
 }
 
