@@ -9,6 +9,7 @@
 #include <QLibraryInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTranslator>
 
 namespace shared::ui {
@@ -20,8 +21,10 @@ const QString kToolkitTexts = QStringLiteral("qtbase_pt_BR");
 // Sees every key before the control it goes to. A form that gives Enter a
 // meaning of its own does so in a field, a list or a grid; on a button Enter
 // is always the click, also where the toolkit would leave it to Space. A
-// check box or a radio button leaves Enter to its own handlers; what they let
-// pass stops at the dialog, whose default button is not the one in focus.
+// check box, a radio button or the tabs of pages leave Enter to their own
+// handlers; what those let pass stops at the dialog, whose default button is
+// not the one in focus. A field's Enter still reaches it: the toolkit's input
+// dialogs accept with Enter in their field.
 //
 // A held Enter clicks once: a second save or print must be asked for. The
 // key's repeats, and its release, are swallowed until it is pressed afresh,
@@ -61,7 +64,7 @@ protected:
             // A fresh press: the key was released, whether or not its release was seen.
             heldKey_ = 0;
         }
-        if (const auto *dialog = qobject_cast<QDialog *>(watched); dialog && isToggle(dialog->focusWidget())) {
+        if (const auto *dialog = qobject_cast<QDialog *>(watched); dialog && takesNoEnter(dialog->focusWidget())) {
             event->accept();
             return true;
         }
@@ -77,9 +80,10 @@ protected:
 
 private:
     static int keyOf(const QEvent *event) { return static_cast<const QKeyEvent *>(event)->key(); }
-    static bool isToggle(const QObject *control)
+    static bool takesNoEnter(const QObject *control)
     {
-        return qobject_cast<const QCheckBox *>(control) || qobject_cast<const QRadioButton *>(control);
+        return qobject_cast<const QCheckBox *>(control) || qobject_cast<const QRadioButton *>(control) ||
+               qobject_cast<const QTabBar *>(control);
     }
     static quint64 timeOf(const QEvent *event) { return static_cast<const QKeyEvent *>(event)->timestamp(); }
     bool repeats(const QEvent *event) const

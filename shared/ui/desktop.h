@@ -2,7 +2,7 @@
 // What the windows of every program share, set on the application once at
 // start: Enter presses the button that has the focus, in every window and
 // dialog, as on the desktop the programs were made for, and no other (on a
-// check box or a radio button, not the dialog's default button either), and
+// check box, a radio button or the tabs, not the dialog's default button), and
 // once however long it is held (its repeats reach no window until it is
 // released); and
 // the toolkit's own windows and buttons (file and print dialogs, button

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -86,29 +87,34 @@ protected:
     }
 };
 
-// A check box or a radio button takes Enter as its own handlers do, and the
-// dialog around it presses no default button for it; Enter in a field still
-// does (the toolkit's input dialogs accept with Enter in their field).
-TEST(Desktop, EnterOnACheckBoxOrRadioButtonPressesNoDefaultButton)
+// A check box, a radio button or the tabs of pages take Enter as their own
+// handlers do, and the dialog around them presses no default button for it;
+// Enter in a field still does (the toolkit's input dialogs accept with Enter
+// in their field).
+TEST(Desktop, EnterOnACheckBoxRadioButtonOrTabsPressesNoDefaultButton)
 {
     QDialog dialog;
     QLineEdit *field = shared::ui::edit(&dialog, QRect(10, 10, 100, 24));
     QCheckBox *box = shared::ui::checkBox(&dialog, QStringLiteral("Só Visualizar"), QRect(10, 40, 150, 22));
     QRadioButton *radio = shared::ui::radioButton(&dialog, QStringLiteral("Detalhado"), QRect(10, 70, 150, 22));
-    QPushButton *sangria = shared::ui::button(&dialog, QStringLiteral("Sangria"), QRect(10, 100, 90, 30));
+    auto *pages = new QTabWidget(&dialog);
+    pages->setGeometry(10, 100, 200, 60);
+    pages->addTab(new QWidget, QStringLiteral("Menu"));
+    pages->addTab(new QWidget, QStringLiteral("Impressão"));
+    QPushButton *sangria = shared::ui::button(&dialog, QStringLiteral("Sangria"), QRect(10, 170, 90, 30));
     sangria->setDefault(true);
     QSignalSpy sangrias(sangria, &QPushButton::clicked);
     dialog.show();
 
-    for (QAbstractButton *toggle : std::initializer_list<QAbstractButton *>{box, radio}) {
-        SCOPED_TRACE(toggle->text().toStdString());
+    for (QWidget *control : std::initializer_list<QWidget *>{box, radio, pages->tabBar()}) {
+        SCOPED_TRACE(control->metaObject()->className());
         EnterSeen seen;
-        toggle->installEventFilter(&seen);
-        toggle->setFocus();
-        const bool checked = toggle->isChecked();
-        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) QTest::keyClick(toggle, key);
+        control->installEventFilter(&seen);
+        control->setFocus();
+        const QVariant checked = control->property("checked");
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) QTest::keyClick(control, key);
         EXPECT_EQ(seen.count, 2) << "the control's own handler sees the key";
-        EXPECT_EQ(toggle->isChecked(), checked);
+        EXPECT_EQ(control->property("checked"), checked);
         EXPECT_EQ(sangrias.count(), 0);
     }
     field->setFocus();
