@@ -23,8 +23,8 @@ const QString kToolkitTexts = QStringLiteral("qtbase_pt_BR");
 // is always the click, also where the toolkit would leave it to Space. A
 // check box, a radio button or the tabs of pages leave Enter to their own
 // handlers; what those let pass stops at the dialog, whose default button is
-// not the one in focus. A field's Enter still reaches it: the toolkit's input
-// dialogs accept with Enter in their field.
+// not the one in focus. A field's Enter still reaches it (the toolkit's input
+// dialogs accept with Enter in their field), but not its repeats.
 //
 // A held Enter clicks once: a second save or print must be asked for. The
 // key's repeats, and its release, are swallowed until it is pressed afresh,
@@ -64,7 +64,10 @@ protected:
             // A fresh press: the key was released, whether or not its release was seen.
             heldKey_ = 0;
         }
-        if (const auto *dialog = qobject_cast<QDialog *>(watched); dialog && takesNoEnter(dialog->focusWidget())) {
+        // What reaches a dialog would press its default button: not for a
+        // repeat, nor from a control that takes no Enter.
+        if (const auto *dialog = qobject_cast<QDialog *>(watched);
+            dialog && (repeats(event) || takesNoEnter(dialog->focusWidget()))) {
             event->accept();
             return true;
         }

@@ -236,34 +236,43 @@ TEST(Desktop, AHeldEnterPressesTheFocusedButtonOnceAndItsRepeatsReachNoWindow)
     }
 }
 
-// A held Enter that pressed no button keeps repeating where it is (a field
-// that moves on, a grid stepping down its rows), also when the release of an
-// earlier Enter that did press one never came (the keyboard was elsewhere);
-// and the button the focus reaches meanwhile is not pressed by a repeat.
-TEST(Desktop, AHeldEnterThatPressedNoButtonRepeats)
+// A held Enter in a field keeps repeating there (a field that moves on, a
+// grid stepping down its rows), also when the release of an earlier Enter
+// that pressed a button never came (the keyboard was elsewhere). Its repeats
+// press no button: neither the one the focus reaches meanwhile nor a
+// dialog's default one, which its first press did.
+TEST(Desktop, AHeldEnterInAFieldRepeatsThereAndPressesNoButtonAgain)
 {
+    struct Case {
+        const char *window;
+        bool dialog;
+        int clicks;
+    };
     for (const Shape &shape : kShapes) {
-        SCOPED_TRACE(shape.name);
-        QWidget window;
-        QLineEdit *field = shared::ui::edit(&window, QRect(10, 10, 100, 24));
-        QPushButton *concluir = shared::ui::button(&window, QStringLiteral("Concluir"), QRect(10, 40, 90, 30));
-        concluir->setAutoDefault(false);
-        QSignalSpy concluido(concluir, &QPushButton::clicked);
-        QSignalSpy confirmado(field, &QLineEdit::returnPressed);
-        window.show();
+        for (const Case &c : {Case{"a window", false, 1}, Case{"a dialog whose default button it is", true, 2}}) {
+            SCOPED_TRACE(std::string(c.window) + ", " + shape.name);
+            std::unique_ptr<QWidget> window = c.dialog ? std::make_unique<QDialog>() : std::make_unique<QWidget>();
+            QLineEdit *field = shared::ui::edit(window.get(), QRect(10, 10, 100, 24));
+            QPushButton *concluir = shared::ui::button(window.get(), QStringLiteral("Concluir"), QRect(10, 40, 90, 30));
+            concluir->setAutoDefault(false);
+            concluir->setDefault(c.dialog);
+            QSignalSpy concluido(concluir, &QPushButton::clicked);
+            QSignalSpy confirmado(field, &QLineEdit::returnPressed);
+            window->show();
 
-        EnterKey enter(shape.repeats);
-        concluir->setFocus();
-        enter.press(concluir);
-        ASSERT_EQ(concluido.count(), 1);
-        field->setFocus();
-        enter.press(field);
-        for (int repeat = 0; repeat < 3; ++repeat) enter.repeat(field);
-        EXPECT_EQ(confirmado.count(), 4);
-        concluir->setFocus();
-        enter.repeat(concluir);
-        enter.release(concluir);
-        EXPECT_EQ(concluido.count(), 1);
+            EnterKey enter(shape.repeats);
+            concluir->setFocus();
+            enter.press(concluir);
+            ASSERT_EQ(concluido.count(), 1);
+            field->setFocus();
+            enter.press(field);
+            for (int repeat = 0; repeat < 3; ++repeat) enter.repeat(field);
+            EXPECT_EQ(confirmado.count(), 4);
+            concluir->setFocus();
+            enter.repeat(concluir);
+            enter.release(concluir);
+            EXPECT_EQ(concluido.count(), c.clicks);
+        }
     }
 }
 
