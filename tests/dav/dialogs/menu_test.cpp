@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -136,6 +137,36 @@ TEST_F(CashMenu, AWithdrawalIsOnlyForToday)
     ASSERT_EQ(cashDialogCalls.size(), 1u);
     EXPECT_EQ(cashDialogCalls[0].mode, "SA");
     EXPECT_FALSE(menu->isVisible());
+}
+
+// "Só Visualizar" reached with the arrow keys, the tabs with Shift+Tab: Enter
+// there presses no button of the menu, not even the one Enter would press
+// from a field.
+TEST_F(CashMenu, EnterOnTheViewOnlyBoxOrTheTabsPressesNoButton)
+{
+    setControle(kSecaoMaria, QStringLiteral("DATA_ABERTURA"), QStringLiteral("13/03/2025"));
+    struct Case {
+        const char *control;
+        QWidget *(*of)(dav::TFrMenu &);
+        Qt::Key reachedWith;
+    };
+    for (const Case &c : {Case{"Só Visualizar", [](dav::TFrMenu &m) -> QWidget * { return m.CBVisualizar; }, Qt::Key_Down},
+                          Case{"the tabs", [](dav::TFrMenu &m) -> QWidget * { return m.PageControl1->tabBar(); },
+                               Qt::Key_Backtab}}) {
+        SCOPED_TRACE(c.control);
+        auto menu = open(QStringLiteral("MENU"));
+        QWidget *control = c.of(*menu);
+        for (int key = 0; key < 20 && menu->focusWidget() != control; ++key)
+            QTest::keyClick(menu->focusWidget(), c.reachedWith);
+        ASSERT_EQ(menu->focusWidget(), control);
+
+        QTest::keyClick(control, Qt::Key_Return);
+        EXPECT_TRUE(cashDialogCalls.empty()) << cashDialogCalls[0].mode.toStdString();
+        EXPECT_TRUE(dialogs->shown().empty()) << dialogs->shownTexts().join(u'|').toStdString();
+        EXPECT_TRUE(launcher->requests().empty());
+        EXPECT_TRUE(menu->isVisible());
+        EXPECT_EQ(menu->focusWidget(), control);
+    }
 }
 
 TEST_F(CashMenu, TheSaleKindListHandsBackTheKindChosen)
