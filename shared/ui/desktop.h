@@ -1,13 +1,14 @@
 #pragma once
 // What the windows of every program share, set on the application once at
-// start: Enter presses the button that has the focus, in every window and
-// dialog, as on the desktop the programs were made for, and no other (on a
-// check box, a radio button or the tabs, not the dialog's default button), and
-// once however long it is held (its repeats reach no window until it is
-// released); and
-// the toolkit's own windows and buttons (file and print dialogs, button
-// boxes) speak Brazilian Portuguese. And a page whose tab is hidden is out
-// of the user's reach (tabs.h).
+// start:
+// - Enter presses the button that has the focus, in every window and dialog,
+//   as on the desktop the programs were made for, and no other (on a check
+//   box, a radio button or the tabs, not the dialog's default button), once
+//   however long it is held (its repeats reach no window until it is
+//   released);
+// - a page whose tab is hidden is out of the user's reach (tabs.h);
+// - the toolkit's own windows and buttons (file and print dialogs, button
+//   boxes) speak Brazilian Portuguese.
 
 class QApplication;
 
