@@ -10,9 +10,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTableView>
 #include <QTableWidget>
 #include <QValidator>
+
+#include <algorithm>
+#include <optional>
 
 namespace shared::ui {
 
@@ -178,6 +183,105 @@ bool typesDecimalComma(const QEvent *event, QLineEdit *field)
 bool isEntering(const QEvent *event) { return focusMovedWithin(event, QEvent::FocusIn); }
 
 bool isLeaving(const QEvent *event) { return focusMovedWithin(event, QEvent::FocusOut); }
+
+QRect placedInside(QSize size, const QMargins &frame, const QRect &available, QPoint centre)
+{
+    const QSize room = available.size().shrunkBy(frame).expandedTo(QSize(0, 0));
+    QRect outer = QRect(QPoint(), size.boundedTo(room)).marginsAdded(frame);
+    outer.moveCenter(centre);
+    // The farthest the frame's top left may go and the frame still end on
+    // the screen; a frame larger than the screen keeps its top left on it.
+    const QPoint last = available.bottomRight() + QPoint(1, 1) - QPoint(outer.width(), outer.height());
+    outer.moveTo(std::max(available.left(), std::min(outer.left(), last.x())),
+                 std::max(available.top(), std::min(outer.top(), last.y())));
+    return outer.marginsRemoved(frame);
+}
+
+namespace {
+
+// The frame the window manager puts around `window`: as shown, once it has
+// been; before, a title bar and borders as the style draws them.
+QMargins frameAround(const QWidget *window)
+{
+    if (window->windowFlags() & Qt::FramelessWindowHint) return {};
+    const QRect outer = window->frameGeometry();
+    const QRect inner = window->geometry();
+    if (outer != inner)
+        return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                outer.bottom() - inner.bottom()};
+    const QStyle *style = window->style();
+    const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, window);
+    return {border, style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window), border, border};
+}
+
+const QWidget *ownerOf(const QWidget *window)
+{
+    const QWidget *parent = window->parentWidget();
+    return parent ? parent->window() : nullptr;
+}
+
+// The screen under `centre`, else the owner's, else the window's own.
+const QScreen *screenFor(const QWidget *window, std::optional<QPoint> centre)
+{
+    if (centre) {
+        if (const QScreen *under = QGuiApplication::screenAt(*centre)) return under;
+    }
+    const QWidget *owner = ownerOf(window);
+    return (owner ? owner : window)->screen();
+}
+
+// Centred on `centre`, else on the screen.
+void placeAround(QWidget *window, std::optional<QPoint> centre)
+{
+    if (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+    const QScreen *screen = screenFor(window, centre);
+    if (!screen) return;
+    const QRect available = screen->availableGeometry();
+    const QRect placed =
+        placedInside(window->size(), frameAround(window), available, centre.value_or(available.center()));
+    if (window->minimumSize() == window->maximumSize() && placed.size() != window->size())
+        window->setFixedSize(placed.size());
+    // The client rectangle: the window manager puts its frame around it.
+    window->setGeometry(placed);
+}
+
+class KeptOnScreen final : public QObject {
+public:
+    KeptOnScreen(QWidget *window, Centre centre) : QObject(window), centre_(centre) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // Before the window system shows it; not when it comes back from a minimised state.
+        if (event->type() != QEvent::Show || event->spontaneous()) return false;
+        auto *window = static_cast<QWidget *>(watched);
+        if (placed_) {
+            placeAround(window, window->frameGeometry().center());
+        } else {
+            placeOnScreen(window, centre_);
+            placed_ = true;
+        }
+        return false;
+    }
+
+private:
+    const Centre centre_;
+    bool placed_ = false;
+};
+
+}  // namespace
+
+void placeOnScreen(QWidget *window, Centre centre)
+{
+    const QWidget *owner = ownerOf(window);
+    const bool onOwner = centre == Centre::OnOwner && owner && owner->isVisible();
+    placeAround(window, onOwner ? std::optional(owner->frameGeometry().center()) : std::nullopt);
+}
+
+void keepOnScreen(QWidget *window, Centre centre)
+{
+    window->installEventFilter(new KeptOnScreen(window, centre));
+}
 
 Ampulheta::Ampulheta() { QApplication::setOverrideCursor(Qt::WaitCursor); }
 

@@ -75,6 +75,7 @@ TFormFormasPagto::TFormFormasPagto(TDM &dm, shared::UltimaCobrancaPix &ultimaPix
     setObjectName(QStringLiteral("FormFormasPagto"));
     setWindowTitle(QStringLiteral("Formas de pagamentos"));
     setFixedSize(700, 520);
+    keepOnScreen(this, Centre::OnOwner);
 
     Panel1 = panel(this, QRect(8, 8, 684, 40));
     LabelVlrRecebido = label(Panel1, QStringLiteral("Valor recebido:"), QRect(8, 10, 110, 20));

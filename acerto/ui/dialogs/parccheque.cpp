@@ -51,6 +51,7 @@ TFrParcCheque::TFrParcCheque(QWidget *parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(635, 511);
+    keepOnScreen(this, Centre::OnScreen);
 
     LabelCheque = label(this, QStringLiteral("CHEQUE"), QRect(260, 8, 120, 28));
     setFontOf(LabelCheque, 14, true);

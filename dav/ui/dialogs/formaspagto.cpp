@@ -71,6 +71,7 @@ TFormFormasPagto::TFormFormasPagto(TDM_NEW &dm, FormasPagtoJanela janela, QWidge
     setObjectName(QStringLiteral("FormFormasPagto"));
     setWindowTitle(QStringLiteral("Formas de pagamentos"));
     setFixedSize(kLargura, kAltura);
+    keepOnScreen(this, Centre::OnOwner);
 
     Panel1 = panel(this, QRect(10, 8, 300, 34));
     LabelVlrRecebido = label(Panel1, QStringLiteral("Valor a pagar:"), QRect(6, 8, 100, 18));

@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -67,6 +69,28 @@ TEST_F(Start, TheWindowTakesTheCompanysRatesNameAndSwitches)
     EXPECT_EQ(window->order, acerto::Ordem::DataLanc);
     EXPECT_EQ(acerto::vTela, "UPrincipal");
     EXPECT_EQ(window->focusWidget(), window->EditCliCod);
+}
+
+// The window is made for an 864 x 609 client area, centred on the screen:
+// so it opens on the counter's screen; a screen with less room (800 x 600)
+// gets it whole, title bar and borders included, with as much of the form
+// as fits.
+TEST_F(Start, TheWindowOpensWholeCentredOnTheScreenItOpensOn)
+{
+    ASSERT_EQ(QGuiApplication::screens().size(), 2) << "the tests' screens, large and small";
+    for (QScreen *screen : QGuiApplication::screens()) {
+        SCOPED_TRACE(screen->name().toStdString());
+        window = std::make_unique<acerto::TFormPrincipal>(dm, database.path());
+        window->move(screen->geometry().topLeft());
+        window->show();
+        const QRect available = screen->availableGeometry();
+        const QRect frame = window->frameGeometry();
+        EXPECT_TRUE(available.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                                               << frame.height();
+        EXPECT_LE((frame.center() - available.center()).manhattanLength(), 2);
+        if (available.width() > 1000) EXPECT_EQ(window->size(), QSize(864, 609));
+        else EXPECT_EQ(frame.width(), available.width()) << "as wide as the screen";
+    }
 }
 
 TEST_F(Start, AComputerDateOtherThanTheSystemDateEndsTheProgram)

@@ -1,0 +1,72 @@
+// Where the windows open: whole on the screen's free area, at the size their
+// form gives where it fits, centred on the screen or on their owner.
+#include "shared/ui/forms.h"
+
+#include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string text(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+}
+
+TEST(WindowPlacement, TheWindowWithItsFrameLandsInsideTheFreeAreaKeepingTheSizeThatFits)
+{
+    const QMargins frame(4, 24, 4, 4);
+    struct Case {
+        const char *what;
+        QSize size;
+        QRect available;
+        QPoint centre;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {"fits, centred on the screen", {864, 609}, {0, 0, 1280, 1024}, {640, 512}, {209, 218, 864, 609}},
+        {"below a panel at the top", {864, 609}, {0, 30, 1280, 994}, {640, 527}, {209, 233, 864, 609}},
+        {"an owner near the right edge", {943, 798}, {0, 0, 1280, 1024}, {1200, 500}, {333, 112, 943, 798}},
+        {"an owner off the top left", {640, 470}, {0, 0, 1280, 1024}, {-100, -50}, {4, 24, 640, 470}},
+        {"wider and taller than the screen", {1112, 699}, {0, 0, 800, 600}, {400, 300}, {4, 24, 792, 572}},
+        {"only too tall", {635, 798}, {0, 0, 1024, 768}, {512, 384}, {195, 24, 635, 740}},
+        {"on a second screen", {1020, 676}, {1280, 0, 1024, 768}, {1792, 384}, {1284, 57, 1016, 676}},
+    };
+    for (const Case &c : cases) {
+        const QRect placed = shared::ui::placedInside(c.size, frame, c.available, c.centre);
+        EXPECT_EQ(placed, c.expected) << c.what << ": " << text(placed);
+        EXPECT_TRUE(c.available.contains(placed.marginsAdded(frame))) << c.what << ": " << text(placed);
+    }
+}
+
+// A dialog the program keeps and shows again opens where the user left it,
+// unless that is no longer whole on the screen.
+TEST(WindowPlacement, AWindowShownAgainStaysWhereItWasIfItIsWholeOnTheScreen)
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget owner;
+    owner.setGeometry(available.x() + 40, available.y() + 40, 300, 200);
+    owner.show();
+    QDialog dialog(&owner);
+    dialog.setFixedSize(200, 150);
+    shared::ui::keepOnScreen(&dialog, shared::ui::Centre::OnOwner);
+
+    dialog.show();
+    EXPECT_EQ(dialog.frameGeometry().center(), owner.frameGeometry().center()) << text(dialog.frameGeometry());
+    dialog.hide();
+
+    const QPoint moved = available.topLeft() + QPoint(10, 10);
+    dialog.move(moved);
+    dialog.show();
+    EXPECT_EQ(dialog.pos(), moved);
+    dialog.hide();
+
+    dialog.move(available.right() - 50, available.bottom() - 50);
+    dialog.show();
+    EXPECT_TRUE(available.contains(dialog.frameGeometry())) << text(dialog.frameGeometry());
+    EXPECT_EQ(dialog.size(), QSize(200, 150));
+}
+
+}  // namespace
