@@ -108,6 +108,7 @@ void TFrParcCheque::FormShow()
     grade.setCell(kNumberColumn, 0, QStringLiteral("N.Cheque"));
     grade.setCell(kDateColumn, 0, QStringLiteral("DataVenc"));
     grade.setCell(kValueColumn, 0, QStringLiteral("Valor"));
+    fitColumnsToTitleRow(StringGridCheque);
     LBTotal_Cheque->setText(shown(vValorCheque));
     LBRECCheque->setText(kZero);
     LBDif_Cheque->setText(kZero);

@@ -83,6 +83,7 @@ void TFormVerDAV::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     tituloItensDAV(StringGridProdDav->cells());
+    fitColumnsToTitleRow(StringGridProdDav);
 }
 
 }  // namespace acerto

@@ -189,6 +189,7 @@ void TFormFormasPagto::Inicializar()
                                   QStringLiteral("Condição Pagto")};
         for (int column = 0; column < kColunas; ++column)
             StringGridHistorico->cells().setCell(column, 0, titulos[column]);
+        fitColumnsToTitleRow(StringGridHistorico);
         for (const QString &forma : formasDePagamento(dm_, dm_.switchOn(QStringLiteral("COND_DAV_PRAZO"))))
             ListBoxFormasPagto->addItem(forma);
         carregado_ = true;
