@@ -200,7 +200,11 @@ QRect placedInside(QSize size, const QMargins &frame, const QRect &available, QP
 namespace {
 
 // The frame the window manager puts around `window`: as shown, once it has
-// been; before, a title bar and borders as the style draws them.
+// been; before, a title bar as the style draws one. The borders are left
+// out of that guess: guessed too wide they would shrink a window that fits
+// (a form 1020 pixels wide on a 1024-pixel screen), while one that is
+// thinner than the window manager's leaves at most a pixel or two of
+// border past the screen's edge.
 QMargins frameAround(const QWidget *window)
 {
     if (window->windowFlags() & Qt::FramelessWindowHint) return {};
@@ -209,9 +213,7 @@ QMargins frameAround(const QWidget *window)
     if (outer != inner)
         return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
                 outer.bottom() - inner.bottom()};
-    const QStyle *style = window->style();
-    const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, window);
-    return {border, style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window), border, border};
+    return {0, window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window), 0, 0};
 }
 
 const QWidget *ownerOf(const QWidget *window)

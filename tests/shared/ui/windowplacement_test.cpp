@@ -41,6 +41,23 @@ TEST(WindowPlacement, TheWindowWithItsFrameLandsInsideTheFreeAreaKeepingTheSizeT
     }
 }
 
+// Before the window system frames a window its borders are not known: a
+// form 4 pixels narrower than the screen (1020 on a 1024-pixel one) still
+// opens at its own width, centred.
+TEST(WindowPlacement, AFormThatFitsTheScreenKeepsItsSizeBeforeItsFrameIsKnown)
+{
+    ASSERT_EQ(QGuiApplication::screens().size(), 2) << "the tests' screens, large and small";
+    const QRect available = QGuiApplication::screens().at(1)->availableGeometry();
+    QWidget window;
+    window.setFixedSize(available.width() - 4, 300);
+    window.move(available.topLeft());
+
+    shared::ui::placeOnScreen(&window, shared::ui::Centre::OnScreen);
+
+    EXPECT_EQ(window.width(), available.width() - 4);
+    EXPECT_EQ(window.x(), available.x() + 2) << text(window.geometry());
+}
+
 // A dialog the program keeps and shows again opens where the user left it,
 // unless that is no longer whole on the screen.
 TEST(WindowPlacement, AWindowShownAgainStaysWhereItWasIfItIsWholeOnTheScreen)
