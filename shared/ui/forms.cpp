@@ -8,12 +8,15 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTableView>
 #include <QTableWidget>
+#include <QVBoxLayout>
 #include <QValidator>
 
 #include <algorithm>
@@ -232,6 +235,66 @@ const QScreen *screenFor(const QWidget *window, std::optional<QPoint> centre)
     return (owner ? owner : window)->screen();
 }
 
+// Scrolls with the mouse and to the control that takes the focus, never
+// with keys: those go on to the window, whose forms give them meanings.
+class Scroller final : public QScrollArea {
+public:
+    Scroller()
+    {
+        setFrameShape(QFrame::NoFrame);
+        setFocusPolicy(Qt::NoFocus);
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+            if (now && widget() && widget()->isAncestorOf(now)) bringIntoView(now);
+        });
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override { event->ignore(); }
+
+private:
+    // The whole control, not only its text cursor; of one larger than the
+    // view, its top left.
+    void bringIntoView(const QWidget *control)
+    {
+        constexpr int kMargin = 8;
+        const QRect place(control->mapTo(widget(), QPoint()), control->size());
+        ensureVisible(place.right(), place.bottom(), kMargin, kMargin);
+        ensureVisible(place.left(), place.top(), kMargin, kMargin);
+    }
+};
+
+// The forms place their controls in pixels: a window cut to fit a smaller
+// screen gets its contents, at their own size, in a scroll area as large
+// as the window, so that every control stays within reach.
+void scrollContents(QWidget *window)
+{
+    if (window->findChild<Scroller *>(QString(), Qt::FindDirectChildrenOnly)) return;
+    if (auto *main = qobject_cast<QMainWindow *>(window)) {
+        QWidget *client = main->takeCentralWidget();
+        if (!client) return;
+        client->setMinimumSize(client->size());
+        auto *scroller = new Scroller;
+        scroller->setWidget(client);
+        main->setCentralWidget(scroller);
+        return;
+    }
+    // A layout already fits its controls to the window's size.
+    if (window->layout()) return;
+    auto *scroller = new Scroller;
+    auto *contents = new QWidget;
+    contents->setFixedSize(window->size());
+    for (QWidget *child : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow()) continue;
+        const bool shown = !child->isHidden();
+        child->setParent(contents);
+        child->setVisible(shown);
+    }
+    scroller->setWidget(contents);
+    auto *layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroller);
+}
+
 // Centred on `centre`, else on the screen.
 void placeAround(QWidget *window, std::optional<QPoint> centre)
 {
@@ -241,6 +304,7 @@ void placeAround(QWidget *window, std::optional<QPoint> centre)
     const QRect available = screen->availableGeometry();
     const QRect placed =
         placedInside(window->size(), frameAround(window), available, centre.value_or(available.center()));
+    if (placed.size() != window->size()) scrollContents(window);
     if (window->minimumSize() == window->maximumSize() && placed.size() != window->size())
         window->setFixedSize(placed.size());
     // The client rectangle: the window manager puts its frame around it.

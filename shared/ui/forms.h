@@ -81,13 +81,15 @@ enum class Centre { OnScreen, OnOwner };
 // wholly inside `available`.
 QRect placedInside(QSize size, const QMargins &frame, const QRect &available, QPoint centre);
 // Sizes and places `window` now, as placedInside says, on the available
-// area of the screen it opens on. Left alone while maximised.
+// area of the screen it opens on, its controls scrolling when it is cut.
+// Left alone while maximised.
 void placeOnScreen(QWidget *window, Centre centre);
 // Places `window` each time it is shown: the first time centred as
 // `centre` says, later where it was, moved back inside the screen when it
-// is no longer whole on it. The forms give their windows sizes made for
-// the original's screens: on a screen too small for one the window shrinks,
-// keeping its title bar and borders on the screen.
+// is no longer whole on it. The forms give their windows sizes in pixels:
+// on a screen too small for one the window shrinks, keeping its title bar
+// and borders on the screen, and its controls scroll, the one that takes
+// the focus coming into view.
 void keepOnScreen(QWidget *window, Centre centre);
 
 // The hourglass for as long as it lives.

@@ -4,7 +4,12 @@
 
 #include <QDialog>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
 #include <QScreen>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -56,6 +61,66 @@ TEST(WindowPlacement, AFormThatFitsTheScreenKeepsItsSizeBeforeItsFrameIsKnown)
 
     EXPECT_EQ(window.width(), available.width() - 4);
     EXPECT_EQ(window.x(), available.x() + 2) << text(window.geometry());
+}
+
+// The keys that reach a window.
+class KeysSeen : public QObject {
+public:
+    QList<int> keys;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) keys << static_cast<QKeyEvent *>(event)->key();
+        return false;
+    }
+};
+
+// Shown on the small screen, `window`, larger than it, with two fields
+// and a hidden label on `client`.
+void expectEveryControlWithinReach(QWidget &window, QWidget &client)
+{
+    SCOPED_TRACE(window.metaObject()->className());
+    const QRect available = QGuiApplication::screens().at(1)->availableGeometry();
+    auto *first = new QLineEdit(&client);
+    first->setGeometry(10, 10, 80, 24);
+    auto *last = new QLineEdit(&client);
+    last->setGeometry(900, 640, 80, 24);
+    auto *hidden = new QLabel(QStringLiteral("hidden"), &client);
+    hidden->hide();
+    KeysSeen seen;
+    window.installEventFilter(&seen);
+    window.move(available.topLeft());
+    shared::ui::keepOnScreen(&window, shared::ui::Centre::OnScreen);
+
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_TRUE(available.contains(window.frameGeometry())) << text(window.frameGeometry());
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_TRUE(last->isVisible());
+    EXPECT_FALSE(hidden->isVisible());
+
+    last->setFocus();
+    EXPECT_EQ(last->visibleRegion(), QRegion(last->rect())) << text(last->visibleRegion().boundingRect());
+    QTest::keyClick(last, Qt::Key_Down);
+    EXPECT_EQ(seen.keys, QList<int>{Qt::Key_Down});
+    window.removeEventFilter(&seen);
+}
+
+// A form larger than its screen opens cut to the screen with its controls
+// at their places in a scroll area: the control that takes the focus comes
+// into view, the keys its control leaves reach the window as before, and
+// the hidden controls stay hidden.
+TEST(WindowPlacement, AFormLargerThanTheScreenScrollsToTheControlInFocus)
+{
+    QDialog dialog;
+    dialog.setFixedSize(1000, 700);
+    expectEveryControlWithinReach(dialog, dialog);
+
+    QMainWindow main;
+    main.setCentralWidget(new QWidget);
+    main.resize(1000, 700);
+    expectEveryControlWithinReach(main, *main.centralWidget());
 }
 
 // A dialog the program keeps and shows again opens where the user left it,
