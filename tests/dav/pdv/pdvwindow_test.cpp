@@ -26,7 +26,17 @@
 
 namespace {
 
-class PdvEntry : public PdvWindowTest {};
+class PdvEntry : public PdvWindowTest {
+protected:
+    // The heading's titles whole, each over its column of the grid.
+    void expectHeadingOverTheGrid()
+    {
+        const dav::StringGrid &titles = *caixa().SGCAB;
+        EXPECT_EQ(cutCells(titles, 0), QStringList());
+        for (int column = 0; column < titles.model()->columnCount(); ++column)
+            EXPECT_EQ(titles.columnWidth(column), caixa().SG_PDV->columnWidth(column)) << column;
+    }
+};
 
 TEST_F(PdvEntry, ThreeScansGiveThreeNumberedRowsTheirCountAndTheirSum)
 {
@@ -73,26 +83,23 @@ TEST_F(PdvEntry, OnAnEightHundredPixelScreenEveryValueFitsItsColumnAndTheTitlesF
         cut.removeAll(grid().cell(dav::PdvColDescricao, row));
         EXPECT_EQ(cut, QStringList()) << "row " << row << ", the description aside";
     }
-    dav::StringGrid &titles = *caixa().SGCAB;
-    EXPECT_EQ(cutCells(titles, 0), QStringList());
+    expectHeadingOverTheGrid();
     int total = 0;
-    for (int column = 0; column < dav::kPdvGridColumns; ++column) {
-        total += view.columnWidth(column);
-        if (column < titles.model()->columnCount())
-            EXPECT_EQ(titles.columnWidth(column), view.columnWidth(column)) << column;
-    }
+    for (int column = 0; column < dav::kPdvGridColumns; ++column) total += view.columnWidth(column);
     EXPECT_LE(total, view.viewport()->width()) << "the description gives up the room";
 }
 
 // On the counter's 1280 x 1024 screen the window scales up as it is made,
-// before its start writes the heading's titles, which then show whole.
-TEST_F(PdvEntry, OnALargeScreenTheHeadingsTitlesShowWhole)
+// before its start writes the heading's titles, which then show whole over
+// their columns: the heading's font, scaled up with it, would hold its
+// narrow columns (the item number's, the mark's) wider than the grid's.
+TEST_F(PdvEntry, OnALargeScreenTheHeadingsTitlesShowWholeOverTheirColumns)
 {
     start([](dav::TFormPrincipal &w) {
         dav::ScaleForm(&w, false, dav::screenScaleFor(QSize(1280, 1024)), QSize(1280, 1024));
     });
     ASSERT_EQ(caixa().SGCAB->cells().cell(4, 0), "Vr. Unit");
-    EXPECT_EQ(cutCells(*caixa().SGCAB, 0), QStringList());
+    expectHeadingOverTheGrid();
 }
 
 TEST_F(PdvEntry, AProductSoldByTheUnitTakesNoFractionBeforeTheStar)

@@ -32,6 +32,9 @@ class PdvColumnFit : public QObject {
 public:
     PdvColumnFit(StringGrid &grid, StringGrid &heading) : QObject(&grid), grid_(grid), heading_(heading)
     {
+        // To the pixel: the heading's font, larger than the grid's, would
+        // hold its narrow columns wider and move every title off its column.
+        heading.horizontalHeader()->setMinimumSectionSize(0);
         for (StringGrid *view : {&grid, &heading})
             connect(view->model(), &QAbstractItemModel::dataChanged, this,
                     [this, view](const QModelIndex &first, const QModelIndex &last) {
