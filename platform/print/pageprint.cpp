@@ -59,11 +59,11 @@ bool goesToQueue(const TextPageSettings &settings)
 
 // The user's documents folder, else the home folder: a folder the desktop
 // names but that was never made would leave the dialog in the folder the
-// program runs in.
+// program runs in, and one the user may not write in would refuse the file.
 QDir pdfFolder()
 {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return !documents.isEmpty() && QFileInfo(documents).isDir() ? QDir(documents) : QDir::home();
+    const QFileInfo documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    return documents.isDir() && documents.isWritable() ? QDir(documents.filePath()) : QDir::home();
 }
 
 // A job for a print queue with none chosen, none by default and none at

@@ -237,13 +237,20 @@ QString offeredPdfFile(const print::TextPageSettings &settings)
 }
 
 // Never in the folder the program runs in, where the files would pile up:
-// in the documents folder, or at home where the desktop never made one.
+// in the documents folder, or at home where the desktop never made one or
+// a file holds its name.
 TEST_F(PagesWithoutPrinters, ThePdfFileIsOfferedInTheDocumentsFolderElseAtHome)
 {
     OtherHome home(dir.path());
     page.TitulodoRelatorio = "Resumo de Caixa";
     EXPECT_EQ(offeredPdfFile(page).toStdString(), dir.filePath("Resumo de Caixa.pdf").toStdString());
 
+    QFile file(dir.filePath("Documents"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    EXPECT_EQ(offeredPdfFile(page).toStdString(), dir.filePath("Resumo de Caixa.pdf").toStdString());
+
+    ASSERT_TRUE(file.remove());
     ASSERT_TRUE(QDir(dir.path()).mkdir("Documents"));
     EXPECT_EQ(offeredPdfFile(page).toStdString(), dir.filePath("Documents/Resumo de Caixa.pdf").toStdString());
 }
