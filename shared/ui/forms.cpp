@@ -344,6 +344,8 @@ void placeOnScreen(QWidget *window, Centre centre)
     placeAround(window, onOwner ? std::optional(owner->frameGeometry().center()) : std::nullopt);
 }
 
+void placeOnScreen(QWidget *window, QPoint centre) { placeAround(window, centre); }
+
 void keepOnScreen(QWidget *window, Centre centre)
 {
     window->installEventFilter(new KeptOnScreen(window, centre));

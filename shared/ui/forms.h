@@ -84,6 +84,8 @@ QRect placedInside(QSize size, const QMargins &frame, const QRect &available, QP
 // area of the screen it opens on, its controls scrolling when it is cut.
 // Left alone while maximised.
 void placeOnScreen(QWidget *window, Centre centre);
+// The same, centred on `centre` of the screen under it.
+void placeOnScreen(QWidget *window, QPoint centre);
 // Places `window` each time it is shown: the first time centred as
 // `centre` says, later where it was, moved back inside the screen when it
 // is no longer whole on it. The forms give their windows sizes in pixels:
