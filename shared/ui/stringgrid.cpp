@@ -26,11 +26,13 @@ void StringGrid::setCurrentCell(int row, int column)
 
 namespace {
 
-// Widens every column narrower than `needed(column)` to that width.
+// Widens every shown column narrower than `needed(column)` to that width.
+// A hidden column reads as 0 wide: it keeps the width it will show with.
 template <class Needed>
 void widenColumns(QTableView *view, int columns, Needed needed)
 {
     for (int column = 0; column < columns; ++column) {
+        if (view->isColumnHidden(column)) continue;
         const int width = needed(column);
         if (view->columnWidth(column) < width) view->setColumnWidth(column, width);
     }

@@ -33,7 +33,8 @@ TEST(ColumnTitles, ANarrowColumnTakesItsTitlesWidthAndAWideOneKeepsItsOwn)
 }
 
 // The grid line takes a pixel of the column, besides the text's margins: a
-// column exactly as wide as the cell's size hint elides its title.
+// column exactly as wide as the cell's size hint elides its title. A
+// column hidden for now keeps the width it shows with later.
 TEST(ColumnTitles, ATitleRowShowsWholeAndTheColumnsBeyondKeepTheirWidths)
 {
     shared::ui::StringGrid grid(2, kGiven, QRect(0, 0, 400, 100), nullptr);
@@ -43,13 +44,15 @@ TEST(ColumnTitles, ATitleRowShowsWholeAndTheColumnsBeyondKeepTheirWidths)
     grid.setColumnWidth(1, grid.sizeHintForIndex(grid.model()->index(0, 1)).width());
     ASSERT_EQ(cutCells(grid, 0), kTitles.mid(0, 2));
     const int untitled = grid.columnWidth(3);
+    grid.setColumnHidden(2, true);
 
     shared::ui::fitColumnsToTitleRow(&grid);
 
     EXPECT_EQ(cutCells(grid, 0), QStringList());
     EXPECT_EQ(grid.columnWidth(1), shared::ui::cellWidthNeeded(&grid, grid.model()->index(0, 1)));
-    EXPECT_EQ(grid.columnWidth(2), 300);
     EXPECT_EQ(grid.columnWidth(3), untitled) << "an empty title takes no room";
+    grid.setColumnHidden(2, false);
+    EXPECT_EQ(grid.columnWidth(2), 300);
 }
 
 }  // namespace
