@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
@@ -54,6 +55,15 @@ bool goesToQueue(const TextPageSettings &settings)
 {
     const PrinterKind kind = settings.Impressora;
     return kind == PrinterKind::HP || kind == PrinterKind::Grafico || settings.UsaGerenciadorImpr;
+}
+
+// The user's documents folder, else the home folder: a folder the desktop
+// names but that was never made would leave the dialog in the folder the
+// program runs in, and one the user may not write in would refuse the file.
+QDir pdfFolder()
+{
+    const QFileInfo documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    return documents.isDir() && documents.isWritable() ? QDir(documents.filePath()) : QDir::home();
 }
 
 // A job for a print queue with none chosen, none by default and none at
@@ -160,7 +170,7 @@ QString askPdfFileName(const TextPageSettings &settings, QWidget *parent)
 {
     QString name = settings.TitulodoRelatorio.isEmpty() ? QStringLiteral("relatorio") : settings.TitulodoRelatorio;
     name.replace(QLatin1Char('/'), QLatin1Char('-'));
-    const QDir folder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    const QDir folder = pdfFolder();
     return QFileDialog::getSaveFileName(parent, QStringLiteral("Salvar PDF"),
                                         folder.filePath(name + QStringLiteral(".pdf")),
                                         QStringLiteral("PDF (*.pdf)"));

@@ -20,7 +20,8 @@ namespace print {
 void printJob(const TextPageJob &job);
 
 // Asks where to save a job with `settings` as PDF, offering a file named
-// after its title in the user's documents folder; empty when the user cancels.
+// after its title in the user's documents folder (the home folder where
+// there is none); empty when the user cancels.
 QString askPdfFileName(const TextPageSettings &settings, QWidget *parent = nullptr);
 
 // The output TextPage uses unless a test installed another.

@@ -5,6 +5,7 @@
 
 #include <QChar>
 #include <QList>
+#include <QMargins>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -71,6 +72,27 @@ bool typesDecimalComma(const QEvent *event, QLineEdit *field);
 // message box opens or closes over it.
 bool isEntering(const QEvent *event);
 bool isLeaving(const QEvent *event);
+
+// Where a window opens: centred on the screen, or on the window that owns it
+// (on the screen where there is none).
+enum class Centre { OnScreen, OnOwner };
+// A window's client rectangle: `size` where it fits, else as much as fits,
+// centred on `centre`, moved so that the window with its `frame` lies
+// wholly inside `available`.
+QRect placedInside(QSize size, const QMargins &frame, const QRect &available, QPoint centre);
+// Sizes and places `window` now, as placedInside says, on the available
+// area of the screen it opens on, its controls scrolling when it is cut.
+// Left alone while maximised.
+void placeOnScreen(QWidget *window, Centre centre);
+// The same, centred on `centre` of the screen under it.
+void placeOnScreen(QWidget *window, QPoint centre);
+// Places `window` each time it is shown: the first time centred as
+// `centre` says, later where it was, moved back inside the screen when it
+// is no longer whole on it. The forms give their windows sizes in pixels:
+// on a screen too small for one the window shrinks, keeping its title bar
+// and borders on the screen, and its controls scroll, the one that takes
+// the focus coming into view.
+void keepOnScreen(QWidget *window, Centre centre);
 
 // The hourglass for as long as it lives.
 class Ampulheta {

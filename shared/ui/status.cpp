@@ -1,7 +1,8 @@
 #include "shared/ui/status.h"
 
+#include "shared/ui/forms.h"
+
 #include <QApplication>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QScreen>
@@ -16,14 +17,14 @@ namespace {
 
 QPointer<TfrmStatus> g_window;
 
-// Over the window the user works in, else over the primary screen.
-QRect centreArea(const QWidget *self)
+// Over the window the user works in, else over the screen; whole on the
+// screen either way.
+void place(TfrmStatus *self)
 {
     for (QWidget *w : {QApplication::activeWindow(), QApplication::activeModalWidget()}) {
-        if (w && w != self && w->isVisible()) return w->frameGeometry();
+        if (w && w != self && w->isVisible()) return ui::placeOnScreen(self, w->frameGeometry().center());
     }
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect();
+    ui::placeOnScreen(self, ui::Centre::OnScreen);
 }
 
 void showText(const QString &texto)
@@ -41,8 +42,7 @@ void showText(const QString &texto)
     TfrmStatus *w = g_window;
     w->lblStatus->setText(texto);
     w->fitText();
-    const QRect area = centreArea(w);
-    if (area.isValid()) w->move(area.center() - w->rect().center());
+    place(w);
     w->show();
     w->raise();
     // A box the user must answer stays above the progress text.

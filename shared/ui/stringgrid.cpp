@@ -24,14 +24,42 @@ void StringGrid::setCurrentCell(int row, int column)
     setCurrentIndex(model_.index(row, column));
 }
 
+namespace {
+
+// Widens every shown column narrower than `needed(column)` to that width.
+// A hidden column reads as 0 wide: it keeps the width it will show with.
+template <class Needed>
+void widenColumns(QTableView *view, int columns, Needed needed)
+{
+    for (int column = 0; column < columns; ++column) {
+        if (view->isColumnHidden(column)) continue;
+        const int width = needed(column);
+        if (view->columnWidth(column) < width) view->setColumnWidth(column, width);
+    }
+}
+
+}  // namespace
+
 void fitColumnsToTitles(QTableView *view)
 {
-    QHeaderView *titles = view->horizontalHeader();
+    const QHeaderView *titles = view->horizontalHeader();
     if (titles->isHidden()) return;
-    for (int column = 0; column < titles->count(); ++column) {
-        const int needed = titles->sectionSizeHint(column);
-        if (view->columnWidth(column) < needed) view->setColumnWidth(column, needed);
-    }
+    widenColumns(view, titles->count(), [titles](int column) { return titles->sectionSizeHint(column); });
+}
+
+void fitColumnsToTitleRow(QTableView *view)
+{
+    const QAbstractItemModel *cells = view->model();
+    if (cells->rowCount() == 0) return;
+    widenColumns(view, cells->columnCount(),
+                 [view, cells](int column) { return cellWidthNeeded(view, cells->index(0, column)); });
+}
+
+int cellWidthNeeded(const QTableView *view, const QModelIndex &index)
+{
+    if (index.data().toString().isEmpty()) return 0;
+    // The grid line is drawn inside the column, beside the cell.
+    return view->sizeHintForIndex(index).width() + (view->showGrid() ? 1 : 0);
 }
 
 }  // namespace shared::ui

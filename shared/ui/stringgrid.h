@@ -38,5 +38,12 @@ private:
 // the original's pixels at its font, which may cut a title here. Call it
 // once the model and the given widths are set.
 void fitColumnsToTitles(QTableView *view);
+// The same for a grid whose titles are the cells of its first row, as the
+// forms write them: call it once they are written.
+void fitColumnsToTitleRow(QTableView *view);
+// The width a column needs to show the text of the cell at `index` whole at
+// the view's font, with the cell's margins and the grid line; none for an
+// empty cell.
+int cellWidthNeeded(const QTableView *view, const QModelIndex &index);
 
 }  // namespace shared::ui

@@ -72,6 +72,7 @@ TFormAcerto::TFormAcerto(TDM &dm, TFormPrincipal &principal, QWidget *parent)
 {
     setObjectName(QStringLiteral("FormAcerto"));
     setFixedSize(kWidth, kHeight);
+    keepOnScreen(this, Centre::OnOwner);
     buildTop();
     TabSheetQ = new PayInFullTab(*this);
     TabSheetD = new PartPaymentTab(*this);

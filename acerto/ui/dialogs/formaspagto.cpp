@@ -75,6 +75,7 @@ TFormFormasPagto::TFormFormasPagto(TDM &dm, shared::UltimaCobrancaPix &ultimaPix
     setObjectName(QStringLiteral("FormFormasPagto"));
     setWindowTitle(QStringLiteral("Formas de pagamentos"));
     setFixedSize(700, 520);
+    keepOnScreen(this, Centre::OnOwner);
 
     Panel1 = panel(this, QRect(8, 8, 684, 40));
     LabelVlrRecebido = label(Panel1, QStringLiteral("Valor recebido:"), QRect(8, 10, 110, 20));
@@ -198,6 +199,7 @@ void TFormFormasPagto::Inicializar()
         const QStringList titulos{QStringLiteral("ID"),  QStringLiteral("Forma Pgto"), QStringLiteral("Valor"),
                                   QString(),             QStringLiteral("Condição Pagto"), QStringLiteral("Conta")};
         for (int column = 0; column < titulos.size(); ++column) grade.setCell(column, 0, titulos[column]);
+        fitColumnsToTitleRow(StringGridHistorico);
         methods_ = lerFormasPagto(dm_, dm_.VerParamConfTela(QStringLiteral("COND_DAV_PRAZO")) == QLatin1String("SIM"),
                                  dm_.VerParamConfTela(QStringLiteral("DES_AC_PRAZ")) == QLatin1String("SIM"));
         for (const FormaPagto &forma : methods_) ListBoxFormasPagto->addItem(forma.descricao);

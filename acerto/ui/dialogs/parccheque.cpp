@@ -51,6 +51,7 @@ TFrParcCheque::TFrParcCheque(QWidget *parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(635, 511);
+    keepOnScreen(this, Centre::OnScreen);
 
     LabelCheque = label(this, QStringLiteral("CHEQUE"), QRect(260, 8, 120, 28));
     setFontOf(LabelCheque, 14, true);
@@ -107,6 +108,7 @@ void TFrParcCheque::FormShow()
     grade.setCell(kNumberColumn, 0, QStringLiteral("N.Cheque"));
     grade.setCell(kDateColumn, 0, QStringLiteral("DataVenc"));
     grade.setCell(kValueColumn, 0, QStringLiteral("Valor"));
+    fitColumnsToTitleRow(StringGridCheque);
     LBTotal_Cheque->setText(shown(vValorCheque));
     LBRECCheque->setText(kZero);
     LBDif_Cheque->setText(kZero);

@@ -18,6 +18,7 @@ TFormVerDAV::TFormVerDAV(QWidget *parent)
 {
     setObjectName(QStringLiteral("FormVerDAV"));
     setFixedSize(800, 630);
+    keepOnScreen(this, Centre::OnScreen);
     label(this, QStringLiteral("N° DAV:"), QRect(10, 12, 60, 20));
     EditNDav = readOnlyEdit(this, QRect(80, 10, 100, 22));
     label(this, QStringLiteral("Cliente:"), QRect(10, 42, 60, 20));
@@ -82,6 +83,7 @@ void TFormVerDAV::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     tituloItensDAV(StringGridProdDav->cells());
+    fitColumnsToTitleRow(StringGridProdDav);
 }
 
 }  // namespace acerto

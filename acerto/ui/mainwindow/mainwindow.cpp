@@ -175,6 +175,7 @@ TFormPrincipal::TFormPrincipal(TDM &dm, const QString &conexao, QWidget *parent)
     setObjectName(QStringLiteral("FormPrincipal"));
     setWindowTitle(QStringLiteral("GOLM Acerto"));
     setFixedSize(kWidth, kHeight);
+    keepOnScreen(this, Centre::OnScreen);
     vDataBaixa.clear();
     buildSearch(*this);
     buildReceivables(*this);

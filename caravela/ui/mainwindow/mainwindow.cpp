@@ -10,6 +10,7 @@
 #include "caravela/ui/mainwindow/pages/sincronizar.h"
 #include "platform/dialogs/dialogs.h"
 #include "shared/core/utils.h"
+#include "shared/ui/forms.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -17,7 +18,6 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QStyle>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
@@ -40,7 +40,7 @@ TFrPrincipal::TFrPrincipal(TDM &dm, QWidget *parent)
 {
     setObjectName(QStringLiteral("FrPrincipal"));
     setFixedSize(1012, 656);
-    if (const QScreen *shownOn = screen()) move(shownOn->availableGeometry().center() - rect().center());
+    shared::ui::keepOnScreen(this, shared::ui::Centre::OnScreen);
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setGeometry(0, 0, 1012, 496);

@@ -55,6 +55,7 @@ TFrComanda::TFrComanda(TDM_NEW &dm, TFormPrincipal &principal, QWidget *parent)
     setObjectName(QStringLiteral("FrComanda"));
     setWindowTitle(QStringLiteral("Comanda"));
     setFixedSize(kLargura, kAltura);
+    keepOnScreen(this, Centre::OnOwner);
 
     label(this, QStringLiteral("Nome:"), QRect(10, 12, 50, 18));
     Edit1 = upperCaseEdit(this, 50, QRect(60, 8, 330, 24));

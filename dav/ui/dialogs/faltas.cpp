@@ -55,6 +55,7 @@ TFRFaltas::TFRFaltas(TDM_NEW &dm, QWidget *parent) : QDialog(parent), dm_(dm)
     setObjectName(QStringLiteral("FRFaltas"));
     setWindowTitle(QStringLiteral("GOLM"));
     setFixedSize(kLargura, kAltura);
+    keepOnScreen(this, Centre::OnOwner);
 
     views = new QStackedWidget(this);
     views->setGeometry(0, 0, kLargura, kAltura);

@@ -71,6 +71,7 @@ TFormFormasPagto::TFormFormasPagto(TDM_NEW &dm, FormasPagtoJanela janela, QWidge
     setObjectName(QStringLiteral("FormFormasPagto"));
     setWindowTitle(QStringLiteral("Formas de pagamentos"));
     setFixedSize(kLargura, kAltura);
+    keepOnScreen(this, Centre::OnOwner);
 
     Panel1 = panel(this, QRect(10, 8, 300, 34));
     LabelVlrRecebido = label(Panel1, QStringLiteral("Valor a pagar:"), QRect(6, 8, 100, 18));
@@ -188,6 +189,7 @@ void TFormFormasPagto::Inicializar()
                                   QStringLiteral("Condição Pagto")};
         for (int column = 0; column < kColunas; ++column)
             StringGridHistorico->cells().setCell(column, 0, titulos[column]);
+        fitColumnsToTitleRow(StringGridHistorico);
         for (const QString &forma : formasDePagamento(dm_, dm_.switchOn(QStringLiteral("COND_DAV_PRAZO"))))
             ListBoxFormasPagto->addItem(forma);
         carregado_ = true;

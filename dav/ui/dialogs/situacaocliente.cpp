@@ -59,6 +59,7 @@ TFRSituacaoCLiente::TFRSituacaoCLiente(TDM_NEW &dm, QWidget *parent) : QDialog(p
     setObjectName(QStringLiteral("FRSituacaoCLiente"));
     setWindowTitle(QStringLiteral("Situação do Cliente"));
     setFixedSize(kLargura, kAltura);
+    keepOnScreen(this, Centre::OnOwner);
 
     label(this, QStringLiteral("Informe o cliente"), QRect(8, 8, 200, 18));
     MaskEdit4 = upperCaseEdit(this, kMaxBusca, QRect(8, 28, 400, 24));

@@ -26,7 +26,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -66,6 +65,7 @@ TFrSupri_Sang::TFrSupri_Sang(TDM_NEW &dm, ReceiptPrinterAccess printer, QWidget 
     setObjectName(QStringLiteral("FrSupri_Sang"));
     setWindowTitle(QStringLiteral("Controle"));
     setFixedSize(kFormWidth, kFormHeight);
+    keepOnScreen(this, Centre::OnScreen);
     RDprint1.TamanhoQteColunas = 150;
 
     buildFooter();
@@ -169,8 +169,6 @@ void TFrSupri_Sang::buildFooter()
 void TFrSupri_Sang::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (const QScreen *shown = screen())
-        move(shown->availableGeometry().center() - rect().center());
     FormShow();
 }
 

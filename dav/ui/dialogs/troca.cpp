@@ -101,6 +101,7 @@ TFrTroca::TFrTroca(TDM_NEW &dm, QWidget *parent) : QDialog(parent), dm_(dm)
     setObjectName(QStringLiteral("FrTroca"));
     setWindowTitle(QStringLiteral("Troca de Mercadoria"));
     setFixedSize(kFormWidth, kFormHeight);
+    keepOnScreen(this, Centre::OnOwner);
     PageControl1 = new QTabWidget(this);
     PageControl1->setGeometry(0, 0, kFormWidth, kFormHeight);
     tsPesquisar = buildSearchPage();
@@ -231,7 +232,6 @@ QWidget *TFrTroca::buildProductPage()
 void TFrTroca::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (QWidget *owner = parentWidget()) move(owner->geometry().center() - rect().center());
     FormShow();
 }
 

@@ -54,6 +54,7 @@ TFrVerifica_Cliente::TFrVerifica_Cliente(TDM_NEW &dm, ReleaseDialogSource source
     setObjectName(QStringLiteral("FrVerifica_Cliente"));
     setWindowTitle(QStringLiteral("Situação do Cliente"));
     setFixedSize(kLargura, kAltura);
+    keepOnScreen(this, Centre::OnOwner);
 
     // The customer's fields, filled by the checks and not for editing.
     QFrame *dados = panel(this, QRect(8, 8, kLargura - 16, 160));

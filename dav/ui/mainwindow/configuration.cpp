@@ -155,9 +155,12 @@ void arrangeProdutos(ItemsPage &itens, TDM_NEW &dm)
         itens.GroupBoxAtalhos->move(itens.GroupBoxAtalhos->x(), 0);
         if (details) {
             similares ? setTopAndHeight(itens.Panel17, 229, 318) : setTopAndHeight(itens.Panel17, 314, 233);
+            // Moved down by the item panel, the grid would reach into the
+            // details and the similar products below it.
+            itens.endGridPanelAt(itens.PanelDetalhes->y());
         } else {
             setHeight(itens.Panel17, 100);
-            setHeight(itens.StringGridItem, 325);
+            itens.setGridHeight(325);
         }
         return;
     }
@@ -165,7 +168,7 @@ void arrangeProdutos(ItemsPage &itens, TDM_NEW &dm)
     itens.PanelItens->hide();
     if (!details) {
         setHeight(itens.Panel17, 100);
-        setHeight(itens.StringGridItem, 325);
+        itens.setGridHeight(325);
     } else if (similares) {
         setTopAndHeight(itens.Panel17, 231, 316);
     } else {

@@ -87,9 +87,10 @@ int currentDataRow(const StringGrid *grid)
     return std::clamp(grid->currentRow(), 1, std::max(1, grid->cells().rowCount() - 1));
 }
 
-void setTitles(TextGrid &grid, const QStringList &titles)
+void setTitles(StringGrid *grid, const QStringList &titles)
 {
-    for (int column = 0; column < titles.size(); ++column) grid.setCell(column, 0, titles[column]);
+    for (int column = 0; column < titles.size(); ++column) grid->cells().setCell(column, 0, titles[column]);
+    shared::ui::fitColumnsToTitleRow(grid);
 }
 
 // Every row below the titles emptied, and one left.
@@ -201,7 +202,7 @@ private:
     {
         rec_.ButtonRecConcluir->setEnabled(true);
         vTela = QStringLiteral("CONTREC");
-        setTitles(parcelas(), {QStringLiteral("DIAS"), QStringLiteral("DATA"), QStringLiteral("VALOR")});
+        setTitles(rec_.StringGridContaRec, {QStringLiteral("DIAS"), QStringLiteral("DATA"), QStringLiteral("VALOR")});
         if (dm_.switchOn(QStringLiteral("ENV_REC_PERG"))) {
             rec_.Label65->show();
             rec_.ComboBox1->show();
@@ -287,7 +288,7 @@ private:
     void TSChequeShow()
     {
         vTela = QStringLiteral("CONTCHEQUE");
-        setTitles(cheques(), {QStringLiteral("Número"), QStringLiteral("Data"), QStringLiteral("Valor")});
+        setTitles(chq_.StringGridCheque, {QStringLiteral("Número"), QStringLiteral("Data"), QStringLiteral("Valor")});
     }
 
     void EDQtdeChequeEnter()

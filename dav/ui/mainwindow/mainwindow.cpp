@@ -230,6 +230,7 @@ TFormPrincipal::TFormPrincipal(TDM_NEW &dm, QWidget *parent)
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         ScaleForm(this, false);
     }
+    keepOnScreen(this, Centre::OnScreen);
 }
 
 TFormPrincipal::~TFormPrincipal() = default;

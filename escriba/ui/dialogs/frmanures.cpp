@@ -4,6 +4,7 @@
 #include "escriba/ui/dialogs/manures/reductionstab.h"
 #include "escriba/ui/mainwindow/mainwindow.h"
 #include "escriba/ui/startup/errorhandler.h"
+#include "shared/ui/forms.h"
 
 #include <QPushButton>
 #include <QShowEvent>
@@ -16,6 +17,7 @@ TFrManuRes::TFrManuRes(TDtm04 &dm, QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("FrManuRes"));
     setWindowTitle(QStringLiteral("Manutenção das Reduções"));
     setFixedSize(1076, 666);
+    shared::ui::keepOnScreen(this, shared::ui::Centre::OnOwner);
     PageControl1 = new QTabWidget(this);
     PageControl1->setGeometry(4, 4, 1068, 658);
     reductions = new ReductionsTab(dm, PageControl1);

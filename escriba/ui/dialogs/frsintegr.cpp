@@ -71,6 +71,7 @@ TFrSintegr::TFrSintegr(TDtm04 &dm, QWidget *parent) : QDialog(parent), dm_(dm)
     // No system menu and no close box.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(kWidth, kHeight);
+    keepOnScreen(this, Centre::OnOwner);
     buildPeriod();
     buildRegisters();
     buildProgress();

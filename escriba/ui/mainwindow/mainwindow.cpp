@@ -10,7 +10,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QStatusBar>
 #include <QToolButton>
 
@@ -55,8 +54,7 @@ TPrinc::TPrinc(TDtm04 &dm, QWidget *parent) : QMainWindow(parent), dm_(dm)
     buildMenu();
     buildStatusBar();
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
-    // Centred on the screen.
-    if (const QScreen *screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+    keepOnScreen(this, Centre::OnScreen);
 }
 
 void TPrinc::buildButtons()

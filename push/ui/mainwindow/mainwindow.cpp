@@ -24,7 +24,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QStandardItemModel>
 #include <QStatusBar>
 #include <QStyle>
@@ -108,7 +107,7 @@ TFrmPrincipal::TFrmPrincipal(TDM &dm, service::ServiceControl &control, push::TL
     buildTray();
     buildPush();
     setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
-    if (const QScreen *shownOn = screen()) move(shownOn->availableGeometry().center() - rect().center());
+    shared::ui::keepOnScreen(this, shared::ui::Centre::OnScreen);
 
     connect(TSSenha->Button6, &QPushButton::clicked, this, &TFrmPrincipal::Button6Click);
     connect(TSConfigGestao->SpeedButton1, &QPushButton::clicked, this, &TFrmPrincipal::SpeedButton1Click);

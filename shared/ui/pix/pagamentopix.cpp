@@ -51,6 +51,7 @@ TfrPagamentoPix::TfrPagamentoPix(ProgramaPix programa, UltimaCobrancaPix &ultima
     setObjectName(QStringLiteral("frPagamentoPix"));
     setWindowTitle(QStringLiteral("Pagamento PIX"));
     setFixedSize(kLargura, kAltura);
+    keepOnScreen(this, Centre::OnOwner);
 
     pnFluxoBackground = panel(this, QRect(0, 0, kLargura, kAltura));
     pnFluxoStatus =

@@ -4,6 +4,7 @@
 #include "acerto/ui/dialogs/dialogfactories.h"
 #include "shared/ui/stringgrid.h"
 #include "tests/acerto/form/formacerto_fixture.h"
+#include "tests/support/gridtexts.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -44,6 +45,8 @@ protected:
 TEST_F(Cheques, ProposedEvery30DaysThenCutToTheNewQuantity)
 {
     abrirCheques("1000.00");
+    EXPECT_EQ(cheques.StringGridCheque->cells().row(0), (QStringList{"N.Cheque", "DataVenc", "Valor"}));
+    EXPECT_EQ(cutCells(*cheques.StringGridCheque, 0), QStringList());
     EXPECT_EQ(cheques.LBTotal_Cheque->text(), "1000,00");
     EXPECT_EQ(cheques.EDQtdeCheque->text(), "1");
     gerar(QStringLiteral("3"));

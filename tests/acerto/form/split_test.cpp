@@ -4,7 +4,9 @@
 #include "acerto/core/program/state.h"
 #include "acerto/ui/dialogs/dialogfactories.h"
 #include "shared/ui/pix/pagamentopix.h"
+#include "shared/ui/stringgrid.h"
 #include "tests/acerto/form/formacerto_fixture.h"
+#include "tests/support/gridtexts.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -43,6 +45,7 @@ TEST_F(Split, TwoPaymentsFillTwelveEntriesAndTheChequePart)
 {
     acerto::vChequeConfere = QStringLiteral("S");
     acerto::TFormFormasPagto &s = abrirSplit();
+    EXPECT_EQ(cutCells(*s.StringGridHistorico, 0), QStringList());
     EXPECT_EQ(acerto::vChequeConfere, "N");
     EXPECT_EQ(formas(), (QStringList{"Dinheiro", "Cheque", "Cartao", "PIX"}));
     lancar(s, QStringLiteral("Dinheiro"), QStringLiteral("40"));

@@ -3,6 +3,7 @@
 #include "acerto/core/program/state.h"
 #include "shared/ui/stringgrid.h"
 #include "tests/acerto/form/formacerto_fixture.h"
+#include "tests/support/gridtexts.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -55,6 +56,7 @@ TEST_F(TabF, ReadjustedValueInEqualInstalmentsThatAddUp)
     EXPECT_TRUE(form->PanelBotoes->BitBtnConfirmar->isEnabled());
     EXPECT_EQ(linhas(), (QStringList{"   Data|   Valor", "19/04/2024|366,67", "19/05/2024|366,67",
                                      "18/06/2024|366,66"}));
+    EXPECT_EQ(cutCells(*form->TabSheetF->StringGridFinanciar, 0), QStringList());
     EXPECT_EQ(form->TabSheetF->LBTotal_Financ->text(), "1100,00");
     EXPECT_EQ(form->TabSheetF->LabelValorParcelas->text(), "1100,00");
     EXPECT_EQ(form->TabSheetF->LBDifFinanc->text(), "0,00");

@@ -3,6 +3,7 @@
 #include "acerto/ui/dialogs/verdav.h"
 #include "shared/ui/stringgrid.h"
 #include "tests/acerto/support/acertowindow.h"
+#include "tests/support/gridtexts.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -74,6 +75,7 @@ TEST_F(DavViewer, TheDavOfAReceivableShowsItsHeaderAmountsAndItems)
     EXPECT_EQ(itemRows(), 4);
     viewer().show();
     EXPECT_EQ(viewer().StringGridProdDav->cells().cell(3, 0), "Valor Unitário");
+    EXPECT_EQ(cutCells(*viewer().StringGridProdDav, 0), QStringList());
 
     verDav(3);
     EXPECT_EQ(viewer().EditValorDav->text(), "200,00");

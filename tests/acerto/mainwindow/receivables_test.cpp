@@ -4,11 +4,10 @@
 #include "acerto/core/program/state.h"
 #include "acerto/core/receivables/grid.h"
 #include "tests/acerto/support/acertowindow.h"
+#include "tests/support/gridtexts.h"
 
 #include <QCheckBox>
-#include <QFontMetrics>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -43,13 +42,7 @@ protected:
 TEST_F(Receivables, NoColumnTitleIsCut)
 {
     start();
-    const QHeaderView *header = grade().horizontalHeader();
-    const QFontMetrics metrics(header->font());
-    for (int column = 0; column < header->count(); ++column) {
-        const QString title = grade().model()->headerData(column, Qt::Horizontal).toString();
-        if (grade().isColumnHidden(column) || title.trimmed().isEmpty()) continue;
-        EXPECT_GT(grade().columnWidth(column), metrics.horizontalAdvance(title)) << title.toStdString();
-    }
+    EXPECT_EQ(cutTitles(*window), QStringList());
 }
 
 TEST_F(Receivables, EnterMarksAndUnmarksTheRowKeepingTheTotals)

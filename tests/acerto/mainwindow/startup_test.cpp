@@ -9,9 +9,13 @@
 #include "platform/text/conversionerror.h"
 #include "tests/acerto/support/acertowindow.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -67,6 +71,32 @@ TEST_F(Start, TheWindowTakesTheCompanysRatesNameAndSwitches)
     EXPECT_EQ(window->order, acerto::Ordem::DataLanc);
     EXPECT_EQ(acerto::vTela, "UPrincipal");
     EXPECT_EQ(window->focusWidget(), window->EditCliCod);
+}
+
+// The window is made for an 864 x 609 client area, centred on the screen:
+// so it opens on the counter's screen; a screen with less room (800 x 600)
+// gets it whole, title bar and borders included, as wide as the screen,
+// the form scrolling to the button that takes the focus ("Sair", at its
+// right edge).
+TEST_F(Start, TheWindowOpensWholeCentredOnTheScreenItOpensOn)
+{
+    ASSERT_EQ(QGuiApplication::screens().size(), 2) << "the tests' screens, large and small";
+    for (QScreen *screen : QGuiApplication::screens()) {
+        SCOPED_TRACE(screen->name().toStdString());
+        window = std::make_unique<acerto::TFormPrincipal>(dm, database.path());
+        window->move(screen->geometry().topLeft());
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        const QRect available = screen->availableGeometry();
+        const QRect frame = window->frameGeometry();
+        EXPECT_TRUE(available.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                                               << frame.height();
+        EXPECT_LE((frame.center() - available.center()).manhattanLength(), 2);
+        if (available.width() > 1000) EXPECT_EQ(window->size(), QSize(864, 609));
+        else EXPECT_EQ(frame.width(), available.width()) << "as wide as the screen";
+        window->BitBtnSair->setFocus();
+        EXPECT_EQ(window->BitBtnSair->visibleRegion(), QRegion(window->BitBtnSair->rect()));
+    }
 }
 
 TEST_F(Start, AComputerDateOtherThanTheSystemDateEndsTheProgram)

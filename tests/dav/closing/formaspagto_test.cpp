@@ -6,6 +6,7 @@
 #include "dav/ui/dialogs/formaspagto.h"
 #include "shared/ui/stringgrid.h"
 #include "tests/dav/support/davtest.h"
+#include "tests/support/gridtexts.h"
 #include "tests/support/printers.h"
 
 #include <QLabel>
@@ -83,6 +84,7 @@ TEST_F(FormasPagto, TwoPaymentsFillTheSplitAndConfirmOpensOnlyOnTheExactAmount)
 {
     dav::TFormFormasPagto &f = open(QStringLiteral("80,00"));
     ASSERT_EQ(f.ListBoxFormasPagto->count(), 4) << "inactive methods are not offered";
+    EXPECT_EQ(cutCells(*f.StringGridHistorico, 0), QStringList());
     EXPECT_TRUE(f.Edit1->isHidden()) << "conditions off";
 
     pay(QStringLiteral("Dinheiro"), QStringLiteral("50"));

@@ -2,6 +2,7 @@
 
 #include "tests/dav/support/davtest.h"
 #include "platform/text/numberparse.h"
+#include "tests/support/gridtexts.h"
 #include "tests/support/printers.h"
 
 #include <QLabel>
@@ -90,6 +91,7 @@ TEST_F(FaltasTest, OpeningClearsTheMarksAndTheSearchFindsByCodeOrByName)
 {
     auto d = open();
     EXPECT_EQ(d->views->currentWidget(), d->searchView);
+    EXPECT_EQ(cutTitles(*d), QStringList());
     EXPECT_EQ(d->focusWidget(), d->MaskEdit1);
     EXPECT_EQ(marq(1), QString());
     EXPECT_EQ(marq(2), QString());

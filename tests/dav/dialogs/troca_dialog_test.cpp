@@ -6,6 +6,7 @@
 #include "dav/ui/dialogs/troca.h"
 #include "dav/ui/widgets/stringgrid.h"
 #include "tests/dav/support/troca_fixture.h"
+#include "tests/support/gridtexts.h"
 #include "tests/support/hidden_tabs.h"
 #include "tests/support/printers.h"
 
@@ -106,6 +107,7 @@ TEST_F(TrocaDialogTest, TwoPairsSettledOnAccount)
     EXPECT_EQ(dialog.PageControl1->currentWidget(), dialog.TSTroca);
     EXPECT_FALSE(dialog.PageControl1->isTabVisible(0));
     EXPECT_EQ(dialog.DBGrid2->rowCount(), 2);
+    EXPECT_EQ(cutTitles(dialog), QStringList());
 
     dialog.DBGrid2->setCurrentCell(0, 0);
     QTest::keyClick(dialog.DBGrid2, Qt::Key_Return);

@@ -11,6 +11,7 @@
 #include "dav/ui/mainwindow/pages/receivablespage.h"
 #include "dav/ui/widgets/stringgrid.h"
 #include "tests/dav/support/mainwindow_fixture.h"
+#include "tests/support/gridtexts.h"
 #include "tests/support/printers.h"
 
 #include <QComboBox>
@@ -100,6 +101,7 @@ TEST_F(InstalmentTabs, KeysTakeTheSaleThroughBothTabsAndAFailedSaveKeepsIt)
     closedWith("100", "300");
     EXPECT_EQ(dav::vTela, "CONTREC");
     EXPECT_EQ(parcelas().row(0), (QStringList{"DIAS", "DATA", "VALOR"}));
+    EXPECT_EQ(cutCells(*rec->StringGridContaRec, 0), QStringList());
 
     threeInstalments();
     EXPECT_EQ(rec->LabelRecTotalPar->text(), "100,00");
@@ -151,6 +153,7 @@ TEST_F(InstalmentTabs, KeysTakeTheSaleThroughBothTabsAndAFailedSaveKeepsIt)
     EXPECT_EQ(chq->LBTotal_Cheque->text(), "300,00");
     EXPECT_EQ(focused(), chq->EDQtdeCheque);
     EXPECT_EQ(cheques().row(0), (QStringList{"Número", "Data", "Valor"}));
+    EXPECT_EQ(cutCells(*chq->StringGridCheque, 0), QStringList());
 
     type(chq->EDQtdeCheque, QStringLiteral("2"));
     EXPECT_EQ(linhas(cheques()), (QStringList{"|12/04/2025|150,00", "|12/05/2025|150,00"}));

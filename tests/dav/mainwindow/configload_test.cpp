@@ -30,6 +30,22 @@ using Window = dav::TFormPrincipal;
 
 bool shown(const QWidget *widget) { return !widget->isHidden(); }
 
+// The order grid's count and note field, below the grid, cover nothing
+// shown on the page and nothing covers them.
+void expectCountRowClear(const dav::ItemsPage &itens)
+{
+    using Named = std::pair<const char *, const QWidget *>;
+    const auto onPage = [&itens](const QWidget *w) { return QRect(w->mapTo(&itens, QPoint()), w->size()); };
+    for (const auto &[name, row] : {Named{"LabelNItens", itens.LabelNItens}, Named{"Edit9", itens.Edit9}}) {
+        for (const auto &[otherName, other] : {Named{"StringGridItem", itens.StringGridItem},
+                                               Named{"PanelDetalhes", itens.PanelDetalhes},
+                                               Named{"PanelSimilares", itens.PanelSimilares}}) {
+            if (shown(other)) EXPECT_FALSE(onPage(row).intersects(onPage(other))) << name << " and " << otherName;
+        }
+        EXPECT_TRUE(itens.PanelGrid->rect().contains(row->geometry())) << name << " inside PanelGrid";
+    }
+}
+
 struct LoadCase {
     const char *name;
     std::vector<std::pair<QString, QString>> switches;
@@ -62,6 +78,7 @@ const std::vector<LoadCase> &loadCases()
              EXPECT_EQ(dav::vFechaDAVCaixa, "SIM");
              EXPECT_TRUE(dav::vDescontoClienteAtivo.isEmpty());
              EXPECT_EQ(dav::vItemPDV, 1);
+             expectCountRowClear(*w.TabSheetItens);
          }},
         {"AnyOtherModelGivesTheBarcodeGrid", {}, {{"DAV_MODELO_VISUAL", "pedido"}},
          [](const Window &w) {
@@ -97,6 +114,21 @@ const std::vector<LoadCase> &loadCases()
              EXPECT_TRUE(shown(w.TabSheetItens->PanelItens));
              EXPECT_EQ(w.TabSheetItens->Panel17->y(), 314);
              EXPECT_EQ(w.TabSheetItens->Panel17->height(), 233);
+             EXPECT_TRUE(shown(w.TabSheetItens->PanelSimilares));
+             expectCountRowClear(*w.TabSheetItens);
+         }},
+        {"ItemPanelLayoutWithSimilarProducts", {{"DESA_SIMILAR", "NAO"}}, {{"LAYOUT_DAV", "CAB"}},
+         [](const Window &w) {
+             EXPECT_EQ(w.TabSheetItens->Panel17->y(), 229);
+             EXPECT_EQ(w.TabSheetItens->Panel17->height(), 318);
+             expectCountRowClear(*w.TabSheetItens);
+         }},
+        {"ItemPanelLayoutWithoutDetails", {{"DAV_SUPERMEC", "SIM"}}, {{"LAYOUT_DAV", "CAB"}},
+         [](const Window &w) {
+             EXPECT_FALSE(shown(w.TabSheetItens->PanelDetalhes));
+             EXPECT_EQ(w.TabSheetItens->StringGridItem->height(), 325);
+             EXPECT_EQ(w.TabSheetItens->Panel17->height(), 100);
+             expectCountRowClear(*w.TabSheetItens);
          }},
         {"ItemGridWithSimilarProducts", {{"DESA_SIMILAR", "NAO"}}, {},
          [](const Window &w) {

@@ -14,17 +14,16 @@
 #include "dav/ui/mainwindow/pages/itemspage.h"
 #include "dav/ui/mainwindow/pages/pdvsearchpage.h"
 #include "dav/ui/mainwindow/pages/receivablespage.h"
+#include "dav/ui/widgets/stringgrid.h"
 #include "platform/ini/inifile.h"
 #include "platform/paths/paths.h"
 #include "tests/dav/support/mainwindow_fixture.h"
+#include "tests/support/gridtexts.h"
 
 #include <QComboBox>
-#include <QFontMetrics>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
-#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -196,31 +195,22 @@ TEST_F(FormShow, TheCompanysOwnDateLetsTheStartGoOn)
 
 // The grids' column widths are fixed in pixels: no title of the window's
 // grids is cut at the font the window uses, in either layout, also after
-// the floating list takes the titles of a search.
+// the floating list takes the titles of a search; nor is a title of the
+// heading grid above the barcode grid, which the layout "PDV" scales to the
+// screen.
 TEST_F(FormShow, NoColumnTitleOfTheWindowsGridsIsCut)
 {
-    const auto uncut = [](const dav::TFormPrincipal &w, const char *layout) {
-        for (const QTableView *view : w.findChildren<QTableView *>()) {
-            const QHeaderView *header = view->horizontalHeader();
-            if (header->isHidden()) continue;
-            const QFontMetrics metrics(header->font());
-            for (int column = 0; column < header->count(); ++column) {
-                const QString title = view->model()->headerData(column, Qt::Horizontal).toString();
-                if (view->isColumnHidden(column) || title.isEmpty()) continue;
-                EXPECT_GT(view->columnWidth(column), metrics.horizontalAdvance(title))
-                    << layout << ": " << title.toStdString();
-            }
-        }
-    };
     for (const char *layout : {"PEDIDO", "PDV"}) {
         setCompany({{QStringLiteral("DAV_MODELO_VISUAL"), QString::fromLatin1(layout)}});
         start();
-        uncut(*window, layout);
+        EXPECT_EQ(cutTitles(*window), QStringList()) << layout;
         dav::vBuscaCodigo = 0;
         dav::vBuscaTexto = 1;
         window->ConfigurarColunasProdutos();
-        uncut(*window, layout);
+        EXPECT_EQ(cutTitles(*window), QStringList()) << layout << ", after a search";
     }
+    ASSERT_EQ(window->TSPDV->SGCAB->cells().cell(1, 0), "Código");
+    EXPECT_EQ(cutCells(*window->TSPDV->SGCAB, 0), QStringList());
 }
 
 }  // namespace

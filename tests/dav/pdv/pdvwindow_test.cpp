@@ -13,6 +13,7 @@
 #include "tests/dav/pdv/pdv_fixture.h"
 #include "platform/fb/query.h"
 #include "platform/text/numberformat.h"
+#include "tests/support/gridtexts.h"
 #include "tests/support/printers.h"
 
 #include <QFrame>
@@ -25,7 +26,17 @@
 
 namespace {
 
-class PdvEntry : public PdvWindowTest {};
+class PdvEntry : public PdvWindowTest {
+protected:
+    // The heading's titles whole, each over its column of the grid.
+    void expectHeadingOverTheGrid()
+    {
+        const dav::StringGrid &titles = *caixa().SGCAB;
+        EXPECT_EQ(cutCells(titles, 0), QStringList());
+        for (int column = 0; column < titles.model()->columnCount(); ++column)
+            EXPECT_EQ(titles.columnWidth(column), caixa().SG_PDV->columnWidth(column)) << column;
+    }
+};
 
 TEST_F(PdvEntry, ThreeScansGiveThreeNumberedRowsTheirCountAndTheirSum)
 {
@@ -67,22 +78,28 @@ TEST_F(PdvEntry, OnAnEightHundredPixelScreenEveryValueFitsItsColumnAndTheTitlesF
     EXPECT_FALSE(view.wordWrap()) << "a number never breaks at its comma";
     EXPECT_EQ(grid().cell(3, 0), "1234,500");
     EXPECT_EQ(grid().cell(5, 0), "31973,55");
-    for (int column = 0; column < dav::kPdvGridColumns; ++column) {
-        if (column == dav::PdvColDescricao) continue;
-        for (int row = 0; row < grid().rowCount(); ++row)
-            EXPECT_LE(view.sizeHintForIndex(view.model()->index(row, column)).width(), view.columnWidth(column))
-                << "row " << row << " column " << column << ": " << grid().cell(column, row).toStdString();
+    for (int row = 0; row < grid().rowCount(); ++row) {
+        QStringList cut = cutCells(view, row);
+        cut.removeAll(grid().cell(dav::PdvColDescricao, row));
+        EXPECT_EQ(cut, QStringList()) << "row " << row << ", the description aside";
     }
-    dav::StringGrid &titles = *caixa().SGCAB;
+    expectHeadingOverTheGrid();
     int total = 0;
-    for (int column = 0; column < dav::kPdvGridColumns; ++column) {
-        total += view.columnWidth(column);
-        if (column >= titles.model()->columnCount()) continue;
-        EXPECT_EQ(titles.columnWidth(column), view.columnWidth(column)) << column;
-        EXPECT_LE(titles.sizeHintForIndex(titles.model()->index(0, column)).width(), titles.columnWidth(column))
-            << titles.cells().cell(column, 0).toStdString();
-    }
+    for (int column = 0; column < dav::kPdvGridColumns; ++column) total += view.columnWidth(column);
     EXPECT_LE(total, view.viewport()->width()) << "the description gives up the room";
+}
+
+// On the counter's 1280 x 1024 screen the window scales up as it is made,
+// before its start writes the heading's titles, which then show whole over
+// their columns: the heading's font, scaled up with it, would hold its
+// narrow columns (the item number's, the mark's) wider than the grid's.
+TEST_F(PdvEntry, OnALargeScreenTheHeadingsTitlesShowWholeOverTheirColumns)
+{
+    start([](dav::TFormPrincipal &w) {
+        dav::ScaleForm(&w, false, dav::screenScaleFor(QSize(1280, 1024)), QSize(1280, 1024));
+    });
+    ASSERT_EQ(caixa().SGCAB->cells().cell(4, 0), "Vr. Unit");
+    expectHeadingOverTheGrid();
 }
 
 TEST_F(PdvEntry, AProductSoldByTheUnitTakesNoFractionBeforeTheStar)

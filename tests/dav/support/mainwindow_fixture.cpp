@@ -27,13 +27,14 @@ MainWindowTest::~MainWindowTest()
     dav::dialogFactories() = previousDialogs_;
 }
 
-dav::TFormPrincipal &MainWindowTest::start()
+dav::TFormPrincipal &MainWindowTest::start(const std::function<void(dav::TFormPrincipal &)> &beforeShow)
 {
     window = std::make_unique<dav::TFormPrincipal>(dm);
     window->horaServidor = [this](const QString &url) {
         dateTimeRequests << url;
         return dateTimeAnswer;
     };
+    if (beforeShow) beforeShow(*window);
     window->show();
     return *window;
 }

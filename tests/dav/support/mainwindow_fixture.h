@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,8 +24,9 @@ protected:
     MainWindowTest();
     ~MainWindowTest() override;
 
-    // Creates the window and shows it, which runs its start.
-    dav::TFormPrincipal &start();
+    // Creates the window and shows it, which runs its start; `beforeShow`
+    // gets the window first.
+    dav::TFormPrincipal &start(const std::function<void(dav::TFormPrincipal &)> &beforeShow = {});
     // Types `text` into the entry password field and presses Enter.
     void typePassword(const QString &text);
     // What the function keys do before they ask for the user's password again.

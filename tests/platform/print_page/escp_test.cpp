@@ -1,5 +1,6 @@
 #include "platform/print/escp.h"
 #include "platform/print/pagecapture.h"
+#include "platform/print/pageprint.h"
 #include "platform/print/printerror.h"
 #include "platform/print/textpage.h"
 #include "platform/text/codepage.h"
@@ -198,6 +199,60 @@ TEST_F(PagesWithoutPrinters, TheCloseOffersAPdfFileAsThePrinter)
     printSample();
     EXPECT_EQ(pdfText(dir.filePath("dav.pdf")).trimmed(), "PLAIN");
     EXPECT_TRUE(cups.jobs.empty());
+}
+
+// HOME at another folder for as long as it lives, without the desktop's
+// own names for its folders.
+class OtherHome {
+public:
+    explicit OtherHome(const QString &folder) : home_(qgetenv("HOME")), config_(qgetenv("XDG_CONFIG_HOME"))
+    {
+        qputenv("HOME", folder.toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", (folder + "/.config").toLocal8Bit());
+    }
+    ~OtherHome()
+    {
+        qputenv("HOME", home_);
+        if (config_.isEmpty()) qunsetenv("XDG_CONFIG_HOME");
+        else qputenv("XDG_CONFIG_HOME", config_);
+    }
+
+private:
+    const QByteArray home_;
+    const QByteArray config_;
+};
+
+// The file the save dialog offers, which is then cancelled.
+QString offeredPdfFile(const print::TextPageSettings &settings)
+{
+    QString offered;
+    QTimer::singleShot(0, [&offered] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        offered = dialog->selectedFiles().value(0);
+        dialog->reject();
+    });
+    EXPECT_TRUE(print::askPdfFileName(settings).isEmpty());
+    return offered;
+}
+
+// Never in the folder the program runs in, where the files would pile up:
+// in the documents folder, or at home where the desktop never made one or
+// a file holds its name.
+TEST_F(PagesWithoutPrinters, ThePdfFileIsOfferedInTheDocumentsFolderElseAtHome)
+{
+    OtherHome home(dir.path());
+    page.TitulodoRelatorio = "Resumo de Caixa";
+    EXPECT_EQ(offeredPdfFile(page).toStdString(), dir.filePath("Resumo de Caixa.pdf").toStdString());
+
+    QFile file(dir.filePath("Documents"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    EXPECT_EQ(offeredPdfFile(page).toStdString(), dir.filePath("Resumo de Caixa.pdf").toStdString());
+
+    ASSERT_TRUE(file.remove());
+    ASSERT_TRUE(QDir(dir.path()).mkdir("Documents"));
+    EXPECT_EQ(offeredPdfFile(page).toStdString(), dir.filePath("Documents/Resumo de Caixa.pdf").toStdString());
 }
 
 // The windows a job opens while it lives, by class, each answered as it

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
+#include <QTest>
 #include <QThread>
 
 namespace {
@@ -47,6 +50,25 @@ TEST(Status, StaysUnderMessageBoxesAndWidensForALongText)
 
     Status(QStringLiteral("Abrindo a DAV"));
     EXPECT_EQ(window->size(), QSize(550, 55));
+    Status(QString());
+}
+
+// Centred on the window the user works in, but whole on the screen when
+// that window reaches past its edge.
+TEST(Status, OverTheActiveWindowAndWholeOnTheScreen)
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget work;
+    work.setGeometry(available.right() - 200, available.top() + 300, 400, 200);
+    work.show();
+    work.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&work));
+
+    Status(QStringLiteral("Gravando itens"));
+    const QRect status = TfrmStatus::instance()->frameGeometry();
+    EXPECT_TRUE(available.contains(status)) << status.x() << "," << status.y();
+    EXPECT_EQ(status.right(), available.right());
+    EXPECT_EQ(status.center().y(), work.frameGeometry().center().y());
     Status(QString());
 }
 

@@ -98,6 +98,7 @@ void TFormPrincipal::aplicarModo()
     vModo = janela.vModo;
     setWindowTitle(janela.prefixoTitulo + vVersao);
     resize(janela.tamanho);
+    shared::ui::placeOnScreen(this, shared::ui::Centre::OnScreen);
     switch (modo) {
     case Modo::GolmOnline: modoGolmOnline(); break;
     case Modo::Restaurante: modoRestaurante(); break;

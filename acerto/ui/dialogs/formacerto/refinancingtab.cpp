@@ -271,6 +271,7 @@ void RefinancingTab::GeraParcelas()
     grid.setRowCount(*parcelas + 1);
     grid.setCell(kDateColumn, 0, QStringLiteral("   Data"));
     grid.setCell(kValueColumn, 0, QStringLiteral("   Valor"));
+    fitColumnsToTitleRow(StringGridFinanciar);
     for (int row = 1; row <= *parcelas; ++row) {
         grid.setCell(kDateColumn, row, rows[static_cast<std::size_t>(row - 1)].vencimento);
         grid.setCell(kValueColumn, row, rows[static_cast<std::size_t>(row - 1)].valor);

@@ -32,6 +32,9 @@ class PdvColumnFit : public QObject {
 public:
     PdvColumnFit(StringGrid &grid, StringGrid &heading) : QObject(&grid), grid_(grid), heading_(heading)
     {
+        // To the pixel: the heading's font, larger than the grid's, would
+        // hold its narrow columns wider and move every title off its column.
+        heading.horizontalHeader()->setMinimumSectionSize(0);
         for (StringGrid *view : {&grid, &heading})
             connect(view->model(), &QAbstractItemModel::dataChanged, this,
                     [this, view](const QModelIndex &first, const QModelIndex &last) {
@@ -48,14 +51,14 @@ private:
             if (column == PdvColDescricao) continue;
             int widest = columns.sectionSize(column);
             for (int row = first; row <= last; ++row)
-                widest = std::max(widest, view.sizeHintForIndex(view.model()->index(row, column)).width());
+                widest = std::max(widest, cellWidthNeeded(&view, view.model()->index(row, column)));
             columns.resizeSection(column, widest);
         }
         int others = 0;
         for (int column = 0; column < columns.count(); ++column)
             if (column != PdvColDescricao) others += columns.sectionSize(column);
         const int room = grid_.viewport()->width() - others;
-        const int title = heading_.sizeHintForIndex(heading_.model()->index(0, PdvColDescricao)).width();
+        const int title = cellWidthNeeded(&heading_, heading_.model()->index(0, PdvColDescricao));
         if (room < columns.sectionSize(PdvColDescricao))
             columns.resizeSection(PdvColDescricao, std::max(room, title));
         for (int column = 0; column < heading_.model()->columnCount(); ++column)

@@ -16,6 +16,13 @@ namespace dav {
 
 using namespace shared::ui;
 
+namespace {
+
+// The row below the order grid that holds its count and the note field.
+constexpr int kCountRowHeight = 22;
+
+}  // namespace
+
 ItemsPage::ItemsPage(QWidget *parent) : QWidget(parent)
 {
     PanelGrid = panel(this, QRect(0, 0, 700, 547));
@@ -35,8 +42,9 @@ ItemsPage::ItemsPage(QWidget *parent) : QWidget(parent)
     LabelTitNSerie->hide();
     // The grid ends above the product details, which take the lower part of the page.
     StringGridItem = new StringGrid(1, widths, QRect(2, 20, 696, 318), PanelGrid);
-    LabelNItens = label(PanelGrid, QStringLiteral("0"), QRect(4, 340, 120, 16));
-    Edit9 = readOnlyEdit(PanelGrid, QRect(300, 338, 200, 20));
+    LabelNItens = label(PanelGrid, QStringLiteral("0"), QRect(4, 0, 120, 16));
+    Edit9 = readOnlyEdit(PanelGrid, QRect(300, 0, 200, 20));
+    setGridHeight(StringGridItem->height());
 
     PanelItens = panel(this, QRect(0, 0, 700, 26));
     // The fields are as high as the panel; each names its column while it is empty.
@@ -137,6 +145,20 @@ ItemsPage::ItemsPage(QWidget *parent) : QWidget(parent)
     label(PanelSimilares, QStringLiteral("Produtos similares"), QRect(6, 4, 200, 16));
     DBGrid6 = new QTableView(PanelSimilares);
     setUpGrid(DBGrid6, {}, QRect(4, 22, 342, 160));
+}
+
+void ItemsPage::setGridHeight(int height)
+{
+    StringGridItem->resize(StringGridItem->width(), height);
+    const int below = StringGridItem->geometry().bottom() + 1;
+    Edit9->move(Edit9->x(), below);
+    LabelNItens->move(LabelNItens->x(), below + 2);
+}
+
+void ItemsPage::endGridPanelAt(int bottom)
+{
+    PanelGrid->resize(PanelGrid->width(), bottom - PanelGrid->y());
+    setGridHeight(PanelGrid->height() - StringGridItem->y() - kCountRowHeight);
 }
 
 }  // namespace dav

@@ -21,6 +21,13 @@ class ItemsPage : public QWidget {
 public:
     explicit ItemsPage(QWidget *parent = nullptr);
 
+    // The order grid `height` pixels high, the item count and the note field
+    // in the row below it.
+    void setGridHeight(int height);
+    // The grid panel ending at `bottom` of the page: the grid gives up the
+    // height the panel loses, and its count row stays inside the panel.
+    void endGridPanelAt(int bottom);
+
     QFrame *PanelGrid;
     StringGrid *StringGridItem;
     QLabel *LabelTitDesconto;
