@@ -25,16 +25,23 @@ protected:
         }
     }
 
-    QStringList lines60()
+    // March's file with register 60 and the registers it needs, and 61
+    // when asked for.
+    QString generateMonth(bool with61 = false, bool with60 = true)
     {
         escriba::GenerationInput input = march2024();
-        input.registers.tipo61 = false;
+        input.registers.tipo60 = with60;
+        input.registers.tipo61 = with61;
         input.registers.tipo70 = false;
         input.registers.tipo74 = false;
         const escriba::GenerationResult result = generate(input);
         EXPECT_TRUE(result.written) << result.stopText.toStdString();
-        return linesOf(result.path, "60");
+        EXPECT_TRUE(result.failures.isEmpty()) << result.failures.join('\n').toStdString();
+        EXPECT_TRUE(result.leftOut.isEmpty()) << result.leftOut.join('\n').toStdString();
+        return result.path;
     }
+
+    QStringList lines60() { return linesOf(generateMonth(), "60"); }
 
     std::vector<TerminalFolder> folders;
     RecordingImportView importView;
@@ -100,6 +107,56 @@ TEST_F(ImportedMonth, EveryPrintersDayHasItsMasterAndAnalyticRecordsWithOrWithou
                QStringList{"07 BE09 001 000000 0000000000000200", "   1800=000000000200"} + noDiscount +
                QStringList{"05 BE02 001 000003 0000000000000300", "   1200=000000000300"} + noDiscount +
                QStringList{"08 BE02 001 000000 0000000000000400", "   1200=000000000400"} + noDiscount));
+}
+
+// The same coupon at two terminals, one cancelled between two imports of
+// the month, the other cancelled before the first, its items unmarked at
+// the terminal: both are stored alike, and the rebuild and register 60
+// give the same figures of both.
+TEST_F(ImportedMonth, ACouponCancelledBeforeItsFirstImportGivesTheFiguresOfOneCancelledAfterIt)
+{
+    std::vector<int64_t> cancelled;
+    for (TerminalFolder &folder : folders) {
+        // The Z reduction of the day before gives the day its order number.
+        folder.addReduction(march(3), {}, 6);
+        cancelled.push_back(folder.addCoupon({10, march(4), {{"T1", money("10.00")}, {"FF", money("2.00")}}}));
+        folder.addCoupon({11, march(4), {{"T1", money("5.00")}}});
+    }
+    folders[1].cancelCoupon(cancelled[1]);
+    escriba::importTerminals(dm, {march(1), march(31)}, importView);
+    folders[0].cancelCoupon(cancelled[0]);
+
+    escriba::importTerminals(dm, {march(1), march(31)}, importView);
+
+    const auto items = [this](int64_t terminal) {
+        QStringList found;
+        for (const fb::Row &row : rowsSintegra("SELECT I.CUPOM, I.ALIQUOTA_IT, I.STATUS_IT, C.STATUS_CP FROM CUPOM2 I "
+                                               "JOIN CUPOM C ON C.CUPOM = I.CUPOM AND C.REGISTRO = I.ORDEM "
+                                               "AND C.COD_TERMINAL = I.COD_TERMINAL WHERE I.COD_TERMINAL = ? "
+                                               "ORDER BY I.CUPOM, I.NITEM",
+                                               {terminal}))
+            found << QStringList{row["CUPOM"].asString(), row["ALIQUOTA_IT"].asString().trimmed(),
+                                 row["STATUS_IT"].asString().trimmed(), row["STATUS_CP"].asString().trimmed()}
+                         .join('|');
+        return found;
+    };
+    const QStringList stored{"10|CANC|CANCELADO|CANCELADO", "10|CANC|CANCELADO|CANCELADO", "11|18||"};
+    EXPECT_EQ(items(1), stored);
+    EXPECT_EQ(items(2), stored);
+    // Each terminal's 60 records, its printer's serial aside.
+    QStringList records[2];
+    for (const QString &line : lines60()) {
+        const bool second = line.mid(11, 20).trimmed() == "BE02";
+        records[second ? 1 : 0] << line.left(11) + line.mid(31);
+    }
+    EXPECT_EQ(records[0], records[1]);
+    // The 60A of each: the coupon sold in its rate, the cancelled one in
+    // "CANC" alone.
+    QStringList analytic;
+    for (const QString &line : records[1]) {
+        if (line.startsWith("60A20240304")) analytic << line.mid(11, 4).trimmed() + "=" + line.mid(15, 12);
+    }
+    EXPECT_EQ(analytic, (QStringList{"1800=000000000500", "CANC=000000001200", "DESC=000000000000"}));
 }
 
 }  // namespace
