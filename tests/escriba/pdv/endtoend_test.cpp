@@ -1,7 +1,10 @@
 #include "escriba/core/pdvimport/terminalimport.h"
+#include "escriba/core/sintegra/consumernotes.h"
+#include "platform/fb/query.h"
 #include "platform/fb/script.h"
 #include "tests/escriba/pdv/pdvtest.h"
 #include "tests/escriba/support/filetest.h"
+#include "tests/escriba/support/terminals.h"
 #include "tests/support/golden.h"
 
 #include <gtest/gtest.h>
@@ -157,6 +160,58 @@ TEST_F(ImportedMonth, ACouponCancelledBeforeItsFirstImportGivesTheFiguresOfOneCa
         if (line.startsWith("60A20240304")) analytic << line.mid(11, 4).trimmed() + "=" + line.mid(15, 12);
     }
     EXPECT_EQ(analytic, (QStringList{"1800=000000000500", "CANC=000000001200", "DESC=000000000000"}));
+}
+
+// The suite's TERMINAL lists an NFC-e terminal of the suite's own PDV
+// before the folder terminals, which are left out of register 61 (their
+// addresses are no databases). The import registers and copies the
+// folders; the file has their register 60, and the NFC-e terminal's 61 and
+// 61R, whose product the suite knows only by its EAN-13 in BARRA: register
+// 75 writes that product's description, unit and NCM, with register 60 or
+// without it.
+TEST_F(ImportedMonth, AnNfceTerminalListedBeforeTheFolderTerminalsGivesItsRegistersAndTheFoldersTheirs)
+{
+    const QString nfce = root.filePath("terminais/PDV5.FDB");
+    {
+        fb::Database pdv = makeTerminalDatabase(TerminalKind::Pdv, nfce);
+        fb::Transaction tx(pdv);
+        for (const char *sql : {
+                 "INSERT INTO GRUPO_ICMS (COD_GRP, TIPO_GRP, ALIQUOTA_GRP) VALUES ('T07', 'TRI', 7)",
+                 "INSERT INTO PRODUTO (COD_PRO, NOME_PRO, CODIGO_BARRA_PRO, ICMS_CF_EST) "
+                 "VALUES (8, 'PEPINO', '7894561230070', 'T07')",
+                 "INSERT INTO VENDAS (COD_VEN, DATA_VEN, COD_EMP, TOTAL_VEN, CANCELADA_VEN, CODIFICACAO_FISCAL, "
+                 "OFFLINE, NFCE_DATA_AUT, CHAVE_NFCE, NFCE_NUM, NFCE_PROTOCOLO, NFCE_CANCELADA, NFCE_STATUS) "
+                 "VALUES (1, '2024-03-05', 1, 7, 0, '2D', '0', '2024-03-05 10:00:00', "
+                 "'31240347391826000192650010000000411000000411', 41, '131240000000041', 'N', 'Autorizada')",
+                 "INSERT INTO ITENS_VENDA (COD_VEN, ORDEM, COD_PRO, COD_EMP, QUANT, VALOR, CANCELADO) "
+                 "VALUES (1, 1, 8, 1, 2, 3.5, 0)"})
+            fb::execute(tx, sql);
+        tx.commit();
+    }
+    exec("INSERT INTO TERMINAL (CODIGO, TERMINAL, ENDERECO, DESATIVAR) VALUES (0, 'CAIXA NFCE', ?, 'NAO')", {nfce});
+    exec("UPDATE TERMINAL SET DESATIVAR = 'SIM' WHERE CODIGO > 0");
+    exec("INSERT INTO PRODUTO (CODIGO, DESCRICAO, REF, NBM) VALUES (408, 'PEPINO JAPONES', 'KG', '0707.00.00')");
+    exec("INSERT INTO BARRA (CODBARRA, CODPRO) VALUES ('7894561230070', 408)");
+    folders[0].addCoupon({10, march(4), {{"T1", money("10.00")}}});
+    folders[0].addReduction(march(4), money("10.00"), 7);
+    folders[1].addCoupon({20, march(5), {{"T2", money("3.00")}}});
+    folders[1].addReduction(march(5), money("3.00"), 3);
+
+    escriba::importTerminals(dm, {march(1), march(31)}, importView);
+
+    EXPECT_TRUE(importView.informations.isEmpty()) << importView.informations.join('\n').toStdString();
+    const QString path = generateMonth(true);
+    QStringList masters;
+    for (const QString &line : linesOf(path, "60M")) masters << line.mid(9, 2) + " " + line.mid(11, 4);
+    EXPECT_EQ(masters, (QStringList{"04 BE01", "05 BE02"}));
+    QStringList notes;
+    for (const QString &line : linesOf(path, "61")) notes << line.left(3).trimmed() + " " + line.mid(30, 8);
+    EXPECT_TRUE(notes.contains("61 20240305")) << notes.join(", ").toStdString();
+    EXPECT_EQ(linesOf(path, "61R"), QStringList{escriba::Monta_Tipo61R(march(5), "07894561230070", money("2"),
+                                                                         money("7"), money("7"), money("7"))});
+    const QStringList pepino{"07070000|PEPINO JAPONES|KG"};
+    EXPECT_EQ(productLines(path, "07894561230070"), pepino);
+    EXPECT_EQ(productLines(generateMonth(true, false), "07894561230070"), pepino) << "without register 60";
 }
 
 }  // namespace
