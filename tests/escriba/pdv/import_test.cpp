@@ -287,11 +287,12 @@ TEST_F(TerminalImport, TheRegistrationPassesOverTheNfceTerminalsDatabasesAndStil
     const QString nfce = root.filePath("nfce/PDV5.FDB");
     makeTerminalDatabase(TerminalKind::Pdv, nfce);
     exec("INSERT INTO TERMINAL (CODIGO, TERMINAL, ENDERECO, DESATIVAR) VALUES (1, 'CAIXA NFCE', ?, 'NAO')", {nfce});
-    exec("INSERT INTO TERMINAL (CODIGO, TERMINAL, ENDERECO, DESATIVAR) "
-         "VALUES (2, 'CAIXA REMOTO', 'servidor:C:\\GOLMFRENTE\\Dados\\caixa6.gdb', 'NAO')");
-    TerminalFolder &caixa03 = addTerminal(3, "CAIXA03");
+    TerminalFolder &caixa03 = addTerminal(2, "CAIXA03");
     caixa03.setConfImp(3, "SER03");
     caixa03.addCoupon({1, march(4), {{"FF", money("1.00")}}});
+    // One between two folders.
+    exec("INSERT INTO TERMINAL (CODIGO, TERMINAL, ENDERECO, DESATIVAR) "
+         "VALUES (3, 'CAIXA REMOTO', 'servidor:C:\\GOLMFRENTE\\Dados\\caixa6.gdb', 'NAO')");
     // A folder is a folder whatever its name.
     addTerminal(4, "ANTIGO.FDB").setConfImp(4, "SER04");
     const QString unreachable = addTerminal(5, "CAIXA05").path();
