@@ -1,6 +1,7 @@
 #include "escriba/core/pdvimport/registration.h"
 
 #include "escriba/core/datamodule/datamodule.h"
+#include "escriba/core/datamodule/terminaladdress.h"
 #include "escriba/core/pdvimport/serial.h"
 #include "escriba/core/pdvimport/sintegrarows.h"
 #include "escriba/core/pdvimport/terminaltables.h"
@@ -54,7 +55,12 @@ std::optional<QString> AtTerminal(TDtm04 &dm, const SerieTables &tables)
     int64_t counter = 0;
     for (const SuiteTerminal &terminal : suiteTerminals(dm)) {
         const std::optional<pdv::Record> confImp = numbered(terminal.endereco, counter);
-        if (!confImp) return terminal.endereco;
+        if (!confImp) {
+            // An NFC-e terminal's database, which register 61 reads, is no
+            // folder of terminal tables: the next row follows.
+            if (namesDatabaseFile(terminal.endereco)) continue;
+            return terminal.endereco;
+        }
         const QString nSerieMaq = (*confImp)["NSerieMaq"].asString();
         const QString decoded = DecifraSerie(nSerieMaq, tables);
         dm.inSintegra([&](fb::Transaction &tx) {

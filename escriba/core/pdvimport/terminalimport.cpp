@@ -294,8 +294,7 @@ private:
             {keys[0].value, keys[1].value, keys[2].value, keys[3].value, keys[4].value});
         if (stored) {
             view_.progress(QStringLiteral("Importando :CUPOM CANCELADO"));
-            if (coupon["status_cp"].asString().trimmed() == kCancelado &&
-                (*stored)["STATUS_CP"].asString().trimmed().isEmpty())
+            if (cancelledAtTerminal(coupon) && (*stored)["STATUS_CP"].asString().trimmed().isEmpty())
                 cancel(tx, coupon, (*stored)["NSERIEECF"]);
             return;
         }
@@ -312,6 +311,10 @@ private:
             view_.pump();
             copyItem(tx, item);
         }
+        // Cancelled before its first copy, it is stored as one cancelled
+        // after it: its items count as cancelled, whatever their rate at the
+        // terminal.
+        if (cancelledAtTerminal(coupon)) cancel(tx, coupon, serial_);
     }
 
     void copyItem(fb::Transaction &tx, const pdv::Record &item)
@@ -361,7 +364,13 @@ private:
         return rate->asDouble();
     }
 
-    // A coupon cancelled at the terminal after it was copied under `serie`.
+    static bool cancelledAtTerminal(const pdv::Record &coupon)
+    {
+        return coupon["status_cp"].asString().trimmed() == kCancelado;
+    }
+
+    // A coupon cancelled at the terminal, stored under `serie`: the coupon
+    // and its items marked cancelled, the items' rate "CANC".
     void cancel(fb::Transaction &tx, const pdv::Record &coupon, const fb::Value &serie)
     {
         fb::execute(tx,

@@ -6,8 +6,11 @@
 // rebuild (zrebuild.h) of the same period.
 //
 // A coupon is written with its items in one transaction: one that fails
-// leaves nothing of it, and the next import copies it whole. A terminal
-// without coupons in the period is told and the import goes on.
+// leaves nothing of it, and the next import copies it whole. A coupon
+// cancelled at the terminal is stored alike whether it was cancelled before
+// or after its first copy: marked "CANCELADO", its items "CANCELADO" with
+// the rate "CANC". A terminal without coupons in the period is told and the
+// import goes on.
 
 #include "escriba/core/datamodule/browse.h"
 #include "escriba/core/pdvimport/zrebuild.h"

@@ -6,6 +6,7 @@
 #include "escriba/core/sintegra/consumernotes.h"
 
 #include "escriba/core/datamodule/datamodule.h"
+#include "escriba/core/datamodule/terminaladdress.h"
 #include "escriba/core/sintegra/generation.h"
 #include "escriba/core/sintegra/registers.h"
 #include "platform/fb/query.h"
@@ -15,7 +16,6 @@
 #include "platform/text/numberparse.h"
 #include "shared/core/utils.h"
 
-#include <algorithm>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -337,9 +337,7 @@ QString numericPart(const QString &pattern, text::Currency amount, int width)
 
 bool isTarvos(const QString &endereco)
 {
-    const QString upper = endereco.toUpper();
-    const qsizetype folder = std::max(upper.lastIndexOf(u'/'), upper.lastIndexOf(u'\\'));
-    return upper.mid(folder + 1) == QLatin1String("FISCAL.FDB");
+    return addressFileName(endereco).toUpper() == QLatin1String("FISCAL.FDB");
 }
 
 QString Busca_DADOS_NFCe_GOLM(fb::Transaction &tx, const QDate &day, DadoNfce dado, text::Currency total)

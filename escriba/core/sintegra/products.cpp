@@ -67,6 +67,14 @@ QString codeOfBarcode(const QString &barcode)
     return isCode ? trimmed.rightJustified(kCodeLength, u'0') : QString();
 }
 
+// The 14-digit code a barcode row of an EAN-13 stands for: its 13 digits
+// (trailing blanks aside) after a zero; empty for any other barcode.
+QString ean13CodeOf(const QString &codbarra)
+{
+    const QString digits = withoutTrailingBlanks(codbarra);
+    return digits.size() == kCodeLength - 1 && allDigits(digits) ? QStringLiteral("0") + digits : QString();
+}
+
 // The product code of a code without its leading zeros, when it is short
 // enough to be one (fewer than 8 digits).
 std::optional<int64_t> shortCodeOf(const QString &code)
@@ -78,10 +86,10 @@ std::optional<int64_t> shortCodeOf(const QString &code)
 // The suite's products and barcodes, read as two sets, answering the
 // look-ups of a code as the register's queries would: a product whose
 // barcode stands for the code or equals it (trailing blanks aside), a
-// product by its code, the product of the first barcode row LIKE a code.
-// Where several rows answer, the one of the lowest key does. Of the rows
-// read, only those that can answer for a code of the scratch table are
-// kept.
+// product by its code, the product of the first barcode row LIKE a code or
+// holding its EAN-13. Where several rows answer, the one of the lowest key
+// does. Of the rows read, only those that can answer for a code of the
+// scratch table are kept.
 class ProductLookups {
 public:
     ProductLookups(TDtm04 &dm, const ScratchProducts &scratch)
@@ -101,10 +109,14 @@ public:
             barcodes.execute(tx);
             while (barcodes.fetch()) {
                 const QString codbarra = barcodes["CODBARRA"].asString();
-                if (!codes.contains(codbarra) && !(codbarra.startsWith(u'1') && codes.contains(codbarra.mid(1))))
-                    continue;
+                const QString ean13 = ean13CodeOf(codbarra);
+                const bool ofCode =
+                    codes.contains(codbarra) || (codbarra.startsWith(u'1') && codes.contains(codbarra.mid(1)));
+                const bool ofEan13 = codes.contains(ean13);
+                if (!ofCode && !ofEan13) continue;
                 const int64_t codpro = barcodes["CODPRO"].asInt64();
-                insertFirst(barra_, codbarra, codpro);
+                if (ofCode) insertFirst(barra_, codbarra, codpro);
+                if (ofEan13) insertFirst(barraEan13_, ean13, codpro);
                 wanted.insert(codpro);
             }
             fb::Statement products(
@@ -139,6 +151,9 @@ public:
     const Produto *byBarcodeEqual(const QString &code) const { return productOf(byBarcodeEqual_, code); }
     // The product code of the first barcode row of `code` (LIKE it), if any.
     std::optional<int64_t> barraOf(const QString &code) const { return valueOf(barra_, code); }
+    // The product code of the first barcode row holding the EAN-13 that
+    // `code` stands for, if any.
+    std::optional<int64_t> barraOfEan13(const QString &code) const { return valueOf(barraEan13_, code); }
 
 private:
     static std::optional<int64_t> valueOf(const QHash<QString, int64_t> &codes, const QString &code)
@@ -156,6 +171,7 @@ private:
     QHash<QString, int64_t> byBarcode_;
     QHash<QString, int64_t> byBarcodeEqual_;
     QHash<QString, int64_t> barra_;
+    QHash<QString, int64_t> barraEan13_;
 };
 
 // The descriptions of the SINTEGRA database's TIPO75, read as one set the
@@ -198,12 +214,16 @@ private:
 // The products the look-ups of a code find, in the order the register
 // asks them for a description: the product whose barcode stands for the
 // code; the product of the code's first barcode row (of the code, else of
-// "1" and the code); the product whose barcode equals the code; the
-// product of the code itself. A look-up that finds nothing leaves a null.
+// "1" and the code, else of its EAN-13); the product whose barcode equals
+// the code; the product of the code itself. A look-up that finds nothing
+// leaves a null.
 std::array<const Produto *, 4> lookUps(const ProductLookups &products, const QString &code)
 {
     std::optional<int64_t> codpro = products.barraOf(code);
     if (!codpro) codpro = products.barraOf(QStringLiteral("1") + code);
+    // A barcode row may hold an EAN-13 as its 13 digits, as the PDVs read
+    // it, where the code has a zero before them.
+    if (!codpro) codpro = products.barraOfEan13(code);
     return {products.byBarcode(code), codpro ? products.byCodigo(*codpro) : nullptr, products.byBarcodeEqual(code),
             products.byShortCode(code)};
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -272,6 +273,25 @@ TEST_F(SintegraEcf, WithTerminalRowsOnlyTheActiveOnesAreWritten)
     EXPECT_EQ(masters(lines60()), (QStringList{"02:" + serie1, "02:" + serie2}));
     EXPECT_TRUE(view.informations.isEmpty()) << view.informations.join('\n').toStdString();
     EXPECT_TRUE(failures.isEmpty()) << failures.join('\n').toStdString();
+}
+
+// A terminal whose days cannot be read is told and left out; the terminals
+// after it are written.
+TEST_F(SintegraEcf, ATerminalWhoseDaysCannotBeReadIsToldAndTheNextOnesAreWritten)
+{
+    const QString serie3 = QStringLiteral("SERIE000000000000003");
+    for (const auto &[terminal, nome, serie] :
+         {std::tuple{11, "PDV1", serie1}, std::tuple{12, "PDV2", serie2}, std::tuple{13, "PDV3", serie3}}) {
+        addPrinter(terminal, nome, serie);
+        addDay(terminal, serie, 2, 10, {{1, {"1800", 10}}});
+    }
+    // Reading the second terminal's days divides by zero.
+    execSintegra("ALTER TABLE RESUMOD ADD ILEGIVEL COMPUTED BY (1 / (COD_TERMINAL - 12))");
+
+    EXPECT_EQ(masters(lines60()), (QStringList{"02:" + serie1, "02:" + serie3}));
+    EXPECT_EQ(view.informations, QStringList{"Terminal PDV2 indisponivel para tipo 60"});
+    EXPECT_TRUE(failures.isEmpty()) << failures.join('\n').toStdString();
+    EXPECT_TRUE(leftOut.isEmpty()) << leftOut.join('\n').toStdString();
 }
 
 // A printer's day whose records cannot be written (a value that is no

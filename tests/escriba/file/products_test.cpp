@@ -21,15 +21,21 @@ TEST_F(SintegraProducts, ACodeTakesTheDescriptionUnitAndNcmOfTheProductItsLookUp
     exec("INSERT INTO BARRA (CODBARRA, CODPRO) VALUES ('00000000007777', 9999)");
     exec("INSERT INTO BARRA (CODBARRA, CODPRO) VALUES ('100000000007777', 4567)");
     // Products known only through a barcode row, each with its NCM: one by
-    // a row of the code itself, whose description the line takes from it;
-    // one by a row of its EAN-13, which register 75 does not look for, but
+    // a row of the code itself, whose description the line takes from it
+    // before that of a row of its EAN-13; one by a row of its EAN-13,
     // through which register 60 gave the code its description with the
-    // product's NCM (stored without the leading zero). And an NCM stored
-    // with its dots.
+    // product's NCM (stored without the leading zero); one by a row of its
+    // EAN-13 that no register gave a description (a 61R product of the
+    // PDV's barcode, a stored 60D row), whose description, unit and NCM the
+    // line takes from it. And an NCM stored with its dots.
     exec("INSERT INTO PRODUTO (CODIGO, DESCRICAO, REF, NBM) VALUES (4600, 'UVA ITALIA', 'KG', '08061000')");
     exec("INSERT INTO BARRA (CODBARRA, CODPRO) VALUES ('07891234000017', 4600)");
+    exec("INSERT INTO PRODUTO (CODIGO, DESCRICAO, REF, NBM) VALUES (4603, 'UVA NIAGARA', 'CX', '08062000')");
+    exec("INSERT INTO BARRA (CODBARRA, CODPRO) VALUES ('7891234000017', 4603)");
     exec("INSERT INTO PRODUTO (CODIGO, DESCRICAO, REF, NBM) VALUES (4601, 'MACA FUJI', 'KG', '8081000')");
     exec("INSERT INTO BARRA (CODBARRA, CODPRO) VALUES ('7891234000024', 4601)");
+    exec("INSERT INTO PRODUTO (CODIGO, DESCRICAO, REF, NBM) VALUES (4604, 'PEPINO JAPONES', 'KG', '0707.00.00')");
+    exec("INSERT INTO BARRA (CODBARRA, CODPRO) VALUES ('7894561230070', 4604)");
     exec("INSERT INTO PRODUTO (CODIGO, DESCRICAO, REF, CODIGOBARRA, NBM) "
          "VALUES (4602, 'PERA WILLIAMS', 'UN', '7891234000031', '0808.30.00')");
     const escriba::GenerationInput input = march2024();
@@ -46,9 +52,10 @@ TEST_F(SintegraProducts, ACodeTakesTheDescriptionUnitAndNcmOfTheProductItsLookUp
         g.scratch.add({"07891234000017", "", "", "", {}});
         g.scratch.add({"07891234000024", "MACA FUJI", "KG", "0", {}, "8081000"});
         g.scratch.add({"07891234000031", "", "", "", {}});
+        g.scratch.add({"07894561230070", "", "", "0", {}});
         escriba::writeRegister75(g);
         file.commit();
-        EXPECT_EQ(g.counters.count(75), 6) << "a code is added once, by the first step that meets it";
+        EXPECT_EQ(g.counters.count(75), 7) << "a code is added once, by the first step that meets it";
     }
     EXPECT_EQ(fileLines(path),
               (QStringList{
@@ -65,6 +72,8 @@ TEST_F(SintegraProducts, ACodeTakesTheDescriptionUnitAndNcmOfTheProductItsLookUp
                   "000000000000000000000000000",
                   // The digits of an NCM stored with its dots, the description at 41 all the same
                   "7520240301202403310789123400003108083000PERA WILLIAMS                                        UN    "
+                  "000000000000000000000000000",
+                  "7520240301202403310789456123007007070000PEPINO JAPONES                                       KG    "
                   "000000000000000000000000000"}));
 }
 

@@ -5,6 +5,7 @@
 #include "platform/text/numberformat.h"
 #include "platform/text/numberparse.h"
 #include "tests/escriba/pdv/pdvtest.h"
+#include "tests/escriba/support/terminals.h"
 #include "tests/support/printers.h"
 
 #include <QDir>
@@ -276,6 +277,39 @@ TEST_F(TerminalImport, AnUnreachableTerminalStopsTheRegistrationAndLeavesTheOthe
               "Não é possível completar a operação verifique se o PDV(s) esta na rede\n" + folder(2).path());
     EXPECT_TRUE(view.informations.contains("Terminal: 2 não é possível abrir CUPOM do 2, VERIFIQUE!"));
     EXPECT_TRUE(view.informations.contains(kUnreadableSerial));
+}
+
+// The suite lists its NFC-e terminals too, by their databases, which the
+// register-61 step reads: the registration passes over them, and over
+// nothing else, whatever their place in the list.
+TEST_F(TerminalImport, TheRegistrationPassesOverTheNfceTerminalsDatabasesAndStillStopsAtAnUnreachableFolder)
+{
+    const QString nfce = root.filePath("nfce/PDV5.FDB");
+    makeTerminalDatabase(TerminalKind::Pdv, nfce);
+    exec("INSERT INTO TERMINAL (CODIGO, TERMINAL, ENDERECO, DESATIVAR) VALUES (1, 'CAIXA NFCE', ?, 'NAO')", {nfce});
+    TerminalFolder &caixa03 = addTerminal(2, "CAIXA03");
+    caixa03.setConfImp(3, "SER03");
+    caixa03.addCoupon({1, march(4), {{"FF", money("1.00")}}});
+    // One between two folders.
+    exec("INSERT INTO TERMINAL (CODIGO, TERMINAL, ENDERECO, DESATIVAR) "
+         "VALUES (3, 'CAIXA REMOTO', 'servidor:C:\\GOLMFRENTE\\Dados\\caixa6.gdb', 'NAO')");
+    // A folder is a folder whatever its name.
+    addTerminal(4, "ANTIGO.FDB").setConfImp(4, "SER04");
+    const QString unreachable = addTerminal(5, "CAIXA05").path();
+    ASSERT_TRUE(QDir(unreachable).removeRecursively());
+    addTerminal(6, "CAIXA06").setConfImp(6, "SER06");
+
+    importPeriod(march(1), march(31));
+
+    ASSERT_FALSE(view.informations.isEmpty());
+    EXPECT_EQ(view.informations[0],
+              "Não é possível completar a operação verifique se o PDV(s) esta na rede\n" + unreachable);
+    QStringList registered;
+    for (const fb::Row &row : rowsSintegra("SELECT NOME_TERMINAL FROM TERMINALF ORDER BY COD_TERMINAL"))
+        registered << row["NOME_TERMINAL"].asString();
+    EXPECT_EQ(registered, QStringList({"CAIXA03", "ANTIGO.FDB"}));
+    EXPECT_EQ(valueSintegra("SELECT COUNT(*) FROM CUPOM WHERE COD_TERMINAL = 3").asInt64(), 1);
+    EXPECT_EQ(slotsOf(march(4), 3), QStringList({"11:F=1,00", "15:DESC="}));
 }
 
 TEST_F(TerminalImport, ATerminalWhosePrinterSerialCannotBeReadCopiesNothingAndTheNextImportCopiesItOnce)
