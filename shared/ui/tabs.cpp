@@ -95,14 +95,17 @@ bool mnemonic(QTabBar &bar, const QShortcutEvent &shortcut)
     return true;
 }
 
-// Ctrl+Tab and Ctrl+Shift+Tab (Ctrl+Backtab) that reach the tab widget:
-// the controls of its page leave them to it. With no other tab to go to,
-// they go on to the tab widget around it, as from the toolkit's tab widget
-// of one page.
+bool isCtrlTab(const QKeyEvent &key)
+{
+    return (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) && key.modifiers() & Qt::ControlModifier;
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab (Ctrl+Backtab) for the tab widget. With no
+// other tab to go to, they go on to the tab widget around it, as from the
+// toolkit's tab widget of one page.
 bool ctrlTab(QTabWidget &tabs, QKeyEvent &key)
 {
-    if ((key.key() != Qt::Key_Tab && key.key() != Qt::Key_Backtab) || !(key.modifiers() & Qt::ControlModifier))
-        return false;
+    if (!isCtrlTab(key)) return false;
     QTabBar &bar = *tabs.tabBar();
     const bool back = key.key() == Qt::Key_Backtab || key.modifiers() & Qt::ShiftModifier;
     const int to = nextReachable(bar, bar.currentIndex(), back ? -1 : 1, true);
@@ -116,6 +119,15 @@ bool ctrlTab(QTabWidget &tabs, QKeyEvent &key)
     // As the toolkit's: a focus lost with the page left goes to the bar.
     if (!QApplication::focusWidget()) bar.setFocus();
     return true;
+}
+
+// The tab widget whose page (or bar) holds `control`, within its window.
+QTabWidget *tabWidgetAround(const QWidget &control)
+{
+    for (const QWidget *inside = &control; !inside->isWindow() && inside->parentWidget();
+         inside = inside->parentWidget())
+        if (auto *tabs = qobject_cast<QTabWidget *>(inside->parentWidget())) return tabs;
+    return nullptr;
 }
 
 class HiddenTabsOutOfReach final : public QObject {
@@ -133,11 +145,18 @@ protected:
                 return mnemonic(*bar, *static_cast<QShortcutEvent *>(event));
             }
             return false;
-        case QEvent::KeyPress:
-            if (auto *bar = enabledTabBar(watched)) return arrowKey(*bar, *static_cast<QKeyEvent *>(event));
-            if (auto *tabs = qobject_cast<QTabWidget *>(watched); tabs && tabs->isEnabled())
-                return ctrlTab(*tabs, *static_cast<QKeyEvent *>(event));
-            return false;
+        case QEvent::KeyPress: {
+            auto &key = *static_cast<QKeyEvent *>(event);
+            if (auto *bar = enabledTabBar(watched); bar && arrowKey(*bar, key)) return true;
+            if (auto *tabs = qobject_cast<QTabWidget *>(watched)) return tabs->isEnabled() && ctrlTab(*tabs, key);
+            // The controls of a page leave Ctrl+Tab to its tab widget, also
+            // those that would take it themselves (the toolkit's combo box
+            // and grids do, and stop it there).
+            auto *control = qobject_cast<QWidget *>(watched);
+            if (!control || !isCtrlTab(key)) return false;
+            QTabWidget *tabs = tabWidgetAround(*control);
+            return tabs && tabs->isEnabled() && ctrlTab(*tabs, key);
+        }
         default: return false;
         }
     }

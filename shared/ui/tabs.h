@@ -15,6 +15,10 @@
 // a tab widget shows no other tab, its Ctrl+Tab goes on to the tab widget
 // around it. A click reaches only a tab that can be seen.
 //
+// Ctrl+Tab and Ctrl+Shift+Tab go to the tab widget from every control of
+// its pages, also from those that would take them themselves and stop them
+// there (the toolkit's combo box and grids do).
+//
 // Only the user's input is guarded: a program still makes a page whose tab
 // is hidden the current one (setCurrentIndex, setCurrentWidget), and from
 // such a page the user's input goes to a shown one or nowhere.

@@ -11,15 +11,13 @@
 #include "platform/dialogs/dialogs.h"
 #include "shared/core/utils.h"
 #include "shared/ui/forms.h"
+#include "shared/ui/tray.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QStyle>
-#include <QSystemTrayIcon>
 #include <QTabWidget>
 #include <QThread>
 #include <QTimer>
@@ -36,7 +34,7 @@ constexpr int kTraceLines = 10000;
 }  // namespace
 
 TFrPrincipal::TFrPrincipal(TDM &dm, QWidget *parent)
-    : QWidget(parent), escondeNaBandeja(QSystemTrayIcon::isSystemTrayAvailable()), dm_(dm)
+    : QWidget(parent), escondeNaBandeja(shared::ui::trayAvailable()), dm_(dm)
 {
     setObjectName(QStringLiteral("FrPrincipal"));
     setFixedSize(1012, 656);
@@ -61,17 +59,13 @@ TFrPrincipal::TFrPrincipal(TDM &dm, QWidget *parent)
     Memo5->setStyleSheet(QStringLiteral("QPlainTextEdit { background: navy; color: white; }"));
     setTraceSink([this](const QString &line) { appendTrace(line); });
 
-    PopupMenu1 = new QMenu(this);
-    Abrir1 = PopupMenu1->addAction(QStringLiteral("Abrir"), this, &TFrPrincipal::Abrir1Click);
-    PopupMenu1->addSeparator();
-    Sair1 = PopupMenu1->addAction(QStringLiteral("Sair"), this, &TFrPrincipal::Sair1Click);
-    TrayIcon1 = new QSystemTrayIcon(style()->standardIcon(QStyle::SP_ComputerIcon), this);
-    TrayIcon1->setToolTip(QStringLiteral("GOLM Caravela"));
-    TrayIcon1->setContextMenu(PopupMenu1);
-    connect(TrayIcon1, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::Trigger) TrayIcon1Click();
-    });
-    TrayIcon1->show();
+    const shared::ui::Tray tray = shared::ui::showTrayIcon(
+        *this, style()->standardIcon(QStyle::SP_ComputerIcon), QStringLiteral("GOLM Caravela"),
+        [this] { TrayIcon1Click(); }, [this] { Abrir1Click(); }, [this] { Sair1Click(); });
+    TrayIcon1 = tray.icon;
+    PopupMenu1 = tray.menu;
+    Abrir1 = tray.abrir;
+    Sair1 = tray.sair;
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(kTickIntervalMs);
@@ -126,24 +120,12 @@ void TFrPrincipal::FormShow()
 
 void TFrPrincipal::closeEvent(QCloseEvent *event)
 {
-    event->ignore();
-    if (escondeNaBandeja) {
-        hide();
-        TrayIcon1->show();
-    } else {
-        showMinimized();
-    }
+    shared::ui::closeIntoTray(*event, *this, *TrayIcon1, escondeNaBandeja);
 }
 
 void TFrPrincipal::TrayIcon1Click() { Abrir1Click(); }
 
-void TFrPrincipal::Abrir1Click()
-{
-    TrayIcon1->hide();
-    showNormal();
-    raise();
-    activateWindow();
-}
+void TFrPrincipal::Abrir1Click() { shared::ui::showFromTray(*this, *TrayIcon1); }
 
 void TFrPrincipal::Sair1Click()
 {

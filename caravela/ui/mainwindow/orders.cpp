@@ -9,6 +9,7 @@
 #include "caravela/ui/mainwindow/pages/exportar.h"
 #include "caravela/ui/mainwindow/pages/sincronizar.h"
 #include "platform/dialogs/dialogs.h"
+#include "shared/ui/stringgrid.h"
 
 #include <QItemSelectionModel>
 #include <QPlainTextEdit>
@@ -109,10 +110,13 @@ void TFrPrincipal::StringGrid1Click()
 void TFrPrincipal::showOrders()
 {
     showCells(pedidos_.orderGrid, TSSinc->StringGrid1->cells());
+    // The titles in the grids' first rows show whole, on one line.
+    shared::ui::fitColumnsToTitleRow(TSSinc->StringGrid1);
     // A fetch lists the first order's items: that order is the selected one.
     if (std::exchange(listingsShown_, pedidos_.listings) != pedidos_.listings)
         TSSinc->StringGrid1->setCurrentCell(1, 0);
     showCells(pedidos_.itemGrid, TSSinc->StringGrid2->cells());
+    shared::ui::fitColumnsToTitleRow(TSSinc->StringGrid2);
     TSSinc->MemoPedido->setPlainText(MemoPedido.join(u'\n'));
     TSExportar->MemoClientes->setPlainText(MemoClientes.join(u'\n'));
 }

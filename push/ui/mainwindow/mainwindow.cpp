@@ -16,8 +16,8 @@
 #include "shared/core/utils.h"
 #include "shared/ui/forms.h"
 #include "shared/ui/tabs.h"
+#include "shared/ui/tray.h"
 
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -68,7 +68,7 @@ QList<QStandardItem *> companyRow(const shared::Empresa &empresa)
 TFrmPrincipal::TFrmPrincipal(TDM &dm, service::ServiceControl &control, push::TListaMultiThread &lista,
                              QWidget *parent)
     : QMainWindow(parent),
-      escondeNaBandeja(QSystemTrayIcon::isSystemTrayAvailable()),
+      escondeNaBandeja(shared::ui::trayAvailable()),
       dm_(dm),
       control_(control),
       watchdog_(dm, control),
@@ -175,23 +175,19 @@ void TFrmPrincipal::buildTray()
     for (const QStyle::StandardPixmap picture :
          {QStyle::SP_ArrowUp, QStyle::SP_ArrowRight, QStyle::SP_ArrowDown, QStyle::SP_ArrowLeft})
         ImageList1 << style()->standardIcon(picture);
-    PopupMenu1 = new QMenu(this);
-    Abrir1 = PopupMenu1->addAction(QStringLiteral("Abrir"), this, &TFrmPrincipal::Abrir1Click);
-    PopupMenu1->addSeparator();
-    Sair1 = PopupMenu1->addAction(QStringLiteral("Sair"), this, &TFrmPrincipal::Sair1Click);
-    TrayIcon1 = new QSystemTrayIcon(ImageList1.first(), this);
-    TrayIcon1->setToolTip(QStringLiteral("Mensageiro"));
-    TrayIcon1->setContextMenu(PopupMenu1);
-    connect(TrayIcon1, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::Trigger) TrayIcon1Click();
-    });
+    const shared::ui::Tray tray = shared::ui::showTrayIcon(
+        *this, ImageList1.first(), QStringLiteral("Mensageiro"), [this] { TrayIcon1Click(); },
+        [this] { Abrir1Click(); }, [this] { Sair1Click(); });
+    TrayIcon1 = tray.icon;
+    PopupMenu1 = tray.menu;
+    Abrir1 = tray.abrir;
+    Sair1 = tray.sair;
     animation_ = new QTimer(this);
     animation_->setInterval(kAnimationMs);
     connect(animation_, &QTimer::timeout, this, [this] {
         animationFrame_ = (animationFrame_ + 1) % ImageList1.size();
         TrayIcon1->setIcon(ImageList1[animationFrame_]);
     });
-    TrayIcon1->show();
 }
 
 void TFrmPrincipal::startTrayAnimation() { animation_->start(); }
@@ -281,13 +277,7 @@ void TFrmPrincipal::abrirVisao(Visao visao)
 
 void TFrmPrincipal::closeEvent(QCloseEvent *event)
 {
-    event->ignore();
-    if (escondeNaBandeja) {
-        hide();
-        TrayIcon1->show();
-    } else {
-        showMinimized();
-    }
+    shared::ui::closeIntoTray(*event, *this, *TrayIcon1, escondeNaBandeja);
 }
 
 void TFrmPrincipal::changeEvent(QEvent *event)
@@ -300,20 +290,13 @@ void TFrmPrincipal::changeEvent(QEvent *event)
 
 void TFrmPrincipal::hideIntoTray()
 {
-    hide();
-    TrayIcon1->show();
+    shared::ui::hideIntoTray(*this, *TrayIcon1);
     startTrayAnimation();
 }
 
 void TFrmPrincipal::TrayIcon1Click() { Abrir1Click(); }
 
-void TFrmPrincipal::Abrir1Click()
-{
-    TrayIcon1->hide();
-    showNormal();
-    raise();
-    activateWindow();
-}
+void TFrmPrincipal::Abrir1Click() { shared::ui::showFromTray(*this, *TrayIcon1); }
 
 void TFrmPrincipal::Sair1Click()
 {

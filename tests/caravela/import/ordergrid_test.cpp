@@ -4,10 +4,15 @@
 #include "caravela/core/program/state.h"
 #include "caravela/ui/mainwindow/orders.h"
 #include "caravela/ui/mainwindow/pages/sincronizar.h"
+#include "shared/ui/forms.h"
 #include "tests/caravela/support/mainwindowtest.h"
+#include "tests/support/gridtexts.h"
 
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -119,6 +124,27 @@ TEST_F(OrderGrids, FetchingListsTheOrdersPaintedByWhetherTheyWereImported)
     clickOrderRow(0);
     EXPECT_EQ(server.requests(QStringLiteral("get_ped_item")).size(), asked) << "the header row is no order";
     EXPECT_EQ(itemCodes(), (QStringList{"20", "21"}));
+}
+
+// The titles of the grids' first rows are whole on one line at the
+// window's font (the order grid's columns, as the form gives them, wrapped
+// " Cód. Func." over two lines, the second cut off, and cut " Importado"),
+// on each screen.
+TEST_F(OrderGrids, TheTitlesShowWholeOnEveryScreen)
+{
+    addOrders({"501"});
+    fetch();
+    ASSERT_EQ(orderGrid().cells().cell(1, 0), QStringLiteral(" Cód. Func."));
+    for (QScreen *screen : QGuiApplication::screens()) {
+        SCOPED_TRACE(screen->name().toStdString());
+        window->move(screen->availableGeometry().topLeft());
+        shared::ui::placeOnScreen(window.get(), shared::ui::Centre::OnScreen);
+        ASSERT_EQ(window->screen(), screen);
+        EXPECT_EQ(cutCells(orderGrid(), 0).join(u'|').toStdString(), "");
+        EXPECT_EQ(cutCells(itemGrid(), 0).join(u'|').toStdString(), "");
+        const int lineHeight = QFontMetrics(orderGrid().font()).height();
+        EXPECT_LE(lineHeight, orderGrid().rowHeight(0)) << "one line of title fits the row";
+    }
 }
 
 TEST_F(OrderGrids, AfterAFetchTheFirstOrderIsTheSelectedOne)

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <future>
 #include <thread>
 
 namespace {
@@ -158,14 +159,21 @@ TEST_F(MainWindow, SairDuringATickEndsItBetweenTwoSteps)
 {
     TFrPrincipal &w = open();
     QStringList ran;
+    // The first step, once started, has "Sair" chosen on the window and
+    // waits until it has been, however late the step started (bounded, so
+    // that a loop already ended fails the test rather than hanging it).
+    std::promise<void> sairChosen;
     w.passos.exportar = [&] {
         ran << QStringLiteral("exportar");
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        QMetaObject::invokeMethod(&w, [&] {
+            w.Sair1Click();
+            sairChosen.set_value();
+        });
+        sairChosen.get_future().wait_for(std::chrono::minutes(1));
     };
     w.passos.importarPedidos = [&] { ran << QStringLiteral("importar"); };
     w.passos.buscarPedidos = [&] { ran << QStringLiteral("buscar"); };
     QTimer::singleShot(0, &w, &TFrPrincipal::Timer1Timer);
-    QTimer::singleShot(100, &w, &TFrPrincipal::Sair1Click);
 
     EXPECT_EQ(runEventLoop(), 0);
     EXPECT_EQ(ran, QStringList{QStringLiteral("exportar")});

@@ -16,6 +16,8 @@
 #include "tests/dav/support/mainwindow_fixture.h"
 #include "tests/support/hidden_tabs.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -308,6 +310,36 @@ TEST_F(Login, TheAccessCodeOpensTheDeviceSettings)
     EXPECT_EQ(dav::vSenhaFunc, "CFG12345");
     EXPECT_EQ(dav::vAguardandoSenha, "N");
     EXPECT_TRUE(cashDialogCalls.empty()) << "the access code is no login";
+}
+
+// From the controls of the device settings, Ctrl+Tab goes round their tabs
+// and Ctrl+Shift+Tab back, each from the control the last one left the
+// focus on: the scale tab's first control, a combo box, stops neither.
+TEST_F(Login, CtrlTabGoesRoundTheDeviceSettingsTabsFromTheirControls)
+{
+    shared::AccessCode(QStringLiteral("DAV"), QStringLiteral("CodigoConfig")).set(QStringLiteral("CFG12345"));
+    start();
+    typePassword(QStringLiteral("CFG12345"));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const QTabWidget &tabs = *window->TSConfig->pageControl;
+    window->TSConfig->cbxModelo->setFocus();
+    auto reached = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QStringList captions;
+        for (int press = 0; press < 4; ++press) {
+            QWidget *focused = QApplication::focusWidget();
+            if (!focused) return captions << QStringLiteral("(no focus)");
+            QTest::keyClick(focused, key, modifiers);
+            captions << tabs.tabText(tabs.currentIndex());
+        }
+        return captions;
+    };
+
+    EXPECT_EQ(reached(Qt::Key_Tab, Qt::ControlModifier).join(u'|').toStdString(),
+              "Balança|Pagamento Pix|Impressora|Balança");
+    EXPECT_EQ(reached(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier).join(u'|').toStdString(),
+              "Impressora|Pagamento Pix|Balança|Impressora");
+    EXPECT_EQ(window->PageControl->currentWidget(), window->TSConfig);
 }
 
 TEST_F(Login, WithoutAnAccessCodeSetNoEntryOpensTheSettings)

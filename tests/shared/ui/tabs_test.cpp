@@ -7,10 +7,12 @@
 #include "tests/support/hidden_tabs.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -19,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -231,6 +234,67 @@ TEST_F(HiddenTabs, CtrlTabLeavesTheFocusWhereTheToolkitDoesOrOnTheBarWhereAWindo
     after(0, ctrlTabInPage(false));
     ASSERT_EQ(tabs.currentIndex(), 3);
     EXPECT_EQ(QApplication::focusWidget(), &bar());
+}
+
+// The toolkit's combo box takes Ctrl+Tab as a letter to search for, its
+// grid as Tab to the next cell: from a page's control the key still goes
+// to the tab widget, and the control stays as it was.
+TEST_F(HiddenTabs, CtrlTabFromAControlThatWouldTakeItGoesToTheTabWidget)
+{
+    struct Case {
+        const char *control;
+        std::function<QWidget *()> make;
+        // What the control shows, to see it unchanged.
+        std::function<std::string(QWidget &)> shows;
+    };
+    const Case cases[] = {
+        {"combo box",
+         [] {
+             auto *combo = new QComboBox;
+             combo->addItems({QStringLiteral("COM1"), QStringLiteral("COM2")});
+             return combo;
+         },
+         [](QWidget &combo) { return static_cast<QComboBox &>(combo).currentText().toStdString(); }},
+        {"editable combo box",
+         [] {
+             auto *combo = new QComboBox;
+             combo->setEditable(true);
+             combo->addItems({QStringLiteral("COM1"), QStringLiteral("COM2")});
+             return combo;
+         },
+         [](QWidget &combo) { return static_cast<QComboBox &>(combo).currentText().toStdString(); }},
+        {"grid",
+         [] {
+             auto *grid = new QTableWidget(2, 3);
+             grid->setCurrentCell(0, 0);
+             return grid;
+         },
+         [](QWidget &grid) {
+             const QModelIndex cell = static_cast<QTableWidget &>(grid).currentIndex();
+             return std::to_string(cell.row()) + "," + std::to_string(cell.column());
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.control);
+        const std::unique_ptr<QWidget> first(c.make());
+        const std::unique_ptr<QWidget> next(c.make());
+        first->setParent(tabs.widget(0));
+        next->setParent(tabs.widget(3));
+        first->show();
+        next->show();
+        const std::string shown = c.shows(*first);
+
+        tabs.setCurrentIndex(0);
+        first->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), first.get());
+        QTest::keyClick(first.get(), Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(tabs.currentIndex(), 3) << "past the hidden tabs";
+        EXPECT_EQ(c.shows(*first), shown);
+
+        next->setFocus();
+        QTest::keyClick(next.get(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(tabs.currentIndex(), 0);
+    }
 }
 
 TEST_F(HiddenTabs, CtrlTabInATabWidgetWithNoOtherTabShownGoesOnToTheOneAroundIt)
