@@ -77,6 +77,7 @@ public:
     OpenDavs(TFormPrincipal &w, TDM_NEW &dm) : QObject(&w), w_(w), dm_(dm), page_(*w.TSDavAberto) {}
 
     void bind();
+    bool showPage();
     void BTBuscaClick();
 
 protected:
@@ -91,6 +92,7 @@ protected:
 private:
     OpenDavFilter filter() const;
     void showList(std::vector<OpenDavRow> rows);
+    QLineEdit *searchField() const;
     void focusSearchField();
     void criterionClicked(QRadioButton *button);
     void focusChanged(QWidget *old, QWidget *now);
@@ -125,6 +127,26 @@ void OpenDavs::bind()
     connect(w_.TabSheetItens->BtnAtalhoF6, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
     w_.TabSheetItens->PanelDetalhes->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) { focusChanged(old, now); });
+}
+
+// F6 and the cash menu's "Buscar dav Aberta". The search field keeps the
+// last number typed: selected, the next number replaces it.
+bool OpenDavs::showPage()
+{
+    w_.DBGridCliente->hide();
+    if (w_.PageControl->currentWidget() == w_.TabSheetFecha) {
+        w_.TabSheetFecha->EditCliNome->setFocus();
+        return false;
+    }
+    w_.setTabVisible(w_.TabSheetItens, false);
+    w_.showPage(w_.TSDavAberto);
+    // Entering the field would search too; the search below is the one.
+    searching_ = true;
+    focusSearchField();
+    searching_ = false;
+    searchField()->selectAll();
+    BTBuscaClick();
+    return true;
 }
 
 OpenDavFilter OpenDavs::filter() const
@@ -175,11 +197,9 @@ void OpenDavs::showList(std::vector<OpenDavRow> rows)
     if (QMovAberto.current()) page_.DBGrid5->setCurrentIndex(page_.ListaDavs->index(0, 0));
 }
 
-void OpenDavs::focusSearchField()
-{
-    if (page_.RbData->isChecked()) page_.MaskEdit1->setFocus();
-    else page_.Edit1->setFocus();
-}
+QLineEdit *OpenDavs::searchField() const { return page_.RbData->isChecked() ? page_.MaskEdit1 : page_.Edit1; }
+
+void OpenDavs::focusSearchField() { searchField()->setFocus(); }
 
 void OpenDavs::criterionClicked(QRadioButton *button)
 {
@@ -348,10 +368,17 @@ void bindOpenDavs(TFormPrincipal &form, TDM_NEW &dm)
     openDavs->bind();
 }
 
-void TFormPrincipal::BTBuscaClick()
+namespace {
+
+OpenDavs &openDavsOf(TFormPrincipal &form)
 {
-    static_cast<OpenDavs *>(findChild<QObject *>(QStringLiteral("OpenDavs"), Qt::FindDirectChildrenOnly))
-        ->BTBuscaClick();
+    return *static_cast<OpenDavs *>(form.findChild<QObject *>(QStringLiteral("OpenDavs"), Qt::FindDirectChildrenOnly));
 }
+
+}  // namespace
+
+bool TFormPrincipal::showOpenDavs() { return openDavsOf(*this).showPage(); }
+
+void TFormPrincipal::BTBuscaClick() { openDavsOf(*this).BTBuscaClick(); }
 
 }  // namespace dav
