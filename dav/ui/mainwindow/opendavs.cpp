@@ -33,6 +33,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -81,11 +82,17 @@ public:
     void BTBuscaClick();
 
 protected:
-    // A click on the product details panel of "Produtos" takes the DAV over too.
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        // A click on the product details panel of "Produtos" takes the DAV over too.
         if (watched == w_.TabSheetItens->PanelDetalhes && event->type() == QEvent::MouseButtonRelease)
             BTAssumirClick();
+        // Esc in the history closes it as its "Cancelar" does.
+        if (watched == page_.Panel2 && event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+            hideHistory();
+            return true;
+        }
         return QObject::eventFilter(watched, event);
     }
 
@@ -104,6 +111,7 @@ private:
     void fillGrids(const OpenDav &dav);
     void Button3Click();
     void Button4Click();
+    void hideHistory();
 
     TFormPrincipal &w_;
     TDM_NEW &dm_;
@@ -120,7 +128,8 @@ void OpenDavs::bind()
     connect(page_.Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(page_.Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(page_.Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
-    connect(page_.Button2, &QPushButton::clicked, page_.Panel2, &QWidget::hide);
+    connect(page_.Button2, &QPushButton::clicked, this, [this] { hideHistory(); });
+    page_.Panel2->installEventFilter(this);
     connect(page_.Edit1, &QLineEdit::returnPressed, this, [this] { page_.BTBusca->setFocus(); });
     connect(page_.DBGrid5->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [](const QModelIndex &current) { QMovAberto.setCurrentIndex(current.row()); });
@@ -356,7 +365,15 @@ void OpenDavs::Button4Click()
                                 dialogs::Button::Ok);
     }
     BTBuscaClick();
+    hideHistory();
+}
+
+// The history put away; a focus left in it goes back to "Cancelar DAV".
+void OpenDavs::hideHistory()
+{
+    const bool focusInside = page_.Panel2->isAncestorOf(w_.focusWidget());
     page_.Panel2->hide();
+    if (focusInside) page_.Button3->setFocus();
 }
 
 }  // namespace
