@@ -26,6 +26,7 @@
 #include "platform/print/pagecapture.h"
 #include "platform/text/datetimeformat.h"
 #include "platform/text/numberparse.h"
+#include "tests/dav/support/davtest.h"
 #include "tests/platform/print_pos/fake_cups.h"
 #include "tests/support/fb_databases.h"
 #include "tests/support/printers.h"
@@ -238,13 +239,14 @@ protected:
     void enterThroughClosing(const std::map<QLineEdit *, QString> &typed)
     {
         dav::ClosingPage &fecha = *window->TabSheetFecha;
+        const size_t boxes = dialogs->shown().size();
         for (int field = 0; field < 20 && focused() != fecha.ButtonConcluir; ++field) {
             auto *edit = qobject_cast<QLineEdit *>(focused());
             ASSERT_NE(focused(), nullptr);
             visited << focused();
             if (edit && typed.count(edit)) QTest::keyClicks(edit, typed.at(edit));
             QTest::keyClick(focused(), Qt::Key_Return);
-            ASSERT_TRUE(dialogs->shown().empty()) << dialogs->shownTexts().join(u'|').toStdString();
+            ASSERT_EQ(dialogs->shown().size(), boxes) << dialogs->shownTexts().join(u'|').toStdString();
         }
         ASSERT_EQ(focused(), fecha.ButtonConcluir) << visited.size() << " fields";
         QTest::keyClick(focused(), Qt::Key_Return);
@@ -306,9 +308,19 @@ TEST_F(DemoShopByKeyboard, TheSellersSaleAndTheCashiersDay)
     dav::ClosingPage &caixa = *window->TabSheetFecha;
     EXPECT_EQ(caixa.EditNomeVendedor->text(), "MARIA APARECIDA SOUZA");
     EXPECT_EQ(caixa.EditCodCaixa->text(), "2");
+    // Enter passes the cashier's empty "Senha:" too, and "Concluir" sends
+    // the cashier back to it.
+    visited.clear();
+    enterThroughClosing({{caixa.EditCliNome, QStringLiteral("1")}});
+    EXPECT_TRUE(visited.contains(caixa.EDSenhaCaixa));
+    ASSERT_EQ(dialogs->shownTexts(), QStringList{"Senha do caixa não confere, Verifique!"});
+    ASSERT_EQ(focused(), caixa.EDSenhaCaixa);
+    // Entering the first observation line enables "Concluir" again: focus
+    // changes reach the fields of the active window only.
+    showActive(window.get());
     visited.clear();
     handedOver = QStringLiteral("150,00");
-    enterThroughClosing({{caixa.EditCliNome, QStringLiteral("1")}, {caixa.EDSenhaCaixa, QStringLiteral("2468")}});
+    enterThroughClosing({{caixa.EDSenhaCaixa, QStringLiteral("2468")}});
     EXPECT_EQ(change, "33,37");
     mov = dav1();
     ASSERT_TRUE(mov);
