@@ -97,6 +97,7 @@ protected:
     }
 
 private:
+    bool enterPage();
     OpenDavFilter filter() const;
     void showList(std::vector<OpenDavRow> rows);
     QLineEdit *searchField() const;
@@ -142,6 +143,20 @@ void OpenDavs::bind()
 // last number typed: selected, the next number replaces it.
 bool OpenDavs::showPage()
 {
+    if (!enterPage()) return false;
+    // Entering the field would search too; the search below is the one.
+    searching_ = true;
+    focusSearchField();
+    searching_ = false;
+    searchField()->selectAll();
+    BTBuscaClick();
+    return true;
+}
+
+// "Dav Aberto" made the page shown; false, with the focus on the customer
+// name, while the closing tab is active.
+bool OpenDavs::enterPage()
+{
     w_.DBGridCliente->hide();
     if (w_.PageControl->currentWidget() == w_.TabSheetFecha) {
         w_.TabSheetFecha->EditCliNome->setFocus();
@@ -149,12 +164,6 @@ bool OpenDavs::showPage()
     }
     w_.setTabVisible(w_.TabSheetItens, false);
     w_.showPage(w_.TSDavAberto);
-    // Entering the field would search too; the search below is the one.
-    searching_ = true;
-    focusSearchField();
-    searching_ = false;
-    searchField()->selectAll();
-    BTBuscaClick();
     return true;
 }
 
@@ -243,14 +252,10 @@ void OpenDavs::Panel1Enter()
 
 void OpenDavs::SpeedButton1Click()
 {
-    w_.DBGridCliente->hide();
-    if (w_.PageControl->currentWidget() == w_.TabSheetFecha) {
-        w_.TabSheetFecha->EditCliNome->setFocus();
-        return;
-    }
-    w_.setTabVisible(w_.TabSheetItens, false);
-    w_.showPage(w_.TSDavAberto);
+    if (!enterPage()) return;
+    // Entering the field searches; selected as F6 leaves it.
     page_.Edit1->setFocus();
+    page_.Edit1->selectAll();
 }
 
 void OpenDavs::Button1Click()

@@ -250,6 +250,26 @@ TEST_F(OpenDavPage, EscOnTheCancelHistoryClosesItCancellingNothing)
     EXPECT_TRUE(page().Edit2->text().isEmpty());
 }
 
+// The button "F6 - Condicional / Orçam." opens the search as F6 does: the
+// number typed replaces the last one.
+TEST_F(OpenDavPage, TheShortcutButtonSelectsTheLastNumberToo)
+{
+    login();
+    press(Qt::Key_F6);
+    page().Edit1->setText(QStringLiteral("20"));
+    window->BTBuscaClick();
+    ASSERT_EQ(page().ListaDavs->rows().size(), 1u);
+    page().Button1->click();
+    ASSERT_EQ(window->PageControl->currentWidget(), window->TabSheetItens);
+
+    showActive(window.get());
+    window->TabSheetItens->StringGridItem->setFocus();
+    window->TabSheetItens->BtnAtalhoF6->click();
+    ASSERT_EQ(window->focusWidget(), page().Edit1);
+    QTest::keyClicks(window->focusWidget(), QStringLiteral("21"));
+    EXPECT_EQ(page().Edit1->text(), "21");
+}
+
 TEST_F(OpenDavPage, ADavClosedElsewhereSinceTheListWasReadIsNotCancelled)
 {
     login();
