@@ -549,19 +549,6 @@ QString FunctionKeys::empresaValue(const QString &column)
 
 bool TFormPrincipal::FormKeyDown(QKeyEvent *event) { return FunctionKeys(*this, dm_).key(*event); }
 
-bool TFormPrincipal::showOpenDavs()
-{
-    DBGridCliente->hide();
-    if (PageControl->currentWidget() == TabSheetFecha) {
-        TabSheetFecha->EditCliNome->setFocus();
-        return false;
-    }
-    setTabVisible(TabSheetItens, false);
-    showPage(TSDavAberto);
-    BTBuscaClick();
-    return true;
-}
-
 bool TFormPrincipal::limpar_Telas_Posicionar()
 {
     if (endsAfterEachDav(dm_)) {

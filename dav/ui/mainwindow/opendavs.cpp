@@ -33,6 +33,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -77,20 +78,29 @@ public:
     OpenDavs(TFormPrincipal &w, TDM_NEW &dm) : QObject(&w), w_(w), dm_(dm), page_(*w.TSDavAberto) {}
 
     void bind();
+    bool showPage();
     void BTBuscaClick();
 
 protected:
-    // A click on the product details panel of "Produtos" takes the DAV over too.
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        // A click on the product details panel of "Produtos" takes the DAV over too.
         if (watched == w_.TabSheetItens->PanelDetalhes && event->type() == QEvent::MouseButtonRelease)
             BTAssumirClick();
+        // Esc in the history closes it as its "Cancelar" does.
+        if (watched == page_.Panel2 && event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+            hideHistory();
+            return true;
+        }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    bool enterPage();
     OpenDavFilter filter() const;
     void showList(std::vector<OpenDavRow> rows);
+    QLineEdit *searchField() const;
     void focusSearchField();
     void criterionClicked(QRadioButton *button);
     void focusChanged(QWidget *old, QWidget *now);
@@ -102,6 +112,7 @@ private:
     void fillGrids(const OpenDav &dav);
     void Button3Click();
     void Button4Click();
+    void hideHistory();
 
     TFormPrincipal &w_;
     TDM_NEW &dm_;
@@ -118,13 +129,42 @@ void OpenDavs::bind()
     connect(page_.Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(page_.Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(page_.Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
-    connect(page_.Button2, &QPushButton::clicked, page_.Panel2, &QWidget::hide);
+    connect(page_.Button2, &QPushButton::clicked, this, [this] { hideHistory(); });
+    page_.Panel2->installEventFilter(this);
     connect(page_.Edit1, &QLineEdit::returnPressed, this, [this] { page_.BTBusca->setFocus(); });
     connect(page_.DBGrid5->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [](const QModelIndex &current) { QMovAberto.setCurrentIndex(current.row()); });
     connect(w_.TabSheetItens->BtnAtalhoF6, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
     w_.TabSheetItens->PanelDetalhes->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) { focusChanged(old, now); });
+}
+
+// F6 and the cash menu's "Buscar dav Aberta". The search field keeps the
+// last number typed: selected, the next number replaces it.
+bool OpenDavs::showPage()
+{
+    if (!enterPage()) return false;
+    // Entering the field would search too; the search below is the one.
+    searching_ = true;
+    focusSearchField();
+    searching_ = false;
+    searchField()->selectAll();
+    BTBuscaClick();
+    return true;
+}
+
+// "Dav Aberto" made the page shown; false, with the focus on the customer
+// name, while the closing tab is active.
+bool OpenDavs::enterPage()
+{
+    w_.DBGridCliente->hide();
+    if (w_.PageControl->currentWidget() == w_.TabSheetFecha) {
+        w_.TabSheetFecha->EditCliNome->setFocus();
+        return false;
+    }
+    w_.setTabVisible(w_.TabSheetItens, false);
+    w_.showPage(w_.TSDavAberto);
+    return true;
 }
 
 OpenDavFilter OpenDavs::filter() const
@@ -175,11 +215,9 @@ void OpenDavs::showList(std::vector<OpenDavRow> rows)
     if (QMovAberto.current()) page_.DBGrid5->setCurrentIndex(page_.ListaDavs->index(0, 0));
 }
 
-void OpenDavs::focusSearchField()
-{
-    if (page_.RbData->isChecked()) page_.MaskEdit1->setFocus();
-    else page_.Edit1->setFocus();
-}
+QLineEdit *OpenDavs::searchField() const { return page_.RbData->isChecked() ? page_.MaskEdit1 : page_.Edit1; }
+
+void OpenDavs::focusSearchField() { searchField()->setFocus(); }
 
 void OpenDavs::criterionClicked(QRadioButton *button)
 {
@@ -214,14 +252,10 @@ void OpenDavs::Panel1Enter()
 
 void OpenDavs::SpeedButton1Click()
 {
-    w_.DBGridCliente->hide();
-    if (w_.PageControl->currentWidget() == w_.TabSheetFecha) {
-        w_.TabSheetFecha->EditCliNome->setFocus();
-        return;
-    }
-    w_.setTabVisible(w_.TabSheetItens, false);
-    w_.showPage(w_.TSDavAberto);
+    if (!enterPage()) return;
+    // Entering the field searches; selected as F6 leaves it.
     page_.Edit1->setFocus();
+    page_.Edit1->selectAll();
 }
 
 void OpenDavs::Button1Click()
@@ -336,7 +370,15 @@ void OpenDavs::Button4Click()
                                 dialogs::Button::Ok);
     }
     BTBuscaClick();
+    hideHistory();
+}
+
+// The history put away; a focus left in it goes back to "Cancelar DAV".
+void OpenDavs::hideHistory()
+{
+    const bool focusInside = page_.Panel2->isAncestorOf(w_.focusWidget());
     page_.Panel2->hide();
+    if (focusInside) page_.Button3->setFocus();
 }
 
 }  // namespace
@@ -348,10 +390,17 @@ void bindOpenDavs(TFormPrincipal &form, TDM_NEW &dm)
     openDavs->bind();
 }
 
-void TFormPrincipal::BTBuscaClick()
+namespace {
+
+OpenDavs &openDavsOf(TFormPrincipal &form)
 {
-    static_cast<OpenDavs *>(findChild<QObject *>(QStringLiteral("OpenDavs"), Qt::FindDirectChildrenOnly))
-        ->BTBuscaClick();
+    return *static_cast<OpenDavs *>(form.findChild<QObject *>(QStringLiteral("OpenDavs"), Qt::FindDirectChildrenOnly));
 }
+
+}  // namespace
+
+bool TFormPrincipal::showOpenDavs() { return openDavsOf(*this).showPage(); }
+
+void TFormPrincipal::BTBuscaClick() { openDavsOf(*this).BTBuscaClick(); }
 
 }  // namespace dav

@@ -144,7 +144,7 @@ TFrmPrincipal::~TFrmPrincipal()
 
 void TFrmPrincipal::showAtStart()
 {
-    if (!escondeNaBandeja) showMinimized();
+    if (!escondeNaBandeja) show();
 }
 
 void TFrmPrincipal::buildMenus()

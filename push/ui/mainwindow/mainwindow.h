@@ -55,7 +55,7 @@ public:
     ~TFrmPrincipal() override;
 
     // At start the window stays hidden behind its tray icon; on a desktop
-    // without a tray nothing could open it, so it starts minimised there.
+    // without a tray nothing could open it, so it starts shown there.
     void showAtStart();
 
     // --- What the manual push reads and sets ---------------------------------

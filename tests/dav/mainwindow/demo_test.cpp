@@ -26,6 +26,7 @@
 #include "platform/print/pagecapture.h"
 #include "platform/text/datetimeformat.h"
 #include "platform/text/numberparse.h"
+#include "tests/dav/support/davtest.h"
 #include "tests/platform/print_pos/fake_cups.h"
 #include "tests/support/fb_databases.h"
 #include "tests/support/printers.h"
@@ -134,6 +135,15 @@ protected:
         return fb::queryOne(tx, QStringLiteral("SELECT COUNT(*) OVER () AS DAVS, NUMERO, STATUS, COD_CAIXA, CODFUNC, "
                                                "VALORVENDA FROM MOV"));
     }
+    // The first column of the rows `sql` reads.
+    QStringList rows(const QString &sql)
+    {
+        fb::Database db = file.attach();
+        fb::Transaction tx(db);
+        QStringList values;
+        for (const fb::Row &r : fb::queryAll(tx, sql)) values << r.value(0).asString();
+        return values;
+    }
 
     TempGolmRoot root;
     ScopedScriptedDialogs dialogs;
@@ -229,13 +239,14 @@ protected:
     void enterThroughClosing(const std::map<QLineEdit *, QString> &typed)
     {
         dav::ClosingPage &fecha = *window->TabSheetFecha;
+        const size_t boxes = dialogs->shown().size();
         for (int field = 0; field < 20 && focused() != fecha.ButtonConcluir; ++field) {
             auto *edit = qobject_cast<QLineEdit *>(focused());
             ASSERT_NE(focused(), nullptr);
             visited << focused();
             if (edit && typed.count(edit)) QTest::keyClicks(edit, typed.at(edit));
             QTest::keyClick(focused(), Qt::Key_Return);
-            ASSERT_TRUE(dialogs->shown().empty()) << dialogs->shownTexts().join(u'|').toStdString();
+            ASSERT_EQ(dialogs->shown().size(), boxes) << dialogs->shownTexts().join(u'|').toStdString();
         }
         ASSERT_EQ(focused(), fecha.ButtonConcluir) << visited.size() << " fields";
         QTest::keyClick(focused(), Qt::Key_Return);
@@ -297,15 +308,70 @@ TEST_F(DemoShopByKeyboard, TheSellersSaleAndTheCashiersDay)
     dav::ClosingPage &caixa = *window->TabSheetFecha;
     EXPECT_EQ(caixa.EditNomeVendedor->text(), "MARIA APARECIDA SOUZA");
     EXPECT_EQ(caixa.EditCodCaixa->text(), "2");
+    // Enter passes the cashier's empty "Senha:" too, and "Concluir" sends
+    // the cashier back to it.
+    visited.clear();
+    enterThroughClosing({{caixa.EditCliNome, QStringLiteral("1")}});
+    EXPECT_TRUE(visited.contains(caixa.EDSenhaCaixa));
+    ASSERT_EQ(dialogs->shownTexts(), QStringList{"Senha do caixa não confere, Verifique!"});
+    ASSERT_EQ(focused(), caixa.EDSenhaCaixa);
+    // Entering the first observation line enables "Concluir" again: focus
+    // changes reach the fields of the active window only.
+    showActive(window.get());
     visited.clear();
     handedOver = QStringLiteral("150,00");
-    enterThroughClosing({{caixa.EditCliNome, QStringLiteral("1")}, {caixa.EDSenhaCaixa, QStringLiteral("2468")}});
+    enterThroughClosing({{caixa.EDSenhaCaixa, QStringLiteral("2468")}});
     EXPECT_EQ(change, "33,37");
     mov = dav1();
     ASSERT_TRUE(mov);
     EXPECT_EQ((*mov)["STATUS"].asString(), "FECHADO") << dialogs->shownTexts().join(u'|').toStdString();
     EXPECT_EQ((*mov)["CODFUNC"].asInt64(), 1);
     EXPECT_EQ((*mov)["COD_CAIXA"].asInt64(), 2);
+}
+
+// Each "Buscar dav Aberta" while DAV stays open puts the focus in the number
+// field with the last number selected: the README's keys take the DAV typed,
+// not the list's first row, nor reach "Cancelar DAV".
+TEST_F(DemoShopByKeyboard, TheCashierTakesOverTheDavTypedAtEveryUseOfTheMenu)
+{
+    logIn(QStringLiteral("MARIA1"));
+    for (int dav = 1; dav <= 3; ++dav) {
+        enterItemCell(QStringLiteral("7891000000052"));
+        enterItemCell(QStringLiteral("0"));
+        visited.clear();
+        enterThroughClosing({{window->TabSheetFecha->EditCliNome, QStringLiteral("1")}});
+    }
+    ASSERT_EQ(rows(QStringLiteral("SELECT NUMERO FROM MOV WHERE STATUS = 'ABERTO' ORDER BY NUMERO")),
+              (QStringList{"1", "2", "3"}));
+
+    logIn(QStringLiteral("2468"));
+    onMenu = [](dav::TFrMenu &menu) { QTest::keyClick(menu.focusWidget(), Qt::Key_Return); };
+    QTest::keyClick(focused(), Qt::Key_F1);
+    ASSERT_TRUE(opened);
+
+    dav::OpenDavsPage &abertos = *window->TSDavAberto;
+    onMenu = [](dav::TFrMenu &menu) {
+        for (int down = 0; down < 7; ++down) QTest::keyClick(menu.focusWidget(), Qt::Key_Down);
+        ASSERT_EQ(menu.focusWidget(), menu.BTBuscarDAVAberta);
+        QTest::keyClick(menu.focusWidget(), Qt::Key_Return);
+    };
+    for (const QString &dav : {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}) {
+        SCOPED_TRACE(dav.toStdString());
+        QTest::keyClick(focused(), Qt::Key_F1);
+        ASSERT_EQ(window->PageControl->currentWidget(), &abertos);
+        QTest::keyClicks(focused(), dav);
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Return, Qt::Key_Tab, Qt::Key_Return})
+            QTest::keyClick(focused(), key);
+        ASSERT_TRUE(abertos.Panel2->isHidden()) << "the keys reached \"Cancelar DAV\"";
+        ASSERT_EQ(window->LabelUltDav->text(), QStringLiteral("Número DAV: ") + dav);
+        enterItemCell(QStringLiteral("0"));
+        visited.clear();
+        dav::ClosingPage &caixa = *window->TabSheetFecha;
+        enterThroughClosing({{caixa.EditCliNome, QStringLiteral("1")}, {caixa.EDSenhaCaixa, QStringLiteral("2468")}});
+    }
+    EXPECT_EQ(rows(QStringLiteral("SELECT NUMERO FROM MOV WHERE STATUS = 'FECHADO' AND CANCELA IS NULL "
+                                "ORDER BY NUMERO")),
+              (QStringList{"1", "2", "3"}));
 }
 
 TEST_F(DemoShop, TheScaleLabelHintsExampleReadsAsTheHintSays)

@@ -18,6 +18,7 @@
 #include "tests/dav/support/mainwindow_fixture.h"
 #include "tests/support/printers.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
@@ -218,6 +219,55 @@ TEST_F(OpenDavPage, TheCancelNeedsAHistoryAndAYes)
                   .asInt64(),
               2);
     EXPECT_EQ(page().ListaDavs->rows().size(), 1u) << "searched again";
+}
+
+TEST_F(OpenDavPage, EscOnTheCancelHistoryClosesItCancellingNothing)
+{
+    login();
+    listAndChoose(20);
+    // Offscreen, the status window of the search took the activation.
+    showActive(window.get());
+    page().Button3->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_FALSE(page().Panel2->isHidden());
+    ASSERT_EQ(QApplication::focusWidget(), page().Edit2);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("DESISTIU"));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(page().Panel2->isHidden());
+    EXPECT_EQ(QApplication::focusWidget(), page().Button3) << "back where the prompt was opened";
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("X"));
+    EXPECT_EQ(page().Edit2->text(), "DESISTIU") << "no later key goes into the history";
+    EXPECT_TRUE(dialogs->shownTexts().isEmpty());
+    EXPECT_TRUE(cancela(20).isEmpty());
+    EXPECT_EQ(count(QStringLiteral("MOVPROD")), 2);
+    EXPECT_EQ((*row(QStringLiteral("SELECT COUNT(*) AS N FROM MOVPROD WHERE CANCELADO IS NOT NULL")))["N"].asInt64(), 0);
+    EXPECT_EQ(window->PageControl->currentWidget(), window->TSDavAberto);
+
+    // "Cancelar DAV" again asks afresh.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(page().Panel2->isHidden());
+    EXPECT_TRUE(page().Edit2->text().isEmpty());
+}
+
+// The button "F6 - Condicional / Orçam." opens the search as F6 does: the
+// number typed replaces the last one.
+TEST_F(OpenDavPage, TheShortcutButtonSelectsTheLastNumberToo)
+{
+    login();
+    press(Qt::Key_F6);
+    page().Edit1->setText(QStringLiteral("20"));
+    window->BTBuscaClick();
+    ASSERT_EQ(page().ListaDavs->rows().size(), 1u);
+    page().Button1->click();
+    ASSERT_EQ(window->PageControl->currentWidget(), window->TabSheetItens);
+
+    showActive(window.get());
+    window->TabSheetItens->StringGridItem->setFocus();
+    window->TabSheetItens->BtnAtalhoF6->click();
+    ASSERT_EQ(window->focusWidget(), page().Edit1);
+    QTest::keyClicks(window->focusWidget(), QStringLiteral("21"));
+    EXPECT_EQ(page().Edit1->text(), "21");
 }
 
 TEST_F(OpenDavPage, ADavClosedElsewhereSinceTheListWasReadIsNotCancelled)

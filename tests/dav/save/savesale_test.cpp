@@ -362,6 +362,34 @@ TEST_F(SaveSale, RefusalsShowTheirText)
     EXPECT_EQ(est1(10), money("10"));
 }
 
+TEST_F(SaveSale, ASaleWithACouponMarksThatCouponUsedByItsDav)
+{
+    for (const char *chave : {"C5", "C6"})
+        exec(QStringLiteral("INSERT INTO CUPOMDESCONTO (CUPOM_CHAVE, VALOR, DATAHS, DISPONIVEL) VALUES (?, 5, ?, 'SIM')"),
+             {QString::fromLatin1(chave), QDateTime(QDate(2026, 3, 1), QTime(9, 0))});
+    SaleToSave venda = sale();
+    addItem(venda, {"10", "CANETA AZUL", "2", "5,00", "", "10,00"});
+    venda.acrescDescValor = QStringLiteral("5");
+    venda.pagamentos = {{"1", "Dinheiro", "5,00", "0", ""}};
+    venda.cupomDesc = QStringLiteral("C5");
+    venda.agora = kAgora.addMSecs(750);  // stored to the second
+
+    const int n = save(venda);
+    ASSERT_EQ(status, "FECHADO") << dialogs->shownTexts().join(u'|').toStdString();
+
+    EXPECT_EQ(row(QStringLiteral("SELECT CUPOMDESCONTO FROM MOV WHERE NUMERO = ?"), {int64_t{n}})->value(0).asString(),
+              "C5");
+    const auto cupons =
+        rows(QStringLiteral("SELECT DISPONIVEL, DATAHS_UTILIZADO, OBS FROM CUPOMDESCONTO ORDER BY CUPOM_CHAVE"));
+    ASSERT_EQ(cupons.size(), 2u);
+    EXPECT_EQ(cupons[0]["DISPONIVEL"].asString(), "NAO");
+    EXPECT_EQ(cupons[0]["DATAHS_UTILIZADO"].asDateTime(), kAgora);
+    EXPECT_EQ(cupons[0]["OBS"].asString(), QStringLiteral("Utilizou DAV: %1").arg(n));
+    EXPECT_EQ(cupons[1]["DISPONIVEL"].asString(), "SIM") << "another coupon stays free";
+    EXPECT_TRUE(cupons[1]["DATAHS_UTILIZADO"].isNull());
+    EXPECT_TRUE(cupons[1]["OBS"].isNull());
+}
+
 TEST_F(SaveSale, AReopenedDavIsReplacedUnderItsNumber)
 {
     SaleToSave venda = sale();

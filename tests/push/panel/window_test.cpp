@@ -197,7 +197,7 @@ TEST_F(Panel, MinimisingHidesIntoTheTrayWithTheIconTurning)
     EXPECT_FALSE(window->trayAnimating());
 }
 
-TEST_F(Panel, WithoutATrayTheWindowStartsMinimisedAndClosingOnlyMinimises)
+TEST_F(Panel, WithoutATrayTheWindowStartsShownAndClosingOnlyMinimises)
 {
     create().showAtStart();
     EXPECT_FALSE(window->isVisible()) << "hidden behind its tray icon";
@@ -205,10 +205,9 @@ TEST_F(Panel, WithoutATrayTheWindowStartsMinimisedAndClosingOnlyMinimises)
     window->escondeNaBandeja = false;
     window->showAtStart();
     ASSERT_TRUE(processUntil([&] { return window->isVisible(); })) << "nothing else could open it";
-    EXPECT_TRUE(window->isMinimized());
+    EXPECT_FALSE(window->isMinimized());
     EXPECT_EQ(visibleTabs(), QStringList{QStringLiteral("Logar")});
 
-    window->showNormal();
     window->close();
     ASSERT_TRUE(processUntil([&] { return window->isMinimized(); }));
     EXPECT_TRUE(window->isVisible());
