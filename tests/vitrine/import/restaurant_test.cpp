@@ -6,6 +6,7 @@
 #include "platform/text/codepage.h"
 #include "shared/ui/stringgrid.h"
 #include "tests/vitrine/support/storedata.h"
+#include "tests/vitrine/support/storesession.h"
 #include "tests/vitrine/support/vitrinetest.h"
 #include "vitrine/core/program/state.h"
 #include "vitrine/ui/mainwindow/pages/recebepage.h"
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -368,35 +370,111 @@ TEST_F(VitrineRestaurant, ASaleUnderANumberSeenBeforeIsToldApartByItsDateAndTota
 }
 
 // A sale the restaurant changed after its import (the same number and
-// moment, another total), its mark cleared, is refused with a box that
-// names its DAV and both totals: nothing written, nothing handed to the
-// terminal, the sale left pending. Set back to the total it was imported
-// with, it is only marked, as a sale whose mark was lost, and its DAV is
-// offered to the terminal again, which has it.
+// moment, another total, or the same total with other items), its mark
+// cleared, is refused with a box that names its DAV: nothing written,
+// nothing handed to the terminal, the sale left pending. Set back to the
+// total and items it was imported with, it is only marked, as a sale whose
+// mark was lost, and its DAV is offered to the terminal again, which has it.
 TEST_F(VitrineRestaurant, ASaleChangedAfterItsImportIsRefusedAndLeftPending)
 {
     ASSERT_NO_FATAL_FAILURE(importarVenda41());
     const int64_t numero = row("SELECT NUMERO FROM MOV")->value(0).asInt64();
+    struct Caso {
+        const char *caso;
+        QStringList mudancas;  // run on the restaurant, its mark cleared
+        QString caixa;
+    };
+    const QString inicio =
+        QStringLiteral("Venda 41 da loja 1: esse número já foi importado como DAV %1 com total ").arg(numero);
+    const Caso casos[] = {
+        {"another total",
+         {"UPDATE tec_sales SET total = '12.50'", "UPDATE tec_sale_items SET quantity = 1.25, subtotal = '12.50'"},
+         inicio + "10,00, e na loja o total agora é 12,50 (alterado depois da importação); nada gravado, VERIFIQUE!"},
+        {"the total set back, not the quantity",
+         {"UPDATE tec_sales SET total = '10.00'"},
+         inicio + "10,00, e na loja os itens agora são outros (produto, quantidade ou valor alterados depois da "
+                  "importação); nada gravado, VERIFIQUE!"},
+        {"a dish swapped for another at the same price",
+         {"UPDATE tec_sale_items SET product_id = 5, quantity = 1, subtotal = '10.00'"},
+         inicio + "10,00, e na loja os itens agora são outros (produto, quantidade ou valor alterados depois da "
+                  "importação); nada gravado, VERIFIQUE!"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.caso);
+        for (const QString &mudanca : c.mudancas) loja1.exec(mudanca);
+        loja1.exec("UPDATE tec_sales SET nf_numero = NULL");
+        const qsizetype antes = mostrados().size();
+        importarDaLista(1);
+        EXPECT_EQ(mostrados().mid(antes), QStringList{c.caixa});
+        EXPECT_EQ(count("MOV"), 1);
+        EXPECT_EQ(count("MOVPROD"), 1);
+        EXPECT_EQ(count("ECOMMERCE_DAV"), 1);
+        EXPECT_TRUE(nfNumero(loja1, 41).isNull());
+        EXPECT_EQ(rowsPdv("SELECT COUNT(*) FROM ORCAMENTO")[0].value(0).asInt64(), 1);
+    }
 
-    loja1.exec("UPDATE tec_sales SET total = '12.50', nf_numero = NULL");
-    loja1.exec("UPDATE tec_sale_items SET quantity = 1.25, subtotal = '12.50'");
+    loja1.exec("UPDATE tec_sale_items SET product_id = 7");
+    const qsizetype antes = mostrados().size();
     importarDaLista(1);
-    EXPECT_EQ(mostrados().mid(1),
-              QStringList{QStringLiteral("Venda 41 da loja 1: esse número já foi importado como DAV %1 com total "
-                                         "10,00, e na loja o total agora é 12,50 (alterado depois da importação); "
-                                         "nada gravado, VERIFIQUE!")
-                              .arg(numero)});
-    EXPECT_EQ(count("MOV"), 1);
-    EXPECT_EQ(count("MOVPROD"), 1);
-    EXPECT_EQ(count("ECOMMERCE_DAV"), 1);
-    EXPECT_TRUE(nfNumero(loja1, 41).isNull());
-    EXPECT_EQ(rowsPdv("SELECT COUNT(*) FROM ORCAMENTO")[0].value(0).asInt64(), 1);
-
-    loja1.exec("UPDATE tec_sales SET total = '10.00'");
-    importarDaLista(1);
-    EXPECT_EQ(mostrados().mid(2), (QStringList{"Dav já enviada, VERIFIQUE!", "Concluído"}));
+    EXPECT_EQ(mostrados().mid(antes), (QStringList{"Dav já enviada, VERIFIQUE!", "Concluído"}));
     EXPECT_EQ(count("MOV"), 1);
     EXPECT_EQ(nfNumero(loja1, 41).toInt(), 41);
+}
+
+// The restaurant changes a sale while Vitrine imports it: it has not
+// committed when Vitrine reads the sale, and commits while Vitrine waits
+// for the lock of the sale's row (or items). The DAV written from the read
+// is not kept, the sale not marked nor handed to the terminal, and a box
+// says what changed; the next import writes it as the restaurant has it.
+TEST_F(VitrineRestaurant, ASaleTheRestaurantChangesBetweenItsReadAndItsLockIsNeitherWrittenNorMarked)
+{
+    exec("INSERT INTO CLIENTES (CODIGO, NOME) VALUES (77, 'MARIA DO CARMO')");
+    abrirRecebe();
+    struct Caso {
+        const char *caso, *edicao, *mudanca, *total;
+        int64_t codigo;  // of the item, as the DAV written after has it
+    };
+    int venda = 40;
+    for (const Caso &c : {Caso{"total", "UPDATE tec_sales SET total = '87.50' WHERE id = ?",
+                               "o total era 10,00 e agora é 87,50", "87.50", 125},
+                          Caso{"items", "UPDATE tec_sale_items SET product_id = 5 WHERE sale_id = ?",
+                               "os itens mudaram, com o mesmo total 10,00", "10.00", 123}}) {
+        SCOPED_TRACE(c.caso);
+        ++venda;
+        addRestaurantSale(loja1, venda, 77, "10.00");
+        addRestaurantItem(loja1, venda, 7, "1", "10.00", "10.00");
+        const int64_t movs = count("MOV");
+        clicar(recebe().BTVerificar);
+        clicar(recebe().BTCarregarPedido);
+        const qsizetype antes = mostrados().size();
+        {
+            const SessaoLoja restaurante(loja1);
+            restaurante.exec("START TRANSACTION");
+            restaurante.exec(QString::fromLatin1(c.edicao), {venda});
+            recebe().ButtonImpPed->click();
+            ASSERT_TRUE(esperarConexaoEmEspera(loja1, Espera::Linha)) << "no lock of the sale waited for";
+            restaurante.exec("COMMIT");
+        }
+        ASSERT_TRUE(esperarExecucao());
+
+        EXPECT_EQ(mostrados().mid(antes),
+                  QStringList{QStringLiteral("Venda %1 da loja 1 mudou na loja durante a importação (%2); nada "
+                                             "gravado nem marcado, importe de novo, VERIFIQUE!")
+                                  .arg(venda)
+                                  .arg(QString::fromUtf8(c.mudanca))});
+        EXPECT_EQ(count("MOV"), movs);
+        EXPECT_EQ(count("ECOMMERCE_DAV"), movs);
+        EXPECT_TRUE(nfNumero(loja1, venda).isNull());
+        EXPECT_EQ(rowsPdv("SELECT COUNT(*) FROM ORCAMENTO")[0].value(0).asInt64(), movs);
+
+        importarDaLista(1);
+        EXPECT_EQ(mostrados().mid(antes + 1), QStringList{"Concluído"});
+        ASSERT_EQ(count("MOV"), movs + 1);
+        const int64_t numero = row("SELECT MAX(NUMERO) FROM MOV")->value(0).asInt64();
+        EXPECT_EQ(row("SELECT VALORVENDA FROM MOV WHERE NUMERO = ?", {numero})->value(0).asCurrency(), money(c.total));
+        EXPECT_EQ(row("SELECT CODP FROM MOVPROD WHERE NUMERO = ?", {numero})->value(0).asInt64(), c.codigo);
+        EXPECT_EQ(nfNumero(loja1, venda).toInt(), venda);
+    }
 }
 
 // A store out of reach says so in its box and in the log's "Erro:" line.

@@ -290,6 +290,8 @@ bool TFormPrincipal::concluirImportacao(const QString &pedido, const QString &qu
         return false;
     case Importacao::Resultado::Indistinta:
     case Importacao::Resultado::Alterada:
+    case Importacao::Resultado::ItensAlterados:
+    case Importacao::Resultado::MudouNaLeitura:
         avisar(recusaDaOrigem(quem, loja, importacao));
         return false;
     case Importacao::Resultado::Falhou: break;
