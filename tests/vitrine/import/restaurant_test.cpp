@@ -477,6 +477,84 @@ TEST_F(VitrineRestaurant, ASaleTheRestaurantChangesBetweenItsReadAndItsLockIsNei
     }
 }
 
+// The restaurant's server did not keep the mark of a sale whose DAV the
+// suite kept (the connection lost between the suite's commit and the
+// restaurant's): a box names the sale and its DAV, and nothing goes to the
+// terminal; the next import only marks it and hands that DAV off.
+TEST_F(VitrineRestaurant, ASaleWhoseMarkTheRestaurantDidNotKeepIsNamedAndMarkedNextTime)
+{
+    exec("INSERT INTO CLIENTES (CODIGO, NOME) VALUES (77, 'MARIA DO CARMO')");
+    addRestaurantSale(loja1, 41, 77, "10.00");
+    addRestaurantItem(loja1, 41, 7, "1", "10.00", "10.00");
+    // The commit of the transaction that links a DAV to its sale says it has
+    // come and waits for the test's word.
+    exec("CREATE TABLE PAUSA (FASE INTEGER)");
+    exec("CREATE TRIGGER PAUSA_NO_COMMIT ON TRANSACTION COMMIT AS DECLARE SEGUIR INTEGER = 0; BEGIN "
+         "IF (EXISTS (SELECT 1 FROM ECOMMERCE_DAV WHERE RDB$RECORD_VERSION = CURRENT_TRANSACTION)) THEN BEGIN "
+         "IN AUTONOMOUS TRANSACTION DO INSERT INTO PAUSA VALUES (1); "
+         "WHILE (SEGUIR = 0) DO IN AUTONOMOUS TRANSACTION DO SELECT COUNT(*) FROM PAUSA WHERE FASE = 2 INTO :SEGUIR; "
+         "END END");
+    abrirRecebe();
+    clicar(recebe().BTVerificar);
+    clicar(recebe().BTCarregarPedido);
+    recebe().ButtonImpPed->click();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return count("PAUSA") > 0; }, 30000)) << "the DAV's commit did not come";
+    EXPECT_EQ(derrubarConexoes(loja1), 1);
+    exec("INSERT INTO PAUSA VALUES (2)");
+    ASSERT_TRUE(esperarExecucao());
+
+    ASSERT_EQ(count("MOV"), 1);
+    const int64_t numero = row("SELECT NUMERO FROM MOV")->value(0).asInt64();
+    EXPECT_EQ(mostrados(), QStringList{QStringLiteral("Venda 41 gravada na DAV %1, mas não marcada no site, VERIFIQUE!")
+                                           .arg(numero)});
+    EXPECT_TRUE(nfNumero(loja1, 41).isNull());
+    EXPECT_TRUE(rowsPdv("SELECT * FROM ORCAMENTO").empty());
+
+    exec("DROP TRIGGER PAUSA_NO_COMMIT");
+    importarDaLista(1);
+    EXPECT_EQ(mostrados().mid(1), QStringList{"Concluído"});
+    EXPECT_EQ(count("MOV"), 1);
+    EXPECT_EQ(nfNumero(loja1, 41).toInt(), 41);
+    const auto orcamentos = rowsPdv("SELECT SEQUENCIA_DAV FROM ORCAMENTO");
+    ASSERT_EQ(orcamentos.size(), 1u);
+    EXPECT_EQ(orcamentos[0].value(0).asInt64(), numero);
+}
+
+// The restaurant's server loses the run's connection while it reads the
+// sale: a box says the run failed, before it imported anything; the log
+// keeps the cause, and the sale waits.
+TEST_F(VitrineRestaurant, ARunWhoseStoreIsLostSaysSo)
+{
+    exec("INSERT INTO CLIENTES (CODIGO, NOME) VALUES (77, 'MARIA DO CARMO')");
+    addRestaurantSale(loja1, 41, 77, "10.00");
+    addRestaurantItem(loja1, 41, 7, "1", "10.00", "10.00");
+    abrirRecebe();
+    clicar(recebe().BTVerificar);
+    clicar(recebe().BTCarregarPedido);
+    {
+        const SessaoLoja restaurante(loja1);
+        restaurante.exec("LOCK TABLES tec_customers WRITE");
+        recebe().ButtonImpPed->click();
+        const std::optional<int> vitrine = esperarConexaoEmEspera(loja1, Espera::Tabela);
+        ASSERT_TRUE(vitrine) << "the sale's customer not read";
+        derrubarConexao(*vitrine);
+        restaurante.exec("UNLOCK TABLES");
+    }
+    ASSERT_TRUE(esperarExecucao());
+
+    ASSERT_EQ(mostrados().size(), 1) << mostrados().join('|').toStdString();
+    const QString inicio = QStringLiteral("A importação parou por uma falha, VERIFIQUE! ");
+    const QString fim = QStringLiteral("\nNada foi importado antes da falha.");
+    const QString caixa = mostrados()[0];
+    ASSERT_TRUE(caixa.startsWith(inicio) && caixa.endsWith(fim)) << caixa.toStdString();
+    const QString causa = caixa.mid(inicio.size(), caixa.size() - inicio.size() - fim.size());
+    EXPECT_FALSE(causa.isEmpty());
+    EXPECT_TRUE(text::fromWin1252(root.readFile("Vitrine.log")).contains("Erro: " + causa));
+    EXPECT_EQ(count("MOV"), 0);
+    EXPECT_TRUE(nfNumero(loja1, 41).isNull());
+    EXPECT_TRUE(rowsPdv("SELECT * FROM ORCAMENTO").empty());
+}
+
 // A store out of reach says so in its box and in the log's "Erro:" line.
 TEST_F(VitrineRestaurant, AStoreOutOfReachIsNamedInTheLog)
 {

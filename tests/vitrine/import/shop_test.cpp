@@ -580,6 +580,88 @@ TEST_F(VitrineShop, AnOrderTheShopChangesBetweenItsReadAndItsLockIsNeitherWritte
     }
 }
 
+// "Importar Todos" goes past the orders it refuses, imports the others, and
+// names each refused one in a box at its end.
+TEST_F(VitrineShop, ImportingEveryOrderGoesPastTheRefusedOnesAndNamesThemAtTheEnd)
+{
+    addShopCustomer(loja1, {.id = 4, .cpf = "1", .rg = "1"});
+    addShopOrder(loja1, {.id = 5, .cliente = 4, .cpf = "1", .total = "20.00"});
+    addShopItem(loja1, 5, 7, "Café 500g", 1, "20.00", "20.00");
+    abrir(linhaDeComando("recebe", ""));
+    importarTodos();
+    ASSERT_EQ(count("MOV"), 1) << mostrados().join('|').toStdString();
+    const int64_t primeira = row("SELECT NUMERO FROM MOV")->value(0).asInt64();
+
+    // Order 5 changed after its import, 6 without items, 7 new.
+    loja1.exec("UPDATE `order` SET total = '30.00', order_status_id = 1 WHERE order_id = 5");
+    loja1.exec("UPDATE order_product SET price = '30.00', total = '30.00' WHERE order_id = 5");
+    addShopOrder(loja1, {.id = 6, .cliente = 4, .cpf = "1"});
+    addShopOrder(loja1, {.id = 7, .cliente = 4, .cpf = "1", .total = "15.00"});
+    addShopItem(loja1, 7, 8, "Pão", 3, "5.00", "15.00");
+    importarTodos();
+
+    EXPECT_EQ(mostrados(),
+              QStringList{QStringLiteral("Pedido 5 da loja 1: esse número já foi importado como DAV %1 com total "
+                                         "20,00, e na loja o total agora é 30,00 (alterado depois da importação); "
+                                         "nada gravado, VERIFIQUE!\nPedido 6 sem itens, VERIFIQUE!")
+                              .arg(primeira)});
+    ASSERT_EQ(count("MOV"), 2);
+    EXPECT_EQ(row("SELECT VALORVENDA FROM MOV WHERE NUMERO <> ?", {primeira})->value(0).asCurrency(), money("15"));
+    EXPECT_EQ(estadoNaLoja(loja1, 7), estadoImportado(loja1));
+    for (int pedido : {5, 6}) EXPECT_EQ(estadoNaLoja(loja1, pedido), kAguardando) << pedido;
+    EXPECT_EQ(conf("ECOMMERCE", "NPedido"), "7");
+}
+
+// The shop's server loses the run's connection in the middle of "Importar
+// Todos", while it reads an order (not while it marks one): a box says the
+// run failed and which orders it imported before; the log keeps the cause.
+// The next run imports the rest.
+TEST_F(VitrineShop, ARunWhoseStoreIsLostMidRunSaysSoAndWhatItImportedBefore)
+{
+    addShopCustomer(loja1, {.id = 4, .cpf = "1", .rg = "1"});
+    for (int pedido : {11, 12}) {
+        addShopOrder(loja1, {.id = pedido, .cliente = 4, .cpf = "1"});
+        addShopItem(loja1, pedido, 7, "Café 500g", 1, "50.00", "50.00");
+    }
+    abrir(linhaDeComando("recebe", ""));
+    {
+        // Held at the lock of order 11 while the shop locks a table it reads
+        // each order from; let go, it marks 11 and waits for that table
+        // while it reads 12, when its connection is lost.
+        const SessaoLoja pedido11(loja1), tabela(loja1);
+        pedido11.exec("START TRANSACTION");
+        pedido11.exec("SELECT order_id FROM `order` WHERE order_id = 11 FOR UPDATE");
+        recebe().ButtonImpAll->click();
+        ASSERT_TRUE(esperarConexaoEmEspera(loja1, Espera::Linha)) << "no lock of order 11 waited for";
+        tabela.exec("LOCK TABLES order_total WRITE");
+        pedido11.exec("ROLLBACK");
+        const std::optional<int> vitrine = esperarConexaoEmEspera(loja1, Espera::Tabela);
+        ASSERT_TRUE(vitrine) << "order 12 not read";
+        derrubarConexao(*vitrine);
+        tabela.exec("UNLOCK TABLES");
+    }
+    ASSERT_TRUE(esperarExecucao());
+
+    ASSERT_EQ(count("MOV"), 1);
+    const int64_t numero = row("SELECT NUMERO FROM MOV")->value(0).asInt64();
+    ASSERT_EQ(mostrados().size(), 1) << mostrados().join('|').toStdString();
+    const QString caixa = mostrados()[0];
+    const QString inicio = QStringLiteral("A importação parou por uma falha, VERIFIQUE! ");
+    const QString fim = QStringLiteral("\nImportados antes da falha: Pedido 11 (DAV %1).").arg(numero);
+    ASSERT_TRUE(caixa.startsWith(inicio) && caixa.endsWith(fim)) << caixa.toStdString();
+    const QString causa = caixa.mid(inicio.size(), caixa.size() - inicio.size() - fim.size());
+    EXPECT_FALSE(causa.isEmpty());
+    const QString log = text::fromWin1252(root.readFile("Vitrine.log"));
+    EXPECT_TRUE(log.contains("Erro: " + causa)) << log.toStdString();
+    EXPECT_EQ(estadoNaLoja(loja1, 11), estadoImportado(loja1));
+    EXPECT_EQ(estadoNaLoja(loja1, 12), kAguardando);
+
+    importarTodos();
+    EXPECT_EQ(mostrados().size(), 1);
+    EXPECT_EQ(count("MOV"), 2);
+    EXPECT_EQ(estadoNaLoja(loja1, 12), estadoImportado(loja1));
+}
+
 // A link kept before the links had the order's date and total cannot tell
 // the order under its number apart: the import refuses it with a box that
 // names it, writes nothing and leaves it pending, never marked without a
