@@ -610,6 +610,23 @@ TEST_F(VitrineShop, ImportingEveryOrderGoesPastTheRefusedOnesAndNamesThemAtTheEn
     EXPECT_EQ(estadoNaLoja(loja1, 7), estadoImportado(loja1));
     for (int pedido : {5, 6}) EXPECT_EQ(estadoNaLoja(loja1, pedido), kAguardando) << pedido;
     EXPECT_EQ(conf("ECOMMERCE", "NPedido"), "7");
+
+    // A step that fails still ends the run: the order after it waits, and
+    // the refused ones before it are named all the same.
+    exec("CREATE EXCEPTION E_TESTE 'falha de teste'");
+    exec("CREATE TRIGGER ITEM_FALHA FOR MOVPROD BEFORE INSERT AS BEGIN IF (NEW.CODP = 9) THEN EXCEPTION E_TESTE; END");
+    addShopOrder(loja1, {.id = 8, .cliente = 4, .cpf = "1", .total = "9.00"});
+    addShopItem(loja1, 8, 9, "Sal", 1, "9.00", "9.00");
+    addShopOrder(loja1, {.id = 9, .cliente = 4, .cpf = "1", .total = "4.00"});
+    addShopItem(loja1, 9, 7, "Café 500g", 1, "4.00", "4.00");
+    const QString recusadas = mostrados().value(0);
+    importarTodos();
+
+    EXPECT_EQ(mostrados().mid(1),
+              (QStringList{"Impossível continuar...Aconteceu um erro Na hora Inserir um do(s) Produto(s) da DAV!",
+                           recusadas}));
+    EXPECT_EQ(count("MOV"), 2);
+    for (int pedido : {8, 9}) EXPECT_EQ(estadoNaLoja(loja1, pedido), kAguardando) << pedido;
 }
 
 // The shop's server loses the run's connection in the middle of "Importar
