@@ -478,6 +478,12 @@ TEST_F(VitrineShop, AnOrderChangedInTheShopAfterItsImportIsRefusedAndLeftPending
           Caso{4, kConfirmado, "310.90", "310.90", {{1105, 2, "155.45", "310.90"}},
                {{1104, 2, "103.64", "207.28"}, {1102, 1, "103.62", "103.62"}},
                "esse número já foi importado como DAV %1 com total 310,90, e na loja os itens agora são outros "
+               "(produto, quantidade ou valor alterados depois da importação)"},
+          // One of two lines of a free gift taken out: the same total.
+          Caso{8, kConfirmado, "25.00", "25.00",
+               {{7, 1, "25.00", "25.00"}, {9, 1, "0.00", "0.00"}, {9, 1, "0.00", "0.00"}},
+               {{7, 1, "25.00", "25.00"}, {9, 1, "0.00", "0.00"}},
+               "esse número já foi importado como DAV %1 com total 25,00, e na loja os itens agora são outros "
                "(produto, quantidade ou valor alterados depois da importação)"}}) {
         SCOPED_TRACE(c.pedido);
         if (c.estado == kConfirmado) recebe().Pgto_Confirmado->click();
@@ -514,9 +520,9 @@ TEST_F(VitrineShop, AnOrderChangedInTheShopAfterItsImportIsRefusedAndLeftPending
             EXPECT_EQ(estadoNaLoja(loja1, c.pedido), c.estado);
         }
 
-        // Set back: the order its DAV holds, only marked.
+        // Set back, its lines in another order: the order its DAV holds, only marked.
         loja1.exec("UPDATE `order` SET total = ? WHERE order_id = ?", {QString::fromLatin1(c.importado), c.pedido});
-        porItens(c.pedido, c.itens);
+        porItens(c.pedido, {c.itens.rbegin(), c.itens.rend()});
         const qsizetype antes = mostrados().size();
         importarTodos();
         EXPECT_EQ(mostrados().mid(antes), QStringList());
