@@ -6,6 +6,7 @@
 #include "platform/text/codepage.h"
 #include "shared/ui/stringgrid.h"
 #include "tests/vitrine/support/storedata.h"
+#include "tests/vitrine/support/storesession.h"
 #include "tests/vitrine/support/vitrinetest.h"
 #include "vitrine/core/program/state.h"
 #include "vitrine/ui/mainwindow/pages/recebepage.h"
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -368,35 +370,189 @@ TEST_F(VitrineRestaurant, ASaleUnderANumberSeenBeforeIsToldApartByItsDateAndTota
 }
 
 // A sale the restaurant changed after its import (the same number and
-// moment, another total), its mark cleared, is refused with a box that
-// names its DAV and both totals: nothing written, nothing handed to the
-// terminal, the sale left pending. Set back to the total it was imported
-// with, it is only marked, as a sale whose mark was lost, and its DAV is
-// offered to the terminal again, which has it.
+// moment, another total, or the same total with other items), its mark
+// cleared, is refused with a box that names its DAV: nothing written,
+// nothing handed to the terminal, the sale left pending. Set back to the
+// total and items it was imported with, it is only marked, as a sale whose
+// mark was lost, and its DAV is offered to the terminal again, which has it.
 TEST_F(VitrineRestaurant, ASaleChangedAfterItsImportIsRefusedAndLeftPending)
 {
     ASSERT_NO_FATAL_FAILURE(importarVenda41());
     const int64_t numero = row("SELECT NUMERO FROM MOV")->value(0).asInt64();
+    struct Caso {
+        const char *caso;
+        QStringList mudancas;  // run on the restaurant, its mark cleared
+        QString caixa;
+    };
+    const QString inicio =
+        QStringLiteral("Venda 41 da loja 1: esse número já foi importado como DAV %1 com total ").arg(numero);
+    const Caso casos[] = {
+        {"another total",
+         {"UPDATE tec_sales SET total = '12.50'", "UPDATE tec_sale_items SET quantity = 1.25, subtotal = '12.50'"},
+         inicio + "10,00, e na loja o total agora é 12,50 (alterado depois da importação); nada gravado, VERIFIQUE!"},
+        {"the total set back, not the quantity",
+         {"UPDATE tec_sales SET total = '10.00'"},
+         inicio + "10,00, e na loja os itens agora são outros (produto, quantidade ou valor alterados depois da "
+                  "importação); nada gravado, VERIFIQUE!"},
+        {"a dish swapped for another at the same price",
+         {"UPDATE tec_sale_items SET product_id = 5, quantity = 1, subtotal = '10.00'"},
+         inicio + "10,00, e na loja os itens agora são outros (produto, quantidade ou valor alterados depois da "
+                  "importação); nada gravado, VERIFIQUE!"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.caso);
+        for (const QString &mudanca : c.mudancas) loja1.exec(mudanca);
+        loja1.exec("UPDATE tec_sales SET nf_numero = NULL");
+        const qsizetype antes = mostrados().size();
+        importarDaLista(1);
+        EXPECT_EQ(mostrados().mid(antes), QStringList{c.caixa});
+        EXPECT_EQ(count("MOV"), 1);
+        EXPECT_EQ(count("MOVPROD"), 1);
+        EXPECT_EQ(count("ECOMMERCE_DAV"), 1);
+        EXPECT_TRUE(nfNumero(loja1, 41).isNull());
+        EXPECT_EQ(rowsPdv("SELECT COUNT(*) FROM ORCAMENTO")[0].value(0).asInt64(), 1);
+    }
 
-    loja1.exec("UPDATE tec_sales SET total = '12.50', nf_numero = NULL");
-    loja1.exec("UPDATE tec_sale_items SET quantity = 1.25, subtotal = '12.50'");
+    loja1.exec("UPDATE tec_sale_items SET product_id = 7");
+    const qsizetype antes = mostrados().size();
     importarDaLista(1);
-    EXPECT_EQ(mostrados().mid(1),
-              QStringList{QStringLiteral("Venda 41 da loja 1: esse número já foi importado como DAV %1 com total "
-                                         "10,00, e na loja o total agora é 12,50 (alterado depois da importação); "
-                                         "nada gravado, VERIFIQUE!")
-                              .arg(numero)});
-    EXPECT_EQ(count("MOV"), 1);
-    EXPECT_EQ(count("MOVPROD"), 1);
-    EXPECT_EQ(count("ECOMMERCE_DAV"), 1);
-    EXPECT_TRUE(nfNumero(loja1, 41).isNull());
-    EXPECT_EQ(rowsPdv("SELECT COUNT(*) FROM ORCAMENTO")[0].value(0).asInt64(), 1);
-
-    loja1.exec("UPDATE tec_sales SET total = '10.00'");
-    importarDaLista(1);
-    EXPECT_EQ(mostrados().mid(2), (QStringList{"Dav já enviada, VERIFIQUE!", "Concluído"}));
+    EXPECT_EQ(mostrados().mid(antes), (QStringList{"Dav já enviada, VERIFIQUE!", "Concluído"}));
     EXPECT_EQ(count("MOV"), 1);
     EXPECT_EQ(nfNumero(loja1, 41).toInt(), 41);
+}
+
+// The restaurant changes a sale while Vitrine imports it: it has not
+// committed when Vitrine reads the sale, and commits while Vitrine waits
+// for the lock of the sale's row (or items). The DAV written from the read
+// is not kept, the sale not marked nor handed to the terminal, and a box
+// says what changed; the next import writes it as the restaurant has it.
+TEST_F(VitrineRestaurant, ASaleTheRestaurantChangesBetweenItsReadAndItsLockIsNeitherWrittenNorMarked)
+{
+    exec("INSERT INTO CLIENTES (CODIGO, NOME) VALUES (77, 'MARIA DO CARMO')");
+    abrirRecebe();
+    struct Caso {
+        const char *caso, *edicao, *mudanca, *total;
+        int64_t codigo;  // of the item, as the DAV written after has it
+    };
+    int venda = 40;
+    for (const Caso &c : {Caso{"total", "UPDATE tec_sales SET total = '87.50' WHERE id = ?",
+                               "o total era 10,00 e agora é 87,50", "87.50", 125},
+                          Caso{"items", "UPDATE tec_sale_items SET product_id = 5 WHERE sale_id = ?",
+                               "os itens mudaram, com o mesmo total 10,00", "10.00", 123}}) {
+        SCOPED_TRACE(c.caso);
+        ++venda;
+        addRestaurantSale(loja1, venda, 77, "10.00");
+        addRestaurantItem(loja1, venda, 7, "1", "10.00", "10.00");
+        const int64_t movs = count("MOV");
+        clicar(recebe().BTVerificar);
+        clicar(recebe().BTCarregarPedido);
+        const qsizetype antes = mostrados().size();
+        {
+            const SessaoLoja restaurante(loja1);
+            restaurante.exec("START TRANSACTION");
+            restaurante.exec(QString::fromLatin1(c.edicao), {venda});
+            recebe().ButtonImpPed->click();
+            ASSERT_TRUE(esperarConexaoEmEspera(loja1, Espera::Linha)) << "no lock of the sale waited for";
+            restaurante.exec("COMMIT");
+        }
+        ASSERT_TRUE(esperarExecucao());
+
+        EXPECT_EQ(mostrados().mid(antes),
+                  QStringList{QStringLiteral("Venda %1 da loja 1 mudou na loja durante a importação (%2); nada "
+                                             "gravado nem marcado, importe de novo, VERIFIQUE!")
+                                  .arg(venda)
+                                  .arg(QString::fromUtf8(c.mudanca))});
+        EXPECT_EQ(count("MOV"), movs);
+        EXPECT_EQ(count("ECOMMERCE_DAV"), movs);
+        EXPECT_TRUE(nfNumero(loja1, venda).isNull());
+        EXPECT_EQ(rowsPdv("SELECT COUNT(*) FROM ORCAMENTO")[0].value(0).asInt64(), movs);
+
+        importarDaLista(1);
+        EXPECT_EQ(mostrados().mid(antes + 1), QStringList{"Concluído"});
+        ASSERT_EQ(count("MOV"), movs + 1);
+        const int64_t numero = row("SELECT MAX(NUMERO) FROM MOV")->value(0).asInt64();
+        EXPECT_EQ(row("SELECT VALORVENDA FROM MOV WHERE NUMERO = ?", {numero})->value(0).asCurrency(), money(c.total));
+        EXPECT_EQ(row("SELECT CODP FROM MOVPROD WHERE NUMERO = ?", {numero})->value(0).asInt64(), c.codigo);
+        EXPECT_EQ(nfNumero(loja1, venda).toInt(), venda);
+    }
+}
+
+// The restaurant's server did not keep the mark of a sale whose DAV the
+// suite kept (the connection lost between the suite's commit and the
+// restaurant's): a box names the sale and its DAV, and nothing goes to the
+// terminal; the next import only marks it and hands that DAV off.
+TEST_F(VitrineRestaurant, ASaleWhoseMarkTheRestaurantDidNotKeepIsNamedAndMarkedNextTime)
+{
+    exec("INSERT INTO CLIENTES (CODIGO, NOME) VALUES (77, 'MARIA DO CARMO')");
+    addRestaurantSale(loja1, 41, 77, "10.00");
+    addRestaurantItem(loja1, 41, 7, "1", "10.00", "10.00");
+    // The commit of the transaction that links a DAV to its sale says it has
+    // come and waits for the test's word.
+    exec("CREATE TABLE PAUSA (FASE INTEGER)");
+    exec("CREATE TRIGGER PAUSA_NO_COMMIT ON TRANSACTION COMMIT AS DECLARE SEGUIR INTEGER = 0; BEGIN "
+         "IF (EXISTS (SELECT 1 FROM ECOMMERCE_DAV WHERE RDB$RECORD_VERSION = CURRENT_TRANSACTION)) THEN BEGIN "
+         "IN AUTONOMOUS TRANSACTION DO INSERT INTO PAUSA VALUES (1); "
+         "WHILE (SEGUIR = 0) DO IN AUTONOMOUS TRANSACTION DO SELECT COUNT(*) FROM PAUSA WHERE FASE = 2 INTO :SEGUIR; "
+         "END END");
+    abrirRecebe();
+    clicar(recebe().BTVerificar);
+    clicar(recebe().BTCarregarPedido);
+    recebe().ButtonImpPed->click();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return count("PAUSA") > 0; }, 30000)) << "the DAV's commit did not come";
+    EXPECT_EQ(derrubarConexoes(loja1), 1);
+    exec("INSERT INTO PAUSA VALUES (2)");
+    ASSERT_TRUE(esperarExecucao());
+
+    ASSERT_EQ(count("MOV"), 1);
+    const int64_t numero = row("SELECT NUMERO FROM MOV")->value(0).asInt64();
+    EXPECT_EQ(mostrados(), QStringList{QStringLiteral("Venda 41 gravada na DAV %1, mas não marcada no site, VERIFIQUE!")
+                                           .arg(numero)});
+    EXPECT_TRUE(nfNumero(loja1, 41).isNull());
+    EXPECT_TRUE(rowsPdv("SELECT * FROM ORCAMENTO").empty());
+
+    exec("DROP TRIGGER PAUSA_NO_COMMIT");
+    importarDaLista(1);
+    EXPECT_EQ(mostrados().mid(1), QStringList{"Concluído"});
+    EXPECT_EQ(count("MOV"), 1);
+    EXPECT_EQ(nfNumero(loja1, 41).toInt(), 41);
+    const auto orcamentos = rowsPdv("SELECT SEQUENCIA_DAV FROM ORCAMENTO");
+    ASSERT_EQ(orcamentos.size(), 1u);
+    EXPECT_EQ(orcamentos[0].value(0).asInt64(), numero);
+}
+
+// The restaurant's server loses the run's connection while it reads the
+// sale: a box says the run failed, before it imported anything; the log
+// keeps the cause, and the sale waits.
+TEST_F(VitrineRestaurant, ARunWhoseStoreIsLostSaysSo)
+{
+    exec("INSERT INTO CLIENTES (CODIGO, NOME) VALUES (77, 'MARIA DO CARMO')");
+    addRestaurantSale(loja1, 41, 77, "10.00");
+    addRestaurantItem(loja1, 41, 7, "1", "10.00", "10.00");
+    abrirRecebe();
+    clicar(recebe().BTVerificar);
+    clicar(recebe().BTCarregarPedido);
+    {
+        const SessaoLoja restaurante(loja1);
+        restaurante.exec("LOCK TABLES tec_customers WRITE");
+        recebe().ButtonImpPed->click();
+        const std::optional<int> vitrine = esperarConexaoEmEspera(loja1, Espera::Tabela);
+        ASSERT_TRUE(vitrine) << "the sale's customer not read";
+        derrubarConexao(*vitrine);
+        restaurante.exec("UNLOCK TABLES");
+    }
+    ASSERT_TRUE(esperarExecucao());
+
+    ASSERT_EQ(mostrados().size(), 1) << mostrados().join('|').toStdString();
+    const QString inicio = QStringLiteral("A importação parou por uma falha, VERIFIQUE! ");
+    const QString fim = QStringLiteral("\nNada foi importado antes da falha.");
+    const QString caixa = mostrados()[0];
+    ASSERT_TRUE(caixa.startsWith(inicio) && caixa.endsWith(fim)) << caixa.toStdString();
+    const QString causa = caixa.mid(inicio.size(), caixa.size() - inicio.size() - fim.size());
+    EXPECT_FALSE(causa.isEmpty());
+    EXPECT_TRUE(text::fromWin1252(root.readFile("Vitrine.log")).contains("Erro: " + causa));
+    EXPECT_EQ(count("MOV"), 0);
+    EXPECT_TRUE(nfNumero(loja1, 41).isNull());
+    EXPECT_TRUE(rowsPdv("SELECT * FROM ORCAMENTO").empty());
 }
 
 // A store out of reach says so in its box and in the log's "Erro:" line.

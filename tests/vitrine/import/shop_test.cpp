@@ -5,6 +5,7 @@
 #include "platform/text/codepage.h"
 #include "shared/ui/stringgrid.h"
 #include "tests/vitrine/support/storedata.h"
+#include "tests/vitrine/support/storesession.h"
 #include "tests/vitrine/support/vitrinetest.h"
 #include "vitrine/core/orders/origens.h"
 #include "vitrine/core/program/state.h"
@@ -362,7 +363,7 @@ TEST_F(VitrineShop, AnOrderWhoseMarkTheShopLostIsMarkedAndNotWrittenAgain)
     exec("DELETE FROM MOVPROD WHERE NUMERO = ?", {numero});
     exec("DELETE FROM MOV WHERE NUMERO = ?", {numero});
     exec("INSERT INTO MOV (NUMERO, CODC, CONDPGTP, STATUS) VALUES (?, 1, 'ROMANEIO', 'FECHADO')", {numero});
-    exec("INSERT INTO MOVPROD (NUMERO, CODP) VALUES (?, 7)", {numero});
+    exec("INSERT INTO MOVPROD (NUMERO, CODP, QTDEMOV, VALORUNIT, VALORTOTAL) VALUES (?, 7, 1, 25, 25)", {numero});
     const int64_t numDav = auxRow("NUM_DAV")->value("SEQUENCIA").asInt64();
     importarDaLista(1);
 
@@ -437,31 +438,58 @@ TEST_F(VitrineShop, AnotherOrderUnderANumberSeenBeforeIsImportedAsADavOfItsOwn)
 }
 
 // An order the shop changed after its import (the same number and moment,
-// another total), and set back to a state the import reads, is the same
-// order: refused with a box that names its DAV and both totals, nothing
-// written, left pending in the shop, however often it is tried. Set back to
-// the total it was imported with, it is only marked.
+// another total, or the same total with other items), and set back to a
+// state the import reads, is the same order: refused with a box that names
+// its DAV, nothing written, left pending in the shop, however often it is
+// tried. Set back to the total and items it was imported with, it is only
+// marked.
 TEST_F(VitrineShop, AnOrderChangedInTheShopAfterItsImportIsRefusedAndLeftPending)
 {
-    addShopCustomer(loja1, {.id = 4, .cpf = "1", .rg = "1"});
-    abrir(linhaDeComando("recebe", ""));
+    struct Item {
+        int produto, quantidade;
+        const char *preco, *total;
+    };
     struct Caso {
         int pedido, estado;
-        const char *importado, *alterado, *caixa;
+        const char *importado, *alterado;  // its totals
+        std::vector<Item> itens, alterados;
+        const char *caixa;
     };
+    const auto porItens = [this](int pedido, const std::vector<Item> &itens) {
+        loja1.exec("DELETE FROM order_product WHERE order_id = ?", {pedido});
+        for (const Item &i : itens)
+            addShopItem(loja1, pedido, i.produto, "Camiseta", i.quantidade, QString::fromLatin1(i.preco),
+                        QString::fromLatin1(i.total));
+    };
+    addShopCustomer(loja1, {.id = 4, .cpf = "1", .rg = "1"});
+    abrir(linhaDeComando("recebe", ""));
     for (const Caso &c :
-         {Caso{5, kAguardando, "105.00", "125.00",
-               "esse número já foi importado como DAV %1 com total 105,00, e na loja o total agora é 125,00"},
+         {Caso{5, kAguardando, "105.00", "125.00", {{7, 1, "105.00", "105.00"}}, {{7, 1, "125.00", "125.00"}},
+               "esse número já foi importado como DAV %1 com total 105,00, e na loja o total agora é 125,00 "
+               "(alterado depois da importação)"},
           // The shop keeps four decimals: a change below a cent reads as one.
-          Caso{7, kAguardando, "23.5882", "23.5883",
-               "esse número já foi importado como DAV %1 com total 23,5882, e na loja o total agora é 23,5883"},
-          Caso{6, kConfirmado, "1050.00", "1250.50",
-               "esse número já foi importado como DAV %1 com total 1.050,00, e na loja o total agora é 1.250,50"}}) {
+          Caso{7, kAguardando, "23.5882", "23.5883", {{7, 1, "23.5882", "23.5882"}}, {{7, 1, "23.5883", "23.5883"}},
+               "esse número já foi importado como DAV %1 com total 23,5882, e na loja o total agora é 23,5883 "
+               "(alterado depois da importação)"},
+          Caso{6, kConfirmado, "1050.00", "1250.50", {{7, 1, "1050.00", "1050.00"}}, {{7, 1, "1250.50", "1250.50"}},
+               "esse número já foi importado como DAV %1 com total 1.050,00, e na loja o total agora é 1.250,50 "
+               "(alterado depois da importação)"},
+          // A size swapped for others at the same price.
+          Caso{4, kConfirmado, "310.90", "310.90", {{1105, 2, "155.45", "310.90"}},
+               {{1104, 2, "103.64", "207.28"}, {1102, 1, "103.62", "103.62"}},
+               "esse número já foi importado como DAV %1 com total 310,90, e na loja os itens agora são outros "
+               "(produto, quantidade ou valor alterados depois da importação)"},
+          // One of two lines of a free gift taken out: the same total.
+          Caso{8, kConfirmado, "25.00", "25.00",
+               {{7, 1, "25.00", "25.00"}, {9, 1, "0.00", "0.00"}, {9, 1, "0.00", "0.00"}},
+               {{7, 1, "25.00", "25.00"}, {9, 1, "0.00", "0.00"}},
+               "esse número já foi importado como DAV %1 com total 25,00, e na loja os itens agora são outros "
+               "(produto, quantidade ou valor alterados depois da importação)"}}) {
         SCOPED_TRACE(c.pedido);
         if (c.estado == kConfirmado) recebe().Pgto_Confirmado->click();
         addShopOrder(loja1, {.id = c.pedido, .estado = c.estado, .cliente = 4, .cpf = "1",
                              .total = QString::fromLatin1(c.importado)});
-        addShopItem(loja1, c.pedido, 7, "Café 500g", 1, c.importado, c.importado);
+        porItens(c.pedido, c.itens);
         importarTodos();
         ASSERT_EQ(estadoNaLoja(loja1, c.pedido), estadoImportado(loja1)) << mostrados().join('|').toStdString();
         const int64_t numero = row("SELECT MAX(NUMERO) FROM MOV")->value(0).asInt64();
@@ -471,11 +499,9 @@ TEST_F(VitrineShop, AnOrderChangedInTheShopAfterItsImportIsRefusedAndLeftPending
         // The shop changes it and puts it back among the orders to import.
         loja1.exec("UPDATE `order` SET total = ?, order_status_id = ? WHERE order_id = ?",
                    {QString::fromLatin1(c.alterado), c.estado, c.pedido});
-        loja1.exec("UPDATE order_product SET price = ?, total = ? WHERE order_id = ?",
-                   {QString::fromLatin1(c.alterado), QString::fromLatin1(c.alterado), c.pedido});
+        porItens(c.pedido, c.alterados);
         const QString caixa = QStringLiteral("Pedido %1 da loja 1: ").arg(c.pedido) +
-                              QString::fromUtf8(c.caixa).arg(numero) +
-                              QStringLiteral(" (alterado depois da importação); nada gravado, VERIFIQUE!");
+                              QString::fromUtf8(c.caixa).arg(numero) + QStringLiteral("; nada gravado, VERIFIQUE!");
         // Listed and refused again on the next try.
         for (int vez = 1; vez <= 2; ++vez) {
             SCOPED_TRACE(vez);
@@ -489,17 +515,174 @@ TEST_F(VitrineShop, AnOrderChangedInTheShopAfterItsImportIsRefusedAndLeftPending
             EXPECT_EQ(auxRow("NUM_DAV")->value("SEQUENCIA").asInt64(), numDav);
             EXPECT_EQ(row("SELECT VALORVENDA FROM MOV WHERE NUMERO = ?", {numero})->value(0).asCurrency(),
                       money(c.importado));
+            EXPECT_EQ(row("SELECT COUNT(*) FROM MOVPROD WHERE NUMERO = ?", {numero})->value(0).asInt64(),
+                      static_cast<int64_t>(c.itens.size()));
             EXPECT_EQ(estadoNaLoja(loja1, c.pedido), c.estado);
         }
 
-        // Its total set back: the order its DAV holds, only marked.
+        // Set back, its lines in another order: the order its DAV holds, only marked.
         loja1.exec("UPDATE `order` SET total = ? WHERE order_id = ?", {QString::fromLatin1(c.importado), c.pedido});
+        porItens(c.pedido, {c.itens.rbegin(), c.itens.rend()});
         const qsizetype antes = mostrados().size();
         importarTodos();
         EXPECT_EQ(mostrados().mid(antes), QStringList());
         EXPECT_EQ(count("MOV"), movs);
+        EXPECT_EQ(count("MOVPROD"), itens);
         EXPECT_EQ(estadoNaLoja(loja1, c.pedido), estadoImportado(loja1));
     }
+}
+
+// The shop edits an order while Vitrine imports it: it has not committed
+// when Vitrine reads the order, and commits while Vitrine waits for the
+// lock of the order's row (or items). The DAV written from the read is not
+// kept, the order not marked, and a box says what changed; the next import
+// writes it as the shop has it now.
+TEST_F(VitrineShop, AnOrderTheShopChangesBetweenItsReadAndItsLockIsNeitherWrittenNorMarked)
+{
+    struct Caso {
+        const char *caso, *edicao, *mudanca, *total;
+        int produto;  // of the item, as the DAV written after has it
+    };
+    addShopCustomer(loja1, {.id = 4, .cpf = "1", .rg = "1"});
+    abrir(linhaDeComando("recebe", ""));
+    int pedido = 10;
+    for (const Caso &c : {Caso{"total", "UPDATE `order` SET total = '87.50' WHERE order_id = ?",
+                               "o total era 37,50 e agora é 87,50", "87.50", 1105},
+                          Caso{"items", "UPDATE order_product SET product_id = 1104 WHERE order_id = ?",
+                               "os itens mudaram, com o mesmo total 37,50", "37.50", 1104}}) {
+        SCOPED_TRACE(c.caso);
+        ++pedido;
+        addShopOrder(loja1, {.id = pedido, .cliente = 4, .cpf = "1", .total = "37.50"});
+        addShopItem(loja1, pedido, 1105, "Camiseta M", 1, "37.50", "37.50");
+        const int64_t movs = count("MOV");
+        const qsizetype antes = mostrados().size();
+        {
+            const SessaoLoja loja(loja1);
+            loja.exec("START TRANSACTION");
+            loja.exec(QString::fromLatin1(c.edicao), {pedido});
+            recebe().ButtonImpAll->click();
+            ASSERT_TRUE(esperarConexaoEmEspera(loja1, Espera::Linha)) << "no lock of the order waited for";
+            loja.exec("COMMIT");
+        }
+        ASSERT_TRUE(esperarExecucao());
+
+        EXPECT_EQ(mostrados().mid(antes),
+                  QStringList{QStringLiteral("Pedido %1 da loja 1 mudou na loja durante a importação (%2); nada "
+                                             "gravado nem marcado, importe de novo, VERIFIQUE!")
+                                  .arg(pedido)
+                                  .arg(QString::fromUtf8(c.mudanca))});
+        EXPECT_EQ(count("MOV"), movs);
+        EXPECT_EQ(count("MOVPROD"), movs);
+        EXPECT_EQ(count("ECOMMERCE_DAV"), movs);
+        EXPECT_EQ(estadoNaLoja(loja1, pedido), kAguardando);
+
+        importarTodos();
+        EXPECT_EQ(mostrados().size(), antes + 1);
+        ASSERT_EQ(count("MOV"), movs + 1);
+        const int64_t numero = row("SELECT MAX(NUMERO) FROM MOV")->value(0).asInt64();
+        EXPECT_EQ(row("SELECT VALORVENDA FROM MOV WHERE NUMERO = ?", {numero})->value(0).asCurrency(), money(c.total));
+        EXPECT_EQ(row("SELECT CODP FROM MOVPROD WHERE NUMERO = ?", {numero})->value(0).asInt64(), c.produto);
+        EXPECT_EQ(estadoNaLoja(loja1, pedido), estadoImportado(loja1));
+    }
+}
+
+// "Importar Todos" goes past the orders it refuses, imports the others, and
+// names each refused one in a box at its end.
+TEST_F(VitrineShop, ImportingEveryOrderGoesPastTheRefusedOnesAndNamesThemAtTheEnd)
+{
+    addShopCustomer(loja1, {.id = 4, .cpf = "1", .rg = "1"});
+    addShopOrder(loja1, {.id = 5, .cliente = 4, .cpf = "1", .total = "20.00"});
+    addShopItem(loja1, 5, 7, "Café 500g", 1, "20.00", "20.00");
+    abrir(linhaDeComando("recebe", ""));
+    importarTodos();
+    ASSERT_EQ(count("MOV"), 1) << mostrados().join('|').toStdString();
+    const int64_t primeira = row("SELECT NUMERO FROM MOV")->value(0).asInt64();
+
+    // Order 5 changed after its import, 6 without items, 7 new.
+    loja1.exec("UPDATE `order` SET total = '30.00', order_status_id = 1 WHERE order_id = 5");
+    loja1.exec("UPDATE order_product SET price = '30.00', total = '30.00' WHERE order_id = 5");
+    addShopOrder(loja1, {.id = 6, .cliente = 4, .cpf = "1"});
+    addShopOrder(loja1, {.id = 7, .cliente = 4, .cpf = "1", .total = "15.00"});
+    addShopItem(loja1, 7, 8, "Pão", 3, "5.00", "15.00");
+    importarTodos();
+
+    EXPECT_EQ(mostrados(),
+              QStringList{QStringLiteral("Pedido 5 da loja 1: esse número já foi importado como DAV %1 com total "
+                                         "20,00, e na loja o total agora é 30,00 (alterado depois da importação); "
+                                         "nada gravado, VERIFIQUE!\nPedido 6 sem itens, VERIFIQUE!")
+                              .arg(primeira)});
+    ASSERT_EQ(count("MOV"), 2);
+    EXPECT_EQ(row("SELECT VALORVENDA FROM MOV WHERE NUMERO <> ?", {primeira})->value(0).asCurrency(), money("15"));
+    EXPECT_EQ(estadoNaLoja(loja1, 7), estadoImportado(loja1));
+    for (int pedido : {5, 6}) EXPECT_EQ(estadoNaLoja(loja1, pedido), kAguardando) << pedido;
+    EXPECT_EQ(conf("ECOMMERCE", "NPedido"), "7");
+
+    // A step that fails still ends the run: the order after it waits, and
+    // the refused ones before it are named all the same.
+    exec("CREATE EXCEPTION E_TESTE 'falha de teste'");
+    exec("CREATE TRIGGER ITEM_FALHA FOR MOVPROD BEFORE INSERT AS BEGIN IF (NEW.CODP = 9) THEN EXCEPTION E_TESTE; END");
+    addShopOrder(loja1, {.id = 8, .cliente = 4, .cpf = "1", .total = "9.00"});
+    addShopItem(loja1, 8, 9, "Sal", 1, "9.00", "9.00");
+    addShopOrder(loja1, {.id = 9, .cliente = 4, .cpf = "1", .total = "4.00"});
+    addShopItem(loja1, 9, 7, "Café 500g", 1, "4.00", "4.00");
+    const QString recusadas = mostrados().value(0);
+    importarTodos();
+
+    EXPECT_EQ(mostrados().mid(1),
+              (QStringList{"Impossível continuar...Aconteceu um erro Na hora Inserir um do(s) Produto(s) da DAV!",
+                           recusadas}));
+    EXPECT_EQ(count("MOV"), 2);
+    for (int pedido : {8, 9}) EXPECT_EQ(estadoNaLoja(loja1, pedido), kAguardando) << pedido;
+}
+
+// The shop's server loses the run's connection in the middle of "Importar
+// Todos", while it reads an order (not while it marks one): a box says the
+// run failed and which orders it imported before; the log keeps the cause.
+// The next run imports the rest.
+TEST_F(VitrineShop, ARunWhoseStoreIsLostMidRunSaysSoAndWhatItImportedBefore)
+{
+    addShopCustomer(loja1, {.id = 4, .cpf = "1", .rg = "1"});
+    for (int pedido : {11, 12}) {
+        addShopOrder(loja1, {.id = pedido, .cliente = 4, .cpf = "1"});
+        addShopItem(loja1, pedido, 7, "Café 500g", 1, "50.00", "50.00");
+    }
+    abrir(linhaDeComando("recebe", ""));
+    {
+        // Held at the lock of order 11 while the shop locks a table it reads
+        // each order from; let go, it marks 11 and waits for that table
+        // while it reads 12, when its connection is lost.
+        const SessaoLoja pedido11(loja1), tabela(loja1);
+        pedido11.exec("START TRANSACTION");
+        pedido11.exec("SELECT order_id FROM `order` WHERE order_id = 11 FOR UPDATE");
+        recebe().ButtonImpAll->click();
+        ASSERT_TRUE(esperarConexaoEmEspera(loja1, Espera::Linha)) << "no lock of order 11 waited for";
+        tabela.exec("LOCK TABLES order_total WRITE");
+        pedido11.exec("ROLLBACK");
+        const std::optional<int> vitrine = esperarConexaoEmEspera(loja1, Espera::Tabela);
+        ASSERT_TRUE(vitrine) << "order 12 not read";
+        derrubarConexao(*vitrine);
+        tabela.exec("UNLOCK TABLES");
+    }
+    ASSERT_TRUE(esperarExecucao());
+
+    ASSERT_EQ(count("MOV"), 1);
+    const int64_t numero = row("SELECT NUMERO FROM MOV")->value(0).asInt64();
+    ASSERT_EQ(mostrados().size(), 1) << mostrados().join('|').toStdString();
+    const QString caixa = mostrados()[0];
+    const QString inicio = QStringLiteral("A importação parou por uma falha, VERIFIQUE! ");
+    const QString fim = QStringLiteral("\nImportados antes da falha: Pedido 11 (DAV %1).").arg(numero);
+    ASSERT_TRUE(caixa.startsWith(inicio) && caixa.endsWith(fim)) << caixa.toStdString();
+    const QString causa = caixa.mid(inicio.size(), caixa.size() - inicio.size() - fim.size());
+    EXPECT_FALSE(causa.isEmpty());
+    const QString log = text::fromWin1252(root.readFile("Vitrine.log"));
+    EXPECT_TRUE(log.contains("Erro: " + causa)) << log.toStdString();
+    EXPECT_EQ(estadoNaLoja(loja1, 11), estadoImportado(loja1));
+    EXPECT_EQ(estadoNaLoja(loja1, 12), kAguardando);
+
+    importarTodos();
+    EXPECT_EQ(mostrados().size(), 1);
+    EXPECT_EQ(count("MOV"), 2);
+    EXPECT_EQ(estadoNaLoja(loja1, 12), estadoImportado(loja1));
 }
 
 // A link kept before the links had the order's date and total cannot tell

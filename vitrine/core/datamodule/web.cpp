@@ -107,7 +107,7 @@ void TDMWeb::exigirConexao() const
 {
     // The statement itself would fail without a word.
     if (!conectado())
-        throw MySqlError(semConexao_.isEmpty() ? QStringLiteral("Sem conexão com o site") : semConexao_);
+        throw SemConexao(semConexao_.isEmpty() ? QStringLiteral("Sem conexão com o site") : semConexao_);
 }
 
 std::vector<QSqlRecord> TDMWeb::consultar(const QString &sql, const QVariantList &params) const

@@ -25,6 +25,13 @@ public:
     explicit MySqlError(const QString &message) : std::runtime_error(message.toStdString()) {}
 };
 
+// A statement on a store that is not connected; the message is why its
+// last connection failed, which Conexao_MySql's caller has shown.
+class SemConexao : public MySqlError {
+public:
+    using MySqlError::MySqlError;
+};
+
 // A value of a store's row that is no number where the program needs one;
 // `valor` is the text the store holds.
 class ValorInvalido : public MySqlError {
@@ -77,7 +84,7 @@ public:
 
     // A statement on the store's database with `params` bound in order; its
     // rows, decimals as their exact texts. Throws MySqlError; without a
-    // connection, the box of the failed one.
+    // connection, SemConexao with the box of the failed one.
     std::vector<QSqlRecord> consultar(const QString &sql, const QVariantList &params = {}) const;
     // A statement that changes rows; how many it changed. Throws as consultar.
     int executar(const QString &sql, const QVariantList &params = {}) const;
@@ -91,7 +98,7 @@ private:
     };
     // Connects to `destino`; throws MySqlError.
     void conectar(const Destino &destino);
-    // Throws MySqlError when the connection is not open.
+    // Throws SemConexao when the connection is not open.
     void exigirConexao() const;
 
     QString name_;

@@ -9,6 +9,7 @@
 #include "vitrine/core/datamodule/local.h"
 #include "vitrine/core/datamodule/web.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace vitrine {
@@ -31,6 +32,18 @@ struct Indistinta {
 // total: the same order, changed in its store after its import.
 struct Alterada {
     int numero;
+    text::Currency total;
+};
+
+// The order's number, date and total are linked to DAV `numero`, whose
+// items are not the order's: changed in its store after its import.
+struct ItensAlterados {
+    int numero;
+};
+
+// The store changed the order between its read and the lock of its row: it
+// now gives it `total`.
+struct MudouNaLeitura {
     text::Currency total;
 };
 
@@ -88,10 +101,23 @@ bool mesmoMomento(const QDateTime &a, const QDateTime &b)
     return x.date() == y.date() && x.time() == y.time();
 }
 
+// The items of DAV `numero`, as the import compares them.
+std::vector<ItemDaOrigem> itensDoDav(fb::Transaction &tx, int numero)
+{
+    auto valor = [](const fb::Value &v) { return v.isNull() ? text::Currency() : v.asCurrency(); };
+    std::vector<ItemDaOrigem> itens;
+    for (const fb::Row &row : fb::queryAll(
+             tx, QStringLiteral("SELECT CODP, QTDEMOV, VALORUNIT FROM MOVPROD WHERE NUMERO = ?"), {int64_t{numero}}))
+        itens.push_back({row.value("CODP").isNull() ? std::nullopt : std::optional(row.value("CODP").asInt64()),
+                         valor(row.value("QTDEMOV")), valor(row.value("VALORUNIT"))});
+    return itens;
+}
+
 // The DAV an earlier try wrote for the order: linked to its store and
-// number with its date and total. When there is none, throws Alterada when
-// a link to that number and date keeps another total (the last DAV of
-// them), else Indistinta when a link to that number keeps neither.
+// number with its date and total, and holding its items (ItensAlterados
+// when it does not). When there is none, throws Alterada when a link to
+// that number and date keeps another total (the last DAV of them), else
+// Indistinta when a link to that number keeps neither.
 std::optional<int> davDaOrigem(fb::Transaction &tx, const Origem &origem)
 {
     std::optional<int> semDataOuTotal;
@@ -105,7 +131,10 @@ std::optional<int> davDaOrigem(fb::Transaction &tx, const Origem &origem)
         if (data.isNull() || total.isNull()) {
             if (!semDataOuTotal) semDataOuTotal = numero;
         } else if (mesmoMomento(data.asDateTime(), origem.momento)) {
-            if (total.asCurrency() == origem.total) return numero;
+            if (total.asCurrency() == origem.total) {
+                if (!mesmosItens(itensDoDav(tx, numero), origem.itens)) throw ItensAlterados{numero};
+                return numero;
+            }
             alterada = Alterada{numero, total.asCurrency()};
         }
     }
@@ -121,14 +150,15 @@ void ligarOrigem(fb::Transaction &tx, const Origem &origem, int numero)
                 {int64_t{origem.loja}, origem.pedido, int64_t{numero}, aoSegundo(origem.momento), origem.total});
 }
 
-// Locks the order's row in the store and marks it; false when it is no
-// longer pending.
-bool marcar(const TDMWeb &web, const Marca &marca)
+// Locks the order's row in the store and marks it. Throws JaImportada when
+// it is no longer pending, MudouNaLeitura when its total or items are no
+// longer those read.
+void marcar(const TDMWeb &web, const Marca &marca, const Origem &origem)
 {
-    const std::vector<QSqlRecord> rows = web.consultar(marca.travar, marca.parametrosTravar);
-    if (rows.empty() || !marca.pendente(rows.front())) return false;
+    const std::optional<NaLoja> agora = marca.travar(web);
+    if (!agora || !agora->pendente) throw JaImportada{};
+    if (agora->total != origem.total || !mesmosItens(agora->itens, origem.itens)) throw MudouNaLeitura{agora->total};
     web.executar(marca.marcar, marca.parametrosMarcar);
-    return true;
 }
 
 // A total as the store keeps it, to four decimals: two that differ below a
@@ -169,8 +199,33 @@ std::optional<QString> aParte(Etapa etapa, const std::function<void()> &passo)
     return std::nullopt;
 }
 
+bool mesmosItens(std::vector<ItemDaOrigem> a, std::vector<ItemDaOrigem> b)
+{
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    return a == b;
+}
+
+bool Importacao::recusada() const
+{
+    return resultado == Resultado::Indistinta || resultado == Resultado::Alterada ||
+           resultado == Resultado::ItensAlterados || resultado == Resultado::MudouNaLeitura;
+}
+
 QString recusaDaOrigem(const QString &quem, int loja, const Importacao &importacao)
 {
+    if (importacao.resultado == Importacao::Resultado::MudouNaLeitura) {
+        const QString mudanca =
+            importacao.totalNaLoja != importacao.totalImportado
+                ? QStringLiteral("o total era %1 e agora é %2")
+                      .arg(totalDaLoja(importacao.totalImportado), totalDaLoja(importacao.totalNaLoja))
+                : QStringLiteral("os itens mudaram, com o mesmo total %1").arg(totalDaLoja(importacao.totalNaLoja));
+        return QStringLiteral("%1 da loja %2 mudou na loja durante a importação (%3); nada gravado nem marcado, "
+                              "importe de novo, VERIFIQUE!")
+            .arg(quem)
+            .arg(loja)
+            .arg(mudanca);
+    }
     const QString inicio = QStringLiteral("%1 da loja %2: esse número já foi importado como DAV %3")
                                .arg(quem)
                                .arg(loja)
@@ -179,6 +234,10 @@ QString recusaDaOrigem(const QString &quem, int loja, const Importacao &importac
         return inicio + QStringLiteral(" com total %1, e na loja o total agora é %2 (alterado depois da "
                                        "importação); nada gravado, VERIFIQUE!")
                             .arg(totalDaLoja(importacao.totalImportado), totalDaLoja(importacao.totalNaLoja));
+    if (importacao.resultado == Importacao::Resultado::ItensAlterados)
+        return inicio + QStringLiteral(" com total %1, e na loja os itens agora são outros (produto, quantidade ou "
+                                       "valor alterados depois da importação); nada gravado, VERIFIQUE!")
+                            .arg(totalDaLoja(importacao.totalImportado));
     return inicio + QStringLiteral(", num registro sem data nem total para saber se é o mesmo; nada gravado, "
                                    "VERIFIQUE!");
 }
@@ -262,7 +321,7 @@ Importacao gravarDav(TDMLocal &dm, TDMWeb &web, const Origem &origem, int itens,
                             numero = numeros->numero;
                         }
                         naLoja.emplace(web);
-                        if (!marcar(web, marca)) throw JaImportada{};
+                        marcar(web, marca, origem);
                     } catch (...) {
                         // The store's row is let go at once, not after the pause before the next try.
                         naLoja.reset();
@@ -279,6 +338,15 @@ Importacao gravarDav(TDMLocal &dm, TDMWeb &web, const Origem &origem, int itens,
                     .numero = alterada.numero,
                     .totalImportado = alterada.total,
                     .totalNaLoja = origem.total};
+        } catch (const ItensAlterados &alterados) {
+            return {.resultado = Importacao::Resultado::ItensAlterados,
+                    .numero = alterados.numero,
+                    .totalImportado = origem.total,
+                    .totalNaLoja = origem.total};
+        } catch (const MudouNaLeitura &mudou) {
+            return {.resultado = Importacao::Resultado::MudouNaLeitura,
+                    .totalImportado = origem.total,
+                    .totalNaLoja = mudou.total};
         } catch (const FalhaEtapa &falha) {
             if (!falha.chaveTomada || rodada >= kRodadas) return falhou(falha.etapa, falha.mensagem);
             try {

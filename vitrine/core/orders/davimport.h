@@ -6,17 +6,20 @@
 //    what tells it apart, its date and time and its total in the store
 //    (ECOMMERCE_DAV, origens.h): another order under a number seen before
 //    (another date) is written as a DAV of its own; one of the same date
-//    with another total is the same order changed in its store after its
-//    import, and one linked by a row that keeps neither (kept before they
-//    were) cannot be told apart: both are refused;
+//    with another total, or with the same total and other items than its
+//    DAV's, is the same order changed in its store after its import, and
+//    one linked by a row that keeps neither (kept before they were) cannot
+//    be told apart: all are refused;
 // 2. when there is none, the DAV's number and its items' keys are drawn (the
 //    shared DAV numbering, one short counter transaction, once: they are kept
 //    across the tries), and in that transaction the writer puts its rows
 //    (customer, header, items, products) and the order's store and number
 //    are linked to the DAV with its date and total;
 // 3. in a transaction of the store's database the order's row is read
-//    FOR UPDATE: when it is no longer pending another station imported it
-//    and everything is undone; otherwise it is marked;
+//    FOR UPDATE, with its items: when it is no longer pending another
+//    station imported it, and when its total or items are no longer those
+//    the DAV was written from (or found by) the store changed it since they
+//    were read; either way everything is undone; otherwise it is marked;
 // 4. the suite transaction commits, then the store's.
 // An order whose DAV an earlier try wrote (its store lost the mark) is only
 // marked. An update conflict tries the suite's transaction again; a key
@@ -32,7 +35,6 @@
 
 #include <QDate>
 #include <QDateTime>
-#include <QSqlRecord>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -73,14 +75,28 @@ void naEtapa(Etapa etapa, const std::function<void()> &passo);
 // key another station took still has the order tried again.
 std::optional<QString> aParte(Etapa etapa, const std::function<void()> &passo);
 
+// An item of an order or sale by what its DAV keeps of it and the import
+// compares: the product (MOVPROD.CODP; none for a code that is no number),
+// the quantity and the unit value.
+struct ItemDaOrigem {
+    std::optional<int64_t> produto;
+    text::Currency quantidade, valor;
+    friend auto operator<=>(const ItemDaOrigem &, const ItemDaOrigem &) = default;
+};
+
 // The store (LOJAS.COD_EMPRESA) and the number there of the order or sale a
-// DAV comes from, with what tells it apart from another under that number.
+// DAV comes from, with what tells it apart from another under that number,
+// and its items, as read from the store.
 struct Origem {
     int loja = 0;
     QString pedido;
     QDateTime momento;  // its date and time in the store, kept to the second
     text::Currency total;
+    std::vector<ItemDaOrigem> itens;
 };
+
+// Whether two lists hold the same items, in any order.
+bool mesmosItens(std::vector<ItemDaOrigem> a, std::vector<ItemDaOrigem> b);
 
 // The box of an order or sale the import refuses because it has no items or
 // no date (`quem` names it: "Pedido 11"); empty when it has both.
@@ -122,11 +138,18 @@ struct NumerosDav {
     shared::NumberBlock codlancs;  // MOVPROD.CODLANC of the items, in order
 };
 
+// The order as its store has it under the lock of its row.
+struct NaLoja {
+    bool pendente = false;  // still to import; when not, nothing else is read
+    text::Currency total;
+    std::vector<ItemDaOrigem> itens;
+};
+
 // How the order is marked in its store.
 struct Marca {
-    QString travar;  // reads the order's row FOR UPDATE
-    QVariantList parametrosTravar;
-    std::function<bool(const QSqlRecord &)> pendente;  // still to import
+    // Reads the order's row FOR UPDATE and its items locked too, in the
+    // store's transaction; nullopt when the store no longer has it.
+    std::function<std::optional<NaLoja>(const TDMWeb &)> travar;
     QString marcar;
     QVariantList parametrosMarcar;
 };
@@ -145,6 +168,11 @@ struct Importacao {
         Indistinta,   // DAV `numero` is linked to the order's number with no date nor total: nothing written
         Alterada,     // the order was imported as DAV `numero` with `totalImportado`, and its store
                       // now gives it `totalNaLoja`: nothing written
+        ItensAlterados,  // the order was imported as DAV `numero` with its total (`totalImportado`), and
+                         // its store now gives it other items: nothing written
+        MudouNaLeitura,  // the store changed the order between its read (`totalImportado`) and the lock
+                         // of its row (`totalNaLoja`, or the same with other items): nothing written
+                         // nor marked
     };
     Resultado resultado = Resultado::Falhou;
     int numero = 0;
@@ -152,11 +180,14 @@ struct Importacao {
     Etapa etapa = Etapa::Fechamento;
     QString mensagem{};
     QStringList avisos{};
+
+    // Refused for what the order is now against its DAV or its read:
+    // nothing written, the order left pending; the others go on.
+    bool recusada() const;
 };
 
 // The box of an order or sale (`quem`: "Pedido 11") of store `loja` that
-// the import refused for what its number is linked to (Indistinta,
-// Alterada).
+// the import refused (recusada()).
 QString recusaDaOrigem(const QString &quem, int loja, const Importacao &importacao);
 
 // Writes the order `origem` with `itens` items as above. Needs the suite

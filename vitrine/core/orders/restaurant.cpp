@@ -41,6 +41,31 @@ Tributacao tributacaoDe(const QString &cfop)
 
 QString codigoDeBarras(int64_t codigo) { return shared::FormataNumeroZeros(13, 0, text::Currency::fromUnits(codigo)); }
 
+// The sale's items; with `travar`, their rows locked in the store's
+// transaction, as it has them now.
+std::vector<ItemVenda> lerItens(const TDMWeb &web, const QString &id, bool travar = false)
+{
+    std::vector<ItemVenda> itens;
+    for (const QSqlRecord &r :
+         web.consultar(kSelectItens + (travar ? QStringLiteral(" lock in share mode") : QString()), {id}))
+        itens.push_back({inteiroWeb(r.value(QStringLiteral("product_id"))).value_or(0),
+                         textoWeb(r, QStringLiteral("codigo")), textoWeb(r, QStringLiteral("Descricao")),
+                         decimalDe(r.value(QStringLiteral("Qtde"))), decimalDe(r.value(QStringLiteral("Valor"))),
+                         decimalDe(r.value(QStringLiteral("Total")))});
+    return itens;
+}
+
+// The items as the sale's DAV keeps them: a code that is no number names no product.
+std::vector<ItemDaOrigem> daOrigem(const std::vector<ItemVenda> &itens)
+{
+    std::vector<ItemDaOrigem> origem;
+    for (const ItemVenda &item : itens) {
+        const std::optional<int> codigo = text::tryStrToInt(item.codigo.trimmed());
+        origem.push_back({codigo ? std::optional<int64_t>(*codigo) : std::nullopt, item.qtde, item.valor});
+    }
+    return origem;
+}
+
 std::optional<ClienteRestaurante> lerCliente(const TDMWeb &web, int64_t id)
 {
     const auto rows = web.consultar(QStringLiteral("SELECT * FROM tec_customers WHERE id = ? "),
@@ -235,16 +260,9 @@ std::optional<VendaRestaurante> lerVenda(const TDMWeb &web, const QString &id)
     v.data = momentoWeb(s.value(QStringLiteral("date")));
     v.total = decimalDe(s.value(QStringLiteral("total")));
     v.clienteLoja = lerCliente(web, v.cliente);
-    for (const QSqlRecord &r : web.consultar(kSelectItens, {id})) {
-        const ItemVenda item{inteiroWeb(r.value(QStringLiteral("product_id"))).value_or(0),
-                             textoWeb(r, QStringLiteral("codigo")),
-                             textoWeb(r, QStringLiteral("Descricao")),
-                             decimalDe(r.value(QStringLiteral("Qtde"))),
-                             decimalDe(r.value(QStringLiteral("Valor"))),
-                             decimalDe(r.value(QStringLiteral("Total")))};
+    v.itens = lerItens(web, id);
+    for (const ItemVenda &item : v.itens)
         if (!v.produtos.contains(item.produtoId)) v.produtos.emplace(item.produtoId, lerProduto(web, item.produtoId));
-        v.itens.push_back(item);
-    }
     return v;
 }
 
@@ -270,12 +288,18 @@ Importacao importarVenda(TDMLocal &dm, TDMWeb &web, int loja, const VendaRestaur
         for (int i = 0; i < static_cast<int>(v.itens.size()); ++i)
             escreverItem(tx, linhas, v, v.itens[i], cliente, numeros.numero, numeros.codlancs[i], avisos);
     };
-    const Marca marca{QStringLiteral("select nf_numero from tec_sales where id = ? for update"),
-                      {v.id},
-                      [](const QSqlRecord &row) { return row.value(0).isNull(); },
-                      QStringLiteral("update `tec_sales` set nf_numero = ? where id = ?"),
-                      {v.id, v.id}};
-    return gravarDav(dm, web, {loja, v.id, v.data, v.total}, static_cast<int>(v.itens.size()), escrever, marca);
+    const Marca marca{
+        [&v](const TDMWeb &naLoja) -> std::optional<NaLoja> {
+            const auto rows = naLoja.consultar(
+                QStringLiteral("select nf_numero, total from tec_sales where id = ? for update"), {v.id});
+            if (rows.empty()) return std::nullopt;
+            if (!rows.front().value(0).isNull()) return NaLoja{};
+            return NaLoja{true, decimalDe(rows.front().value(1)), daOrigem(lerItens(naLoja, v.id, true))};
+        },
+        QStringLiteral("update `tec_sales` set nf_numero = ? where id = ?"),
+        {v.id, v.id}};
+    return gravarDav(dm, web, {loja, v.id, v.data, v.total, daOrigem(v.itens)}, static_cast<int>(v.itens.size()),
+                     escrever, marca);
 }
 
 }  // namespace vitrine

@@ -136,6 +136,28 @@ CabecalhoDav cabecalhoDe(const PedidoLoja &p)
             p.formaPagamento};
 }
 
+// The order's items; with `travar`, their rows locked in the store's
+// transaction, as it has them now.
+std::vector<ItemPedido> lerItens(const TDMWeb &web, const QString &id, bool travar = false)
+{
+    std::vector<ItemPedido> itens;
+    for (const QSqlRecord &item : web.consultar(QStringLiteral("select * from order_product where order_id = ?") +
+                                                    (travar ? QStringLiteral(" lock in share mode") : QString()),
+                                                {id}))
+        itens.push_back({inteiroWeb(item.value(QStringLiteral("product_id"))).value_or(0),
+                         textoWeb(item, QStringLiteral("name")), decimalDe(item.value(QStringLiteral("quantity"))),
+                         decimalDe(item.value(QStringLiteral("price"))),
+                         decimalDe(item.value(QStringLiteral("total")))});
+    return itens;
+}
+
+std::vector<ItemDaOrigem> daOrigem(const std::vector<ItemPedido> &itens)
+{
+    std::vector<ItemDaOrigem> origem;
+    for (const ItemPedido &item : itens) origem.push_back({item.produto, item.quantidade, item.preco});
+    return origem;
+}
+
 // NUM_VERIF is the guard the other writers of DAVs keep: read, and created
 // (or stepped from 0) when it reads 0, but never set from this DAV's number.
 void conferirNumVerif(TDMLocal &dm)
@@ -244,12 +266,7 @@ PedidoLoja lerPedido(const TDMWeb &web, const QString &id)
     if (!cupons.empty())
         p.cupom = Cupom{textoWeb(cupons.front(), QStringLiteral("title")),
                         decimalDe(cupons.front().value(QStringLiteral("value")))};
-    for (const QSqlRecord &item :
-         web.consultar(QStringLiteral("select * from order_product where order_id = ?"), {id}))
-        p.itens.push_back({inteiroWeb(item.value(QStringLiteral("product_id"))).value_or(0),
-                           textoWeb(item, QStringLiteral("name")), decimalDe(item.value(QStringLiteral("quantity"))),
-                           decimalDe(item.value(QStringLiteral("price"))),
-                           decimalDe(item.value(QStringLiteral("total")))});
+    p.itens = lerItens(web, id);
     p.clienteLoja = lerClienteLoja(web, p.cliente);
     return p;
 }
@@ -278,13 +295,18 @@ Importacao importarPedido(TDMLocal &dm, TDMWeb &web, int loja, const PedidoLoja 
             });
     };
     const Marca marca{
-        QStringLiteral("select order_status_id from `order` where order_id = ? for update"),
-        {p.id},
-        [estado](const QSqlRecord &row) { return row.value(0).toInt() == estado; },
+        [&p, estado](const TDMWeb &naLoja) -> std::optional<NaLoja> {
+            const auto rows = naLoja.consultar(
+                QStringLiteral("select order_status_id, total from `order` where order_id = ? for update"), {p.id});
+            if (rows.empty()) return std::nullopt;
+            if (rows.front().value(0).toInt() != estado) return NaLoja{};
+            return NaLoja{true, decimalDe(rows.front().value(1)), daOrigem(lerItens(naLoja, p.id, true))};
+        },
         QStringLiteral("update `order` set order_status_id = ? where order_id = ?"),
         {importado, p.id}};
     conferirNumVerif(dm);
-    return gravarDav(dm, web, {loja, p.id, p.data, p.total}, static_cast<int>(p.itens.size()), escrever, marca);
+    return gravarDav(dm, web, {loja, p.id, p.data, p.total, daOrigem(p.itens)}, static_cast<int>(p.itens.size()),
+                     escrever, marca);
 }
 
 }  // namespace vitrine

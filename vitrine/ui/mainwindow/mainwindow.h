@@ -42,6 +42,22 @@ struct Loja;
 struct ResultadoEnvio;
 struct ResultadoOnline;
 
+// What a run of imports did, for the boxes at its end: each order (or
+// sale) imported, "Pedido 11 (DAV 3)", and the box of each one refused.
+struct ResumoImportacao {
+    QStringList importados;
+    QStringList recusas;
+};
+
+// The words of an import's boxes for its kind of order.
+struct EspecieDeOrigem {
+    QString nome;  // "Pedido", "Venda"
+    // The box of one whose DAV was written but whose mark its store did not
+    // keep: %1 its number, %2 the DAV.
+    QString naoMarcada;
+    QString (*falha)(const Importacao &);  // the box of a step that failed
+};
+
 class TFormPrincipal : public QMainWindow {
     Q_OBJECT
 public:
@@ -252,12 +268,18 @@ private:
     // imports need (brought to it when it can be); else a box says why
     // nothing is imported.
     bool tabelaDeOrigens(TDMLocal &local);
+    using Importar = std::function<void(std::stop_token, ResumoImportacao &)>;
+    // Runs `importar` as a run (runJob). At its end one box names every
+    // order it refused; a failure that ends it (its store lost) goes to the
+    // exception log and to a box saying what it imported before, and `then`
+    // does not follow. A store it could not reach at its start was told in
+    // the connection's box and goes to the log alone.
+    bool runImport(Importar importar, std::function<void()> then = {});
     // From a run: says how the import of order (or sale) `pedido` of store
-    // `loja` went, `quem` naming it in a box ("Pedido 11", "Venda 11") and
-    // `falha` giving the box of a failed step; NPedido follows an imported
-    // one. False when the import ends there.
-    bool concluirImportacao(const QString &pedido, const QString &quem, int loja, const Importacao &importacao,
-                            QString (*falha)(const Importacao &));
+    // `loja` went, into `resumo` or a box; NPedido follows an imported one.
+    // False when the run ends there; a refused one lets it go on.
+    bool concluirImportacao(const QString &pedido, const EspecieDeOrigem &especie, int loja,
+                            const Importacao &importacao, ResumoImportacao &resumo);
 
     TDMLocal &local_;
     TDMWeb &web_;

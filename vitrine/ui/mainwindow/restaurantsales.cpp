@@ -33,6 +33,10 @@ QString falhaDaVenda(const Importacao &importacao)
     return QStringLiteral("Erro commit nos itens das DAV´s...Rolback!");
 }
 
+const EspecieDeOrigem kVenda{QStringLiteral("Venda"),
+                             QStringLiteral("Venda %1 gravada na DAV %2, mas não marcada no site, VERIFIQUE!"),
+                             falhaDaVenda};
+
 // Each listed sale keeps its store in the list's first column.
 std::vector<QStringList> comLoja(int codigo, std::vector<QStringList> vendas)
 {
@@ -90,9 +94,9 @@ void TFormPrincipal::BuscarPedRest()
 
 void TFormPrincipal::Import_Pedido_Rest(const QString &)
 {
-    runJob(
+    runImport(
         [this, database = vCaminhoBanco, modo = vParamModo, codigoLoja = lojaAtual_,
-         pedido = vPedidoSel](std::stop_token) {
+         pedido = vPedidoSel](std::stop_token, ResumoImportacao &resumo) {
             ConexoesDoTrabalho c(database);
             if (!tabelaDeOrigens(c.local)) return;
             const Loja loja = c.loja(codigoLoja);
@@ -100,7 +104,7 @@ void TFormPrincipal::Import_Pedido_Rest(const QString &)
             const std::optional<VendaRestaurante> venda = lerVenda(c.web, pedido);
             if (venda) {
                 if (const QString recusa = venda->recusa(); !recusa.isEmpty()) {
-                    avisar(recusa);
+                    resumo.recusas << recusa;
                     return;
                 }
                 // The one sale loaded is the count of the import's progress.
@@ -109,8 +113,8 @@ void TFormPrincipal::Import_Pedido_Rest(const QString &)
                     avisar(QStringLiteral("ERRO. Cliente do Pedido não cadastrado no Site!"));
                 const Importacao importacao = importarVenda(c.local, c.web, loja.cod_empresa, *venda);
                 for (const QString &aviso : importacao.avisos) avisar(aviso);
-                if (!concluirImportacao(venda->id, QStringLiteral("Venda ") + venda->id, loja.cod_empresa, importacao,
-                                        falhaDaVenda))
+                if (!concluirImportacao(venda->id, kVenda, loja.cod_empresa, importacao, resumo) ||
+                    importacao.recusada())
                     return;
                 if (importacao.resultado == Importacao::Resultado::Gravada) {
                     const Entrega entrega = vitrine::Enviar_NFCe(c.local, QString::number(importacao.numero),

@@ -5,9 +5,26 @@
 #include "platform/dialogs/dialogs.h"
 #include "shared/core/guardedapp.h"
 #include "shared/ui/status.h"
+#include "vitrine/core/datamodule/web.h"
 #include "vitrine/ui/startup/errorhandler.h"
 
+#include <memory>
+#include <optional>
+
 namespace vitrine {
+
+namespace {
+
+// The box of an import run that a failure ended.
+QString falhaDaImportacao(const QString &causa, const QStringList &importados)
+{
+    QString antes = QStringLiteral("Nada foi importado antes da falha.");
+    if (!importados.isEmpty())
+        antes = QStringLiteral("Importados antes da falha: %1.").arg(importados.join(QStringLiteral(", ")));
+    return QStringLiteral("A importação parou por uma falha, VERIFIQUE! ") + causa + u'\n' + antes;
+}
+
+}  // namespace
 
 bool TFormPrincipal::runJob(shared::JobRunner::Job work, std::function<void()> then)
 {
@@ -16,6 +33,32 @@ bool TFormPrincipal::runJob(shared::JobRunner::Job work, std::function<void()> t
     return runner_.start(std::move(work), [this, then = std::move(then)](std::exception_ptr failure) {
         jobEnded(failure, then);
     });
+}
+
+bool TFormPrincipal::runImport(Importar importar, std::function<void()> then)
+{
+    // Set by the run, read on the window's thread once it has ended.
+    const auto falhou = std::make_shared<bool>(false);
+    return runJob(
+        [this, importar = std::move(importar), falhou](std::stop_token stop) {
+            ResumoImportacao resumo;
+            std::optional<QString> falha;
+            try {
+                importar(stop, resumo);
+            } catch (const SemConexao &e) {
+                *falhou = true;
+                runner_.onOwnerThread([&] { ApplicationEventsException(&e); });
+            } catch (const std::exception &e) {
+                *falhou = true;
+                falha = QString::fromUtf8(e.what());
+                runner_.onOwnerThread([&] { ApplicationEventsException(&e); });
+            }
+            if (!resumo.recusas.isEmpty()) avisar(resumo.recusas.join(u'\n'));
+            if (falha) avisar(falhaDaImportacao(*falha, resumo.importados));
+        },
+        [falhou, then = std::move(then)] {
+            if (!*falhou && then) then();
+        });
 }
 
 void TFormPrincipal::jobEnded(std::exception_ptr failure, const std::function<void()> &then)

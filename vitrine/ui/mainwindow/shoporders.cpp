@@ -40,6 +40,10 @@ QString falhaDoPedido(const Importacao &importacao)
     return QStringLiteral("Impossível continuar...Commit nos itens das DAV´s...Rolback!");
 }
 
+const EspecieDeOrigem kPedido{QStringLiteral("Pedido"),
+                              QStringLiteral("Pedido %1 gravado na DAV %2, mas não marcado no site, VERIFIQUE!"),
+                              falhaDoPedido};
+
 }  // namespace
 
 void TFormPrincipal::BTVerificarClick()
@@ -218,8 +222,8 @@ void TFormPrincipal::verificarLoja(int codigo)
 
 void TFormPrincipal::Import_Pedido(const QString &Pedido)
 {
-    runJob([this, database = vCaminhoBanco, modo = vParamModo, estado = TabSheetRecebe->estadoEscolhido(),
-            codigoLoja = lojaAtual_, Pedido](std::stop_token stop) {
+    runImport([this, database = vCaminhoBanco, modo = vParamModo, estado = TabSheetRecebe->estadoEscolhido(),
+               codigoLoja = lojaAtual_, Pedido](std::stop_token stop, ResumoImportacao &resumo) {
         ConexoesDoTrabalho c(database);
         if (!tabelaDeOrigens(c.local)) return;
         const Loja loja = c.loja(codigoLoja);
@@ -238,6 +242,7 @@ void TFormPrincipal::Import_Pedido(const QString &Pedido)
             return;
         }
         runner_.post([this, total = pedidos.size()] { TabSheetRecebe->ProgressBarRecebe->setMaximum(total); });
+        // An order refused waits in the shop; the run goes on with the next.
         for (const QString &id : pedidos) {
             if (stop.stop_requested()) return;
             std::optional<PedidoLoja> lido;
@@ -247,20 +252,19 @@ void TFormPrincipal::Import_Pedido(const QString &Pedido)
                 const QString aviso =
                     QStringLiteral("Pedido %1 com valor inválido: \"%2\", VERIFIQUE!").arg(id, e.valor);
                 runner_.onOwnerThread([&] { logException(windowTitle(), aviso); });
-                avisar(aviso);
-                return;
+                resumo.recusas << aviso;
+                continue;
             }
             const PedidoLoja &pedido = *lido;
             if (const QString recusa = pedido.recusa(); !recusa.isEmpty()) {
-                avisar(recusa);
-                return;
+                resumo.recusas << recusa;
+                continue;
             }
             if (!pedido.clienteLoja && !clienteNaSuite(c.local, pedido))
                 avisar(QStringLiteral("ERRO. Cliente do Pedido não cadastrado no Site!"));
-            if (!concluirImportacao(id, QStringLiteral("Pedido ") + id, loja.cod_empresa,
-                                    importarPedido(c.local, c.web, loja.cod_empresa, pedido, estado, importado),
-                                    falhaDoPedido))
-                return;
+            const Importacao importacao =
+                importarPedido(c.local, c.web, loja.cod_empresa, pedido, estado, importado);
+            if (!concluirImportacao(id, kPedido, loja.cod_empresa, importacao, resumo)) return;
         }
     });
 }
@@ -273,28 +277,30 @@ bool TFormPrincipal::tabelaDeOrigens(TDMLocal &local)
     return false;
 }
 
-bool TFormPrincipal::concluirImportacao(const QString &pedido, const QString &quem, int loja,
-                                        const Importacao &importacao, QString (*falha)(const Importacao &))
+bool TFormPrincipal::concluirImportacao(const QString &pedido, const EspecieDeOrigem &especie, int loja,
+                                        const Importacao &importacao, ResumoImportacao &resumo)
 {
+    const QString quem = especie.nome + u' ' + pedido;
     switch (importacao.resultado) {
     case Importacao::Resultado::Gravada:
         Seta_NPedido(pedido);
+        resumo.importados << QStringLiteral("%1 (DAV %2)").arg(quem).arg(importacao.numero);
         [[fallthrough]];
     case Importacao::Resultado::JaImportada:
         runner_.post([this] { passoDoProgresso(); });
         return true;
     case Importacao::Resultado::NaoMarcada:
-        avisar(QStringLiteral("Pedido %1 gravado na DAV %2, mas não marcado no site, VERIFIQUE!")
-                   .arg(pedido)
-                   .arg(importacao.numero));
+        avisar(especie.naoMarcada.arg(pedido).arg(importacao.numero));
         return false;
     case Importacao::Resultado::Indistinta:
     case Importacao::Resultado::Alterada:
-        avisar(recusaDaOrigem(quem, loja, importacao));
-        return false;
+    case Importacao::Resultado::ItensAlterados:
+    case Importacao::Resultado::MudouNaLeitura:
+        resumo.recusas << recusaDaOrigem(quem, loja, importacao);
+        return true;
     case Importacao::Resultado::Falhou: break;
     }
-    avisar(falha(importacao));
+    avisar(especie.falha(importacao));
     // The box names the step; the log keeps the database's own words.
     if (importacao.etapa == Etapa::Fechamento)
         runner_.onOwnerThread([&] { logException(windowTitle(), importacao.mensagem); });

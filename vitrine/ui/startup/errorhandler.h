@@ -1,7 +1,8 @@
 #pragma once
 // Vitrine's handler of the failures that no handler caught (through the
 // guarded application, and the runs' failures): they go to the exception
-// log, and nothing is shown.
+// log, and nothing is shown (an import run that one ends also says so in a
+// box of its own, runs.cpp).
 
 #include <exception>
 
