@@ -11,11 +11,18 @@
 //   boxes) speak Brazilian Portuguese.
 
 class QApplication;
+class QDialog;
 
 namespace shared::ui {
 
 // Installs them on `app`. A missing translation leaves the toolkit's texts
 // in English and says so on the error output.
 void setUpDesktop(QApplication &app);
+
+// Enter that reaches `dialog` from a field, a list or a grid presses none of
+// its buttons, not even the default one: its fields move on with Enter
+// through their own handlers, and a button takes Enter only when it has the
+// focus.
+void enterPressesNoDefaultButton(QDialog &dialog);
 
 }  // namespace shared::ui
