@@ -1,5 +1,6 @@
 #include "platform/print/pageprint.h"
 
+#include "platform/dialogs/owner.h"
 #include "platform/print/cupsraw.h"
 #include "platform/print/escp.h"
 #include "platform/print/escpospage.h"
@@ -35,7 +36,7 @@ public:
     {
         if (!job.settings.MostrarProgresso) return;
         const QString label = QStringLiteral("Imprimindo %1...").arg(job.settings.TitulodoRelatorio);
-        dialog_ = std::make_unique<QProgressDialog>(label, QString(), 0, int(job.pages.size()));
+        dialog_ = std::make_unique<QProgressDialog>(label, QString(), 0, int(job.pages.size()), dialogs::ownerWindow());
         dialog_->setWindowModality(Qt::ApplicationModal);
         dialog_->setMinimumDuration(0);
         dialog_->setValue(0);
@@ -64,6 +65,15 @@ QDir pdfFolder()
 {
     const QFileInfo documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     return documents.isDir() && documents.isWritable() ? QDir(documents.filePath()) : QDir::home();
+}
+
+const QString kPdfSuffix = QStringLiteral(".pdf");
+
+// A name chosen without ".pdf" (the dialog adds it only to a name without
+// any suffix) gets it, so the file opens as what it is.
+QString withPdfSuffix(const QString &file)
+{
+    return file.endsWith(kPdfSuffix, Qt::CaseInsensitive) ? file : file + kPdfSuffix;
 }
 
 // A job for a print queue with none chosen, none by default and none at
@@ -125,7 +135,7 @@ public:
         QPrinter printer(QPrinter::HighResolution);
         if (!destination.printer.isEmpty()) printer.setPrinterName(destination.printer);
         printer.setCopyCount(std::max(1, destination.copies));
-        QPrintDialog dialog(&printer);
+        QPrintDialog dialog(&printer, dialogs::ownerWindow());
         dialog.setWindowTitle(settings.CaptionSetup);
         if (dialog.exec() != QDialog::Accepted) return false;
         destination.printer = printer.printerName();
@@ -170,10 +180,13 @@ QString askPdfFileName(const TextPageSettings &settings, QWidget *parent)
 {
     QString name = settings.TitulodoRelatorio.isEmpty() ? QStringLiteral("relatorio") : settings.TitulodoRelatorio;
     name.replace(QLatin1Char('/'), QLatin1Char('-'));
-    const QDir folder = pdfFolder();
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("Salvar PDF"),
-                                        folder.filePath(name + QStringLiteral(".pdf")),
-                                        QStringLiteral("PDF (*.pdf)"));
+    QFileDialog dialog(parent ? parent : dialogs::ownerWindow(), QStringLiteral("Salvar PDF"), pdfFolder().filePath(name + kPdfSuffix),
+                       QStringLiteral("PDF (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // Added before the dialog asks whether to replace a file of that name.
+    dialog.setDefaultSuffix(kPdfSuffix.mid(1));
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return withPdfSuffix(dialog.selectedFiles().value(0));
 }
 
 PageOutput &systemPageOutput()
