@@ -2,6 +2,7 @@
 
 #include "shared/ui/forms.h"
 #include "shared/ui/tabs.h"
+#include "shared/ui/windowfocus.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -132,6 +133,7 @@ void setUpDesktop(QApplication &app)
 {
     app.installEventFilter(new EnterPressesButton(&app));
     keepHiddenTabsOutOfReach(app);
+    giveTheKeyboardBackToOpeners(app);
     loadToolkitTranslations(app);
 }
 

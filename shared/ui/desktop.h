@@ -7,6 +7,8 @@
 //   however long it is held (its repeats reach no window until it is
 //   released);
 // - a page whose tab is hidden is out of the user's reach (tabs.h);
+// - when a dialog closes, the keyboard goes back to the window it was opened
+//   over (windowfocus.h);
 // - the toolkit's own windows and buttons (file and print dialogs, button
 //   boxes) speak Brazilian Portuguese.
 
