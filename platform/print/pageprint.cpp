@@ -180,8 +180,8 @@ QString askPdfFileName(const TextPageSettings &settings, QWidget *parent)
 {
     QString name = settings.TitulodoRelatorio.isEmpty() ? QStringLiteral("relatorio") : settings.TitulodoRelatorio;
     name.replace(QLatin1Char('/'), QLatin1Char('-'));
-    QFileDialog dialog(parent ? parent : dialogs::ownerWindow(), QStringLiteral("Salvar PDF"), pdfFolder().filePath(name + kPdfSuffix),
-                       QStringLiteral("PDF (*.pdf)"));
+    QFileDialog dialog(parent ? parent : dialogs::ownerWindow(), QStringLiteral("Salvar PDF"),
+                       pdfFolder().filePath(name + kPdfSuffix), QStringLiteral("PDF (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // Added before the dialog asks whether to replace a file of that name.
     dialog.setDefaultSuffix(kPdfSuffix.mid(1));

@@ -2,11 +2,12 @@
 // decides where the keyboard goes when a window closes: DAV itself on the
 // demo shop, typed with xdotool as a keyboard-only cashier types. The menu's
 // cash dialogs print their receipt on a computer without printers, so each
-// one asks for a PDF file, and the cashier declines it with Esc.
+// one asks for a PDF file, which the cashier declines with Esc or saves.
 #include "tests/shared/ui/x11session.h"
 #include "tests/support/fb_databases.h"
 #include "tests/support/temp_root.h"
 
+#include <QDir>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -87,7 +88,9 @@ TEST_F(CashierOnX11, TheKeyboardComesBackToTheSaleAfterEveryCashDialogAndItsPdf)
     ASSERT_TRUE(waitForFocus(x, sale));
 
     // The first round opens the day ("Abrir Dia" has the focus), the others
-    // record a supply ("Suprimento" has it once the day is open).
+    // record a supply ("Suprimento" has it once the day is open). Every
+    // other receipt is saved, under a name typed without ".pdf".
+    QStringList saved;
     for (int round = 1; round <= 10; ++round) {
         SCOPED_TRACE(testing::Message() << "round " << round);
         ASSERT_TRUE(key(QStringLiteral("F1")));
@@ -98,12 +101,24 @@ TEST_F(CashierOnX11, TheKeyboardComesBackToTheSaleAfterEveryCashDialogAndItsPdf)
         ASSERT_TRUE(key(QStringLiteral("Return")));  // to "OK"
         ASSERT_TRUE(key(QStringLiteral("Return")));  // records and prints
         ASSERT_TRUE(focused(kPdfDialog));
-        ASSERT_TRUE(key(QStringLiteral("Escape")));
+        if (round % 2 == 0) {
+            const QString name = QStringLiteral("caixa%1").arg(round);
+            ASSERT_TRUE(key(QStringLiteral("ctrl+a")));
+            ASSERT_TRUE(type(name));
+            ASSERT_TRUE(key(QStringLiteral("Return")));
+            saved << name + QStringLiteral(".pdf");
+        } else {
+            ASSERT_TRUE(key(QStringLiteral("Escape")));
+        }
         for (const QString &title : {kPdfDialog, kCashDialog, kMenu}) ASSERT_TRUE(waitUntilGone(x, title));
         ASSERT_TRUE(waitForFocus(x, sale)) << "the sale did not get the keyboard back";
     }
     ASSERT_TRUE(key(QStringLiteral("F1")));
     EXPECT_TRUE(focused(kMenu)) << "F1 opened no menu";
+    // At home: the computer has no documents folder.
+    saved.sort();
+    const QStringList files = QDir(root.path()).entryList({QStringLiteral("caixa*")}, QDir::Files, QDir::Name);
+    EXPECT_EQ(files.join(' ').toStdString(), saved.join(' ').toStdString());
 }
 
 }  // namespace

@@ -91,8 +91,8 @@ XServer::XServer(const Options &options)
         windowManager_.setProcessEnvironment(environment);
         windowManager_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         // It runs the start-up command once it manages the screen.
-        windowManager_.start(QStringLiteral("openbox"),
-                             {QStringLiteral("--sm-disable"), QStringLiteral("--startup"), QStringLiteral("echo pronto")});
+        windowManager_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable"), QStringLiteral("--startup"),
+                                                         QStringLiteral("echo pronto")});
         // Its own notes may come first on the same output.
         QByteArray said;
         do said = firstLine(windowManager_);
