@@ -69,12 +69,33 @@ QDir pdfFolder()
 
 const QString kPdfSuffix = QStringLiteral(".pdf");
 
-// A name chosen without ".pdf" (the dialog adds it only to a name without
-// any suffix) gets it, so the file opens as what it is.
+// A name chosen without ".pdf" gets it, so the file opens as what it is.
 QString withPdfSuffix(const QString &file)
 {
     return file.endsWith(kPdfSuffix, Qt::CaseInsensitive) ? file : file + kPdfSuffix;
 }
+
+// Gives a name typed without ".pdf" its suffix before asking whether to
+// replace a file of that name: the toolkit's own default suffix goes only
+// to a name without any dot.
+class PdfFileDialog final : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+protected:
+    void accept() override
+    {
+        const QString file = selectedFiles().value(0);
+        if (!file.isEmpty() && !QFileInfo(file).isDir() && withPdfSuffix(file) != file) {
+            // The dialog leaves alone the name in the field that has the focus.
+            QWidget *typing = focusWidget();
+            if (typing) typing->clearFocus();
+            selectFile(withPdfSuffix(file));
+            if (typing) typing->setFocus();
+        }
+        QFileDialog::accept();
+    }
+};
 
 // A job for a print queue with none chosen, none by default and none at
 // all goes into a PDF file.
@@ -180,11 +201,9 @@ QString askPdfFileName(const TextPageSettings &settings, QWidget *parent)
 {
     QString name = settings.TitulodoRelatorio.isEmpty() ? QStringLiteral("relatorio") : settings.TitulodoRelatorio;
     name.replace(QLatin1Char('/'), QLatin1Char('-'));
-    QFileDialog dialog(parent ? parent : dialogs::ownerWindow(), QStringLiteral("Salvar PDF"),
-                       pdfFolder().filePath(name + kPdfSuffix), QStringLiteral("PDF (*.pdf)"));
+    PdfFileDialog dialog(parent ? parent : dialogs::ownerWindow(), QStringLiteral("Salvar PDF"),
+                         pdfFolder().filePath(name + kPdfSuffix), QStringLiteral("PDF (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    // Added before the dialog asks whether to replace a file of that name.
-    dialog.setDefaultSuffix(kPdfSuffix.mid(1));
     if (dialog.exec() != QDialog::Accepted) return {};
     return withPdfSuffix(dialog.selectedFiles().value(0));
 }

@@ -15,7 +15,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -313,6 +315,54 @@ TEST_F(PagesWithoutPrinters, ANameTypedWithoutPdfIsSavedWithIt)
         EXPECT_EQ(pdfText(dir.filePath(c.saved)).trimmed(), "PLAIN");
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3) << "no file without the suffix";
+}
+
+// Answers "Sim" to the question whether to replace a file, once it is up,
+// keeping its text.
+class ReplaceQuestion {
+public:
+    ReplaceQuestion()
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { answer(); });
+        timer_.start(5);
+    }
+
+    QString text;
+
+private:
+    void answer()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box) return;
+        timer_.stop();
+        text = box->text();
+        box->button(QMessageBox::Yes)->click();
+    }
+
+    QTimer timer_;
+};
+
+// A PDF of the name typed without ".pdf" is there already: the dialog asks
+// about that file before it is replaced, also when the name has a dot.
+TEST_F(PagesWithoutPrinters, TheReplaceQuestionNamesTheFileWithItsPdf)
+{
+    OtherHome home(dir.path());
+    page.TitulodoRelatorio = "Suprimento";
+    for (const char *typed : {"caixa", "caixa 2026.03"}) {
+        SCOPED_TRACE(typed);
+        const QString saved = QString::fromUtf8(typed) + ".pdf";
+        QFile old(dir.filePath(saved));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.close();
+        TypedFileName name(QString::fromUtf8(typed));
+        ReplaceQuestion question;
+        page.Abrir();
+        page.Imp(1, 1, "PLAIN");
+        page.Fechar();
+        EXPECT_TRUE(question.text.startsWith(saved + " ")) << question.text.toStdString();
+        EXPECT_EQ(pdfText(dir.filePath(saved)).trimmed(), "PLAIN");
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2) << "no file without the suffix";
 }
 
 // The windows a job opens while it lives, by class, each answered as it
