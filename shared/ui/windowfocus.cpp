@@ -1,5 +1,7 @@
 #include "shared/ui/windowfocus.h"
 
+#include "platform/dialogs/owner.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -61,9 +63,8 @@ private:
     static QWidget *openerOf(const QWidget *window)
     {
         if (QWidget *parent = window->parentWidget()) return parent->window();
-        if (QWidget *dialog = QApplication::activeModalWidget(); dialog && dialog != window) return dialog;
-        QWidget *active = QApplication::activeWindow();
-        return active != window ? active : nullptr;
+        QWidget *owner = dialogs::ownerWindow();
+        return owner != window ? owner : nullptr;
     }
 
     // The closed window's openers, nearest first, as they are now: by the
