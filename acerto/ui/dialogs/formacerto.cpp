@@ -115,7 +115,6 @@ void TFormAcerto::buildTop()
 
 // --- Event dispatch --------------------------------------------------------------
 
-
 bool TFormAcerto::eventFilter(QObject *watched, QEvent *event)
 {
     if (quiet_ == 0 && (isEntering(event) || isLeaving(event))) {

@@ -271,7 +271,6 @@ Currency TFormFormasPagto::ConferirCondicao_pgto() const
 
 // --- Keys -------------------------------------------------------------------------
 
-
 bool TFormFormasPagto::filterAmountKey(QLineEdit *field, QKeyEvent *event)
 {
     return shared::ui::typesDecimalComma(event, field) || shared::ui::refusesAmountKey(event, {.minus = true});

@@ -121,7 +121,6 @@ void TFrParcCheque::FormShow()
     EDQtdeCheque->setFocus();
 }
 
-
 bool TFrParcCheque::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == EDQtdeCheque && event->type() == QEvent::FocusIn) {

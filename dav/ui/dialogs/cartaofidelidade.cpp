@@ -170,7 +170,6 @@ void TFRCartaoFidelidade::btn1Click()
     accept();
 }
 
-
 bool TFRCartaoFidelidade::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == MaskEdit4) {

@@ -228,7 +228,6 @@ void TFrSupri_Sang::showOnly(QWidget *page)
     PageControl1->setCurrentIndex(index);
 }
 
-
 bool TFrSupri_Sang::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == DBGrid1 && isEnter(event)) {

@@ -251,7 +251,6 @@ void TFrTroca::showOnly(QWidget *page)
     PageControl1->setCurrentWidget(page);
 }
 
-
 bool TFrTroca::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == CBSelecao && event->type() == QEvent::FocusIn) EdDAV->clear();
