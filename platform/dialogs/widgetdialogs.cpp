@@ -1,6 +1,7 @@
 #include "platform/dialogs/widgetdialogs.h"
 
-#include <QApplication>
+#include "platform/dialogs/owner.h"
+
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -88,7 +89,7 @@ class WidgetDialogs : public Dialogs {
 public:
     Button ask(const Message &message) override
     {
-        QMessageBox box(QApplication::activeWindow());
+        QMessageBox box(ownerWindow());
         box.setWindowTitle(message.title);
         box.setTextFormat(Qt::PlainText);
         box.setText(withLineFeeds(message.text));
@@ -107,7 +108,7 @@ public:
 
     std::optional<QString> askText(const Prompt &prompt) override
     {
-        TextDialog dialog(prompt, QApplication::activeWindow());
+        TextDialog dialog(prompt, ownerWindow());
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
         return dialog.text();
     }

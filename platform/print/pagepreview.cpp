@@ -1,5 +1,6 @@
 #include "platform/print/pagepreview.h"
 
+#include "platform/dialogs/owner.h"
 #include "platform/print/pagepainter.h"
 #include "platform/print/pageprint.h"
 
@@ -19,7 +20,8 @@ class PreviewDialog : public QDialog {
 public:
     enum Outcome { Closed = QDialog::Rejected, Print = 2, SavePdf = 3 };
 
-    explicit PreviewDialog(const TextPageJob &job) : job_(job), printer_(QPrinter::HighResolution)
+    explicit PreviewDialog(const TextPageJob &job)
+        : QDialog(dialogs::ownerWindow()), job_(job), printer_(QPrinter::HighResolution)
     {
         setWindowTitle(job.settings.OpcoesPreview.Caption);
         resize(900, 700);

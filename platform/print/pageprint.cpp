@@ -1,5 +1,6 @@
 #include "platform/print/pageprint.h"
 
+#include "platform/dialogs/owner.h"
 #include "platform/print/cupsraw.h"
 #include "platform/print/escp.h"
 #include "platform/print/escpospage.h"
@@ -35,7 +36,7 @@ public:
     {
         if (!job.settings.MostrarProgresso) return;
         const QString label = QStringLiteral("Imprimindo %1...").arg(job.settings.TitulodoRelatorio);
-        dialog_ = std::make_unique<QProgressDialog>(label, QString(), 0, int(job.pages.size()));
+        dialog_ = std::make_unique<QProgressDialog>(label, QString(), 0, int(job.pages.size()), dialogs::ownerWindow());
         dialog_->setWindowModality(Qt::ApplicationModal);
         dialog_->setMinimumDuration(0);
         dialog_->setValue(0);
@@ -65,6 +66,36 @@ QDir pdfFolder()
     const QFileInfo documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     return documents.isDir() && documents.isWritable() ? QDir(documents.filePath()) : QDir::home();
 }
+
+const QString kPdfSuffix = QStringLiteral(".pdf");
+
+// A name chosen without ".pdf" gets it, so the file opens as what it is.
+QString withPdfSuffix(const QString &file)
+{
+    return file.endsWith(kPdfSuffix, Qt::CaseInsensitive) ? file : file + kPdfSuffix;
+}
+
+// Gives a name typed without ".pdf" its suffix before asking whether to
+// replace a file of that name: the toolkit's own default suffix goes only
+// to a name without any dot.
+class PdfFileDialog final : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+protected:
+    void accept() override
+    {
+        const QString file = selectedFiles().value(0);
+        if (!file.isEmpty() && !QFileInfo(file).isDir() && withPdfSuffix(file) != file) {
+            // The dialog leaves alone the name in the field that has the focus.
+            QWidget *typing = focusWidget();
+            if (typing) typing->clearFocus();
+            selectFile(withPdfSuffix(file));
+            if (typing) typing->setFocus();
+        }
+        QFileDialog::accept();
+    }
+};
 
 // A job for a print queue with none chosen, none by default and none at
 // all goes into a PDF file.
@@ -125,7 +156,7 @@ public:
         QPrinter printer(QPrinter::HighResolution);
         if (!destination.printer.isEmpty()) printer.setPrinterName(destination.printer);
         printer.setCopyCount(std::max(1, destination.copies));
-        QPrintDialog dialog(&printer);
+        QPrintDialog dialog(&printer, dialogs::ownerWindow());
         dialog.setWindowTitle(settings.CaptionSetup);
         if (dialog.exec() != QDialog::Accepted) return false;
         destination.printer = printer.printerName();
@@ -170,10 +201,11 @@ QString askPdfFileName(const TextPageSettings &settings, QWidget *parent)
 {
     QString name = settings.TitulodoRelatorio.isEmpty() ? QStringLiteral("relatorio") : settings.TitulodoRelatorio;
     name.replace(QLatin1Char('/'), QLatin1Char('-'));
-    const QDir folder = pdfFolder();
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("Salvar PDF"),
-                                        folder.filePath(name + QStringLiteral(".pdf")),
-                                        QStringLiteral("PDF (*.pdf)"));
+    PdfFileDialog dialog(parent ? parent : dialogs::ownerWindow(), QStringLiteral("Salvar PDF"),
+                         pdfFolder().filePath(name + kPdfSuffix), QStringLiteral("PDF (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return withPdfSuffix(dialog.selectedFiles().value(0));
 }
 
 PageOutput &systemPageOutput()

@@ -19,9 +19,10 @@ namespace print {
 // PrintError on failure.
 void printJob(const TextPageJob &job);
 
-// Asks where to save a job with `settings` as PDF, offering a file named
-// after its title in the user's documents folder (the home folder where
-// there is none); empty when the user cancels.
+// Asks, over `parent` (else the window in use), where to save a job with
+// `settings` as PDF, offering a file named after its title in the user's
+// documents folder (the home folder where there is none); the name ends in
+// ".pdf" also when the user typed none; empty when the user cancels.
 QString askPdfFileName(const TextPageSettings &settings, QWidget *parent = nullptr);
 
 // The output TextPage uses unless a test installed another.

@@ -2,6 +2,7 @@
 
 #include "shared/ui/forms.h"
 #include "shared/ui/tabs.h"
+#include "shared/ui/windowfocus.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -18,6 +19,8 @@ namespace shared::ui {
 namespace {
 
 const QString kToolkitTexts = QStringLiteral("qtbase_pt_BR");
+// Set on a dialog whose default button Enter never presses.
+const char *const kNoDefaultButton = "golmEnterPressesNoDefaultButton";
 
 // Sees every key before the control it goes to. A form that gives Enter a
 // meaning of its own does so in a field, a list or a grid; on a button Enter
@@ -25,7 +28,8 @@ const QString kToolkitTexts = QStringLiteral("qtbase_pt_BR");
 // check box, a radio button or the tabs of pages leave Enter to their own
 // handlers; what those let pass stops at the dialog, whose default button is
 // not the one in focus. A field's Enter still reaches it (the toolkit's input
-// dialogs accept with Enter in their field), but not its repeats.
+// dialogs accept with Enter in their field), but not its repeats, nor in a
+// dialog whose fields all move on with Enter (enterPressesNoDefaultButton).
 //
 // A held Enter clicks once: a second save or print must be asked for. The
 // key's repeats, and its release, are swallowed until it is pressed afresh,
@@ -68,7 +72,8 @@ protected:
         // What reaches a dialog would press its default button: not for a
         // repeat, nor from a control that takes no Enter.
         if (const auto *dialog = qobject_cast<QDialog *>(watched);
-            dialog && (repeats(event) || takesNoEnter(dialog->focusWidget()))) {
+            dialog && (repeats(event) || takesNoEnter(dialog->focusWidget()) ||
+                       dialog->property(kNoDefaultButton).toBool())) {
             event->accept();
             return true;
         }
@@ -128,7 +133,13 @@ void setUpDesktop(QApplication &app)
 {
     app.installEventFilter(new EnterPressesButton(&app));
     keepHiddenTabsOutOfReach(app);
+    giveTheKeyboardBackToOpeners(app);
     loadToolkitTranslations(app);
+}
+
+void enterPressesNoDefaultButton(QDialog &dialog)
+{
+    dialog.setProperty(kNoDefaultButton, true);
 }
 
 }  // namespace shared::ui

@@ -28,6 +28,7 @@
 #include "platform/text/datetimeformat.h"
 #include "platform/text/numberparse.h"
 #include "shared/core/texts.h"
+#include "shared/ui/desktop.h"
 #include "shared/ui/forms.h"
 
 #include <QComboBox>
@@ -73,6 +74,8 @@ TFormAcerto::TFormAcerto(TDM &dm, TFormPrincipal &principal, QWidget *parent)
     setObjectName(QStringLiteral("FormAcerto"));
     setFixedSize(kWidth, kHeight);
     keepOnScreen(this, Centre::OnOwner);
+    // Enter in a field moves on through the field's own handler.
+    enterPressesNoDefaultButton(*this);
     buildTop();
     TabSheetQ = new PayInFullTab(*this);
     TabSheetD = new PartPaymentTab(*this);
@@ -111,17 +114,6 @@ void TFormAcerto::buildTop()
 }
 
 // --- Event dispatch --------------------------------------------------------------
-
-void TFormAcerto::keyPressEvent(QKeyEvent *event)
-{
-    // Enter in a field moves on through the field's own handler, never
-    // pressing a button (a focused button takes its Enter itself).
-    if (isEnter(event)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
 
 bool TFormAcerto::eventFilter(QObject *watched, QEvent *event)
 {

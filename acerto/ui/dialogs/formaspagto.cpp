@@ -10,6 +10,7 @@
 #include "platform/text/numberparse.h"
 #include "shared/ui/pix/pagamentopix.h"
 #include "shared/core/texts.h"
+#include "shared/ui/desktop.h"
 #include "shared/ui/forms.h"
 #include "shared/ui/stringgrid.h"
 #include "shared/ui/warningbox.h"
@@ -76,6 +77,8 @@ TFormFormasPagto::TFormFormasPagto(TDM &dm, shared::UltimaCobrancaPix &ultimaPix
     setWindowTitle(QStringLiteral("Formas de pagamentos"));
     setFixedSize(700, 520);
     keepOnScreen(this, Centre::OnOwner);
+    // Enter in a field moves on through the field's own handler.
+    enterPressesNoDefaultButton(*this);
 
     Panel1 = panel(this, QRect(8, 8, 684, 40));
     LabelVlrRecebido = label(Panel1, QStringLiteral("Valor recebido:"), QRect(8, 10, 110, 20));
@@ -267,17 +270,6 @@ Currency TFormFormasPagto::ConferirCondicao_pgto() const
 }
 
 // --- Keys -------------------------------------------------------------------------
-
-void TFormFormasPagto::keyPressEvent(QKeyEvent *event)
-{
-    // Enter in a field moves on through the field's own handler, never
-    // pressing a button (a focused button takes its Enter itself).
-    if (isEnter(event)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
 
 bool TFormFormasPagto::filterAmountKey(QLineEdit *field, QKeyEvent *event)
 {

@@ -11,6 +11,7 @@
 #include "platform/text/numberparse.h"
 #include "shared/core/payment/equalsplit.h"
 #include "shared/core/texts.h"
+#include "shared/ui/desktop.h"
 #include "shared/ui/forms.h"
 #include "shared/ui/stringgrid.h"
 
@@ -52,6 +53,8 @@ TFrParcCheque::TFrParcCheque(QWidget *parent) : QDialog(parent)
                    Qt::WindowCloseButtonHint);
     setFixedSize(635, 511);
     keepOnScreen(this, Centre::OnScreen);
+    // Enter in a field moves on through the field's own handler.
+    enterPressesNoDefaultButton(*this);
 
     LabelCheque = label(this, QStringLiteral("CHEQUE"), QRect(260, 8, 120, 28));
     setFontOf(LabelCheque, 14, true);
@@ -116,17 +119,6 @@ void TFrParcCheque::FormShow()
     paint(Label79, false);
     EDQtdeCheque->setText(QStringLiteral("1"));
     EDQtdeCheque->setFocus();
-}
-
-void TFrParcCheque::keyPressEvent(QKeyEvent *event)
-{
-    // Enter in a field moves on through the field's own handler, never
-    // pressing a button (a focused button takes its Enter itself).
-    if (isEnter(event)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 bool TFrParcCheque::eventFilter(QObject *watched, QEvent *event)

@@ -5,6 +5,7 @@
 #include "dav/ui/widgets/recordlist.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/text/numberparse.h"
+#include "shared/ui/desktop.h"
 #include "shared/ui/forms.h"
 
 #include <QCheckBox>
@@ -50,6 +51,9 @@ TFRCartaoFidelidade::TFRCartaoFidelidade(TDM_NEW &dm, QWidget *parent) : QDialog
     setObjectName(QStringLiteral("FRCartaoFidelidade"));
     setWindowTitle(QStringLiteral("Cartão Fidelidade"));
     setFixedSize(kLargura, kAltura);
+    // Enter never presses a button of its own accord; Esc (the dialog's
+    // default) closes without saving.
+    enterPressesNoDefaultButton(*this);
 
     label(this, QStringLiteral("Cliente:"), QPoint(8, 12));
     Edit1 = readOnlyEdit(this, QRect(8, 30, 70, 24));
@@ -164,17 +168,6 @@ void TFRCartaoFidelidade::btn1Click()
         dialogs::showMessage(errorMessage(e));
     }
     accept();
-}
-
-void TFRCartaoFidelidade::keyPressEvent(QKeyEvent *event)
-{
-    // Enter never presses a button of its own accord; Esc (the dialog's
-    // default) closes without saving.
-    if (isEnter(event)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 bool TFRCartaoFidelidade::eventFilter(QObject *watched, QEvent *event)

@@ -10,6 +10,7 @@
 #include "dav/ui/widgets/textrowsmodel.h"
 #include "platform/clock/clock.h"
 #include "platform/dialogs/dialogs.h"
+#include "shared/ui/desktop.h"
 #include "shared/ui/forms.h"
 
 #include <QBrush>
@@ -60,6 +61,7 @@ TFRSituacaoCLiente::TFRSituacaoCLiente(TDM_NEW &dm, QWidget *parent) : QDialog(p
     setWindowTitle(QStringLiteral("Situação do Cliente"));
     setFixedSize(kLargura, kAltura);
     keepOnScreen(this, Centre::OnOwner);
+    enterPressesNoDefaultButton(*this);
 
     label(this, QStringLiteral("Informe o cliente"), QRect(8, 8, 200, 18));
     MaskEdit4 = upperCaseEdit(this, kMaxBusca, QRect(8, 28, 400, 24));
@@ -119,10 +121,6 @@ void TFRSituacaoCLiente::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape) {
         reject();
-        return;
-    }
-    if (isEnter(event)) {
-        event->accept();
         return;
     }
     QDialog::keyPressEvent(event);

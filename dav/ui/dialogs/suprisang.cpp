@@ -16,6 +16,7 @@
 #include "platform/text/datetimeformat.h"
 #include "platform/text/numberformat.h"
 #include "platform/text/numberparse.h"
+#include "shared/ui/desktop.h"
 #include "shared/ui/forms.h"
 #include "shared/ui/stringgrid.h"
 
@@ -67,6 +68,9 @@ TFrSupri_Sang::TFrSupri_Sang(TDM_NEW &dm, ReceiptPrinterAccess printer, QWidget 
     setFixedSize(kFormWidth, kFormHeight);
     keepOnScreen(this, Centre::OnScreen);
     RDprint1.TamanhoQteColunas = 150;
+    // Enter moves between the fields (their own handlers), so a movement is
+    // recorded only from a focused OK.
+    enterPressesNoDefaultButton(*this);
 
     buildFooter();
     PageControl1 = new QTabWidget(this);
@@ -222,17 +226,6 @@ void TFrSupri_Sang::showOnly(QWidget *page)
     const int index = PageControl1->indexOf(page);
     PageControl1->setTabVisible(index, true);
     PageControl1->setCurrentIndex(index);
-}
-
-void TFrSupri_Sang::keyPressEvent(QKeyEvent *event)
-{
-    // Enter moves between the fields (their own handlers); it never presses
-    // a default button, so a movement is recorded only from a focused OK.
-    if (isEnter(event)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 bool TFrSupri_Sang::eventFilter(QObject *watched, QEvent *event)

@@ -11,6 +11,7 @@
 #include "platform/text/datetimeformat.h"
 #include "platform/text/numberformat.h"
 #include "platform/text/numberparse.h"
+#include "shared/ui/desktop.h"
 #include "shared/ui/forms.h"
 #include "shared/ui/stringgrid.h"
 #include "shared/ui/warningbox.h"
@@ -102,6 +103,8 @@ TFrTroca::TFrTroca(TDM_NEW &dm, QWidget *parent) : QDialog(parent), dm_(dm)
     setWindowTitle(QStringLiteral("Troca de Mercadoria"));
     setFixedSize(kFormWidth, kFormHeight);
     keepOnScreen(this, Centre::OnOwner);
+    // Enter moves between the fields through their own handlers.
+    enterPressesNoDefaultButton(*this);
     PageControl1 = new QTabWidget(this);
     PageControl1->setGeometry(0, 0, kFormWidth, kFormHeight);
     tsPesquisar = buildSearchPage();
@@ -246,17 +249,6 @@ void TFrTroca::showOnly(QWidget *page)
     for (int index = 0; index < PageControl1->count(); ++index)
         PageControl1->setTabVisible(index, PageControl1->widget(index) == page);
     PageControl1->setCurrentWidget(page);
-}
-
-void TFrTroca::keyPressEvent(QKeyEvent *event)
-{
-    // Enter moves between the fields through their own handlers; it never
-    // presses a default button.
-    if (isEnter(event)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 bool TFrTroca::eventFilter(QObject *watched, QEvent *event)

@@ -9,12 +9,17 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -253,6 +258,111 @@ TEST_F(PagesWithoutPrinters, ThePdfFileIsOfferedInTheDocumentsFolderElseAtHome)
     ASSERT_TRUE(file.remove());
     ASSERT_TRUE(QDir(dir.path()).mkdir("Documents"));
     EXPECT_EQ(offeredPdfFile(page).toStdString(), dir.filePath("Documents/Resumo de Caixa.pdf").toStdString());
+}
+
+// Types `name` and Enter into the save dialog's field once it has the
+// focus, as the user types them; gives up on a dialog whose field never
+// gets it.
+class TypedFileName {
+public:
+    explicit TypedFileName(QString name) : name_(std::move(name))
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { type(); });
+        timer_.start(5);
+    }
+    ~TypedFileName() { EXPECT_TRUE(typed_) << "the name field never had the focus"; }
+
+private:
+    void type()
+    {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        auto *field = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        if (!field || field->window() != dialog) {
+            if (giveUp_.hasExpired()) dialog->reject();
+            return;
+        }
+        timer_.stop();
+        typed_ = true;
+        field->selectAll();
+        QTest::keyClicks(field, name_);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+
+    QString name_;
+    QTimer timer_;
+    QDeadlineTimer giveUp_{10000};
+    bool typed_ = false;
+};
+
+// A name typed without ".pdf" in the save dialog's field, and Enter, as the
+// user types them: the file is a PDF by its name too.
+TEST_F(PagesWithoutPrinters, ANameTypedWithoutPdfIsSavedWithIt)
+{
+    OtherHome home(dir.path());
+    page.TitulodoRelatorio = "Suprimento";
+    struct Case {
+        const char *typed;
+        const char *saved;
+    };
+    for (const Case &c : {Case{"caixa", "caixa.pdf"}, Case{"caixa 2026.03", "caixa 2026.03.pdf"},
+                          Case{"CAIXA.PDF", "CAIXA.PDF"}}) {
+        SCOPED_TRACE(c.typed);
+        TypedFileName name(QString::fromUtf8(c.typed));
+        page.Abrir();
+        page.Imp(1, 1, "PLAIN");
+        page.Fechar();
+        EXPECT_EQ(pdfText(dir.filePath(c.saved)).trimmed(), "PLAIN");
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3) << "no file without the suffix";
+}
+
+// Answers "Sim" to the question whether to replace a file, once it is up,
+// keeping its text.
+class ReplaceQuestion {
+public:
+    ReplaceQuestion()
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { answer(); });
+        timer_.start(5);
+    }
+
+    QString text;
+
+private:
+    void answer()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box) return;
+        timer_.stop();
+        text = box->text();
+        box->button(QMessageBox::Yes)->click();
+    }
+
+    QTimer timer_;
+};
+
+// A PDF of the name typed without ".pdf" is there already: the dialog asks
+// about that file before it is replaced, also when the name has a dot.
+TEST_F(PagesWithoutPrinters, TheReplaceQuestionNamesTheFileWithItsPdf)
+{
+    OtherHome home(dir.path());
+    page.TitulodoRelatorio = "Suprimento";
+    for (const char *typed : {"caixa", "caixa 2026.03"}) {
+        SCOPED_TRACE(typed);
+        const QString saved = QString::fromUtf8(typed) + ".pdf";
+        QFile old(dir.filePath(saved));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.close();
+        TypedFileName name(QString::fromUtf8(typed));
+        ReplaceQuestion question;
+        page.Abrir();
+        page.Imp(1, 1, "PLAIN");
+        page.Fechar();
+        EXPECT_TRUE(question.text.startsWith(saved + " ")) << question.text.toStdString();
+        EXPECT_EQ(pdfText(dir.filePath(saved)).trimmed(), "PLAIN");
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2) << "no file without the suffix";
 }
 
 // The windows a job opens while it lives, by class, each answered as it

@@ -1,6 +1,7 @@
 // What every program's application sets on its windows (the tests'
 // application sets the same): Enter presses the focused button in any
 // window, and the toolkit's own dialogs speak Brazilian Portuguese.
+#include "shared/ui/desktop.h"
 #include "shared/ui/forms.h"
 
 #include <QApplication>
@@ -120,6 +121,28 @@ TEST(Desktop, EnterOnACheckBoxRadioButtonOrTabsPressesNoDefaultButton)
     field->setFocus();
     QTest::keyClick(field, Qt::Key_Return);
     EXPECT_EQ(sangrias.count(), 1);
+}
+
+// A dialog whose fields all move on with Enter: Enter in a field presses no
+// button, not even the default one; a focused button still takes it.
+TEST(Desktop, ADialogCanKeepEnterFromItsDefaultButton)
+{
+    QDialog dialog;
+    shared::ui::enterPressesNoDefaultButton(dialog);
+    QLineEdit *field = shared::ui::edit(&dialog, QRect(10, 10, 100, 24));
+    QPushButton *ok = shared::ui::button(&dialog, QStringLiteral("OK"), QRect(10, 40, 90, 30));
+    ok->setDefault(true);
+    QSignalSpy oks(ok, &QPushButton::clicked);
+    dialog.show();
+
+    field->setFocus();
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) QTest::keyClick(field, key);
+    EXPECT_EQ(oks.count(), 0);
+    EXPECT_TRUE(dialog.isVisible());
+
+    ok->setFocus();
+    QTest::keyClick(ok, Qt::Key_Return);
+    EXPECT_EQ(oks.count(), 1);
 }
 
 // A key as a keyboard sends it, carrying the keyboard's time.

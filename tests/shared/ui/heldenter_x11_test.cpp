@@ -2,6 +2,8 @@
 // repeats as the toolkit's X11 back end delivers them (some of them without
 // the repeat flag), into a window of its own (heldenter_window.cpp) on a
 // private Xvfb, typed with xdotool: the offscreen platform shows none of it.
+#include "tests/shared/ui/x11session.h"
+
 #include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
@@ -10,91 +12,31 @@
 
 namespace {
 
-// How long a step may take (the window to show, a tool to run) before the
-// test gives up on it.
-constexpr int kWaitMs = 30000;
+using namespace x11test;
 
-// A private X server on a display number it chooses itself; stopped when it
-// goes. Its keyboard repeats every millisecond: the back end flags a repeat
-// only when it finds the repeat's press already queued behind its release,
-// and misses it the more often the faster the repeats come; at a common pace
-// it may flag every repeat of a short hold.
-class XServer {
-public:
-    XServer()
-    {
-        server_.start(QStringLiteral("Xvfb"),
-                      {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                       QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("640x480x24"), QStringLiteral("r"),
-                       QStringLiteral("-arinterval"), QStringLiteral("1")});
-        while (!server_.canReadLine() && server_.waitForReadyRead(kWaitMs)) {}
-        const QByteArray number = server_.readLine().trimmed();
-        if (!number.isEmpty()) display_ = QStringLiteral(":") + QString::fromLatin1(number);
-    }
-    ~XServer()
-    {
-        server_.terminate();
-        if (!server_.waitForFinished(10000)) server_.kill();
-        server_.waitForFinished();
-    }
-    XServer(const XServer &) = delete;
-    XServer &operator=(const XServer &) = delete;
-
-    // Empty when the server did not start.
-    const QString &display() const { return display_; }
-    QString failure() { return server_.errorString() + QLatin1Char('\n') + QString::fromLocal8Bit(server_.readAllStandardError()); }
-
-    // The environment of a program that is a client of this server.
-    QProcessEnvironment clientEnvironment() const
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), display_);
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        return environment;
-    }
-
-private:
-    QProcess server_;
-    QString display_;
-};
-
-// Runs xdotool on `x`; its output, or a failure that says what it was asked.
-testing::AssertionResult xdotool(const XServer &x, const QStringList &arguments, QString *output = nullptr)
+// Its keyboard repeats every millisecond: the back end flags a repeat only
+// when it finds the repeat's press already queued behind its release, and
+// misses it the more often the faster the repeats come; at a common pace it
+// may flag every repeat of a short hold.
+XServer::Options fastRepeats()
 {
-    QProcess tool;
-    tool.setProcessEnvironment(x.clientEnvironment());
-    tool.start(QStringLiteral("xdotool"), arguments);
-    if (!tool.waitForFinished(kWaitMs)) {
-        tool.kill();
-        tool.waitForFinished();
-    }
-    if (tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
-        return testing::AssertionFailure() << "xdotool " << arguments.join(' ').toStdString() << ": "
-                                           << tool.errorString().toStdString() << ' '
-                                           << tool.readAllStandardError().toStdString();
-    if (output) *output = QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
-    return testing::AssertionSuccess();
-}
-
-// Reads `program`'s output into `said` until it says `line` or ends.
-void readUntil(QProcess &program, const QString &line, QString &said)
-{
-    const QString wanted = line + QLatin1Char('\n');
-    while (!said.contains(wanted) && (program.bytesAvailable() > 0 || program.waitForReadyRead(kWaitMs)))
-        said += QString::fromUtf8(program.readAllStandardOutput());
+    XServer::Options options;
+    options.screen = QStringLiteral("640x480x24");
+    options.repeatIntervalMs = 1;
+    return options;
 }
 
 TEST(HeldEnterOnX11, PressesTheButtonOnceAndAcceptsNotTheDialogItOpened)
 {
-    XServer x;
-    ASSERT_FALSE(x.display().isEmpty()) << "Xvfb did not start: " << x.failure().toStdString();
+    XServer x(fastRepeats());
+    ASSERT_TRUE(x.running()) << x.failure().toStdString();
 
     QProcess window;
     window.setProcessEnvironment(x.clientEnvironment());
     window.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     window.start(QStringLiteral(GOLM_HELDENTER_WINDOW), {});
     QString id;
-    ASSERT_TRUE(xdotool(x, {"search", "--sync", "--onlyvisible", "--name", "^Gravar PDF$"}, &id));
+    ASSERT_TRUE(waitForWindow(x, QStringLiteral("^Gravar PDF$"), &id));
     ASSERT_TRUE(xdotool(x, {"windowfocus", "--sync", id}));
 
     // Held on "Gravar" until well after the dialog it opens has the keyboard.
